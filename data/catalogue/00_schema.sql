@@ -1,0 +1,2 @@
+-- Schema of the product database.
+CREATE TABLE DBVersion (Version TEXT);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Every trace line of the judges (the debug trace window's lines) goes through one sink.
+// The GUI connects it to FrmDebugInfo.Memo1; tests collect the lines.
+namespace core {
+
+using TraceHandler = std::function<void(const QString &line)>;
+
+void setTraceHandler(TraceHandler handler);
+void traceLine(const QString &line);
+
+// Collects trace lines for the lifetime of this object and restores the previous handler.
+class ScopedTraceRecorder
+{
+public:
+    ScopedTraceRecorder();
+    ~ScopedTraceRecorder();
+    QStringList lines;
+
+private:
+    TraceHandler m_previous;
+};
+
+} // namespace core

@@ -1,0 +1,147 @@
+#include "ResultSet.h"
+
+ResultSet::ResultSet(const QStringList &columns, const QList<QVariantList> &rows)
+{
+    setData(columns, rows);
+}
+
+void ResultSet::setData(const QStringList &columns, const QList<QVariantList> &rows)
+{
+    m_columns = columns;
+    m_rows = rows;
+    m_active = true;
+    m_current = m_rows.isEmpty() ? -1 : 0;
+}
+
+void ResultSet::Close()
+{
+    m_columns.clear();
+    m_rows.clear();
+    m_current = -1;
+    m_active = false;
+}
+
+int ResultSet::columnIndex(const QString &name) const
+{
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+void ResultSet::First()
+{
+    m_current = m_rows.isEmpty() ? -1 : 0;
+}
+
+void ResultSet::Next()
+{
+    if (m_current >= 0 && m_current < m_rows.size())
+        ++m_current;
+}
+
+void ResultSet::Last()
+{
+    m_current = int(m_rows.size()) - 1;
+}
+
+bool ResultSet::Eof() const
+{
+    return m_current < 0 || m_current >= m_rows.size();
+}
+
+void ResultSet::setRecNo(int recNo)
+{
+    if (recNo >= 1 && recNo <= m_rows.size())
+        m_current = recNo - 1;
+}
+
+QVariant ResultSet::FieldByName(const QString &name) const
+{
+    const int column = columnIndex(name);
+    if (column < 0 || Eof())
+        return {};
+    const QVariantList &row = m_rows.at(m_current);
+    return column < row.size() ? row.at(column) : QVariant();
+}
+
+bool ResultSet::isNull(const QString &name) const
+{
+    const QVariant v = FieldByName(name);
+    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+}
+
+double ResultSet::AsFloat(const QString &name) const
+{
+    const QVariant v = FieldByName(name);
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+
+int ResultSet::AsInteger(const QString &name) const
+{
+    const QVariant v = FieldByName(name);
+    if (v.isNull())
+        return 0;
+    bool ok = false;
+    const int i = v.toInt(&ok);
+    if (ok)
+        return i;
+    const double d = v.toDouble(&ok);
+    return ok ? int(d) : 0;
+}
+
+QString ResultSet::AsString(const QString &name) const
+{
+    const QVariant v = FieldByName(name);
+    if (v.isNull())
+        return {};
+    if (v.typeId() == QMetaType::Double) {
+        // Whole numbers stored as REAL read back without ".0", as the original did.
+        const double d = v.toDouble();
+        return QString::number(d, 'g', 15);
+    }
+    return v.toString();
+}
+
+bool ResultSet::Locate(const QString &name, const QVariant &value)
+{
+    const int column = columnIndex(name);
+    if (column < 0)
+        return false;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const QVariant &cell = m_rows.at(i).value(column);
+        const bool match = (value.typeId() == QMetaType::QString || cell.typeId() == QMetaType::QString)
+                               ? cell.toString().compare(value.toString(), Qt::CaseInsensitive) == 0
+                               : cell == value;
+        if (match) {
+            m_current = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+void ResultSet::Append()
+{
+    QVariantList row;
+    row.resize(m_columns.size());
+    m_rows.append(row);
+    m_current = int(m_rows.size()) - 1;
+    m_active = true;
+}
+
+void ResultSet::setField(const QString &name, const QVariant &value)
+{
+    const int column = columnIndex(name);
+    if (column < 0 || Eof())
+        return;
+    QVariantList &row = m_rows[m_current];
+    if (row.size() < m_columns.size())
+        row.resize(m_columns.size());
+    row[column] = value;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// In-memory table of query rows with an explicit cursor. Stands in for the client datasets
+// of the original design: callers walk it with First/Next/Eof and read the current row's
+// columns by name (without regard to case). The cursor stays where the last walk left it,
+// because later steps read "the current row".
+class ResultSet
+{
+public:
+    ResultSet() = default;
+    ResultSet(const QStringList &columns, const QList<QVariantList> &rows);
+
+    // Replaces columns and rows and opens the set with the cursor on the first row.
+    void setData(const QStringList &columns, const QList<QVariantList> &rows);
+    void Close();
+    bool Active() const { return m_active; }
+
+    const QStringList &columns() const { return m_columns; }
+    const QList<QVariantList> &rows() const { return m_rows; }
+    int columnIndex(const QString &name) const; // -1 when there is no such column
+
+    int RecordCount() const { return int(m_rows.size()); }
+    bool IsEmpty() const { return m_rows.isEmpty(); }
+    void First();
+    void Next();
+    void Last();
+    bool Eof() const;
+    int RecNo() const { return m_current + 1; } // 1-based, 0 when empty
+    void setRecNo(int recNo);
+
+    // Value of a column in the current row; an invalid QVariant when the column does not
+    // exist or the set is empty. NULL cells are null QVariants.
+    QVariant FieldByName(const QString &name) const;
+    bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
+    bool isNull(const QString &name) const;
+    // Conversions as the original read columns: empty or NULL gives 0 / "".
+    double AsFloat(const QString &name) const;
+    int AsInteger(const QString &name) const;
+    QString AsString(const QString &name) const;
+
+    // Moves to the first row whose column equals value (text without regard to case);
+    // the cursor stays when nothing matches.
+    bool Locate(const QString &name, const QVariant &value);
+
+    // Buffer use: append an empty row (cursor on it) and set values of the current row.
+    void Append();
+    void setField(const QString &name, const QVariant &value);
+
+private:
+    QStringList m_columns;
+    QList<QVariantList> m_rows;
+    int m_current = -1;
+    bool m_active = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ResultSet.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+// The data module: the one connection to the product database (data/VLKData.db, SQLite)
+// and the datasets the tools run their SQL through.
+class TDM
+{
+public:
+    TDM();
+    ~TDM();
+    TDM(const TDM &) = delete;
+    TDM &operator=(const TDM &) = delete;
+
+    // Opens ProgramPath + "data/VLKData.db". A missing or unreadable file leaves the
+    // connection closed (the caller reports it); never throws.
+    bool Connect();
+    // Opens a given database file, for tests and tools.
+    bool ConnectTo(const QString &databaseFile);
+    void Disconnect();
+    bool Connected() const;
+
+    // Runs one SELECT and returns all its rows in data; false (data empty) on any error.
+    bool GetData(const QString &sql, ResultSet &data);
+    // The same with positional parameters bound to the "?" placeholders.
+    bool GetData(const QString &sql, const QVariantList &params, ResultSet &data);
+    // Runs a statement that returns no rows (settings dialog writes).
+    bool Execute(const QString &sql, const QVariantList &params = {});
+
+    QSqlDatabase database() const;
+
+    // Datasets used directly by the tools.
+    ResultSet TemQuery;
+    ResultSet TemQuery2;
+    ResultSet ADOExpressQuery;
+    ResultSet QryRotaryMain;
+    ResultSet CaclValDataSet;
+
+private:
+    QString m_connectionName;
+};
+
+// The one data module, created by the main window at start-up.
+extern TDM *DM;

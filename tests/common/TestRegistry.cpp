@@ -1,0 +1,81 @@
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+#include <memory>
+
+namespace kovatest {
+
+namespace {
+std::map<QByteArray, std::function<QObject *()>> &registry()
+{
+    static std::map<QByteArray, std::function<QObject *()>> classes;
+    return classes;
+}
+
+bool copyTree(const QString &from, const QString &to)
+{
+    QDir source(from);
+    if (!QDir().mkpath(to))
+        return false;
+    for (const QFileInfo &info : source.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
+        const QString target = to + QLatin1Char('/') + info.fileName();
+        if (info.isDir()) {
+            if (!copyTree(info.filePath(), target))
+                return false;
+        } else if (!QFile::copy(info.filePath(), target)) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool registerTestClass(const char *name, std::function<QObject *()> factory)
+{
+    registry()[QByteArray(name)] = std::move(factory);
+    return true;
+}
+
+int runRegisteredTests(int argc, char **argv)
+{
+    const QByteArray only = qgetenv("TEST_CLASS");
+    int failures = 0;
+    for (auto &[name, factory] : registry()) {
+        if (!only.isEmpty() && name != only)
+            continue;
+        std::unique_ptr<QObject> test(factory());
+        failures += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+QString generatedProgramDir()
+{
+    return QStringLiteral(KOVA_GENERATED_PROGRAM_DIR);
+}
+
+QString buildProgramDir()
+{
+    // Spaces in the path on purpose: the program must work in such folders.
+    static QTemporaryDir root(QDir::tempPath() + QStringLiteral("/kova test XXXXXX"));
+    static int counter = 0;
+    const QString dir = root.path() + QStringLiteral("/program %1").arg(++counter);
+    const QString generated = generatedProgramDir();
+    bool ok = QDir().mkpath(dir + QStringLiteral("/data"));
+    ok = ok && QFile::copy(generated + QStringLiteral("/data/VLKData.db"), dir + QStringLiteral("/data/VLKData.db"));
+    ok = ok && copyTree(generated + QStringLiteral("/Language"), dir + QStringLiteral("/Language"));
+    ok = ok && QFile::copy(generated + QStringLiteral("/System.ini"), dir + QStringLiteral("/System.ini"));
+    if (ok && QDir(generated + QStringLiteral("/img")).exists())
+        ok = copyTree(generated + QStringLiteral("/img"), dir + QStringLiteral("/img"));
+    if (ok && QDir(generated + QStringLiteral("/HELP")).exists())
+        ok = copyTree(generated + QStringLiteral("/HELP"), dir + QStringLiteral("/HELP"));
+    return ok ? dir + QLatin1Char('/') : QString();
+}
+
+} // namespace kovatest

@@ -1,0 +1,11 @@
+#include "TestRegistry.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    return kovatest::runRegisteredTests(argc, argv);
+}

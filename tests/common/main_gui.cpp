@@ -1,0 +1,11 @@
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    return kovatest::runRegisteredTests(argc, argv);
+}

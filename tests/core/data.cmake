@@ -1,0 +1,3 @@
+list(APPEND TST_CORE_SOURCES
+    core/tst_ResultSet.cpp
+)

@@ -1,0 +1,2 @@
+list(APPEND TST_CORE_SOURCES
+)

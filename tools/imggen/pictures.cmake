@@ -1,0 +1,2 @@
+list(APPEND IMGGEN_SOURCES
+)
