@@ -1,2 +1,3 @@
 list(APPEND CORE_SOURCES
+    language/TXMLLan.cpp language/TXMLLan.h
 )

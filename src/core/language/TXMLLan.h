@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+// The language component: every caption, hint, list entry and message text of the user
+// interface is looked up here by key, in the XML language file of the current language.
+// Sections are taken by position (0 forms, 1 messages, 2 groups); names are compared
+// exactly; the first match in document order wins.
+//
+// Where the system says an error "goes to the caller" (a missing message key or group, no
+// loaded document), the look-up returns an empty text, sets *ok to false and logs the
+// cause; callers that must stop their action check ok. Nothing here throws.
+class TXMLLan
+{
+public:
+    // Loads FileName; a missing or malformed file leaves the component without a document.
+    explicit TXMLLan(const QString &FileName);
+
+    // Switches to another file; nothing happens when FileName equals the current name
+    // exactly. Returns false (no document afterwards) when the new file cannot be loaded.
+    bool SetFileName(const QString &FileName);
+    QString fileName() const { return m_fileName; }
+    bool active() const { return m_active; }
+
+    int IndexOfNode(const QString &NodeName, int Section, bool *ok = nullptr) const;
+    int IndexOfForm(const QString &FormName, bool *ok = nullptr) const;
+    int IndexOfItemName(int FormIndex, const QString &ItemName, bool *ok = nullptr) const;
+    int IndexOfParaId(int FormIndex, const QString &ParaId, bool *ok = nullptr) const;
+    int FindItem(const QString &FormName, const QString &ItemName) const;
+
+    QString GetItemValue(const QString &FormName, const QString &ItemName) const;
+    QString GetParaValue(const QString &FormName, const QString &ParaId) const;
+    // Lines of a message are joined with one carriage return (no line feed).
+    QString GetMessage(const QString &Key, bool *ok = nullptr) const;
+    QString GetGroupValue(const QString &Group, const QString &Key, const QString &Prefix,
+                          bool *ok = nullptr) const;
+    bool GetItemLines(const QString &FormName, const QString &Key, QStringList &Lines,
+                      const QString &Prefix) const;
+
+    // Adds <Item ItemName ParaId="0" value> to the form when missing, then always saves.
+    bool AddItem(const QString &FormName, const QString &ItemName, const QString &Value);
+
+    // The font element of the forms section.
+    QString fontName() const;
+    int charSet() const;
+
+private:
+    QDomDocument m_doc;
+    QString m_fileName;
+    bool m_active = false;
+};
