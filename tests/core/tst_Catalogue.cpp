@@ -280,6 +280,24 @@ void TstCatalogue::catalogueRulesHold_data()
         << "SELECT ID, Controller_1_Photo FROM Actuator WHERE trim(ifnull(Controller_1_Photo, "
            "''))<>'' AND Controller_1_Photo NOT IN (SELECT Controller_Name_Japanese || '.jpg' "
            "FROM Controller_Name)";
+    QTest::newRow("rows of a family differ only in stroke and part numbers")
+        << "SELECT TypeID, stroke_selection FROM Actuator GROUP BY TypeID, stroke_selection "
+           "HAVING COUNT(DISTINCT Size_DB)>1 OR COUNT(DISTINCT Power_supply_voltage)>1 OR "
+           "COUNT(DISTINCT MountingID)>1 OR COUNT(DISTINCT ifnull(Feed_screw_lead, -9))>1 OR "
+           "COUNT(DISTINCT Motor_type_ID)>1 OR COUNT(DISTINCT a_Max)>1 OR "
+           "COUNT(DISTINCT m_Max_horizontal)>1 OR COUNT(DISTINCT m_Max_vertical)>1 OR "
+           "COUNT(DISTINCT TemperatureMin)>1 OR COUNT(DISTINCT V_Max_horizontal)>1";
+    QTest::newRow("every type offers strokes and a voltage")
+        << "SELECT TypeID FROM Actuator GROUP BY TypeID HAVING COUNT(DISTINCT Stroke)<2 OR "
+           "MIN(trim(Power_supply_voltage))=''";
+    // These controllers serve the second supply voltage only.
+    QTest::newRow("second-voltage controllers only on two-voltage rows")
+        << "WITH RECURSIVE k(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM k WHERE n<7) "
+           "SELECT a.ID, k.n FROM Actuator a, k WHERE instr(a.Power_supply_voltage, ';')=0 AND "
+           "CASE k.n WHEN 1 THEN a.Controller_1_Photo WHEN 2 THEN a.Controller_2_Photo "
+           "WHEN 3 THEN a.Controller_3_Photo WHEN 4 THEN a.Controller_4_Photo "
+           "WHEN 5 THEN a.Controller_5_Photo WHEN 6 THEN a.Controller_6_Photo "
+           "ELSE a.Controller_7_Photo END IN ('RUBXD.jpg', 'RUBXY.jpg', 'RUBNN2-F.jpg')";
     QTest::newRow("size texts without blanks or leading zeros")
         << "SELECT ID, Size_DB FROM Actuator WHERE Size_DB<>trim(Size_DB) OR Size_DB GLOB '0*'";
 }

@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""Writes 41_actuator_other_types.sql: sample actuator families of every type except 1 and 4.
+
+    python3 data/catalogue/make_actuators.py > data/catalogue/41_actuator_other_types.sql
+
+One row per model and stroke; the rows of a family share every column but Stroke, Model_No and
+the part numbers. Limits are plain values (no curve fallback), graded between a small family S
+and a large family L so that an input between them splits the candidates. IDs are left to the
+database so that these rows follow whatever an earlier file inserted.
+"""
+import sys
+
+LANGS = ["Japanese", "English", "German", "Spanish", "French", "Italian", "Chinese", "Korean",
+         "Portuguese", "Russian", "ChineseTraditional"]
+
+DC_CONTROLLERS = ["RUBO6", "RUBK6", "RUBK1", "RUBKO", "RUBKDG"]
+CONTROLLERS = {
+    **{t: DC_CONTROLLERS for t in (2, 10, 24, 3, 8, 9, 11, 12, 20, 21, 22)},
+    13: ["RUBK6", "RUBK1", "RUBKO", "RUBKDG"], 14: ["RUBK6", "RUBK1", "RUBKO", "RUBKDG"],
+    15: ["RUBK6", "RUBK1", "RUBKDG"],
+    **{t: ["RUBNO", "RUBNI", "RUBNB", "RUBXD", "RUBXY", "RUBNN2-F"] for t in (5, 6, 18, 19)},
+    **{t: ["RUBNO", "RUBNI", "RUBNB", "RUBNN", "RUBXD", "RUBXY", "RUBNN2-F"]
+       for t in (7, 23, 25, 16, 17)},
+    **{t: ["RUBK6", "RUBK1", "RUBK2"] for t in (26, 27, 28, 29)},
+}
+AC_TYPES = {5, 6, 7, 16, 17, 18, 19, 23, 25}
+NO_VERTICAL = {10, 15, 17, 23, 26, 27, 28, 29}
+# Types whose chains take acceleration limits from catalogue curves, not from a_Max.
+NO_A_MAX = {7, 23, 25, 16, 17, 26, 27, 28, 29}
+
+COLUMNS = []
+ROWS = []
+
+
+def family(type_id, prefix, size, strokes, tag="", voltage=None, grade=1.0, controllers=None,
+           **cols):
+    """Adds one family: prefix + size + tag is the family key, "-" + stroke ends the model."""
+    key = f"{prefix}{size}{tag}"
+    ac = type_id in AC_TYPES
+    voltage = voltage or ("AC100V;AC200V" if ac else "DC24V")
+    codes = controllers if controllers is not None else CONTROLLERS[type_id]
+    g = grade
+    base = {
+        "TypeID": type_id, "stroke_selection": key, "MountingID": 0,
+        "Power_supply_voltage": voltage, "Size_DB": str(size),
+        "Motor_type_ID": (3 if g < 1.5 else 4) if ac else (5 if type_id >= 26 else
+                                                            (0 if g < 1.5 else 1)),
+        "Guide_ID": 2 if type_id in (2, 7, 10, 16, 17, 23, 24, 25, 26, 27, 28, 29) else 1,
+        "Drive_ID": 2,
+        "TemperatureMin": 5 if g < 1.5 else 0, "TemperatureMax": 40,
+        "a_Max": -1 if type_id in NO_A_MAX else round(3000 * g),
+        "V_Min": 1 if g < 1.5 else 2,
+        "V_Max_vertical": -1 if type_id in NO_VERTICAL else round(250 * g),
+        "V_Max_horizontal": round(400 * g),
+        "m_Max_horizontal": round(4 * g, 2),
+        "m_Max_vertical": -1 if type_id in NO_VERTICAL else round(1.5 * g, 2),
+        "Resting_time": 0.05 if g < 1.5 else 0.1,
+        "Power_supply_voltage_Model": "V" if ac else None,
+        "Power_rated": f"{round(20 * g)}/{round(30 * g)}" if ac else str(round(25 * g)),
+        "Power_stand_by": str(round(6 * g)),
+        "Power_instantaneous": round(60 * g, 1),
+        "Repeatability": "0.02" if g < 1.5 else "0.01",
+        "m_Main_body": round(0.8 * g + 0.02 * max(strokes) / 10, 2),
+        "PDF_Name_Japanese": f"{prefix}_japanese.pdf",
+        "regeneration_option": "RUREG-1" if ac else None,
+    }
+    for lang in LANGS:
+        base[f"Humidity_{lang}"] = "35-85"
+    base.update(cols)
+    for stroke in strokes:
+        model = f"{key}-{stroke}"
+        row = dict(base)
+        row["Model_No"] = model
+        row["Stroke"] = stroke
+        row["Combination"] = model
+        for k, code in enumerate(codes, start=1):
+            if code is None:
+                continue
+            row[f"Controller_{k}_Photo"] = code + ".jpg"
+            row[f"Controller_{k}_Name_Japanese"] = code
+            row[f"Combination{k}"] = f"{model}-{code}"
+            if ac:
+                row[f"Controller_{k}_No"] = f"{code}[V]-{size}"
+                row[f"Component{k}"] = f"{model}-{code}-[Power_supply_voltage_Model]"
+            else:
+                row[f"Controller_{k}_No"] = f"{code}-[M]"
+                row[f"Component{k}"] = f"{model}-{code}"
+        ROWS.append(row)
+        for c in row:
+            if c not in COLUMNS:
+                COLUMNS.append(c)
+
+
+def overhangs(g, vertical=True):
+    cols = {"Lz_sh_Max": round(300 * g), "Ly_sh_Max": round(200 * g), "Lx_sh_Max": round(250 * g),
+            "Lz_kb_Max": round(250 * g), "Ly_kb_Max": round(180 * g), "Lx_kb_Max": round(200 * g)}
+    if vertical:
+        cols.update({"Lz_st_Max": round(150 * g), "Ly_st_Max": round(120 * g)})
+    return cols
+
+
+def rod_push(g):
+    return {"F_Max_1": round(150 * g), "F_Max_2": round(100 * g), "F_Min": round(20 * g),
+            "w_Table": round(2 * g, 1), "L": round(10 * g)}
+
+
+def guided(g, guide):
+    return {"Guide_ID": guide, "Moment_yaw_Max": round(2000 * g), "A": 1.2, "B": 0.8, "C": 0.5,
+            "small_m1": 0.3, "small_m2": 0.2, "V_Pressing_Min": 1, "V_Pressing_Max": 20,
+            "F_Min_1": round(30 * g)}
+
+
+def transfer(g):
+    return {"MountingID": -1, "V_TransferredObject": round(30 * g), "M1": round(15 * g, 1),
+            "M2": round(12 * g, 1), "M3": round(10 * g, 1), "FA": round(200 * g),
+            "FB": round(150 * g), "FAB": round(120 * g), "Eo": 0.9, "AL": 0.05, "m_1": round(
+                20 * g, 1)}
+
+
+S3 = [50, 150, 300]
+L3 = [100, 300, 500]
+
+# Types 2 and 24: lead letter just before the first "-"; RUBKO first on one family.
+for t, p in ((2, "RUT"), (24, "RUTS")):
+    order_k = ["RUBKO", "RUBK6", "RUBK1", "RUBKDG", "RUBO6"]
+    order_6 = ["RUBK6", "RUBK1", "RUBKDG", "RUBKO", "RUBO6"]
+    family(t, p, 16, S3, "B", grade=1.0, controllers=order_k, Feed_screw_lead=10,
+           **overhangs(1.0))
+    family(t, p, 32, L3, "A", grade=2.0, controllers=order_6, Feed_screw_lead=16,
+           **overhangs(2.0))
+    # Not offered for vertical mounting; one controller position left empty.
+    family(t, p, 25, S3, "H", grade=1.5, controllers=["RUBK6", "RUBK1", None, "RUBKO", "RUBO6"],
+           Feed_screw_lead=20, MountingID=-1, **overhangs(1.5))
+
+family(10, "RUTM", 16, S3, "L6", grade=1.0, Feed_screw_lead=6, **overhangs(1.0, False))
+family(10, "RUTM", 32, L3, "L12", grade=2.0, Feed_screw_lead=12, **overhangs(2.0, False))
+
+for t, p in ((3, "RUNV"), (8, "RUNVP"), (9, "RUNVR")):
+    family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
+           **overhangs(1.0))
+    family(t, p, 25, [50, 100, 200], "L16", voltage="DC24V;DC48V", grade=2.0, Feed_screw_lead=16,
+           **rod_push(2.0), **overhangs(2.0))
+
+for t, p in ((5, "RUW"), (6, "RUWR")):
+    for size, g, strokes, lead in ((25, 1.0, [50, 100, 200], 6), (63, 2.5, [100, 300, 600], 12)):
+        rod = {"st_Max": max(strokes) + 100, "F": round(400 * g), "D": round(30 * g),
+               "k": round(0.2 * g, 2), "L1": round(60 * g), "L2": round(90 * g),
+               "L3": round(120 * g) if size == 63 else None,
+               "F_Max_1": round(300 * g), "F_Max_2": round(250 * g),
+               "F_Max_3": round(200 * g) if size == 63 else None,
+               "F_Max_4": round(150 * g) if size == 63 else None, "F_Min": round(40 * g)}
+        family(t, p, size, strokes, f"L{lead}", grade=g, Feed_screw_lead=lead, **rod)
+
+for t, p in ((7, "RUTN"), (25, "RUTNP"), (23, "RUTI")):
+    family(t, p, 25, [100, 300, 500], "A", grade=1.0, Feed_screw_lead=10,
+           **overhangs(1.0, t != 23))
+    family(t, p, 40, [200, 500, 800], "H", grade=2.0, Feed_screw_lead=30,
+           **overhangs(2.0, t != 23))
+
+for t, p in ((11, "RUXQ"), (12, "RUXQR")):
+    push = {"V_Pressing_Min": 1, "V_Pressing_Max": 20, "F_Max_1": 60, "F_Max_2": 50,
+            "F_Max_3": 40, "F_Max_4": 30, "F_Min_1": 15, "F_Min_2": 20, "F_Min_3": 25}
+    family(t, p, 16, [50, 100, 200], "L5", grade=1.0, Feed_screw_lead=5,
+           m_Max_horizontal_2000=4, m_Max_horizontal_3000=3, V_Max_horizontal_CalFlag=0, r=0.6,
+           **{**guided(1.0, 3), **push})
+    family(t, p, 32, [100, 200, 300], "L16", grade=2.0, Feed_screw_lead=16,
+           m_Max_horizontal_2000=12, m_Max_horizontal_3000=9, V_Max_horizontal_CalFlag=-1, r=0.7,
+           **{**guided(2.0, 4), **push})
+    # The only rows offered in transfer use.
+    family(t, p, 25, [200, 300, 400], "T12", grade=1.5, Feed_screw_lead=12,
+           m_Max_horizontal_2000=8, m_Max_horizontal_3000=6, V_Max_horizontal_CalFlag=0, r=0.6,
+           **{**guided(1.5, 4), **push, **transfer(1.5)})
+
+for prefix, size, g in (("RUKX6Z", "6", 1.0), ("RUKX10G", "10", 1.5), ("RUKX10RG", "10L", 2.0)):
+    family(13, prefix, "", [25, 50], grade=g, Size_DB=size,
+           Feed_screw_lead=4 if size == "6" else 5, st_Max=100 * g, F=round(30 * g),
+           F_Max_1=round(40 * g), F_Max_2=round(30 * g), F_Max_3=round(20 * g),
+           F_Min_1=round(8 * g), m_Max_horizontal=round(1 * g, 2), m_Max_vertical=round(0.5 * g, 2))
+
+for size, lead, g in (("6", 4, 1.0), ("10", 10, 2.0)):
+    family(14, "RUKN", size, [10, 25, 50], f"L{lead}", grade=g, Feed_screw_lead=lead,
+           m_Max_horizontal=round(2 * g, 2), m_Max_vertical=round(0.8 * g, 2),
+           m_Max_horizontal_5000=round(1.5 * g, 2), m_Max_wall_5000=round(1.2 * g, 2),
+           F_Max_1=round(50 * g), F_Max_2=round(40 * g), F_Max_3=round(30 * g),
+           F_Min_1=round(10 * g), w_Table=0.2 * g, L=5 * g, **overhangs(0.5 * g))
+
+for guide, size, g in ((3, 25, 1.0), (4, 40, 2.0)):
+    family(15, "RUR", size, [200, 400, 600], f"G{guide}", grade=g, Feed_screw_lead=20,
+           st_Max=600, Guide_ID=guide, **overhangs(g, False))
+# Long strokes are not offered on the wall.
+family(15, "RUR", 40, [700, 850, 1000], "G3X", grade=2.0, Feed_screw_lead=20, st_Max=1000,
+       Guide_ID=3, MountingID=-1, **overhangs(2.0, False))
+
+for t, p in ((16, "RUG"), (17, "RUGT")):
+    family(t, p, 40, [300, 600, 1000], "A", grade=1.0, Feed_screw_lead=20,
+           **overhangs(1.0, t == 16),
+           **({"m_Max_horizontal_5000": 10, "m_Max_horizontal_10000": 8,
+               "m_Max_horizontal_15000": 6, "m_Max_horizontal_20000": 4,
+               "m_Max_wall_5000": 8, "m_Max_wall_10000": 6, "m_Max_wall_15000": 4,
+               "m_Max_wall_20000": 3} if t == 16 else {}))
+    family(t, p, 63, [500, 1000, 1500], "B", grade=2.0, Feed_screw_lead=40,
+           Drive_ID=1 if t == 16 else 2, **overhangs(2.0, t == 16),
+           **({"m_Max_horizontal_5000": 25, "m_Max_horizontal_10000": 20,
+               "m_Max_horizontal_15000": 15, "m_Max_horizontal_20000": 10,
+               "m_Max_wall_5000": 20, "m_Max_wall_10000": 15, "m_Max_wall_15000": 10,
+               "m_Max_wall_20000": 8} if t == 16 else {}))
+
+for t, p in ((18, "RUY"), (19, "RUYR")):
+    push = {"V_Pressing_Min": 2, "V_Pressing_Max": 30, "F_Max_1": 200, "F_Max_2": 150,
+            "F_Min_1": 40, "r1": 0.5, "r2": 0.4}
+    family(t, p, 20, [25, 50, 75], "G3", grade=1.0, Feed_screw_lead=6,
+           **{**guided(1.0, 3), **push})
+    family(t, p, 32, [100, 150, 200], "G4", grade=2.0, Feed_screw_lead=12,
+           **{**guided(2.0, 4), **push})
+    family(t, p, 25, [100, 200, 300], "T", grade=1.5, Feed_screw_lead=10,
+           **{**guided(1.5, 4), **push, **transfer(1.5)})
+
+for t, p in ((20, "RUN"), (21, "RUNP"), (22, "RUNR")):
+    family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
+           **overhangs(1.0))
+    family(t, p, 16, [50, 100, 200], "L10", voltage="DC24V;DC48V", grade=2.0,
+           Feed_screw_lead=10, **rod_push(2.0), **overhangs(2.0))
+
+for t, p in ((26, "RUDI"), (27, "RUDB")):
+    family(t, p, 25, [800, 1200, 1500, 2000], "", grade=1.0, Feed_screw_lead=48,
+           Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
+    family(t, p, 32, [800, 1200, 1500, 2000], "", voltage="DC24V;DC48V", grade=2.0,
+           Feed_screw_lead=54, Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
+
+for t, p in ((28, "RUDV"), (29, "RUDVF")):
+    family(t, p, 25, [300, 600, 1000], "", grade=1.0, Feed_screw_lead=48,
+           Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
+    family(t, p, 32, [500, 1000, 1500], "", grade=2.0, Feed_screw_lead=54,
+           Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
+
+# Display edge cases the result page must handle.
+ROWS[0]["Power_instantaneous"] = 0
+ROWS[1]["m_Main_body"] = None
+
+
+def lit(v):
+    if v is None:
+        return "NULL"
+    if isinstance(v, str):
+        return "'" + v.replace("'", "''") + "'"
+    if isinstance(v, float) and v.is_integer():
+        return str(int(v))
+    return repr(v)
+
+
+def main():
+    w = sys.stdout.write
+    w("-- Sample actuator families of every type except 1 and 4 (written by make_actuators.py;\n"
+      "-- edit the generator, not this file). Limits are plain values in base units.\n")
+    last_type = None
+    for row in ROWS:
+        if row["TypeID"] != last_type:
+            last_type = row["TypeID"]
+            w(f"\n-- Type {last_type}\n")
+        cols = [c for c in COLUMNS if c in row]
+        w(f"INSERT INTO Actuator ({', '.join(cols)})\n    VALUES "
+          f"({', '.join(lit(row[c]) for c in cols)});\n")
+
+
+if __name__ == "__main__":
+    main()
