@@ -53,6 +53,40 @@ void finishChart(CycleTimeResult &r)
     }
 }
 
+// V >= vp without room to reach V: accelerate to a lower peak, then slow down to vp at S.
+void pushWithoutRoom(CycleTimeResult &r, double a1, double a2, double S, double vp)
+{
+    MotionChart &chart = r.chart;
+    r.T1 = std::sqrt((vp * vp + 2.0 * a2 * S) / (a1 * a2 + a1 * a1));
+    r.T3 = (a1 * r.T1 - vp) / a2;
+    const double peak = a1 * r.T1;
+    chart.speed = {QPointF(0.0, 0.0), QPointF(r.T1, peak),
+                   QPointF(r.T1 + r.T3, peak - a2 * r.T3), QPointF(r.T1 + r.T3 + r.T5, vp)};
+    appendPositionPhase(chart.position, 0.0, 0.0, 0.0, a1, r.T1);
+    // Slowing down to vp, not to rest, so the curve meets S with the pushing speed.
+    appendPositionPhase(chart.position, r.T1, a1 / 2.0 * r.T1 * r.T1, peak, -a2, r.T3);
+}
+
+// Reach V, run at it, then change speed at a2 to vp by S: slowing down when V >= vp
+// (sign -1), speeding up when vp is above V (sign +1).
+void pushThroughV(CycleTimeResult &r, double a1, double a2, double V, double S, double vp)
+{
+    MotionChart &chart = r.chart;
+    const double sign = V >= vp ? -1.0 : 1.0;
+    r.trapezoid = true;
+    r.T1 = V / a1;
+    r.T2 = (S - V * V / (2.0 * a1) + sign * (V * V - vp * vp) / (2.0 * a2)) / V;
+    r.T3 = sign * (vp - V) / a2;
+    const double T12 = r.T1 + r.T2;
+    const double X2 = a1 / 2.0 * r.T1 * r.T1 + V * r.T2;
+    chart.speed = {QPointF(0.0, 0.0), QPointF(r.T1, a1 * r.T1), QPointF(T12, V),
+                   QPointF(T12 + r.T3, V + sign * a2 * r.T3),
+                   QPointF(T12 + r.T3 + r.T5, vp)};
+    appendPositionPhase(chart.position, 0.0, 0.0, 0.0, a1, r.T1);
+    chart.position.append(QPointF(T12, X2));
+    appendPositionPhase(chart.position, T12, X2, V, sign * a2, r.T3);
+}
+
 } // namespace
 
 bool pushingStartPointTooClose(double a1, double a2, double V, double S, double vp)
@@ -95,60 +129,19 @@ CycleTimeResult CalcPushingTime(double a1, double a2, double V, double D, double
     CycleTimeResult r;
     r.status = CycleStatus::Computed;
     r.pushing = true;
-    const double T5 = (D - S) / vp;
-    MotionChart &chart = r.chart;
-    chart.position.reserve(2 * kPhaseSteps + 3);
-    chart.position.append(QPointF(0.0, 0.0));
-    chart.positionAxis = positionAxisFor(D);
+    r.T5 = (D - S) / vp;
+    r.chart.position.reserve(2 * kPhaseSteps + 3);
+    r.chart.position.append(QPointF(0.0, 0.0));
+    r.chart.positionAxis = positionAxisFor(D);
+    r.chart.speedAxis = speedAxisFor(V >= vp ? V : vp);
 
-    double T1 = 0.0;
-    double T2 = 0.0;
-    double T3 = 0.0;
-    if (V >= vp) {
-        chart.speedAxis = speedAxisFor(V);
-        if (V * V / (2.0 * a1) + (V * V - vp * vp) / (2.0 * a2) > S) {
-            // No room to reach V: accelerate to a lower peak, then slow down to vp at S.
-            T1 = std::sqrt((vp * vp + 2.0 * a2 * S) / (a1 * a2 + a1 * a1));
-            T3 = (a1 * T1 - vp) / a2;
-            const double peak = a1 * T1;
-            chart.speed = {QPointF(0.0, 0.0), QPointF(T1, peak),
-                           QPointF(T1 + T3, peak - a2 * T3), QPointF(T1 + T3 + T5, vp)};
-            appendPositionPhase(chart.position, 0.0, 0.0, 0.0, a1, T1);
-            // Slowing down to vp, not to rest, so the curve meets S with the pushing speed.
-            appendPositionPhase(chart.position, T1, a1 / 2.0 * T1 * T1, peak, -a2, T3);
-        } else {
-            r.trapezoid = true;
-            T1 = V / a1;
-            T2 = (S - V * V / (2.0 * a1) - (V * V - vp * vp) / (2.0 * a2)) / V;
-            T3 = (V - vp) / a2;
-            const double X2 = a1 / 2.0 * T1 * T1 + V * T2;
-            chart.speed = {QPointF(0.0, 0.0), QPointF(T1, a1 * T1), QPointF(T1 + T2, V),
-                           QPointF(T1 + T2 + T3, V - a2 * T3),
-                           QPointF(T1 + T2 + T3 + T5, vp)};
-            appendPositionPhase(chart.position, 0.0, 0.0, 0.0, a1, T1);
-            chart.position.append(QPointF(T1 + T2, X2));
-            appendPositionPhase(chart.position, T1 + T2, X2, V, -a2, T3);
-        }
-    } else {
-        // The pushing speed is above V: speed up again at a2 after the constant part.
-        r.trapezoid = true;
-        chart.speedAxis = speedAxisFor(vp);
-        T1 = V / a1;
-        T2 = (S - V * V / (2.0 * a1) - (vp * vp - V * V) / (2.0 * a2)) / V;
-        T3 = (vp - V) / a2;
-        const double X2 = a1 / 2.0 * T1 * T1 + V * T2;
-        chart.speed = {QPointF(0.0, 0.0), QPointF(T1, a1 * T1), QPointF(T1 + T2, V),
-                       QPointF(T1 + T2 + T3, V + a2 * T3), QPointF(T1 + T2 + T3 + T5, vp)};
-        appendPositionPhase(chart.position, 0.0, 0.0, 0.0, a1, T1);
-        chart.position.append(QPointF(T1 + T2, X2));
-        appendPositionPhase(chart.position, T1 + T2, X2, V, a2, T3);
-    }
-    r.T1 = T1;
-    r.T2 = T2;
-    r.T3 = T3;
-    r.T5 = T5;
-    r.Total = T1 + T2 + T3 + T5;
-    chart.position.append(QPointF(r.Total, S + vp * T5));
+    if (V >= vp && V * V / (2.0 * a1) + (V * V - vp * vp) / (2.0 * a2) > S)
+        pushWithoutRoom(r, a1, a2, S, vp);
+    else
+        pushThroughV(r, a1, a2, V, S, vp);
+
+    r.Total = r.T1 + r.T2 + r.T3 + r.T5;
+    r.chart.position.append(QPointF(r.Total, S + vp * r.T5));
     finishChart(r);
     return r;
 }

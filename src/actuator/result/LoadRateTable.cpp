@@ -148,6 +148,44 @@ void markUnusable(LoadRateRow &r)
     r.ng = true;
 }
 
+void markByRate(LoadRateRow &r, double value, double max, bool belowLowerEnd = false)
+{
+    const double rate = value / max * 100.0;
+    markRate(r, rate, belowLowerEnd || rate > 100.0);
+}
+
+// Rows 1, 2, 4, 7: "no limit" passes with "-"; a zero upper end fails, except that row 4
+// carries no mass against a zero limit.
+void evaluateOptionalLimit(LoadRateRow &r, int n, double value, double max)
+{
+    if (r.rangeDash) {
+        r.unitEnabled = false;
+        r.rate = kNoRate;
+        r.rateText = kDash;
+        r.ng = false;
+    } else if (max == 0.0 && n == 4) {
+        r.rate = value > 0.0 ? 110.0 : 100.0;
+        r.rateText = kDash;
+        r.ng = r.rate > 100.0;
+    } else if (max <= 0.0) {
+        markUnusable(r);
+    } else {
+        markByRate(r, value, max);
+    }
+}
+
+void evaluateSideLoad(LoadRateRow &r, const RowData &d, double value, double max)
+{
+    if (d.upper < 0.0) {
+        r.unitEnabled = false;
+        markUnusable(r);
+    } else if (max <= 0.0) {
+        markUnusable(r);
+    } else {
+        markByRate(r, value, max);
+    }
+}
+
 // Rate and mark of a shown row, from the texts as shown. A zero, negative or missing upper end
 // fails the row unless the catalogue's "no limit" applies (rows 1, 2, 4, 7) or the zero mass
 // rule of row 4 does.
@@ -169,54 +207,26 @@ void evaluate(LoadRateRow &r, int n, const RowData &d)
         return;
     }
     r.unitEnabled = true;
-
+    double min = 0.0;
     switch (kind) {
     case RowKind::OptionalLimit:
-        if (r.rangeDash) {
-            r.unitEnabled = false;
-            r.rate = kNoRate;
-            r.rateText = kDash;
-            r.ng = false;
-        } else if (max == 0.0 && n == 4) {
-            r.rate = value > 0.0 ? 110.0 : 100.0;
-            r.rateText = kDash;
-            r.ng = r.rate > 100.0;
-        } else if (max <= 0.0) {
-            markUnusable(r);
-        } else {
-            const double rate = value / max * 100.0;
-            markRate(r, rate, rate > 100.0);
-        }
+        evaluateOptionalLimit(r, n, value, max);
         break;
     case RowKind::SideLoad:
-        if (d.upper < 0.0) {
-            r.unitEnabled = false;
-            markUnusable(r);
-        } else if (max <= 0.0) {
-            markUnusable(r);
-        } else {
-            const double rate = value / max * 100.0;
-            markRate(r, rate, rate > 100.0);
-        }
+        evaluateSideLoad(r, d, value, max);
         break;
-    case RowKind::LowerAndUpper: {
-        double min = 0.0;
-        if (isMissing(d.upper) || max <= 0.0 || !NF::strToFloat(r.minText, &min)) {
+    case RowKind::LowerAndUpper:
+        if (isMissing(d.upper) || max <= 0.0 || !NF::strToFloat(r.minText, &min))
             markUnusable(r);
-        } else {
-            const double rate = value / max * 100.0;
-            markRate(r, rate, min > value || rate > 100.0);
-        }
+        else
+            markByRate(r, value, max, min > value);
         break;
-    }
     case RowKind::LoadFactor:
     case RowKind::UpperOnly:
-        if (isMissing(d.upper) || max <= 0.0) {
+        if (isMissing(d.upper) || max <= 0.0)
             markUnusable(r);
-        } else {
-            const double rate = value / max * 100.0;
-            markRate(r, rate, rate > 100.0);
-        }
+        else
+            markByRate(r, value, max);
         break;
     }
 }

@@ -35,8 +35,8 @@ ChartAxis positionAxisFor(double distanceMm);
 // Speed axis: the next multiple of 30 above round(V), in three intervals (V in mm/s).
 ChartAxis speedAxisFor(double speedMmS);
 
-// Bottom axis for a total time in s; Total is left as the rounded mantissa, as the chart
-// expects. Returns false, leaving Total and axis unchanged, for a total that is not a positive
+// Bottom axis for a total time in s. Total becomes the rounded mantissa, so callers pass a
+// copy. Returns false, leaving Total and axis unchanged, for a total that is not a positive
 // finite number (the decade loops could never end on it).
 bool ScaleTimeAxis(double &Total, ChartAxis &axis);
 
@@ -44,10 +44,6 @@ bool ScaleTimeAxis(double &Total, ChartAxis &axis);
 // time R; Trapezoid false draws the triangle whose peak is a1*T1.
 void DrawMotionChart(MotionChart &chart, bool Trapezoid, double a1, double a2, double T1,
                      double T2, double T3, double R, double V);
-
-} // namespace actuator
-
-namespace actuator {
 
 // Appends kPhaseSteps points of a phase of constant acceleration: starting at time t0 and
 // position x0 with speed u, accelerating at a (negative to slow down) for the given duration.

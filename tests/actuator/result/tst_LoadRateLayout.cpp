@@ -24,14 +24,16 @@ void TstLoadRateLayout::rowsAndOrder_data()
     QTest::addColumn<QList<int>>("order"); // shown rows and the notice (0), top to bottom
 
     // Guide 1 is "without external guide"; mounting 0 horizontal, 2 wall, 3 vertical.
-    QTest::newRow("type 1 positioning, side load") << 1 << 0 << 1 << 0 << QList<int>{1, 2, 3, 4, 5, N};
+    QTest::newRow("type 1 positioning, side load") << 1 << 0 << 1 << 0
+        << QList<int>{1, 2, 3, 4, 5, N};
     QTest::newRow("type 1 positioning, guided") << 1 << 0 << 0 << 0 << QList<int>{1, 2, 3, 4, N};
     QTest::newRow("type 1 positioning, vertical") << 1 << 0 << 1 << 3 << QList<int>{1, 2, 3, 4, N};
     QTest::newRow("type 4 pushing, side load")
         << 4 << 1 << 1 << 0 << QList<int>{1, 2, 3, 5, 6, 10, N, 7};
     QTest::newRow("type 4 pushing, wall") << 4 << 1 << 1 << 2 << QList<int>{1, 2, 3, 6, 10, N, 7};
     QTest::newRow("type 1 transfer shows nothing") << 1 << 2 << 0 << 0 << QList<int>{N};
-    QTest::newRow("type 5 pushing, side load") << 5 << 1 << 1 << 0 << QList<int>{1, 2, 3, 5, 6, N, 7};
+    QTest::newRow("type 5 pushing, side load") << 5 << 1 << 1 << 0
+        << QList<int>{1, 2, 3, 5, 6, N, 7};
     QTest::newRow("type 13 positioning, side load")
         << 13 << 0 << 1 << 0 << QList<int>{1, 2, 3, 4, 5, N};
     QTest::newRow("type 11 positioning, no side-load row")

@@ -148,44 +148,78 @@ void TstLoadRateTable::rowRules_data()
     QTest::addColumn<bool>("unitEnabled");
 
     // Rows 1, 2, 4 and 7: -1 is the catalogue's "no limit"; the row shows "-" and passes.
-    QTest::newRow("1 above limit") << 1 << 3000.0 << 2000.0 << 0.0 << 2 << "0~2000.00" << "150.0%" << true << true;
-    QTest::newRow("1 at limit") << 1 << 2000.0 << 2000.0 << 0.0 << 2 << "0~2000.00" << "100.0%" << false << true;
-    QTest::newRow("1 no limit given") << 1 << 3000.0 << -1.0 << 0.0 << 2 << "-" << "-" << false << false;
-    QTest::newRow("1 zero limit fails") << 1 << 3000.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-" << true << true;
-    QTest::newRow("2 above limit") << 2 << 2500.0 << 2000.0 << 500.0 << 2 << "500~2000.00" << "125.0%" << true << true;
-    QTest::newRow("2 no limit given") << 2 << 2500.0 << -1.0 << 0.0 << 2 << "-" << "-" << false << false;
-    QTest::newRow("4 above limit") << 4 << 15.0 << 10.0 << 0.0 << 2 << "0~10.00" << "150.0%" << true << true;
-    QTest::newRow("4 no limit given") << 4 << 15.0 << -1.0 << 0.0 << 2 << "-" << "-" << false << false;
-    QTest::newRow("4 zero limit, no mass") << 4 << 0.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-" << false << true;
-    QTest::newRow("4 zero limit, some mass") << 4 << 1.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-" << true << true;
-    QTest::newRow("4 rate from shown texts, 0 decimals") << 4 << 1000.4 << 1000.0 << 0.0 << 0 << "0~1000" << "100.0%" << false << true;
-    QTest::newRow("4 rate from shown texts, 1 decimal") << 4 << 1000.4 << 1000.0 << 0.0 << 1 << "0~1000.0" << "100.0%" << true << true;
-    QTest::newRow("7 above limit") << 7 << 12.0 << 10.0 << 0.0 << 2 << "0~10.00" << "120.0%" << true << true;
-    QTest::newRow("7 no limit given") << 7 << 12.0 << -1.0 << 0.0 << 2 << "-" << "-" << false << false;
-    QTest::newRow("7 zero limit, no jig fails") << 7 << 0.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-" << true << true;
-    QTest::newRow("7 negative limit fails") << 7 << 1.0 << -2.0 << 0.0 << 2 << "0~-2.00" << "-" << true << true;
+    QTest::newRow("1 above limit") << 1 << 3000.0 << 2000.0 << 0.0 << 2 << "0~2000.00" << "150.0%"
+        << true << true;
+    QTest::newRow("1 at limit") << 1 << 2000.0 << 2000.0 << 0.0 << 2 << "0~2000.00" << "100.0%"
+        << false << true;
+    QTest::newRow("1 no limit given") << 1 << 3000.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
+        << false;
+    QTest::newRow("1 zero limit fails") << 1 << 3000.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << true << true;
+    QTest::newRow("2 above limit") << 2 << 2500.0 << 2000.0 << 500.0 << 2 << "500~2000.00"
+        << "125.0%" << true << true;
+    QTest::newRow("2 no limit given") << 2 << 2500.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
+        << false;
+    QTest::newRow("4 above limit") << 4 << 15.0 << 10.0 << 0.0 << 2 << "0~10.00" << "150.0%"
+        << true << true;
+    QTest::newRow("4 no limit given") << 4 << 15.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
+        << false;
+    QTest::newRow("4 zero limit, no mass") << 4 << 0.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << false << true;
+    QTest::newRow("4 zero limit, some mass") << 4 << 1.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << true << true;
+    QTest::newRow("4 rate from shown texts, 0 decimals") << 4 << 1000.4 << 1000.0 << 0.0 << 0
+        << "0~1000" << "100.0%" << false << true;
+    QTest::newRow("4 rate from shown texts, 1 decimal") << 4 << 1000.4 << 1000.0 << 0.0 << 1
+        << "0~1000.0" << "100.0%" << true << true;
+    QTest::newRow("7 above limit") << 7 << 12.0 << 10.0 << 0.0 << 2 << "0~10.00" << "120.0%"
+        << true << true;
+    QTest::newRow("7 no limit given") << 7 << 12.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
+        << false;
+    QTest::newRow("7 zero limit, no jig fails") << 7 << 0.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << true << true;
+    QTest::newRow("7 negative limit fails") << 7 << 1.0 << -2.0 << 0.0 << 2 << "0~-2.00" << "-"
+        << true << true;
 
     // Rows 3, 6, 9 and 10 check the lower end too; a missing or zero upper end fails.
-    QTest::newRow("3 below lower end") << 3 << 50.0 << 500.0 << 100.0 << 2 << "100.00~500.00" << "10.0%" << true << true;
-    QTest::newRow("3 at lower end") << 3 << 100.0 << 500.0 << 100.0 << 2 << "100.00~500.00" << "20.0%" << false << true;
-    QTest::newRow("3 within") << 3 << 300.0 << 500.0 << 100.0 << 2 << "100.00~500.00" << "60.0%" << false << true;
-    QTest::newRow("3 above upper end") << 3 << 600.0 << 500.0 << 100.0 << 2 << "100.00~500.00" << "120.0%" << true << true;
-    QTest::newRow("3 no limit given fails") << 3 << 300.0 << -1.0 << 100.0 << 2 << "-" << "-" << true << true;
-    QTest::newRow("3 zero limit fails") << 3 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-" << true << true;
-    QTest::newRow("6 within") << 6 << 50.0 << 100.0 << 20.0 << 2 << "20.00~100.00" << "50.0%" << false << true;
-    QTest::newRow("6 below lower end") << 6 << 10.0 << 100.0 << 20.0 << 2 << "20.00~100.00" << "10.0%" << true << true;
-    QTest::newRow("6 no limits given fails") << 6 << 50.0 << -1.0 << -1.0 << 2 << "-" << "-" << true << true;
-    QTest::newRow("6 lower end above upper end") << 6 << 50.0 << 40.0 << 60.0 << 2 << "-" << "-" << true << true;
-    QTest::newRow("9 required thrust above") << 9 << 1200.0 << 1000.0 << 0.0 << 2 << "0.00~1000.00" << "120.0%" << true << true;
-    QTest::newRow("9 no limit given fails") << 9 << 100.0 << -1.0 << 0.0 << 2 << "-" << "-" << true << true;
-    QTest::newRow("10 above upper end") << 10 << 25.0 << 20.0 << 5.0 << 2 << "5.00~20.00" << "125.0%" << true << true;
-    QTest::newRow("10 zero limit, zero speed fails") << 10 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-" << true << true;
+    QTest::newRow("3 below lower end") << 3 << 50.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
+        << "10.0%" << true << true;
+    QTest::newRow("3 at lower end") << 3 << 100.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
+        << "20.0%" << false << true;
+    QTest::newRow("3 within") << 3 << 300.0 << 500.0 << 100.0 << 2 << "100.00~500.00" << "60.0%"
+        << false << true;
+    QTest::newRow("3 above upper end") << 3 << 600.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
+        << "120.0%" << true << true;
+    QTest::newRow("3 no limit given fails") << 3 << 300.0 << -1.0 << 100.0 << 2 << "-" << "-"
+        << true << true;
+    QTest::newRow("3 zero limit fails") << 3 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
+        << true << true;
+    QTest::newRow("6 within") << 6 << 50.0 << 100.0 << 20.0 << 2 << "20.00~100.00" << "50.0%"
+        << false << true;
+    QTest::newRow("6 below lower end") << 6 << 10.0 << 100.0 << 20.0 << 2 << "20.00~100.00"
+        << "10.0%" << true << true;
+    QTest::newRow("6 no limits given fails") << 6 << 50.0 << -1.0 << -1.0 << 2 << "-" << "-"
+        << true << true;
+    QTest::newRow("6 lower end above upper end") << 6 << 50.0 << 40.0 << 60.0 << 2 << "-" << "-"
+        << true << true;
+    QTest::newRow("9 required thrust above") << 9 << 1200.0 << 1000.0 << 0.0 << 2 << "0.00~1000.00"
+        << "120.0%" << true << true;
+    QTest::newRow("9 no limit given fails") << 9 << 100.0 << -1.0 << 0.0 << 2 << "-" << "-" << true
+        << true;
+    QTest::newRow("10 above upper end") << 10 << 25.0 << 20.0 << 5.0 << 2 << "5.00~20.00"
+        << "125.0%" << true << true;
+    QTest::newRow("10 zero limit, zero speed fails") << 10 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00"
+        << "-" << true << true;
 
     // Rows 11 and 12.
-    QTest::newRow("11 above limit") << 11 << 120.0 << 100.0 << 0.0 << 2 << "0~100.00" << "120.0%" << true << true;
-    QTest::newRow("11 no limit given fails") << 11 << 20.0 << -1.0 << 0.0 << 2 << "-" << "-" << true << true;
-    QTest::newRow("12 within") << 12 << 5.0 << 10.0 << 0.0 << 2 << "0~10.00" << "50.0%" << false << true;
-    QTest::newRow("12 zero limit, nothing carried fails") << 12 << 0.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-" << true << true;
+    QTest::newRow("11 above limit") << 11 << 120.0 << 100.0 << 0.0 << 2 << "0~100.00" << "120.0%"
+        << true << true;
+    QTest::newRow("11 no limit given fails") << 11 << 20.0 << -1.0 << 0.0 << 2 << "-" << "-"
+        << true << true;
+    QTest::newRow("12 within") << 12 << 5.0 << 10.0 << 0.0 << 2 << "0~10.00" << "50.0%" << false
+        << true;
+    QTest::newRow("12 zero limit, nothing carried fails") << 12 << 0.0 << 0.0 << 0.0 << 2
+        << "0~0.00" << "-" << true << true;
 }
 
 void TstLoadRateTable::rowRules()
@@ -227,11 +261,16 @@ void TstLoadRateTable::sideLoadRow_data()
     QTest::addColumn<bool>("ng");
     QTest::addColumn<bool>("unitEnabled");
 
-    QTest::newRow("positioning: 2 kg gives 19.6 N") << 0 << 2.0 << 1.0 << 49.0 << "19.60" << "0~49.00" << "40.0%" << false << true;
-    QTest::newRow("pushing loads the jig") << 1 << 2.0 << 1.0 << 49.0 << "9.80" << "0~49.00" << "20.0%" << false << true;
-    QTest::newRow("above limit") << 0 << 10.0 << 1.0 << 49.0 << "98.00" << "0~49.00" << "200.0%" << true << true;
-    QTest::newRow("negative limit: no side load allowed") << 0 << 2.0 << 1.0 << -1.0 << "19.60" << "0~0" << "-" << true << false;
-    QTest::newRow("zero limit fails") << 0 << 2.0 << 1.0 << 0.0 << "19.60" << "0~0.00" << "-" << true << true;
+    QTest::newRow("positioning: 2 kg gives 19.6 N") << 0 << 2.0 << 1.0 << 49.0 << "19.60"
+        << "0~49.00" << "40.0%" << false << true;
+    QTest::newRow("pushing loads the jig") << 1 << 2.0 << 1.0 << 49.0 << "9.80" << "0~49.00"
+        << "20.0%" << false << true;
+    QTest::newRow("above limit") << 0 << 10.0 << 1.0 << 49.0 << "98.00" << "0~49.00" << "200.0%"
+        << true << true;
+    QTest::newRow("negative limit: no side load allowed") << 0 << 2.0 << 1.0 << -1.0 << "19.60"
+        << "0~0" << "-" << true << false;
+    QTest::newRow("zero limit fails") << 0 << 2.0 << 1.0 << 0.0 << "19.60" << "0~0.00" << "-"
+        << true << true;
 }
 
 void TstLoadRateTable::sideLoadRow()
@@ -276,21 +315,36 @@ void TstLoadRateTable::loadFactor_data()
     QTest::addColumn<double>("allowLz");
     QTest::addColumn<double>("factor");
 
-    QTest::newRow("type 2 vertical ignores Lx") << 2 << 0 << 3 << 0 << 0 << 500.0 << 50.0 << 100.0 << 10.0 << 100.0 << 200.0 << 1.0;
-    QTest::newRow("type 2 horizontal adds Lx") << 2 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 100.0 << 100.0 << 100.0 << 200.0 << 1.1;
-    QTest::newRow("type 2 vertical, unused Lx allowable missing") << 2 << 0 << 4 << 0 << 0 << 10.0 << 50.0 << 20.0 << -1.0 << 100.0 << 100.0 << 0.7;
-    QTest::newRow("type 3 horizontal, negative Lx counts 0") << 3 << 0 << 0 << 0 << 0 << -30.0 << 0.0 << 50.0 << 100.0 << 100.0 << 100.0 << 0.5;
-    QTest::newRow("type 3 wall, negative Lx counts") << 3 << 1 << 2 << 0 << 0 << -30.0 << 0.0 << 50.0 << 100.0 << 100.0 << 100.0 << 0.8;
-    QTest::newRow("type 3 transfer has none") << 3 << 2 << 0 << 0 << 0 << 30.0 << 30.0 << 50.0 << 100.0 << 100.0 << 100.0 << 0.0;
-    QTest::newRow("type 15 horizontal without count skips Ly") << 15 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.3;
-    QTest::newRow("type 15 horizontal with count") << 15 << 0 << 0 << 0 << 2 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.8;
-    QTest::newRow("type 16 vertical") << 16 << 0 << 3 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.7;
-    QTest::newRow("type 27 vertical uses all three") << 27 << 0 << 3 << 0 << 0 << -10.0 << -50.0 << -20.0 << 100.0 << 100.0 << 100.0 << 0.8;
-    QTest::newRow("type 26 with guide has none") << 26 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.0;
-    QTest::newRow("type 26 without guide") << 26 << 0 << 0 << 1 << 0 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.8;
-    QTest::newRow("type 1 has none") << 1 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.0;
-    QTest::newRow("missing allowable") << 2 << 0 << 0 << 0 << 0 << 10.0 << 0.0 << 20.0 << 100.0 << -1.0 << 100.0 << -1.0;
-    QTest::newRow("zero allowable without overhang") << 2 << 0 << 0 << 0 << 0 << 10.0 << 10.0 << 0.0 << 100.0 << 100.0 << 0.0 << -1.0;
+    QTest::newRow("type 2 vertical ignores Lx") << 2 << 0 << 3 << 0 << 0 << 500.0 << 50.0 << 100.0
+        << 10.0 << 100.0 << 200.0 << 1.0;
+    QTest::newRow("type 2 horizontal adds Lx") << 2 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 100.0
+        << 100.0 << 100.0 << 200.0 << 1.1;
+    QTest::newRow("type 2 vertical, unused Lx allowable missing") << 2 << 0 << 4 << 0 << 0 << 10.0
+        << 50.0 << 20.0 << -1.0 << 100.0 << 100.0 << 0.7;
+    QTest::newRow("type 3 horizontal, negative Lx counts 0") << 3 << 0 << 0 << 0 << 0 << -30.0
+        << 0.0 << 50.0 << 100.0 << 100.0 << 100.0 << 0.5;
+    QTest::newRow("type 3 wall, negative Lx counts") << 3 << 1 << 2 << 0 << 0 << -30.0 << 0.0
+        << 50.0 << 100.0 << 100.0 << 100.0 << 0.8;
+    QTest::newRow("type 3 transfer has none") << 3 << 2 << 0 << 0 << 0 << 30.0 << 30.0 << 50.0
+        << 100.0 << 100.0 << 100.0 << 0.0;
+    QTest::newRow("type 15 horizontal without count skips Ly") << 15 << 0 << 0 << 0 << 0 << 10.0
+        << 50.0 << 20.0 << 100.0 << 100.0 << 100.0 << 0.3;
+    QTest::newRow("type 15 horizontal with count") << 15 << 0 << 0 << 0 << 2 << 10.0 << 50.0
+        << 20.0 << 100.0 << 100.0 << 100.0 << 0.8;
+    QTest::newRow("type 16 vertical") << 16 << 0 << 3 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0
+        << 100.0 << 100.0 << 0.7;
+    QTest::newRow("type 27 vertical uses all three") << 27 << 0 << 3 << 0 << 0 << -10.0 << -50.0
+        << -20.0 << 100.0 << 100.0 << 100.0 << 0.8;
+    QTest::newRow("type 26 with guide has none") << 26 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 20.0
+        << 100.0 << 100.0 << 100.0 << 0.0;
+    QTest::newRow("type 26 without guide") << 26 << 0 << 0 << 1 << 0 << 10.0 << 50.0 << 20.0
+        << 100.0 << 100.0 << 100.0 << 0.8;
+    QTest::newRow("type 1 has none") << 1 << 0 << 0 << 0 << 0 << 10.0 << 50.0 << 20.0 << 100.0
+        << 100.0 << 100.0 << 0.0;
+    QTest::newRow("missing allowable") << 2 << 0 << 0 << 0 << 0 << 10.0 << 0.0 << 20.0 << 100.0
+        << -1.0 << 100.0 << -1.0;
+    QTest::newRow("zero allowable without overhang") << 2 << 0 << 0 << 0 << 0 << 10.0 << 10.0
+        << 0.0 << 100.0 << 100.0 << 0.0 << -1.0;
 }
 
 void TstLoadRateTable::loadFactor()
@@ -331,7 +385,8 @@ void TstLoadRateTable::loadFactorRow_data()
     QTest::addColumn<bool>("unitEnabled");
 
     // Type 2 vertical with Lz 100 against 200: the Ly term decides.
-    QTest::newRow("factor of exactly 1 passes") << 50.0 << 100.0 << "1.00" << "100.0%" << false << true;
+    QTest::newRow("factor of exactly 1 passes") << 50.0 << 100.0 << "1.00" << "100.0%" << false
+        << true;
     QTest::newRow("factor above 1") << 60.0 << 100.0 << "1.10" << "110.0%" << true << true;
     QTest::newRow("missing allowable fails") << 50.0 << -1.0 << "-" << "-" << true << false;
     QTest::newRow("zero allowable fails") << 0.0 << 0.0 << "-" << "-" << true << false;
