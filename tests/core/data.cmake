@@ -1,3 +1,4 @@
 list(APPEND TST_CORE_SOURCES
     core/tst_ResultSet.cpp
+    core/tst_ExpCurve.cpp
 )
