@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,10 +122,10 @@ bool connectEmpty(TDM &dm, const QString &path)
     return file.open(QIODevice::WriteOnly) && (file.close(), dm.ConnectTo(path));
 }
 
-TExpressKey key(const char *series, int picture, double curve, double x)
+TExpressKey key(const QString &series, int picture, double curve, double x)
 {
     TExpressKey k;
-    k.SeriesName = QString::fromLatin1(series);
+    k.SeriesName = series;
     k.PageNumber = 1;
     k.PictureNumber = picture;
     k.CurveNumber = curve;
@@ -134,9 +133,41 @@ TExpressKey key(const char *series, int picture, double curve, double x)
     return k;
 }
 
+void addCurveColumns()
+{
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<double>("curve");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("noCurve");
+}
+
+// One row of a curve table: key, expected value and NoCurve.
+void curveRow(const char *name, const char *series, int picture, double curve, double x, double y,
+              int noCurve)
+{
+    QTest::newRow(name) << QString::fromLatin1(series) << picture << curve << x << y << noCurve;
+}
+
 // Expected values are worked out by hand from the fixture; the arithmetic is a few double
 // operations, so 1e-9 absolute covers rounding with room to spare.
 constexpr double tolerance = 1e-9;
+
+void verifyCurve(TDM &dm)
+{
+    QFETCH(QString, series);
+    QFETCH(int, picture);
+    QFETCH(double, curve);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, noCurve);
+
+    const TExpressResult r = CalcExpValue(dm, key(series, picture, curve, x));
+    QVERIFY(!r.Failed);
+    QCOMPARE(r.NoCurve, noCurve);
+    QVERIFY2(std::abs(r.Y - y) <= tolerance, qPrintable(QString::number(r.Y, 'g', 17)));
+}
 
 } // namespace
 
@@ -156,6 +187,7 @@ private Q_SLOTS:
     void bracketCurves();
     void failures_data();
     void failures();
+    void reconnectReadsTheNewDatabase();
 
 private:
     QTemporaryDir m_dir;
@@ -191,123 +223,83 @@ void TstExpCurve::cleanup()
 
 void TstExpCurve::evaluate_data()
 {
-    QTest::addColumn<QString>("series");
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<double>("curve");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<int>("noCurve");
+    addCurveColumns();
+    curveRow("first segment includes its lower end", "KX10", 10, 1, 0, 10, 0);
+    curveRow("first segment includes its upper end", "KX10", 10, 1, 100, 110, 0);
+    curveRow("later segment excludes its lower end", "KX10", 10, 1, 100.5, 899.5, 0);
+    curveRow("later segment includes its upper end", "KX10", 10, 1, 300, 700, 0);
+    curveRow("above the last segment", "KX10", 10, 1, 300.1, 0, 1);
+    curveRow("below segment 1 without segment 0", "KX10", 10, 1, -5, 0, 1);
+    curveRow("below segment 1 with segment 0", "KX10", 10, 2, -5, 7, 0);
+    curveRow("segment 0 takes any X below", "KX10", 10, 2, -500, 7, 0);
+    curveRow("segment 0 beside segment 1", "KX10", 10, 2, 50, 60, 0);
+    curveRow("segment 0 does not serve above", "KX10", 10, 2, 300.1, 0, 1);
+    curveRow("gap extends the lower segment", "KX10", 10, 3, 120, 130, 0);
+    curveRow("gap up to the excluded lower end", "KX10", 10, 3, 150, 160, 0);
+    curveRow("just inside the segment after a gap", "KX10", 10, 3, 150.5, 849.5, 0);
+    curveRow("segment 0 alone is the whole curve", "KX10", 10, 4, 1000, 2005, 0);
+    curveRow("walk down to segment 1 of three", "KX10", 10, 5, 5, 1, 0);
+    curveRow("shared end belongs to the lower segment", "KX10", 10, 5, 20, 2, 0);
+    curveRow("inside the highest segment", "KX10", 10, 5, 25, 3, 0);
+    curveRow("series compared without case", "kx10", 10, 1, 50, 60, 0);
 
-    const QString kx10 = QStringLiteral("KX10");
-    QTest::newRow("first segment includes its lower end") << kx10 << 10 << 1.0 << 0.0 << 10.0 << 0;
-    QTest::newRow("first segment includes its upper end") << kx10 << 10 << 1.0 << 100.0 << 110.0 << 0;
-    QTest::newRow("later segment excludes its lower end") << kx10 << 10 << 1.0 << 100.5 << 899.5 << 0;
-    QTest::newRow("later segment includes its upper end") << kx10 << 10 << 1.0 << 300.0 << 700.0 << 0;
-    QTest::newRow("above the last segment") << kx10 << 10 << 1.0 << 300.1 << 0.0 << 1;
-    QTest::newRow("below segment 1 without segment 0") << kx10 << 10 << 1.0 << -5.0 << 0.0 << 1;
-    QTest::newRow("below segment 1 with segment 0") << kx10 << 10 << 2.0 << -5.0 << 7.0 << 0;
-    QTest::newRow("segment 0 takes any X below") << kx10 << 10 << 2.0 << -500.0 << 7.0 << 0;
-    QTest::newRow("segment 0 beside segment 1") << kx10 << 10 << 2.0 << 50.0 << 60.0 << 0;
-    QTest::newRow("segment 0 does not serve above") << kx10 << 10 << 2.0 << 300.1 << 0.0 << 1;
-    QTest::newRow("gap extends the lower segment") << kx10 << 10 << 3.0 << 120.0 << 130.0 << 0;
-    QTest::newRow("gap up to the excluded lower end") << kx10 << 10 << 3.0 << 150.0 << 160.0 << 0;
-    QTest::newRow("just inside the segment after a gap") << kx10 << 10 << 3.0 << 150.5 << 849.5 << 0;
-    QTest::newRow("segment 0 alone is the whole curve") << kx10 << 10 << 4.0 << 1000.0 << 2005.0 << 0;
-    QTest::newRow("walk down to segment 1 of three") << kx10 << 10 << 5.0 << 5.0 << 1.0 << 0;
-    QTest::newRow("shared end belongs to the lower segment") << kx10 << 10 << 5.0 << 20.0 << 2.0 << 0;
-    QTest::newRow("inside the highest segment") << kx10 << 10 << 5.0 << 25.0 << 3.0 << 0;
-    QTest::newRow("series compared without case") << "kx10" << 10 << 1.0 << 50.0 << 60.0 << 0;
+    curveRow("power a0*X^a1", "KX20", 20, 1, 9, 6, 0);
+    curveRow("power at X = 0", "KX20", 20, 1, 0, 0, 0);
+    curveRow("power with a1 = 0 at X = 0", "KX20", 20, 5, 0, 4, 0);
+    curveRow("log a0*ln(X)+a1 at 1", "KX20", 20, 2, 1, 3, 0);
+    curveRow("log a0*ln(X)+a1 at e^2", "KX20", 20, 2, std::exp(2.0), 5, 0);
+    curveRow("exponential a0*e^(a1*X)", "KX20", 20, 3, 10, 2.0 * std::exp(1.0), 0);
+    curveRow("polynomial of degree 4", "KX20", 20, 4, 2, 129, 0);
+    curveRow("unknown type gives 0, not clamped", "KX20", 20, 6, 5, 0, 0);
+    curveRow("clamped to Ymax", "KX20", 20, 7, 60, 50, 0);
+    curveRow("clamped to Ymin", "KX20", 20, 7, 5, 10, 0);
+    curveRow("inside the bounds", "KX20", 20, 7, 30, 30, 0);
+    curveRow("falling bounds, above", "KX20", 20, 8, 60, 50, 0);
+    curveRow("falling bounds, below", "KX20", 20, 8, 5, 10, 0);
+    curveRow("equal bounds do not limit above", "KX20", 20, 9, 60, 60, 0);
+    curveRow("equal bounds do not limit below", "KX20", 20, 9, 5, 5, 0);
+    curveRow("zero bounds do not limit", "KX20", 20, 10, 60, 60, 0);
+    curveRow("stored fractional curve", "KX20", 20, 2.5, 3, 42, 0);
 
-    const QString kx20 = QStringLiteral("KX20");
-    QTest::newRow("power a0*X^a1") << kx20 << 20 << 1.0 << 9.0 << 6.0 << 0;
-    QTest::newRow("power at X = 0") << kx20 << 20 << 1.0 << 0.0 << 0.0 << 0;
-    QTest::newRow("power with a1 = 0 at X = 0") << kx20 << 20 << 5.0 << 0.0 << 4.0 << 0;
-    QTest::newRow("log a0*ln(X)+a1 at 1") << kx20 << 20 << 2.0 << 1.0 << 3.0 << 0;
-    QTest::newRow("log a0*ln(X)+a1 at e^2") << kx20 << 20 << 2.0 << std::exp(2.0) << 5.0 << 0;
-    QTest::newRow("exponential a0*e^(a1*X)") << kx20 << 20 << 3.0 << 10.0 << 2.0 * std::exp(1.0) << 0;
-    QTest::newRow("polynomial of degree 4") << kx20 << 20 << 4.0 << 2.0 << 129.0 << 0;
-    QTest::newRow("unknown type gives 0, not clamped") << kx20 << 20 << 6.0 << 5.0 << 0.0 << 0;
-    QTest::newRow("clamped to Ymax") << kx20 << 20 << 7.0 << 60.0 << 50.0 << 0;
-    QTest::newRow("clamped to Ymin") << kx20 << 20 << 7.0 << 5.0 << 10.0 << 0;
-    QTest::newRow("inside the bounds") << kx20 << 20 << 7.0 << 30.0 << 30.0 << 0;
-    QTest::newRow("falling bounds, above") << kx20 << 20 << 8.0 << 60.0 << 50.0 << 0;
-    QTest::newRow("falling bounds, below") << kx20 << 20 << 8.0 << 5.0 << 10.0 << 0;
-    QTest::newRow("equal bounds do not limit above") << kx20 << 20 << 9.0 << 60.0 << 60.0 << 0;
-    QTest::newRow("equal bounds do not limit below") << kx20 << 20 << 9.0 << 5.0 << 5.0 << 0;
-    QTest::newRow("zero bounds do not limit") << kx20 << 20 << 10.0 << 60.0 << 60.0 << 0;
-    QTest::newRow("stored fractional curve") << kx20 << 20 << 2.5 << 3.0 << 42.0 << 0;
-
-    const QString rut = QStringLiteral("RUT");
-    QTest::newRow("cap on picture 47 segment 2") << rut << 47 << 1.0 << 150.0 << 1500.0 << 0;
-    QTest::newRow("cap on picture 45") << rut << 45 << 1.0 << 150.0 << 1500.0 << 0;
-    QTest::newRow("cap on picture 49") << rut << 49 << 1.0 << 150.0 << 1500.0 << 0;
-    QTest::newRow("cap for the power type") << rut << 47 << 3.0 << 150.0 << 1500.0 << 0;
-    QTest::newRow("no cap below 1500") << rut << 47 << 2.0 << 150.0 << 1200.0 << 0;
-    QTest::newRow("no cap on segment 1") << rut << 47 << 1.0 << 50.0 << 1800.0 << 0;
-    QTest::newRow("no cap on segment 3") << rut << 47 << 1.0 << 250.0 << 1800.0 << 0;
-    QTest::newRow("no cap on picture 44") << rut << 44 << 1.0 << 150.0 << 1800.0 << 0;
-    QTest::newRow("no cap on picture 50") << rut << 50 << 1.0 << 150.0 << 1800.0 << 0;
-    QTest::newRow("no cap for another series") << "KX50" << 47 << 1.0 << 150.0 << 1800.0 << 0;
+    curveRow("cap on picture 47 segment 2", "RUT", 47, 1, 150, 1500, 0);
+    curveRow("cap on picture 45", "RUT", 45, 1, 150, 1500, 0);
+    curveRow("cap on picture 49", "RUT", 49, 1, 150, 1500, 0);
+    curveRow("cap for the power type", "RUT", 47, 3, 150, 1500, 0);
+    curveRow("no cap below 1500", "RUT", 47, 2, 150, 1200, 0);
+    curveRow("no cap on segment 1", "RUT", 47, 1, 50, 1800, 0);
+    curveRow("no cap on segment 3", "RUT", 47, 1, 250, 1800, 0);
+    curveRow("no cap on picture 44", "RUT", 44, 1, 150, 1800, 0);
+    curveRow("no cap on picture 50", "RUT", 50, 1, 150, 1800, 0);
+    curveRow("no cap for another series", "KX50", 47, 1, 150, 1800, 0);
 
     // Family KX30: (0, y0) and (xEnd, 10) as worked out beside each row.
-    const QString kx30 = QStringLiteral("KX30");
     // lo 2, hi 3: y0 = 80 + 0.5 * (60 - 80) = 70, xEnd = 400 - 0.5 * 100 = 350.
-    QTest::newRow("estimate between curves 2 and 3") << kx30 << 30 << 2.5 << 35.0 << 64.0 << 1;
+    curveRow("estimate between curves 2 and 3", "KX30", 30, 2.5, 35, 64, 1);
     // lo 1, hi 2: y0 = 100 + 0.5 * (80 - 100) = 90, xEnd = 500 - 0.5 * 100 = 450.
-    QTest::newRow("estimate between curves 1 and 2") << kx30 << 30 << 1.5 << 45.0 << 82.0 << 1;
+    curveRow("estimate between curves 1 and 2", "KX30", 30, 1.5, 45, 82, 1);
     // Curve 1's first row scaled by 0.5: 50 - 0.1 X.
-    QTest::newRow("estimate below the first curve") << kx30 << 30 << 0.5 << 100.0 << 40.0 << 1;
+    curveRow("estimate below the first curve", "KX30", 30, 0.5, 100, 40, 1);
     // t = 1 / 2.5: y0 = 120 - 0.4 * (120 - 60) = 96, xEnd = 0.4 * 300 = 120.
-    QTest::newRow("estimate above the last curve") << kx30 << 30 << 4.5 << 60.0 << 53.0 << 1;
-    QTest::newRow("no estimate at curve 1 exactly") << "KX40" << 40 << 1.0 << 50.0 << 0.0 << 1;
+    curveRow("estimate above the last curve", "KX30", 30, 4.5, 60, 53, 1);
+    curveRow("no estimate at curve 1 exactly", "KX40", 40, 1, 50, 0, 1);
 }
 
 void TstExpCurve::evaluate()
 {
-    QFETCH(QString, series);
-    QFETCH(int, picture);
-    QFETCH(double, curve);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(int, noCurve);
-
-    TExpressKey k = key("", picture, curve, x);
-    k.SeriesName = series;
-    const TExpressResult r = CalcExpValue(m_dm, k);
-    QVERIFY(!r.Failed);
-    QCOMPARE(r.NoCurve, noCurve);
-    QVERIFY2(std::abs(r.Y - y) <= tolerance, qPrintable(QString::number(r.Y, 'g', 17)));
+    verifyCurve(m_dm);
 }
 
 void TstExpCurve::underDecimalComma_data()
 {
-    QTest::addColumn<QString>("series");
-    QTest::addColumn<int>("picture");
-    QTest::addColumn<double>("curve");
-    QTest::addColumn<double>("x");
-    QTest::addColumn<double>("y");
-    QTest::addColumn<int>("noCurve");
-
-    QTest::newRow("stored fractional curve") << "KX20" << 20 << 2.5 << 3.0 << 42.0 << 0;
-    QTest::newRow("fractional curve estimated") << "KX30" << 30 << 2.5 << 35.0 << 64.0 << 1;
+    addCurveColumns();
+    curveRow("stored fractional curve", "KX20", 20, 2.5, 3, 42, 0);
+    curveRow("fractional curve estimated", "KX30", 30, 2.5, 35, 64, 1);
 }
 
 void TstExpCurve::underDecimalComma()
 {
-    QFETCH(QString, series);
-    QFETCH(int, picture);
-    QFETCH(double, curve);
-    QFETCH(double, x);
-    QFETCH(double, y);
-    QFETCH(int, noCurve);
-
     core::NumberFormat::setDecimalSeparator(QLatin1Char(','));
-    TExpressKey k = key("", picture, curve, x);
-    k.SeriesName = series;
-    const TExpressResult r = CalcExpValue(m_dm, k);
-    QVERIFY(!r.Failed);
-    QCOMPARE(r.NoCurve, noCurve);
-    QVERIFY(std::abs(r.Y - y) <= tolerance);
+    verifyCurve(m_dm);
 }
 
 void TstExpCurve::familyLine_data()
@@ -319,6 +311,7 @@ void TstExpCurve::familyLine_data()
     QTest::addColumn<double>("intercept");
     QTest::addColumn<double>("slope");
 
+    // Through (0, 70) and (350, 10), as in the evaluation table.
     QTest::newRow("between curves") << "KX30" << 30 << 2.5 << 3 << 70.0 << -60.0 / 350.0;
     QTest::newRow("exactly curve 1") << "KX30" << 30 << 1.0 << 3 << 0.0 << 0.0;
     QTest::newRow("exactly the last curve") << "KX30" << 30 << 3.0 << 3 << 0.0 << 0.0;
@@ -335,8 +328,7 @@ void TstExpCurve::familyLine()
     QFETCH(double, intercept);
     QFETCH(double, slope);
 
-    TExpressKey k = key("", picture, curve, 0.0);
-    k.SeriesName = series;
+    const TExpressKey k = key(series, picture, curve, 0.0);
     core::ExpCurveReader reader(m_dm, k);
     QCOMPARE(reader.CountCurves(), count);
     const core::CurveLine line = reader.FamilyLine();
@@ -401,8 +393,9 @@ void TstExpCurve::failures()
 
     TDM unconnected;
     TDM *const dms[] = {&m_dm, &m_noTable, &m_looseSchema, &unconnected};
-    TExpressKey k = key("", picture, curve, x);
-    k.SeriesName = series;
+    const TExpressKey k = key(series, picture, curve, x);
+    if (database == 1)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^TDM: ")));
     if (failed)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Exp: ")));
     const TExpressResult r = CalcExpValue(*dms[database], k);
@@ -410,6 +403,26 @@ void TstExpCurve::failures()
     QCOMPARE(r.NoCurve, 1);
     if (failed)
         QCOMPARE(r.Y, 0.0);
+}
+
+// The data module keeps statements prepared; a new connection (the online update replaces
+// the database file) must never answer from the old one.
+void TstExpCurve::reconnectReadsTheNewDatabase()
+{
+    const QString first = m_dir.filePath(QStringLiteral("first.db"));
+    const QString second = m_dir.filePath(QStringLiteral("second.db"));
+    for (const auto &[path, a0] : {std::pair{first, 10.0}, std::pair{second, 20.0}}) {
+        TDM setup;
+        QVERIFY(connectEmpty(setup, path));
+        QVERIFY(setup.Execute(QString::fromLatin1(expSchema(true))));
+        QVERIFY(insert(setup, {"KX70", 70, 1, 1, 0, 100, 0, 0, 1, a0}));
+    }
+    TDM dm;
+    const TExpressKey k = key(QStringLiteral("KX70"), 70, 1.0, 50.0);
+    QVERIFY(dm.ConnectTo(first));
+    QCOMPARE(CalcExpValue(dm, k).Y, 10.0);
+    QVERIFY(dm.ConnectTo(second));
+    QCOMPARE(CalcExpValue(dm, k).Y, 20.0);
 }
 
 KOVA_REGISTER_TEST(TstExpCurve);

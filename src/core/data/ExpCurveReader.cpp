@@ -57,8 +57,20 @@ ExpCurveReader::ExpCurveReader(TDM &dm, const TExpressKey &key)
     , m_key(key)
     , m_series(storedSeriesName(key.SeriesName))
 {
-    if (!dm.Connected())
+    if (!dm.Connected()) {
         fail("no database connection");
+        return;
+    }
+    // One read transaction for all statements of the evaluation: SQLite otherwise locks and
+    // re-validates the file for every single statement, which costs more than the reads.
+    // When the caller already holds a transaction, the statements simply run inside it.
+    m_ownTransaction = m_dm.database().transaction();
+}
+
+ExpCurveReader::~ExpCurveReader()
+{
+    if (m_ownTransaction && !m_dm.database().commit())
+        m_dm.database().rollback();
 }
 
 void ExpCurveReader::fail(const char *why)
@@ -71,29 +83,16 @@ void ExpCurveReader::fail(const char *why)
     m_failed = true;
 }
 
-QSqlQuery *ExpCurveReader::statement(const char *column, Tail tail)
-{
-    const auto key = std::make_pair(QByteArray(column), tail);
-    auto it = m_statements.find(key);
-    if (it != m_statements.end())
-        return &it->second;
-    QSqlQuery query(m_dm.database());
-    query.setForwardOnly(true);
-    if (!query.prepare(statementText(column, tail))) {
-        fail(qPrintable(query.lastError().text()));
-        return nullptr;
-    }
-    return &m_statements.emplace(key, std::move(query)).first->second;
-}
-
 QString ExpCurveReader::ExpQueryValue(const char *column, Tail tail, double curve, int segment)
 {
     static const QString noRow = QStringLiteral("-1");
     if (m_failed)
         return noRow;
-    QSqlQuery *query = statement(column, tail);
-    if (!query)
+    QSqlQuery *query = m_dm.preparedQuery(statementText(column, tail));
+    if (!query) {
+        fail("statement cannot be prepared");
         return noRow;
+    }
     query->bindValue(0, m_series);
     query->bindValue(1, m_key.PageNumber);
     query->bindValue(2, m_key.PictureNumber);

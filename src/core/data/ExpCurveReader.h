@@ -3,11 +3,7 @@
 #include "CurveTypes.h"
 #include "ExpCurve.h"
 
-#include <QSqlQuery>
 #include <QString>
-
-#include <map>
-#include <utility>
 
 class TDM;
 
@@ -16,7 +12,8 @@ namespace core {
 // Reads the rows of one chart of table Exp (the key's series, page and picture) for one
 // curve evaluation. Every value comes from its own single-value statement, exactly as the
 // curve rules are written, so that "the first row" of a selection always means the same
-// row; the statements are prepared once per evaluation and only their values change.
+// row. The data module keeps the statements prepared between evaluations; only their bound
+// values change.
 //
 // A database error or a stored value that cannot be read as a number marks the reader
 // failed: the error is logged once, later reads answer "-1" without touching the database,
@@ -33,6 +30,7 @@ public:
     };
 
     ExpCurveReader(TDM &dm, const TExpressKey &key);
+    ~ExpCurveReader();
     ExpCurveReader(const ExpCurveReader &) = delete;
     ExpCurveReader &operator=(const ExpCurveReader &) = delete;
 
@@ -61,13 +59,11 @@ public:
     void fail(const char *why);
 
 private:
-    QSqlQuery *statement(const char *column, Tail tail);
-
     TDM &m_dm;
     const TExpressKey &m_key;
     QString m_series;
     bool m_failed = false;
-    std::map<std::pair<QByteArray, Tail>, QSqlQuery> m_statements;
+    bool m_ownTransaction = false;
 };
 
 } // namespace core
