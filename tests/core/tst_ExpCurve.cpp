@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include <cmath>
-#include <memory>
+#include <utility>
 
 namespace {
 
@@ -119,7 +119,10 @@ bool insert(TDM &dm, const Seg &r)
 bool connectEmpty(TDM &dm, const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && (file.close(), dm.ConnectTo(path));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.close();
+    return dm.ConnectTo(path);
 }
 
 TExpressKey key(const QString &series, int picture, double curve, double x)
