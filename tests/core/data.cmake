@@ -1,4 +1,5 @@
 list(APPEND TST_CORE_SOURCES
     core/tst_ResultSet.cpp
     core/tst_Catalogue.cpp
+    core/tst_ExpCurve.cpp
 )

@@ -19,4 +19,8 @@ struct TExpressResult
 {
     double Y = 0.0;
     int NoCurve = 0;
+    // True when the curve could not be read (database error, a stored value that is not a
+    // number, a function that has no value at X); Y is then 0 and NoCurve 1. A search must
+    // stop on it rather than take the missing value as "no limit".
+    bool Failed = false;
 };

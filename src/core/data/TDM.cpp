@@ -62,6 +62,7 @@ bool TDM::ConnectTo(const QString &databaseFile)
 
 void TDM::Disconnect()
 {
+    m_prepared.clear();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -80,6 +81,23 @@ bool TDM::Connected() const
 QSqlDatabase TDM::database() const
 {
     return QSqlDatabase::database(m_connectionName, false);
+}
+
+QSqlQuery *TDM::preparedQuery(const QString &sql)
+{
+    auto it = m_prepared.find(sql);
+    if (it != m_prepared.end())
+        return &it->second;
+    if (!Connected())
+        return nullptr;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql),
+                 qPrintable(query.lastError().text()));
+        return nullptr;
+    }
+    return &m_prepared.emplace(sql, std::move(query)).first->second;
 }
 
 bool TDM::GetData(const QString &sql, ResultSet &data)

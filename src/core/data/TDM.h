@@ -3,8 +3,11 @@
 #include "ResultSet.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+
+#include <unordered_map>
 
 // The data module: the one connection to the product database (data/VLKData.db, SQLite)
 // and the datasets the tools run their SQL through.
@@ -33,6 +36,11 @@ public:
 
     QSqlDatabase database() const;
 
+    // A forward-only statement prepared once and kept until the connection closes, for
+    // statements run many times with different bound values. nullptr (error logged) when it
+    // cannot be prepared. The caller binds, executes, reads and calls finish().
+    QSqlQuery *preparedQuery(const QString &sql);
+
     // Datasets used directly by the tools.
     ResultSet TemQuery;
     ResultSet TemQuery2;
@@ -42,6 +50,7 @@ public:
 
 private:
     QString m_connectionName;
+    std::unordered_map<QString, QSqlQuery> m_prepared;
 };
 
 // The one data module, created by the main window at start-up.
