@@ -1,2 +1,3 @@
 list(APPEND BENCH_CORE_SOURCES
+    bench_Units.cpp
 )

@@ -146,6 +146,8 @@ private Q_SLOTS:
     void unitChangeRule_data();
     void unitChangeRule();
 
+    void fixedText_data();
+    void fixedText();
     void checkInput_data();
     void checkInput();
     void rangeMessage_data();
@@ -438,6 +440,30 @@ void TstTUnitManage::unitChangeRule()
     const TSinglePara &p = f.para(1, paraId);
     QCOMPARE(core::units::unitChangeRule(p, current, core::units::defaultUnitIndex(p), kept),
              shown);
+}
+
+void TstTUnitManage::fixedText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("padded with zeros") << 12.3 << 3 << "12.300";
+    QTest::newRow("carry into a new digit") << 9.995 << 2 << "10.00";
+    QTest::newRow("half rounds away from zero") << 0.5 << 0 << "1";
+    QTest::newRow("negative half away from zero") << -2.5 << 0 << "-3";
+    QTest::newRow("no negative zero") << -0.004 << 2 << "0.00";
+    QTest::newRow("tiny value") << 1e-7 << 2 << "0.00";
+    QTest::newRow("beyond 8 digits: rounded there first") << 123456789.0 << 2 << "123456790.00";
+    QTest::newRow("negative decimals count as none") << 7.6 << -1 << "8";
+}
+
+void TstTUnitManage::fixedText()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(core::units::fixedText(value, decimals, 8), text);
 }
 
 using Outcome = core::units::InputCheck::Outcome;

@@ -123,12 +123,8 @@ void UnitBinding::bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, i
     Button->m_seriesId = SeriesID;
     Button->m_paraId = ParaID;
 
-    TUnitManage *manage = m_manage;
-    const UnitTexts texts = m_texts;
-    const HintSink hint = m_hint;
-    Button->OnMouseMove = [manage, texts, hint](QObject *) {
-        if (manage->UnitFreedom && hint)
-            hint(texts.msg(QStringLiteral("UnitButtonHint")));
+    Button->OnMouseMove = [binding = *this](QObject *sender) mutable {
+        binding.UnitButtonMouseMove(sender);
     };
     Button->setToolTip(m_texts.msg(QStringLiteral("UnitButtonHint")));
 
