@@ -1,3 +1,4 @@
 list(APPEND BENCH_CORE_SOURCES
+    bench_Units.cpp
 )
 list(APPEND BENCH_CORE_SOURCES bench_ExpCurve.cpp)

@@ -1,2 +1,4 @@
 list(APPEND UI_SOURCES
+    units/TSpeedButtonEx.cpp units/TSpeedButtonEx.h
+    units/UnitBinding.cpp units/UnitBinding.h
 )

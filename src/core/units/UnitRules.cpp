@@ -1,0 +1,268 @@
+#include "UnitRules.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+#include "TUnitManage.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core::units {
+
+namespace NF = core::NumberFormat;
+
+int defaultUnitIndex(const TSinglePara &para)
+{
+    for (int i = 0; i < para.Pops.size(); ++i) {
+        if (para.Pops.at(i).IsDefaultUnit == 1)
+            return i;
+    }
+    return -1;
+}
+
+bool validUnit(const TSinglePara &para, int index)
+{
+    return index >= 0 && index < para.Pops.size();
+}
+
+std::optional<double> readNumber(const QString &text)
+{
+    if (text.isEmpty() || text == QLatin1String("-"))
+        return 0.0;
+    double value = 0.0;
+    if (!NF::strToFloat(text, &value))
+        return std::nullopt;
+    return value;
+}
+
+double readRule(const TSinglePara &para, int C, int D, double V)
+{
+    if (!validUnit(para, C) || !validUnit(para, D))
+        return V;
+    if (D == 0)
+        return TUnitManage::ToBase(para.Pops.at(C), V);
+    if (C == D)
+        return V;
+    return TUnitManage::ConvertUnit(para.Pops.at(C), para.Pops.at(D), V);
+}
+
+QString showRule(const TSinglePara &para, int C, int D, double X)
+{
+    if (!validUnit(para, C) || !validUnit(para, D))
+        return NF::floatToStr(X);
+    double value = X;
+    if (C == D)
+        value = X;
+    else if (C == 0)
+        value = TUnitManage::ToBase(para.Pops.at(D), X);
+    else
+        value = TUnitManage::ConvertUnit(para.Pops.at(D), para.Pops.at(C), X);
+    return NF::formatFixed(value, para.Pops.at(C).Avail_DecPoint);
+}
+
+QString unitChangeRule(const TSinglePara &para, int C, int D, double curNum)
+{
+    if (!validUnit(para, C) || !validUnit(para, D))
+        return NF::floatToStr(curNum);
+    if (D == 0)
+        return TUnitManage::FormatFromBase(para.Pops.at(C), curNum);
+    if (C == D)
+        return NF::formatGeneral(curNum, 4);
+    return TUnitManage::FormatFromBase(para.Pops.at(C),
+                                       TUnitManage::ToBase(para.Pops.at(D), curNum));
+}
+
+namespace {
+// Adds one to the last digit of a digit string; false when the carry leaves the string.
+bool incrementDigits(QString &digits)
+{
+    for (int i = int(digits.size()) - 1; i >= 0; --i) {
+        if (digits.at(i) != QLatin1Char('9')) {
+            digits[i] = QChar(digits.at(i).unicode() + 1);
+            return true;
+        }
+        digits[i] = QLatin1Char('0');
+    }
+    return false;
+}
+} // namespace
+
+QString fixedText(double value, int decimals, int precision)
+{
+    decimals = qBound(0, decimals, 30);
+    if (!std::isfinite(value))
+        return NF::formatFixed(value, decimals);
+    // The general text carries the value rounded to `precision` significant digits; the
+    // second rounding works on those decimal digits, not on the binary value again.
+    QString general = NF::formatGeneral(value, qBound(1, precision, 20));
+    general.replace(NF::decimalSeparator(), QLatin1Char('.'));
+    bool negative = general.startsWith(QLatin1Char('-'));
+    if (negative)
+        general.remove(0, 1);
+    int exponent = 0;
+    const int e = int(general.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive));
+    if (e >= 0) {
+        exponent = general.mid(e + 1).toInt();
+        general.truncate(e);
+    }
+    const int dot = int(general.indexOf(QLatin1Char('.')));
+    QString digits = general;
+    digits.remove(QLatin1Char('.'));
+    // The value is 0.<digits> x 10^intLen.
+    int intLen = (dot < 0 ? int(general.size()) : dot) + exponent;
+    while (digits.size() > 1 && digits.at(0) == QLatin1Char('0')) {
+        digits.remove(0, 1);
+        --intLen;
+    }
+    const int keep = intLen + decimals;
+    if (keep < 0) {
+        digits = QStringLiteral("0");
+        intLen = 1;
+    } else if (keep < digits.size()) {
+        const bool up = digits.at(keep) >= QLatin1Char('5');
+        digits.truncate(keep);
+        if (up && !incrementDigits(digits)) {
+            digits.prepend(QLatin1Char('1'));
+            ++intLen;
+        }
+    }
+    if (intLen <= 0) {
+        digits.prepend(QString(-intLen, QLatin1Char('0')));
+        intLen = 0;
+    }
+    const int wanted = intLen + decimals;
+    if (digits.size() < wanted)
+        digits.append(QString(wanted - digits.size(), QLatin1Char('0')));
+    digits.truncate(wanted);
+    if (std::all_of(digits.cbegin(), digits.cend(),
+                    [](QChar c) { return c == QLatin1Char('0'); }))
+        negative = false; // no "-0.00"
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += intLen > 0 ? digits.left(intLen) : QStringLiteral("0");
+    if (decimals > 0)
+        text += NF::decimalSeparator() + digits.mid(intLen, decimals);
+    return text;
+}
+
+bool inRange(double value, double min, double max, int confine)
+{
+    const bool atMin = core::sameValue(value, min);
+    const bool atMax = core::sameValue(value, max);
+    const bool aboveMin = value > min && !atMin;
+    const bool belowMax = value < max && !atMax;
+    switch (confine) {
+    case 0:
+        return aboveMin && belowMax;
+    case 1:
+        return (aboveMin || atMin) && belowMax;
+    case 2:
+        return aboveMin && (belowMax || atMax);
+    case 3:
+        return (aboveMin || atMin) && (belowMax || atMax);
+    default:
+        return true;
+    }
+}
+
+InputCheck checkInput(const QString &text, const TSinglePop &pop)
+{
+    InputCheck check;
+    const std::optional<double> typed = readNumber(text.trimmed());
+    if (!typed) {
+        check.outcome = InputCheck::Outcome::NotANumber;
+        return check;
+    }
+    check.roundedText = fixedText(*typed, pop.Avail_DecPoint, 8);
+    double rounded = 0.0;
+    NF::strToFloat(check.roundedText, &rounded);
+    check.value = rounded;
+    if (pop.Confine < 0 || pop.Confine > 3)
+        return check; // no range mode: accepted, the text stays as typed
+    if (inRange(rounded, pop.InputMin, pop.InputMax, pop.Confine)) {
+        check.rewrite = true;
+        return check;
+    }
+    check.outcome = InputCheck::Outcome::OutOfRange;
+    check.rangeMode = pop.Confine + 1;
+    check.minText = NF::floatToStr(pop.InputMin);
+    check.maxText = NF::floatToStr(pop.InputMax);
+    return check;
+}
+
+QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,
+                         const QString &unitText, const QString &maxText,
+                         const QString &minText)
+{
+    if (mode == 0)
+        return m17 + QLatin1Char('(') + minText + QLatin1Char('~') + maxText + QLatin1Char(')')
+               + unitText + m14;
+    if (mode < 1 || mode > 4)
+        return QString();
+    const bool minIncluded = mode == 2 || mode == 4;
+    const bool maxIncluded = mode == 3 || mode == 4;
+    const QString lt = QStringLiteral("<");
+    const QString le = QStringLiteral("<=");
+    return m17 + minText + (minIncluded ? le : lt) + m15 + (maxIncluded ? le : lt) + maxText
+           + unitText + m14;
+}
+
+QStringList popListTexts(const TSinglePop &pop)
+{
+    QStringList texts;
+    texts.reserve(pop.NumPopData.size());
+    for (double value : pop.NumPopData)
+        texts << NF::floatToStr(value);
+    return texts;
+}
+
+QStringList itemNums(const TSinglePara &para, int D)
+{
+    QStringList nums;
+    if (!validUnit(para, D))
+        return nums;
+    for (const QString &text : popListTexts(para.Pops.at(D))) {
+        if (!nums.contains(text))
+            nums << text;
+    }
+    return nums;
+}
+
+int nextUnitIndex(int itemIndex, int unitCount)
+{
+    const int next = itemIndex + 1;
+    return (next >= unitCount || next < 0) ? 0 : next;
+}
+
+UnitChoice chooseUnits(const TSinglePara &para, int itemIndex, int defaultItemIndex,
+                       bool schemeApplies, int schemeCategory, int schemeSub)
+{
+    UnitChoice choice{itemIndex, defaultItemIndex};
+    for (int i = 0; i < para.Pops.size(); ++i) {
+        const TSinglePop &pop = para.Pops.at(i);
+        if (schemeApplies && para.CategoryID == schemeCategory && pop.SubCategoryID == schemeSub)
+            choice.ItemIndex = i;
+        if (pop.IsDefaultUnit == 1) {
+            choice.DefaultItemIndex = i;
+            if (!schemeApplies)
+                choice.ItemIndex = i;
+        }
+    }
+    if (!validUnit(para, choice.ItemIndex))
+        choice.ItemIndex = 0;
+    if (!validUnit(para, choice.DefaultItemIndex))
+        choice.DefaultItemIndex = 0;
+    return choice;
+}
+
+double defNumAfterRead(const TSinglePara &para, int D, double curNum, double previous)
+{
+    if (!validUnit(para, D))
+        return previous;
+    for (double value : para.Pops.at(D).NumPopData) {
+        if (core::greaterOrSame(value, curNum))
+            return value;
+    }
+    return previous;
+}
+
+} // namespace core::units

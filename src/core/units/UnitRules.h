@@ -1,0 +1,92 @@
+#pragma once
+
+#include "UnitRecords.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The rules of the unit buttons as plain functions of the unit tables: how a typed value
+// becomes the value kept in the default unit, how that value is shown in the current
+// unit, how input is rounded and range-checked, and the texts that go with them.
+//
+// Unit indexes are pop numbers of the parameter: C the current unit (the button's
+// ItemIndex), D the default unit (DefaultItemIndex), F the first unit, pop 0.
+namespace core::units {
+
+// Pop number of the parameter's default unit (IsDefaultUnit = 1); -1 when it has none.
+int defaultUnitIndex(const TSinglePara &para);
+bool validUnit(const TSinglePara &para, int index);
+
+// A field's text as a number: empty or exactly "-" is 0; otherwise the number, blanks
+// around it allowed, the screen separator or the point; nothing when it is not a number.
+std::optional<double> readNumber(const QString &text);
+
+// Read rule: typed value V of unit C to the value kept in D.
+double readRule(const TSinglePara &para, int C, int D, double V);
+// Show rule: value X kept in D as text of unit C, fixed with C's decimals.
+QString showRule(const TSinglePara &para, int C, int D, double X);
+// Unit-change rule: the kept value after the button moved to unit C. When D is the first
+// unit, fixed with C's decimals; when C is D (and not first), 4 significant digits.
+QString unitChangeRule(const TSinglePara &para, int C, int D, double curNum);
+
+// Fixed notation with the given decimals after rounding to `precision` significant
+// digits, both roundings on the decimal digits, ties away from zero ("1.005" at 8
+// digits and 2 decimals is "1.01"). Screen separator.
+QString fixedText(double value, int decimals, int precision);
+
+// Range test of one unit: Confine 0 Min<V<Max, 1 Min<=V<Max, 2 Min<V<=Max, 3 Min<=V<=Max;
+// any other mode accepts every value. A value within the shared tolerance of a limit
+// counts as equal to it, so a limit converted from another unit is reachable by typing it.
+bool inRange(double value, double min, double max, int confine);
+
+// Outcome of the exit check of a typed text in one unit.
+struct InputCheck
+{
+    enum class Outcome { Accepted, NotANumber, OutOfRange };
+    Outcome outcome = Outcome::Accepted;
+    double value = 0.0;   // the rounded value that was checked
+    bool rewrite = false; // accepted and the field should show roundedText
+    QString roundedText;  // value fixed with the unit's decimals
+    int rangeMode = 0;    // Confine + 1, for the range message
+    QString minText;      // limits as plain value text, for the range message
+    QString maxText;
+};
+
+// Trims the text (empty or "-" reads 0), rounds to the unit's decimals at 8 significant
+// digits and checks the rounded value against the unit's limits by its Confine.
+InputCheck checkInput(const QString &text, const TSinglePop &pop);
+
+// The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +
+// unit + m14 (mode = Confine + 1); mode 0 is m17 + "(" + min + "~" + max + ")" + unit + m14.
+// Empty for any other mode.
+QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,
+                         const QString &unitText, const QString &maxText,
+                         const QString &minText);
+
+// Common values of a unit as list entries (plain value text, 15 significant digits).
+QStringList popListTexts(const TSinglePop &pop);
+// Distinct common values of the default unit D as text, first occurrence kept.
+QStringList itemNums(const TSinglePara &para, int D);
+
+// Next unit after itemIndex, back to 0 after the last (0 with a single unit).
+int nextUnitIndex(int itemIndex, int unitCount);
+
+struct UnitChoice
+{
+    int ItemIndex = 0;
+    int DefaultItemIndex = 0;
+};
+
+// Units a button takes when bound. The scheme unit (when a scheme applies and names a
+// unit of this parameter's category) becomes current; without a scheme the default unit
+// does. A scheme without a matching unit leaves itemIndex as it was (0 when it is no
+// unit of this parameter).
+UnitChoice chooseUnits(const TSinglePara &para, int itemIndex, int defaultItemIndex,
+                       bool schemeApplies, int schemeCategory, int schemeSub);
+
+// DefNum after a read: the first common value of D not below curNum; previous when none.
+double defNumAfterRead(const TSinglePara &para, int D, double curNum, double previous);
+
+} // namespace core::units

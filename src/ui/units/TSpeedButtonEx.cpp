@@ -1,0 +1,18 @@
+#include "units/TSpeedButtonEx.h"
+
+TSpeedButtonEx::TSpeedButtonEx(QWidget *parent)
+    : QToolButton(parent)
+{
+    setAutoRaise(true); // the flat look of the unit buttons
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+TSpeedButtonEx::~TSpeedButtonEx() = default;
+
+void TSpeedButtonEx::mouseMoveEvent(QMouseEvent *event)
+{
+    if (OnMouseMove)
+        OnMouseMove(this);
+    QToolButton::mouseMoveEvent(event);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+#include <QToolButton>
+
+#include <functional>
+
+// The unit button beside a numeric input or result field. It shows the current unit,
+// keeps the field's value in the parameter's default unit (CurNum: every computation
+// takes the value from here, whatever unit the user sees) and switches to the next unit
+// when clicked. The unit operations of UnitBinding bind, fill and read it.
+class TSpeedButtonEx : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit TSpeedButtonEx(QWidget *parent = nullptr);
+    ~TSpeedButtonEx() override;
+
+    QStringList Items;        // kept for the forms; the unit operations do not use it
+    QStringList ItemNums;     // distinct common values of the default unit, as text
+    int ItemIndex = 0;        // current unit: pop number in the bound parameter
+    double DefNum = 0.0;
+    double CurNum = 0.0;      // the field's value in the parameter's default unit
+    int DefaultItemIndex = 0; // pop number of the default unit
+
+    // Mouse-move handler. Installing a handler replaces the previous one, as binding
+    // does with the unit hint.
+    std::function<void(QObject *sender)> OnMouseMove;
+
+    // The parameter the button was bound to, as given to the binding; it is looked up
+    // again at each use, so rebuilding the parameter list leaves nothing dangling.
+    bool IsBound() const { return m_bound; }
+    int ParaSeriesID() const { return m_seriesId; }
+    int ParaID() const { return m_paraId; }
+    QWidget *InputControl() const { return m_input.data(); }
+    QWidget *ResultControl() const { return m_result.data(); }
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    friend class UnitBinding;
+
+    bool m_bound = false;
+    int m_seriesId = 0;
+    int m_paraId = 0;
+    QPointer<QWidget> m_input;
+    QPointer<QWidget> m_result;
+};

@@ -1,0 +1,371 @@
+#include "units/UnitBinding.h"
+
+#include "ComponentList.h"
+#include "NumberFormat.h"
+#include "TUnitManage.h"
+#include "UnitRules.h"
+#include "units/TSpeedButtonEx.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+
+namespace units = core::units;
+
+namespace {
+
+const TSinglePara NoPara{};
+
+// Runs a handler when its watched widget loses the focus to another field of the same
+// window (not when another window or a popup takes it).
+class FocusOutFilter : public QObject
+{
+public:
+    FocusOutFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_handler();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+// Writes a field's text the way the code of a form does: no change handler runs. A
+// drop-down list (no typing) can show only its entries: it selects the entry with that
+// text, or keeps its selection when keepSelection, else shows none.
+void setControlText(QWidget *control, const QString &text, bool keepSelection)
+{
+    if (!control)
+        return;
+    const QSignalBlocker blocker(control);
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable()) {
+            combo->setEditText(text);
+        } else {
+            const int index = combo->findText(text);
+            if (index >= 0 || !keepSelection)
+                combo->setCurrentIndex(index);
+        }
+    } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        edit->setText(text);
+    } else if (auto *rich = qobject_cast<QTextEdit *>(control)) {
+        rich->setPlainText(text);
+    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setText(text);
+    }
+}
+
+const TSinglePop *currentPop(const TSinglePara *para, const TSpeedButtonEx *button)
+{
+    if (!para || !units::validUnit(*para, button->ItemIndex))
+        return nullptr;
+    return &para->Pops.at(button->ItemIndex);
+}
+
+} // namespace
+
+UnitBinding::UnitBinding(TUnitManage &manage, UnitTexts texts, HintSink hintSink)
+    : m_manage(&manage)
+    , m_texts(std::move(texts))
+    , m_hint(std::move(hintSink))
+{
+}
+
+TSpeedButtonEx *UnitBinding::ButtonOf(const QWidget *Control, const ComponentList &Form)
+{
+    return qobject_cast<TSpeedButtonEx *>(Form.at(tagOf(Control)));
+}
+
+TSinglePara *UnitBinding::ParaOf(const TSpeedButtonEx *Button) const
+{
+    if (!Button || !Button->IsBound())
+        return nullptr;
+    return m_manage->FindPara(Button->ParaSeriesID(), Button->ParaID());
+}
+
+QString UnitBinding::UnitText(const TSpeedButtonEx *Button) const
+{
+    const TSinglePara *para = ParaOf(Button);
+    const TSinglePop *pop = currentPop(para, Button);
+    if (!pop)
+        return QString();
+    const QString text = m_texts.unitName(para->CategoryID, pop->SubCategoryID);
+    // Without a language text the catalogue's symbol is better than a blank button.
+    return text.isEmpty() ? pop->UnitItem.UnitName : text;
+}
+
+double UnitBinding::readValue(const TSpeedButtonEx *Button, double value) const
+{
+    const TSinglePara *para = ParaOf(Button);
+    return units::readRule(para ? *para : NoPara, Button->ItemIndex, Button->DefaultItemIndex,
+                           value);
+}
+
+void UnitBinding::bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID)
+{
+    Button->m_bound = true;
+    Button->m_seriesId = SeriesID;
+    Button->m_paraId = ParaID;
+
+    Button->OnMouseMove = [binding = *this](QObject *sender) mutable {
+        binding.UnitButtonMouseMove(sender);
+    };
+    Button->setToolTip(m_texts.msg(QStringLiteral("UnitButtonHint")));
+
+    int category = -1;
+    int sub = -1;
+    const bool schemeApplies =
+        m_manage->DefaultSchemeID != 0
+        && m_manage->GetSchemeUnit(m_manage->DefaultSchemeID, SeriesID, ItemID, category, sub);
+    const TSinglePara *para = ParaOf(Button);
+    if (!para) {
+        qWarning("UnitBinding: parameter %d of series %d is not loaded", ParaID, SeriesID);
+        return;
+    }
+    const units::UnitChoice choice = units::chooseUnits(
+        *para, Button->ItemIndex, Button->DefaultItemIndex, schemeApplies, category, sub);
+    Button->ItemIndex = choice.ItemIndex;
+    Button->DefaultItemIndex = choice.DefaultItemIndex;
+}
+
+bool UnitBinding::BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,
+                            const ComponentList &Form)
+{
+    Button->m_input = Combo;
+    // Scheme items are the input parameter ids divided by ten.
+    bindButton(Button, SeriesID, ParaID, ParaID / 10);
+    const int index = Form.indexOf(Button);
+    setTag(Combo, index);
+    const bool refreshed = RefreshButton(Button);
+    if (index < 0) {
+        qWarning("UnitBinding: unit button %s is not in the form's component list",
+                 qPrintable(Button->objectName()));
+        return false;
+    }
+    return refreshed;
+}
+
+bool UnitBinding::BindResult(int SeriesID, int ItemID, int ParaID, QWidget *Edit,
+                             TSpeedButtonEx *Button, const ComponentList &Form)
+{
+    Button->m_result = Edit;
+    bindButton(Button, SeriesID, ParaID, ItemID);
+    Button->setText(UnitText(Button));
+    const int index = Form.indexOf(Button);
+    setTag(Edit, index);
+    RefreshButton(Button);
+    if (index < 0) {
+        qWarning("UnitBinding: unit button %s is not in the form's component list",
+                 qPrintable(Button->objectName()));
+        return false;
+    }
+    return ParaOf(Button) != nullptr;
+}
+
+bool UnitBinding::RefreshButton(TSpeedButtonEx *Button)
+{
+    const TSinglePara *para = ParaOf(Button);
+    const TSinglePop *pop = currentPop(para, Button);
+    if (!pop)
+        return false;
+    Button->setText(UnitText(Button));
+    bool ok = true;
+    if (auto *combo = qobject_cast<QComboBox *>(Button->InputControl())) {
+        FillPopList(Button);
+        FillItemNums(Button);
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+        if (pop->NumPopData.isEmpty()) {
+            qWarning("UnitBinding: parameter %d has no common values in unit %d",
+                     para->ParaID, pop->SubCategoryID);
+            ok = false;
+        } else {
+            Button->CurNum = readValue(Button, pop->NumPopData.first());
+            Button->DefNum = Button->CurNum;
+            setControlText(combo, combo->itemText(0), true);
+        }
+    }
+    if (Button->ResultControl() && !pop->NumPopData.isEmpty()) {
+        const double first = pop->NumPopData.first();
+        Button->CurNum = readValue(Button, first);
+        setControlText(Button->ResultControl(), core::NumberFormat::formatGeneral(first, 4),
+                       false);
+    }
+    return ok;
+}
+
+void UnitBinding::FillPopList(TSpeedButtonEx *Button)
+{
+    auto *combo = qobject_cast<QComboBox *>(Button->InputControl());
+    const TSinglePop *pop = currentPop(ParaOf(Button), Button);
+    if (!combo || !pop)
+        return;
+    const QSignalBlocker blocker(combo);
+    const int selected = combo->currentIndex();
+    combo->clear();
+    combo->addItems(units::popListTexts(*pop));
+    if (!combo->isEditable() && combo->count() > 0)
+        combo->setCurrentIndex(selected >= 0 && selected < combo->count() ? selected : 0);
+}
+
+void UnitBinding::FillItemNums(TSpeedButtonEx *Button)
+{
+    const TSinglePara *para = ParaOf(Button);
+    Button->ItemNums = para ? units::itemNums(*para, Button->DefaultItemIndex) : QStringList();
+}
+
+void UnitBinding::NextUnit(TSpeedButtonEx *Button)
+{
+    if (!m_manage->UnitFreedom)
+        return;
+    const TSinglePara *para = ParaOf(Button);
+    if (!para || para->Pops.isEmpty())
+        return;
+    Button->ItemIndex = units::nextUnitIndex(Button->ItemIndex, int(para->Pops.size()));
+    Button->setText(UnitText(Button));
+    const QString shown = units::unitChangeRule(*para, Button->ItemIndex,
+                                                Button->DefaultItemIndex, Button->CurNum);
+    if (Button->InputControl()) {
+        FillPopList(Button);
+        setControlText(Button->InputControl(), shown, true);
+    }
+    setControlText(Button->ResultControl(), shown, false);
+}
+
+void UnitBinding::ShowValue(TSpeedButtonEx *Button, double X)
+{
+    Button->CurNum = X;
+    const TSinglePara *para = ParaOf(Button);
+    const QString shown = units::showRule(para ? *para : NoPara, Button->ItemIndex,
+                                          Button->DefaultItemIndex, X);
+    setControlText(Button->InputControl(), shown, false);
+    setControlText(Button->ResultControl(), shown, false);
+}
+
+bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(Control)) {
+        TSpeedButtonEx *button = ButtonOf(combo, Form);
+        if (!button)
+            return false;
+        const QString text = combo->currentText();
+        const std::optional<double> typed = units::readNumber(text);
+        if (!typed) {
+            TUnitManage::ShowConvertError(text, m_texts);
+            return false;
+        }
+        double value = *typed;
+        const int selected = combo->currentIndex();
+        if (!combo->isEditable() && selected >= 0) {
+            // The selected entry of the current unit's list, converted like typed text:
+            // the de-duplicated ItemNums of the default unit need not line up with it.
+            const TSinglePop *pop = currentPop(ParaOf(button), button);
+            if (pop && pop->NumPopData.size() == combo->count())
+                value = pop->NumPopData.at(selected);
+            else
+                core::NumberFormat::strToFloat(combo->itemText(selected), &value);
+        }
+        button->CurNum = readValue(button, value);
+        const TSinglePara *para = ParaOf(button);
+        if (para)
+            button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
+                                                    button->CurNum, button->DefNum);
+        return true;
+    }
+    if (auto *rich = qobject_cast<QTextEdit *>(Control)) {
+        TSpeedButtonEx *button = ButtonOf(rich, Form);
+        if (!button)
+            return false;
+        const std::optional<double> typed = units::readNumber(rich->toPlainText());
+        if (!typed) {
+            qWarning("UnitBinding: %s does not hold a number", qPrintable(rich->objectName()));
+            return false;
+        }
+        button->CurNum = readValue(button, *typed);
+        return true;
+    }
+    return false;
+}
+
+bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form)
+{
+    const QString text = Combo->currentText();
+    TSpeedButtonEx *button = ButtonOf(Combo, Form);
+    const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
+    if (!pop) {
+        // Not bound to a unit: only the number itself can be checked.
+        if (units::readNumber(text.trimmed()))
+            return true;
+        TUnitManage::ShowConvertError(text, m_texts);
+        Combo->setFocus();
+        return false;
+    }
+    const units::InputCheck check = units::checkInput(text, *pop);
+    switch (check.outcome) {
+    case units::InputCheck::Outcome::NotANumber:
+        TUnitManage::ShowConvertError(text, m_texts);
+        Combo->setFocus();
+        return false;
+    case units::InputCheck::Outcome::OutOfRange:
+        TUnitManage::ShowRangeMessage(Caption, button->text(), check.maxText, check.minText,
+                                      check.rangeMode, m_texts);
+        Combo->setFocus();
+        return false;
+    case units::InputCheck::Outcome::Accepted:
+        break;
+    }
+    if (check.rewrite && check.roundedText != text) {
+        setControlText(Combo, check.roundedText, true);
+        // What the field now shows is what the tools compute with.
+        if (Combo->isEditable()) {
+            button->CurNum = readValue(button, check.value);
+            if (const TSinglePara *para = ParaOf(button))
+                button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
+                                                        button->CurNum, button->DefNum);
+        }
+    }
+    return true;
+}
+
+void UnitBinding::UnitButtonMouseMove(QObject *)
+{
+    if (m_manage->UnitFreedom && m_hint)
+        m_hint(m_texts.msg(QStringLiteral("UnitButtonHint")));
+}
+
+void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
+                            const ComponentList &Form)
+{
+    UnitBinding binding = *this;
+    const ComponentList *form = &Form;
+    const auto read = [binding, Combo, form]() mutable {
+        if (!Combo->currentText().trimmed().isEmpty())
+            binding.ReadInput(Combo, *form);
+    };
+    if (Combo->isEditable())
+        QObject::connect(Combo, &QComboBox::editTextChanged, Combo, read);
+    else
+        QObject::connect(Combo, &QComboBox::currentIndexChanged, Combo, read);
+    QObject::connect(Button, &QToolButton::clicked, Button,
+                     [binding, Button]() mutable { binding.NextUnit(Button); });
+    const QPointer<QLabel> label = Label;
+    Combo->installEventFilter(new FocusOutFilter(Combo, [binding, Combo, label, form]() mutable {
+        binding.CheckInput(label ? label->text() : QString(), Combo, *form);
+    }));
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "UnitTexts.h"
+
+#include <QString>
+
+#include <functional>
+
+class ComponentList;
+class QComboBox;
+class QLabel;
+class QObject;
+class QWidget;
+class TSpeedButtonEx;
+class TUnitManage;
+struct TSinglePara;
+
+// The widget side of the unit buttons: binds an input combo box or a result field to a
+// unit button and a parameter of the units manager, shows values, reads and checks what
+// the user typed. The rules themselves are the GUI-free ones of core::units; this class
+// only moves texts between them and the widgets.
+//
+// A field finds its button through its Tag, the button's index in the form's component
+// list (set by the bind operations). Texts set here never run the fields' change
+// handlers (signals are blocked while the code writes), so a handler runs only for
+// what the user does.
+//
+// A UnitBinding is a small value (manager pointer, text source, hint sink); copy it
+// freely. The manager must outlive every button bound through it.
+class UnitBinding
+{
+public:
+    using HintSink = std::function<void(const QString &text)>;
+
+    UnitBinding(TUnitManage &manage, UnitTexts texts, HintSink hintSink = {});
+
+    // Binds Button to parameter (SeriesID, ParaID) and the input combo box; the combo
+    // lists the common values of the current unit (the scheme's unit when a scheme is
+    // set, else the default unit), the first selected and read into CurNum. False when
+    // the parameter or its common values are missing, or the button is not on Form.
+    bool BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,
+                   const ComponentList &Form);
+    // Binds Button to a result field (QLineEdit, QTextEdit or QLabel); ItemID is the
+    // scheme item of the field.
+    bool BindResult(int SeriesID, int ItemID, int ParaID, QWidget *Edit,
+                    TSpeedButtonEx *Button, const ComponentList &Form);
+
+    bool RefreshButton(TSpeedButtonEx *Button);
+    void FillPopList(TSpeedButtonEx *Button);
+    void FillItemNums(TSpeedButtonEx *Button);
+    // Next unit (only with unit freedom); CurNum stays, the fields show it in the new unit.
+    void NextUnit(TSpeedButtonEx *Button);
+    // CurNum := X (default unit); the bound fields show it in the current unit.
+    void ShowValue(TSpeedButtonEx *Button, double X);
+    // Reads a combo box or rich edit into its button's CurNum. A text that is not a number
+    // leaves CurNum as it was; in a combo box it is reported with "MSGConvertError".
+    bool ReadInput(QWidget *Control, const ComponentList &Form);
+    // The exit check: rounds the text to the unit's decimals and checks the rounded value
+    // against the unit's limits. Accepted: the text shows the rounded value and true. A
+    // non-number or a value out of range: a message titled Caption (the input's label),
+    // the focus back in the combo, the text left for correction, false.
+    bool CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form);
+    // Shows the unit hint in the hint line when units may be switched.
+    void UnitButtonMouseMove(QObject *Sender);
+
+    // Connects the usual handlers of one input: a change reads it (when the trimmed text
+    // is not empty), a click on the button switches the unit, leaving the combo checks it
+    // with the label's caption as message title.
+    void WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
+                   const ComponentList &Form);
+
+    // The button a field is linked to by its Tag; null when there is none.
+    static TSpeedButtonEx *ButtonOf(const QWidget *Control, const ComponentList &Form);
+    // The bound parameter, looked up now; null when unbound or no longer loaded.
+    TSinglePara *ParaOf(const TSpeedButtonEx *Button) const;
+    // The text of the button's current unit (language group "UnitCategory").
+    QString UnitText(const TSpeedButtonEx *Button) const;
+
+    TUnitManage &manage() const { return *m_manage; }
+    const UnitTexts &texts() const { return m_texts; }
+
+private:
+    void bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID);
+    double readValue(const TSpeedButtonEx *Button, double value) const;
+
+    TUnitManage *m_manage;
+    UnitTexts m_texts;
+    HintSink m_hint;
+};
