@@ -45,8 +45,17 @@ public:
     // The font element of the forms section.
     QString fontName() const;
     int charSet() const;
+    // The same; *ok is false when the attribute is missing or not a decimal integer.
+    int charSet(bool *ok) const;
 
 private:
+    bool load(const QString &FileName, QString *error);
+    QDomElement section(int Section) const;
+    QDomElement formAt(int FormIndex, bool *ok) const;
+    int indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
+                         bool *ok) const;
+    QString valueOf(int FormIndex, const QString &Attribute, const QString &Value) const;
+
     QDomDocument m_doc;
     QString m_fileName;
     bool m_active = false;
