@@ -93,6 +93,10 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile();
     void fontElement_data();
     void fontElement();
+    void shippedMessages_data();
+    void shippedMessages();
+    void shippedUnitNames_data();
+    void shippedUnitNames();
 
 private:
     QString writeFile(const QString &name, const QByteArray &text);
@@ -497,6 +501,63 @@ void TstTXMLLan::fontElement()
     bool gotOk = !ok;
     QCOMPARE(lan.charSet(&gotOk), value);
     QCOMPARE(gotOk, ok);
+}
+
+static QString shippedFile()
+{
+    return kovatest::generatedProgramDir() + QStringLiteral("/Language/English.xml");
+}
+
+void TstTXMLLan::shippedMessages_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("leadingBlank");
+    // Shown right after the rejected text, so it must keep its leading blank.
+    QTest::newRow("MSGConvertError") << "MSGConvertError" << true;
+    for (const char *key : {"MSG0014", "MSG0015", "MSG0017", "INFILENAME",
+                            "FILEOVER", "SAVEFILEFAIL", "SAVEFILESUC", "MSG0031", "MSG0032",
+                            "MSG0034", "MSG0040", "MSG0041", "MSG9001", "MSG9002",
+                            "UnitButtonHint"})
+        QTest::newRow(key) << QString::fromLatin1(key) << false;
+}
+
+void TstTXMLLan::shippedMessages()
+{
+    QFETCH(QString, key);
+    QFETCH(bool, leadingBlank);
+    const TXMLLan lan(shippedFile());
+    QVERIFY(lan.active());
+    bool ok = false;
+    const QString text = lan.GetMessage(key, &ok);
+    QVERIFY(ok);
+    QVERIFY(!text.trimmed().isEmpty());
+    QCOMPARE(text.startsWith(QLatin1Char(' ')), leadingBlank);
+}
+
+void TstTXMLLan::shippedUnitNames_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+
+    // Key = category followed by the unit's sub id; sub id 0 is the base unit.
+    QTest::newRow("length base") << "30" << "mm";
+    QTest::newRow("length inch") << "33" << "inch";
+    QTest::newRow("speed m/min") << "11" << "m/min";
+    QTest::newRow("mass pound") << "42" << "lb";
+    QTest::newRow("Fahrenheit") << "61" << "\u00b0F";
+    QTest::newRow("inertia base") << "150" << "kg\u00b7m\u00b2";
+    QTest::newRow("no unit") << "990" << "-";
+}
+
+void TstTXMLLan::shippedUnitNames()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    const TXMLLan lan(shippedFile());
+    bool ok = false;
+    QCOMPARE(lan.GetGroupValue(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName"), &ok),
+             name);
+    QVERIFY(ok);
 }
 
 KOVA_REGISTER_TEST(TstTXMLLan);

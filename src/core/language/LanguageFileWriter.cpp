@@ -13,7 +13,8 @@ namespace {
 int attributeRank(const QString &name)
 {
     static const QStringList leading = {QStringLiteral("ItemName"), QStringLiteral("ParaId"),
-                                        QStringLiteral("value")};
+                                        QStringLiteral("value"), QStringLiteral("FontName"),
+                                        QStringLiteral("CharSet")};
     const int i = int(leading.indexOf(name));
     return i < 0 ? int(leading.size()) : i;
 }

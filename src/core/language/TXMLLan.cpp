@@ -197,6 +197,11 @@ int TXMLLan::FindItem(const QString &FormName, const QString &ItemName) const
     return IndexOfItemName(form, ItemName);
 }
 
+QString TXMLLan::itemValueAt(int FormIndex, int ItemIndex) const
+{
+    return childElementAt(formAt(FormIndex, nullptr), ItemIndex).attribute(ValueAttr);
+}
+
 QString TXMLLan::valueOf(int FormIndex, const QString &Attribute, const QString &Value) const
 {
     if (FormIndex < 0)
@@ -205,7 +210,7 @@ QString TXMLLan::valueOf(int FormIndex, const QString &Attribute, const QString 
     const int item = indexOfAttribute(FormIndex, Attribute, Value, &ok);
     if (!ok || item < 0)
         return {};
-    return childElementAt(formAt(FormIndex, nullptr), item).attribute(ValueAttr);
+    return itemValueAt(FormIndex, item);
 }
 
 QString TXMLLan::GetItemValue(const QString &FormName, const QString &ItemName) const

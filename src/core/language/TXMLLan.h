@@ -29,6 +29,9 @@ public:
     int IndexOfItemName(int FormIndex, const QString &ItemName, bool *ok = nullptr) const;
     int IndexOfParaId(int FormIndex, const QString &ParaId, bool *ok = nullptr) const;
     int FindItem(const QString &FormName, const QString &ItemName) const;
+    // The value attribute of the child at ItemIndex of the form element at FormIndex (the
+    // positions the two IndexOf look-ups give); empty when there is none.
+    QString itemValueAt(int FormIndex, int ItemIndex) const;
 
     QString GetItemValue(const QString &FormName, const QString &ItemName) const;
     QString GetParaValue(const QString &FormName, const QString &ParaId) const;
