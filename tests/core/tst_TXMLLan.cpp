@@ -555,8 +555,9 @@ void TstTXMLLan::shippedUnitNames()
     QFETCH(QString, name);
     const TXMLLan lan(shippedFile());
     bool ok = false;
-    QCOMPARE(lan.GetGroupValue(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName"), &ok),
-             name);
+    const QString got =
+        lan.GetGroupValue(QStringLiteral("UnitCategory"), key, QStringLiteral("UnitName"), &ok);
+    QCOMPARE(got, name);
     QVERIFY(ok);
 }
 

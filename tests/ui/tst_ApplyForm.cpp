@@ -365,7 +365,8 @@ void TstApplyForm::gridsAndCharts()
     QChart *chart = form.get<QChartView>(QStringLiteral("ChtA"))->chart();
     QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QStringLiteral("Speed"));
     QCOMPARE(chart->axes(Qt::Horizontal).first()->titleText(), QStringLiteral("Time"));
-    QCOMPARE(chart->axes(Qt::Vertical).first()->titleFont().family(), QString::fromLatin1(FontName));
+    QCOMPARE(chart->axes(Qt::Vertical).first()->titleFont().family(),
+             QString::fromLatin1(FontName));
 }
 
 void TstApplyForm::comboListsAreFilledSilently()
@@ -473,8 +474,9 @@ void TstApplyForm::errors_data()
 
     QTest::newRow("form without element") << QByteArray("FrmTest>") << QByteArray("FrmOther>")
                                           << true << true << false << "own 0|own 1" << false;
-    QTest::newRow("CharSet no integer") << QByteArray("CharSet=\"0\"") << QByteArray("CharSet=\"x\"")
-                                        << true << false << false << "own 0|own 1" << false;
+    QTest::newRow("CharSet no integer")
+        << QByteArray("CharSet=\"0\"") << QByteArray("CharSet=\"x\"") << true << false
+        << false << "own 0|own 1" << false;
     QTest::newRow("item count no integer")
         << QByteArray("value=\"3\"/>\n<Item ItemName=\"CmbA.Items.Strings[0]\"")
         << QByteArray("value=\"three\"/>\n<Item ItemName=\"CmbA.Items.Strings[0]\"") << true
@@ -515,8 +517,8 @@ void TstApplyForm::errors()
     QCOMPARE(textOf(form, QStringLiteral("CmbA"), QStringLiteral("text")), combo);
     QCOMPARE(grid->cell(0, 0) == QLatin1String("Model"), gridText);
     // Nothing after the failing component was touched.
-    QCOMPARE(form.get<QChartView>(QStringLiteral("ChtA"))->chart()->axes(Qt::Vertical).first()->titleText(),
-             QString());
+    QChart *chart = form.get<QChartView>(QStringLiteral("ChtA"))->chart();
+    QCOMPARE(chart->axes(Qt::Vertical).first()->titleText(), QString());
 }
 
 KOVA_REGISTER_TEST(TstApplyForm);

@@ -13,7 +13,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QDebug>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,25 +23,6 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTreeWidget>
-
-// What each kind of control takes:
-//   label, CaptionPanel, button of any kind, group box, captioned widget: hint handler,
-//       N.Caption, N.Hint (not a panel), font
-//   QTextEdit (rich edit): hint handler, N.Hint, font
-//   QPlainTextEdit (memo), QLineEdit, ReportLabel: font only
-//   the six memos of the update dialog, either edit kind: N.Lines.Count, N.Lines.Strings[i]
-//   QComboBox: no completion, font, N.Hint, N.Items.Count and N.Items.Strings[i]
-//   QTableWidget / StringGrid: font, N.Cells[c,r] column by column, N.Hint
-//   QTableView (data grid): font, title font, N.Columns.Items[i].Title.Caption
-//   QTreeWidget (list view): font, N.Column[i].Caption, N.Items.Item[i].SubItems[0]
-//   QTreeView (folder tree): hint handler, font, N.Hint
-//   QChartView: title and axis-title fonts, hint handler, N.LeftAxis / RightAxis / BottomAxis
-//       .Title.Caption
-//   page of a QTabWidget: N.Caption as the tab text, font
-//   PictureBox: N.Hint only
-//   ComponentFrame: its labels and panels take F.N.Caption, F.N.Hint, font, hint handler;
-//       its memos the font
-// Everything else (stacked pages, plain containers, scroll areas, progress bars) is left alone.
 
 namespace {
 
@@ -83,17 +63,16 @@ bool FormTextApplier::apply(QWidget *form)
 {
     auto *owner = dynamic_cast<ComponentOwner *>(form);
     Q_ASSERT(owner);
-    m_formName = owner ? owner->formName() : form->objectName();
-    if (!owner || !m_lan.active())
-        return fail(QStringLiteral("no language document or no component list"));
     // Used without a test: a form without its element fails at its first look-up.
-    m_formIndex = m_lan.IndexOfForm(m_formName);
+    m_items.emplace(m_lan, owner ? owner->formName() : form->objectName());
+    if (!owner || !m_lan.active())
+        return m_items->fail(QStringLiteral("no language document or no component list"));
     m_fontName = m_lan.fontName();
     applyFont(form);
     bool charSetOk = false;
     m_lan.charSet(&charSetOk);
     if (!charSetOk)
-        return fail(QStringLiteral("the font element's CharSet is no integer"));
+        return m_items->fail(QStringLiteral("the font element's CharSet is no integer"));
     const QList<QObject *> components = owner->components().all();
     for (QObject *component : components) {
         if (!applyComponent(component))
@@ -107,9 +86,18 @@ bool FormTextApplier::applyComponent(QObject *component)
     auto *w = qobject_cast<QWidget *>(component);
     if (!w)
         return true;
-    const QString n = w->objectName();
     if (auto *frame = dynamic_cast<ComponentOwner *>(w))
         return applyFrame(w, frame);
+    std::optional<bool> applied = applyCaptionKinds(w);
+    if (!applied)
+        applied = applyOtherKinds(w);
+    return applied.value_or(true);
+}
+
+// Controls that show a caption; nothing when w is none of them.
+std::optional<bool> FormTextApplier::applyCaptionKinds(QWidget *w)
+{
+    const QString n = w->objectName();
     if (qobject_cast<PictureBox *>(w))
         return setHint(w, n + QLatin1String(".Hint"));
     if (auto *label = qobject_cast<QLabel *>(w))
@@ -117,12 +105,28 @@ bool FormTextApplier::applyComponent(QObject *component)
     if (auto *panel = qobject_cast<CaptionPanel *>(w))
         return applyCaptioned(w, n, [panel](const QString &v) { panel->setCaption(v); }, false);
     if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-        const bool ok = applyCaptioned(w, n, [button](const QString &v) { button->setText(v); }, true);
+        const bool ok = applyCaptioned(w, n, [button](const QString &v) { button->setText(v); },
+                                       true);
         button->update();
         return ok;
     }
     if (auto *box = qobject_cast<QGroupBox *>(w))
         return applyCaptioned(w, n, [box](const QString &v) { box->setTitle(v); }, true);
+    if (QTabWidget *tabs = tabWidgetOf(w)) {
+        const bool ok = setFrom(n + QLatin1String(".Caption"), [tabs, w](const QString &v) {
+            tabs->setTabText(tabs->indexOf(w), v);
+        });
+        if (ok)
+            applyFont(w);
+        return ok;
+    }
+    return std::nullopt;
+}
+
+// Edits, lists, grids and charts, and controls of our own with a caption property (such as
+// a skinned button); nothing when w is none of them.
+std::optional<bool> FormTextApplier::applyOtherKinds(QWidget *w)
+{
     if (qobject_cast<QTextEdit *>(w))
         return applyTextEdit(w, true);
     if (qobject_cast<QPlainTextEdit *>(w))
@@ -142,26 +146,17 @@ bool FormTextApplier::applyComponent(QObject *component)
     if (qobject_cast<QTreeView *>(w)) {
         applyHandler(w);
         applyFont(w);
-        return setHint(w, n + QLatin1String(".Hint"));
+        return setHint(w, w->objectName() + QLatin1String(".Hint"));
     }
     if (qobject_cast<QChartView *>(w))
         return applyChart(w);
-    if (QTabWidget *tabs = tabWidgetOf(w)) {
-        const bool ok = setFrom(n + QLatin1String(".Caption"), [tabs, w](const QString &v) {
-            tabs->setTabText(tabs->indexOf(w), v);
-        });
-        if (ok)
-            applyFont(w);
-        return ok;
-    }
-    // A control of our own that shows a caption, such as a skinned button.
     if (hasCaptionProperty(w)) {
         const bool ok = applyCaptioned(
-            w, n, [w](const QString &v) { w->setProperty("caption", v); }, true);
+            w, w->objectName(), [w](const QString &v) { w->setProperty("caption", v); }, true);
         w->update();
         return ok;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool FormTextApplier::applyFrame(QWidget *frame, ComponentOwner *owner)
@@ -223,7 +218,7 @@ bool FormTextApplier::applyMemoLines(QWidget *edit)
     };
     setText(QString());
     std::optional<int> count;
-    if (!countFrom(n + QLatin1String(".Lines.Count"), &count, {}))
+    if (!m_items->count(n + QLatin1String(".Lines.Count"), &count))
         return false;
     QStringList lines;
     for (int i = 0; i < count.value_or(0); ++i) {
@@ -248,7 +243,7 @@ bool FormTextApplier::applyComboBox(QWidget *widget)
     // Code that fills a list runs no change handler.
     const QSignalBlocker blocker(combo);
     std::optional<int> count;
-    if (!countFrom(n + QLatin1String(".Items.Count"), &count, [combo] { combo->clear(); }))
+    if (!m_items->count(n + QLatin1String(".Items.Count"), &count, [combo] { combo->clear(); }))
         return false;
     for (int i = 0; i < count.value_or(0); ++i) {
         const QString key = n + QStringLiteral(".Items.Strings[%1]").arg(i);
@@ -291,7 +286,8 @@ bool FormTextApplier::applyDataGrid(QWidget *widget)
     QAbstractItemModel *model = view->model();
     const int columns = model ? model->columnCount() : 0;
     for (int i = 0; i < columns; ++i) {
-        const QString key = view->objectName() + QStringLiteral(".Columns.Items[%1].Title.Caption").arg(i);
+        const QString key =
+            view->objectName() + QStringLiteral(".Columns.Items[%1].Title.Caption").arg(i);
         if (!setFrom(key, [model, i](const QString &v) {
                 model->setHeaderData(i, Qt::Horizontal, v);
             }))
@@ -324,7 +320,7 @@ bool FormTextApplier::applyListView(QWidget *widget)
             }))
             return false;
         if (missing)
-            return fail(QStringLiteral("item %1 of %2 has no sub-item").arg(i).arg(n));
+            return m_items->fail(QStringLiteral("item %1 of %2 has no sub-item").arg(i).arg(n));
     }
     return true;
 }
@@ -367,37 +363,17 @@ bool FormTextApplier::applyChart(QWidget *widget)
 
 bool FormTextApplier::setFrom(const QString &key, const Setter &set)
 {
-    bool ok = false;
-    const int item = m_lan.IndexOfItemName(m_formIndex, key, &ok);
-    if (!ok)
-        return fail(QStringLiteral("no element for form %1 (looking up %2)").arg(m_formName, key));
-    if (item >= 0)
-        set(ui::displayText(m_lan.itemValueAt(m_formIndex, item)));
+    std::optional<QString> value;
+    if (!m_items->find(key, &value))
+        return false;
+    if (value)
+        set(ui::displayText(*value));
     return true;
 }
 
 bool FormTextApplier::setHint(QWidget *w, const QString &key)
 {
     return setFrom(key, [w](const QString &v) { w->setToolTip(v); });
-}
-
-bool FormTextApplier::countFrom(const QString &key, std::optional<int> *count,
-                                const std::function<void()> &before)
-{
-    QString text;
-    bool found = false;
-    if (!setFrom(key, [&](const QString &v) { text = v; found = true; }))
-        return false;
-    if (!found)
-        return true;
-    if (before)
-        before();
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok, 10);
-    if (!ok)
-        return fail(QStringLiteral("%1 is no integer: \"%2\"").arg(key, text));
-    *count = value;
-    return true;
 }
 
 void FormTextApplier::applyFont(QWidget *w) const
@@ -412,12 +388,6 @@ void FormTextApplier::applyFont(QWidget *w) const
 void FormTextApplier::applyHandler(QWidget *w) const
 {
     ui::setHintHandler(w, m_handler);
-}
-
-bool FormTextApplier::fail(const QString &what) const
-{
-    qWarning().noquote() << "Language texts not applied to" << m_formName << "-" << what;
-    return false;
 }
 
 bool ApplyForm(const TXMLLan &lan, QWidget *form, const HintHandler &HintHandler)

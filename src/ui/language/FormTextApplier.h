@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FormItemLookup.h"
 #include "language/HintHook.h"
 
 #include <QString>
@@ -14,7 +15,26 @@ class QWidget;
 // Puts the texts of the current language file on the components of one form: captions, hints,
 // list entries, grid cells, column and axis titles, the lines of the update dialog's memos,
 // the language font and the hint handler. Components are visited in the order of the form's
-// ComponentList, and each kind of control takes only its own keys (see FormTextApplier.cpp).
+// ComponentList, and each kind of control takes only its own keys. N is the component's
+// objectName(); hints are tool tips; a carriage return in a text becomes a line break.
+// What each kind of control takes:
+//   QLabel, CaptionPanel, any QAbstractButton, QGroupBox, a widget with a "caption" property
+//       (such as a skinned button): hint handler, N.Caption, N.Hint (not a panel), font
+//   QTextEdit (rich edit): hint handler, N.Hint, font
+//   QPlainTextEdit (memo), QLineEdit, ReportLabel: font only
+//   the six memos of the update dialog, either edit kind: N.Lines.Count, N.Lines.Strings[i]
+//   QComboBox: no completion, font, N.Hint, N.Items.Count and N.Items.Strings[i]
+//   QTableWidget / StringGrid: font, N.Cells[c,r] column by column, N.Hint
+//   QTableView (data grid): font, title font, N.Columns.Items[i].Title.Caption
+//   QTreeWidget (list view): font, N.Column[i].Caption, N.Items.Item[i].SubItems[0]
+//   QTreeView (folder tree): hint handler, font, N.Hint
+//   QChartView: title and axis-title fonts, hint handler, N.LeftAxis / RightAxis / BottomAxis
+//       .Title.Caption on the first axis aligned to that side (add the axes before applying)
+//   page of a QTabWidget: N.Caption as the tab text, font
+//   PictureBox: N.Hint only
+//   ComponentFrame: its labels and panels take F.N.Caption, F.N.Hint, font, hint handler;
+//       its memos the font
+// Everything else (stacked pages, plain containers, scroll areas, progress bars) is left alone.
 class FormTextApplier
 {
 public:
@@ -29,6 +49,8 @@ private:
     using Setter = std::function<void(const QString &)>;
 
     bool applyComponent(QObject *component);
+    std::optional<bool> applyCaptionKinds(QWidget *w);
+    std::optional<bool> applyOtherKinds(QWidget *w);
     bool applyFrame(QWidget *frame, ComponentOwner *owner);
     bool applyCaptioned(QWidget *w, const QString &key, const Setter &setCaption, bool withHint);
     bool applyTextEdit(QWidget *edit, bool richEdit);
@@ -39,19 +61,16 @@ private:
     bool applyListView(QWidget *widget);
     bool applyChart(QWidget *widget);
 
-    // False on a look-up error; calls set with the item's value when the key exists.
+    // False on a look-up failure; calls set with the item's text, made fit for display, when
+    // the key exists.
     bool setFrom(const QString &key, const Setter &set);
     bool setHint(QWidget *w, const QString &key);
-    // False on a look-up error or a value that is no integer; empty when the key is missing.
-    bool countFrom(const QString &key, std::optional<int> *count, const std::function<void()> &before);
     void applyFont(QWidget *w) const;
     void applyHandler(QWidget *w) const;
-    bool fail(const QString &what) const;
 
     const TXMLLan &m_lan;
     HintHandler m_handler;
-    QString m_formName;
-    int m_formIndex = -1;
+    std::optional<FormItemLookup> m_items;
     QString m_fontName;
 };
 

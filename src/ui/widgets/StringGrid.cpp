@@ -17,7 +17,8 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         if (m_grid->isFixed(index.column(), index.row())) {
             option->backgroundBrush = m_grid->palette().button();
-            option->palette.setColor(QPalette::Text, m_grid->palette().color(QPalette::ButtonText));
+            option->palette.setColor(QPalette::Text,
+                                     m_grid->palette().color(QPalette::ButtonText));
             option->state &= ~QStyle::State_Selected;
         }
     }
@@ -33,7 +34,8 @@ StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
     setUp();
 }
 
-StringGrid::StringGrid(int columns, int rows, QWidget *parent) : QTableWidget(rows, columns, parent)
+StringGrid::StringGrid(int columns, int rows, QWidget *parent)
+    : QTableWidget(rows, columns, parent)
 {
     setUp();
 }
