@@ -85,6 +85,7 @@ private Q_SLOTS:
     void getItemLines();
     void withoutDocument_data();
     void withoutDocument();
+    void rootMustFollowDeclaration();
     void setFileName_data();
     void setFileName();
     void addItem_data();
@@ -348,6 +349,21 @@ void TstTXMLLan::withoutDocument()
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
     }
+}
+
+void TstTXMLLan::rootMustFollowDeclaration()
+{
+    // The sections hang below the second top-level node, which is the root only when the
+    // declaration comes first.
+    QByteArray text(Fixture);
+    text.remove(0, text.indexOf('\n') + 1);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("XML declaration")));
+    const TXMLLan lan(writeFile(QStringLiteral("bare.xml"), text));
+    QVERIFY(lan.active());
+    QCOMPARE(lan.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")), QString());
+    bool ok = true;
+    lan.GetMessage(QStringLiteral("MSG001"), &ok);
+    QVERIFY(!ok);
 }
 
 void TstTXMLLan::setFileName_data()

@@ -101,6 +101,9 @@ bool TXMLLan::load(const QString &FileName, QString *error)
         return false;
     }
     m_active = true;
+    if (!m_doc.childNodes().at(1).isElement())
+        qWarning().noquote() << "Language file" << FileName
+                             << "does not start with the XML declaration: it has no texts";
     return true;
 }
 
