@@ -1,2 +1,10 @@
 list(APPEND UI_SOURCES
+    language/DisplayText.h
+    language/FormTextApplier.cpp language/FormTextApplier.h
+    language/HintHook.cpp language/HintHook.h
+    widgets/CaptionPanel.cpp widgets/CaptionPanel.h
+    widgets/ComponentFrame.cpp widgets/ComponentFrame.h
+    widgets/PictureBox.cpp widgets/PictureBox.h
+    widgets/ReportLabel.cpp widgets/ReportLabel.h
+    widgets/StringGrid.cpp widgets/StringGrid.h
 )

@@ -1,18 +1,346 @@
 #include "TXMLLan.h"
 
-// Placeholder bodies so the tree builds; the language work replaces this file.
-TXMLLan::TXMLLan(const QString &FileName) : m_fileName(FileName) {}
-bool TXMLLan::SetFileName(const QString &FileName) { m_fileName = FileName; return false; }
-int TXMLLan::IndexOfNode(const QString &, int, bool *ok) const { if (ok) *ok = false; return -1; }
-int TXMLLan::IndexOfForm(const QString &, bool *ok) const { if (ok) *ok = false; return -1; }
-int TXMLLan::IndexOfItemName(int, const QString &, bool *ok) const { if (ok) *ok = false; return -1; }
-int TXMLLan::IndexOfParaId(int, const QString &, bool *ok) const { if (ok) *ok = false; return -1; }
-int TXMLLan::FindItem(const QString &, const QString &) const { return -1; }
-QString TXMLLan::GetItemValue(const QString &, const QString &) const { return {}; }
-QString TXMLLan::GetParaValue(const QString &, const QString &) const { return {}; }
-QString TXMLLan::GetMessage(const QString &, bool *ok) const { if (ok) *ok = false; return {}; }
-QString TXMLLan::GetGroupValue(const QString &, const QString &, const QString &, bool *ok) const { if (ok) *ok = false; return {}; }
-bool TXMLLan::GetItemLines(const QString &, const QString &, QStringList &, const QString &) const { return false; }
-bool TXMLLan::AddItem(const QString &, const QString &, const QString &) { return false; }
-QString TXMLLan::fontName() const { return {}; }
-int TXMLLan::charSet() const { return 0; }
+#include "LanguageFileWriter.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+enum Section : int { FormsSection = 0, MessagesSection = 1, GroupsSection = 2 };
+
+const QString ItemNameAttr = QStringLiteral("ItemName");
+const QString ParaIdAttr = QStringLiteral("ParaId");
+const QString ValueAttr = QStringLiteral("value");
+
+void setOk(bool *ok, bool value)
+{
+    if (ok)
+        *ok = value;
+}
+
+QDomElement childElementAt(const QDomNode &parent, int index)
+{
+    if (index < 0)
+        return {};
+    int i = 0;
+    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (i++ == index)
+            return e;
+    }
+    return {};
+}
+
+// A child node that is one line of a message or a line block. Whitespace between elements
+// is layout, and comments and processing instructions are never text.
+bool isLine(const QDomNode &node)
+{
+    switch (node.nodeType()) {
+    case QDomNode::TextNode:
+        return !node.nodeValue().trimmed().isEmpty();
+    case QDomNode::CDATASectionNode:
+    case QDomNode::ElementNode:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QList<QDomNode> linesOf(const QDomElement &element)
+{
+    QList<QDomNode> lines;
+    for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (isLine(n))
+            lines << n;
+    }
+    return lines;
+}
+
+// The text of one line: a text node's text, or the text of an element that holds only text.
+bool lineText(const QDomNode &node, QString *text)
+{
+    if (!node.isElement()) {
+        *text = node.nodeValue();
+        return true;
+    }
+    text->clear();
+    for (QDomNode c = node.firstChild(); !c.isNull(); c = c.nextSibling()) {
+        if (c.isElement())
+            return false;
+        if (c.isText() || c.isCDATASection())
+            text->append(c.nodeValue());
+    }
+    return true;
+}
+
+} // namespace
+
+TXMLLan::TXMLLan(const QString &FileName) : m_fileName(FileName)
+{
+    QString error;
+    if (!load(FileName, &error))
+        qWarning().noquote() << "Language file not loaded:" << error;
+}
+
+bool TXMLLan::load(const QString &FileName, QString *error)
+{
+    m_active = false;
+    m_doc.clear();
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = FileName + QStringLiteral(": ") + file.errorString();
+        return false;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!m_doc.setContent(&file, false, &message, &line, &column)) {
+        *error = QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
+        m_doc.clear();
+        return false;
+    }
+    m_active = true;
+    if (!m_doc.childNodes().at(1).isElement())
+        qWarning().noquote() << "Language file" << FileName
+                             << "does not start with the XML declaration: it has no texts";
+    return true;
+}
+
+bool TXMLLan::SetFileName(const QString &FileName)
+{
+    if (FileName == m_fileName)
+        return m_active;
+    m_fileName = FileName;
+    QString error;
+    if (!load(FileName, &error)) {
+        qWarning().noquote() << "Language file not loaded:" << error;
+        return false;
+    }
+    return true;
+}
+
+QDomElement TXMLLan::section(int Section) const
+{
+    if (!m_active || Section < FormsSection || Section > GroupsSection)
+        return {};
+    // The declaration is top-level node 0 and the root node 1; nothing else may precede it.
+    const QDomNode root = m_doc.childNodes().at(1);
+    if (!root.isElement())
+        return {};
+    return childElementAt(root, Section);
+}
+
+int TXMLLan::IndexOfNode(const QString &NodeName, int Section, bool *ok) const
+{
+    const QDomElement sec = section(Section);
+    if (sec.isNull()) {
+        if (m_active)
+            qWarning().noquote() << "Language file has no section" << Section;
+        setOk(ok, false);
+        return -1;
+    }
+    setOk(ok, true);
+    int i = 0;
+    for (QDomElement e = sec.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
+        if (e.tagName() == NodeName)
+            return i;
+    }
+    return -1;
+}
+
+int TXMLLan::IndexOfForm(const QString &FormName, bool *ok) const
+{
+    return IndexOfNode(FormName, FormsSection, ok);
+}
+
+QDomElement TXMLLan::formAt(int FormIndex, bool *ok) const
+{
+    const QDomElement form = childElementAt(section(FormsSection), FormIndex);
+    setOk(ok, !form.isNull());
+    return form;
+}
+
+int TXMLLan::indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
+                              bool *ok) const
+{
+    bool found = false;
+    const QDomElement form = formAt(FormIndex, &found);
+    if (!found) {
+        qWarning().noquote() << "Language file: no form at position" << FormIndex << "for"
+                             << Attribute << Value;
+        setOk(ok, false);
+        return -1;
+    }
+    setOk(ok, true);
+    int i = 0;
+    for (QDomElement e = form.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
+        if (e.hasAttribute(Attribute) && e.attribute(Attribute) == Value)
+            return i;
+    }
+    return -1;
+}
+
+int TXMLLan::IndexOfItemName(int FormIndex, const QString &ItemName, bool *ok) const
+{
+    return indexOfAttribute(FormIndex, ItemNameAttr, ItemName, ok);
+}
+
+int TXMLLan::IndexOfParaId(int FormIndex, const QString &ParaId, bool *ok) const
+{
+    return indexOfAttribute(FormIndex, ParaIdAttr, ParaId, ok);
+}
+
+int TXMLLan::FindItem(const QString &FormName, const QString &ItemName) const
+{
+    const int form = IndexOfForm(FormName);
+    // Position 0 is the font element, never a form.
+    if (form <= 0)
+        return -1;
+    return IndexOfItemName(form, ItemName);
+}
+
+QString TXMLLan::itemValueAt(int FormIndex, int ItemIndex) const
+{
+    return childElementAt(formAt(FormIndex, nullptr), ItemIndex).attribute(ValueAttr);
+}
+
+QString TXMLLan::valueOf(int FormIndex, const QString &Attribute, const QString &Value) const
+{
+    if (FormIndex < 0)
+        return {};
+    bool ok = false;
+    const int item = indexOfAttribute(FormIndex, Attribute, Value, &ok);
+    if (!ok || item < 0)
+        return {};
+    return itemValueAt(FormIndex, item);
+}
+
+QString TXMLLan::GetItemValue(const QString &FormName, const QString &ItemName) const
+{
+    if (!m_active)
+        return {};
+    return valueOf(IndexOfForm(FormName), ItemNameAttr, ItemName);
+}
+
+QString TXMLLan::GetParaValue(const QString &FormName, const QString &ParaId) const
+{
+    if (!m_active)
+        return {};
+    return valueOf(IndexOfForm(FormName), ParaIdAttr, ParaId);
+}
+
+QString TXMLLan::GetMessage(const QString &Key, bool *ok) const
+{
+    bool found = false;
+    const int index = IndexOfNode(Key, MessagesSection, &found);
+    if (!found || index < 0) {
+        qWarning().noquote() << "Language file: no message" << Key
+                             << (m_active ? "" : "(no document loaded)");
+        setOk(ok, false);
+        return {};
+    }
+    QStringList texts;
+    for (const QDomNode &line : linesOf(childElementAt(section(MessagesSection), index))) {
+        QString text;
+        if (!lineText(line, &text)) {
+            qWarning().noquote() << "Language file: message" << Key << "has a nested element";
+            setOk(ok, false);
+            return {};
+        }
+        texts << text;
+    }
+    setOk(ok, true);
+    return texts.join(QLatin1Char('\r'));
+}
+
+QString TXMLLan::GetGroupValue(const QString &Group, const QString &Key, const QString &Prefix,
+                               bool *ok) const
+{
+    bool found = false;
+    const int index = IndexOfNode(Group, GroupsSection, &found);
+    if (!found || index < 0) {
+        qWarning().noquote() << "Language file: no group" << Group
+                             << (m_active ? "" : "(no document loaded)");
+        setOk(ok, false);
+        return {};
+    }
+    setOk(ok, true);
+    const QDomElement group = childElementAt(section(GroupsSection), index);
+    return group.firstChildElement(Prefix + Key).text();
+}
+
+bool TXMLLan::GetItemLines(const QString &FormName, const QString &Key, QStringList &Lines,
+                           const QString &Prefix) const
+{
+    if (!m_active)
+        return false;
+    const QDomElement form = formAt(IndexOfForm(FormName), nullptr);
+    const QDomElement block = form.firstChildElement(Prefix + Key);
+    if (form.isNull() || block.isNull())
+        return false;
+    Lines.clear();
+    for (const QDomNode &line : linesOf(block)) {
+        QString text;
+        if (!lineText(line, &text)) {
+            qWarning().noquote() << "Language file: line block" << Prefix + Key << "of"
+                                 << FormName << "has a nested element";
+            return false;
+        }
+        Lines << text;
+    }
+    return true;
+}
+
+bool TXMLLan::AddItem(const QString &FormName, const QString &ItemName, const QString &Value)
+{
+    if (!m_active) {
+        qWarning().noquote() << "Language file: no document to add" << FormName << ItemName;
+        return false;
+    }
+    QDomElement added;
+    const int form = IndexOfForm(FormName);
+    if (form > 0 && FindItem(FormName, ItemName) == -1) {
+        added = m_doc.createElement(QStringLiteral("Item"));
+        added.setAttribute(ItemNameAttr, ItemName);
+        added.setAttribute(ParaIdAttr, QStringLiteral("0"));
+        added.setAttribute(ValueAttr, Value);
+        formAt(form, nullptr).appendChild(added);
+    }
+    // Written to a temporary file and renamed, so a failed save leaves the old file whole.
+    // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
+    // a buffered QSaveFile can commit a truncated file.
+    const QByteArray bytes = core::writeLanguageDocument(m_doc);
+    QSaveFile file(m_fileName);
+    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    saved = saved && file.write(bytes) == bytes.size();
+    if (!saved)
+        file.cancelWriting();
+    saved = saved && file.commit();
+    if (!saved) {
+        qWarning().noquote() << "Language file not saved:" << m_fileName << file.errorString();
+        // Keep the document equal to the file on disk.
+        if (!added.isNull())
+            added.parentNode().removeChild(added);
+    }
+    return saved;
+}
+
+QString TXMLLan::fontName() const
+{
+    return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("FontName"));
+}
+
+int TXMLLan::charSet() const
+{
+    return charSet(nullptr);
+}
+
+int TXMLLan::charSet(bool *ok) const
+{
+    const QDomElement font = childElementAt(section(FormsSection), 0);
+    bool valid = false;
+    const int value = font.attribute(QStringLiteral("CharSet")).trimmed().toInt(&valid, 10);
+    setOk(ok, valid);
+    return valid ? value : 0;
+}

@@ -29,6 +29,9 @@ public:
     int IndexOfItemName(int FormIndex, const QString &ItemName, bool *ok = nullptr) const;
     int IndexOfParaId(int FormIndex, const QString &ParaId, bool *ok = nullptr) const;
     int FindItem(const QString &FormName, const QString &ItemName) const;
+    // The value attribute of the child at ItemIndex of the form element at FormIndex (the
+    // positions the two IndexOf look-ups give); empty when there is none.
+    QString itemValueAt(int FormIndex, int ItemIndex) const;
 
     QString GetItemValue(const QString &FormName, const QString &ItemName) const;
     QString GetParaValue(const QString &FormName, const QString &ParaId) const;
@@ -45,8 +48,17 @@ public:
     // The font element of the forms section.
     QString fontName() const;
     int charSet() const;
+    // The same; *ok is false when the attribute is missing or not a decimal integer.
+    int charSet(bool *ok) const;
 
 private:
+    bool load(const QString &FileName, QString *error);
+    QDomElement section(int Section) const;
+    QDomElement formAt(int FormIndex, bool *ok) const;
+    int indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
+                         bool *ok) const;
+    QString valueOf(int FormIndex, const QString &Attribute, const QString &Value) const;
+
     QDomDocument m_doc;
     QString m_fileName;
     bool m_active = false;

@@ -1,0 +1,3 @@
+#include "widgets/ComponentFrame.h"
+
+ComponentFrame::ComponentFrame(QWidget *parent) : QWidget(parent) {}

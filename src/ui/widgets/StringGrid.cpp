@@ -1,0 +1,91 @@
+#include "widgets/StringGrid.h"
+
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws the fixed cells like titles, whatever item they hold.
+class FixedCellDelegate : public QStyledItemDelegate
+{
+public:
+    explicit FixedCellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (m_grid->isFixed(index.column(), index.row())) {
+            option->backgroundBrush = m_grid->palette().button();
+            option->palette.setColor(QPalette::Text,
+                                     m_grid->palette().color(QPalette::ButtonText));
+            option->state &= ~QStyle::State_Selected;
+        }
+    }
+
+private:
+    StringGrid *m_grid;
+};
+
+} // namespace
+
+StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
+{
+    setUp();
+}
+
+StringGrid::StringGrid(int columns, int rows, QWidget *parent)
+    : QTableWidget(rows, columns, parent)
+{
+    setUp();
+}
+
+void StringGrid::setUp()
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new FixedCellDelegate(this));
+}
+
+QString StringGrid::cell(int column, int row) const
+{
+    const QTableWidgetItem *it = item(row, column);
+    return it ? it->text() : QString();
+}
+
+void StringGrid::setCell(int column, int row, const QString &text)
+{
+    if (column < 0 || row < 0)
+        return;
+    if (column >= columnCount())
+        setColumnCount(column + 1);
+    if (row >= rowCount())
+        setRowCount(row + 1);
+    QTableWidgetItem *it = item(row, column);
+    if (!it) {
+        it = new QTableWidgetItem;
+        if (isFixed(column, row))
+            it->setFlags(Qt::ItemIsEnabled);
+        setItem(row, column, it);
+    }
+    it->setText(text);
+}
+
+void StringGrid::setFixedRows(int rows)
+{
+    m_fixedRows = qMax(0, rows);
+    viewport()->update();
+}
+
+void StringGrid::setFixedCols(int cols)
+{
+    m_fixedCols = qMax(0, cols);
+    viewport()->update();
+}
+
+bool StringGrid::isFixed(int column, int row) const
+{
+    return row < m_fixedRows || column < m_fixedCols;
+}
