@@ -9,10 +9,3 @@ TSpeedButtonEx::TSpeedButtonEx(QWidget *parent)
 }
 
 TSpeedButtonEx::~TSpeedButtonEx() = default;
-
-void TSpeedButtonEx::mouseMoveEvent(QMouseEvent *event)
-{
-    if (OnMouseMove)
-        OnMouseMove(this);
-    QToolButton::mouseMoveEvent(event);
-}

@@ -24,10 +24,6 @@ public:
     double CurNum = 0.0;      // the field's value in the parameter's default unit
     int DefaultItemIndex = 0; // pop number of the default unit
 
-    // Mouse-move handler. Installing a handler replaces the previous one, as binding
-    // does with the unit hint.
-    std::function<void(QObject *sender)> OnMouseMove;
-
     // The parameter the button was bound to, as given to the binding; it is looked up
     // again at each use, so rebuilding the parameter list leaves nothing dangling.
     bool IsBound() const { return m_bound; }
@@ -35,9 +31,6 @@ public:
     int ParaID() const { return m_paraId; }
     QWidget *InputControl() const { return m_input.data(); }
     QWidget *ResultControl() const { return m_result.data(); }
-
-protected:
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     friend class UnitBinding;

@@ -1,5 +1,7 @@
 #include "units/UnitBinding.h"
 
+#include "language/HintHook.h"
+
 #include "ComponentList.h"
 #include "NumberFormat.h"
 #include "TUnitManage.h"
@@ -123,9 +125,11 @@ void UnitBinding::bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, i
     Button->m_seriesId = SeriesID;
     Button->m_paraId = ParaID;
 
-    Button->OnMouseMove = [binding = *this](QObject *sender) mutable {
+    // One hint handler per component: a form's ApplyForm later replaces this one, as the
+    // unit buttons' own hint gives way to the form's hint line.
+    ui::setHintHandler(Button, [binding = *this](QObject *sender) mutable {
         binding.UnitButtonMouseMove(sender);
-    };
+    });
     Button->setToolTip(m_texts.msg(QStringLiteral("UnitButtonHint")));
 
     int category = -1;
