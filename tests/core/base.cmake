@@ -1,2 +1,3 @@
 list(APPEND TST_CORE_SOURCES
+    core/tst_NumberFormat.cpp
 )
