@@ -55,14 +55,21 @@ QString findProgramFile(const QString &relativePath)
 bool writeFileSafely(const QString &path, const QByteArray &content)
 {
     QSaveFile file(normalizePath(path));
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (full disk) is seen here: with Qt's write buffer the
+    // loss shows up only at commit, which then still renames the truncated file into place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
         return false;
     }
-    if (file.write(content) != content.size()) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        file.cancelWriting();
-        return false;
+    qint64 written = 0;
+    while (written < content.size()) {
+        const qint64 n = file.write(content.constData() + written, content.size() - written);
+        if (n <= 0) {
+            qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+            file.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     if (!file.commit()) {
         qWarning("cannot replace %s: %s", qPrintable(path), qPrintable(file.errorString()));
