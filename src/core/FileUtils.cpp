@@ -15,21 +15,48 @@ QString normalizePath(const QString &path)
     return p;
 }
 
-QString findFileNoCase(const QString &folder, const QString &name)
+namespace {
+
+// Entries of folder named name without regard to case, the exact spelling first.
+QStringList matchingEntries(const QString &folder, const QString &name)
 {
+    QStringList found;
     if (name.isEmpty())
-        return {};
-    const QDir dir(normalizePath(folder));
+        return found;
+    const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
+        found << dir.filePath(name);
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                       QDir::Name);
     for (const QString &entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
+        if (entry != name && entry.compare(name, Qt::CaseInsensitive) == 0)
+            found << dir.filePath(entry);
+    }
+    return found;
+}
+
+// Walks the parts below folder; where several spellings exist, each is tried in turn.
+QString findParts(const QString &folder, const QStringList &parts, int index)
+{
+    if (index == parts.size())
+        return folder;
+    for (const QString &candidate : matchingEntries(folder, parts.at(index))) {
+        if (index + 1 < parts.size() && !QFileInfo(candidate).isDir())
+            continue;
+        const QString found = findParts(candidate, parts, index + 1);
+        if (!found.isEmpty())
+            return found;
     }
     return {};
+}
+
+} // namespace
+
+QString findFileNoCase(const QString &folder, const QString &name)
+{
+    const QStringList found = matchingEntries(normalizePath(folder), name);
+    return found.isEmpty() ? QString() : found.first();
 }
 
 QString findFileBelow(const QString &folder, const QString &relativePath)
@@ -38,13 +65,7 @@ QString findFileBelow(const QString &folder, const QString &relativePath)
                                                                 Qt::SkipEmptyParts);
     if (parts.isEmpty())
         return {};
-    QString current = normalizePath(folder);
-    for (const QString &part : parts) {
-        current = findFileNoCase(current, part);
-        if (current.isEmpty())
-            return {};
-    }
-    return current;
+    return findParts(normalizePath(folder), parts, 0);
 }
 
 QString findProgramFile(const QString &relativePath)

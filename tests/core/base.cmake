@@ -5,4 +5,5 @@ list(APPEND TST_CORE_SOURCES
     core/tst_NumberFormat.cpp
     core/tst_SqlText.cpp
     core/tst_SystemIni.cpp
+    core/tst_TBaseClass.cpp
 )
