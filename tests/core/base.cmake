@@ -6,4 +6,5 @@ list(APPEND TST_CORE_SOURCES
     core/tst_SqlText.cpp
     core/tst_SystemIni.cpp
     core/tst_TBaseClass.cpp
+    core/tst_TBaseClassQuery.cpp
 )

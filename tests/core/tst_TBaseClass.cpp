@@ -9,6 +9,7 @@
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -65,6 +66,7 @@ private Q_SLOTS:
     void debugInfoOnlyWhenVisible_data();
     void debugInfoOnlyWhenVisible();
     void curveValue();
+    void shippedProgramFolder();
 
 private:
     void writeIni(const QByteArray &systemSection);
@@ -472,6 +474,37 @@ void TstTBaseClass::curveValue()
     base.GetCurveValue(key, result);
     QCOMPARE(result.Y, 500.0);
     QCOMPARE(result.NoCurve, 0);
+}
+
+void TstTBaseClass::shippedProgramFolder()
+{
+    // The generated program folder, copied to a path with blanks, starts cleanly.
+    const QString program = kovatest::buildProgramDir();
+    QVERIFY(program.contains(QLatin1Char(' ')));
+    core::setProgramPath(program);
+    ScopedMessageRecorder recorder;
+    TDM dm;
+    QVERIFY(dm.Connect());
+    TBaseClass base(&dm);
+    QVERIFY(base.Create());
+    QVERIFY(recorder->requests.isEmpty());
+    QCOMPARE(base.Language, QStringLiteral("English"));
+    QCOMPARE(base.Lan->fileName(), program + QStringLiteral("Language/English.xml"));
+
+    // Every message the core shows or passes on is in the shipped English file.
+    QFile file(base.Lan->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    QVERIFY(doc.setContent(&file));
+    const QDomElement messages = doc.documentElement().firstChildElement().nextSiblingElement();
+    for (const char *key : {"CONNDATABASE", "INFORMATION", "MSG001", "MSGYES", "MSGNO", "MSGOK",
+                            "MSGCANCEL", "MSGSAVE", "MSGNOSAVE", "INFOCHOOSE", "INFOCALCULATE",
+                            "MSG0075"}) {
+        QVERIFY2(!messages.firstChildElement(QLatin1String(key)).text().trimmed().isEmpty(), key);
+    }
+    base.LoadCommonTexts();
+    if (base.Lan->active())
+        QCOMPARE(MsgButtonCaptions, QStringLiteral("Yes;No;OK;Cancel;Save;Don't save"));
 }
 
 KOVA_REGISTER_TEST(TstTBaseClass);
