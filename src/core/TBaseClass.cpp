@@ -21,7 +21,7 @@ double StartSelectModulus = 0.6;
 std::array<QString, 6> MotorTypeNames;
 QString MsgButtonCaptions;
 
-const std::array<QString, kLanguageCount> LanguageNames = {
+const std::array<QString, core::kLanguageCount> core::languageNames = {
     QStringLiteral("Chinese"),    QStringLiteral("English"), QStringLiteral("German"),
     QStringLiteral("Italian"),    QStringLiteral("Japanese"), QStringLiteral("Korean"),
     QStringLiteral("French"),     QStringLiteral("Portuguese"), QStringLiteral("Spanish"),
@@ -120,8 +120,8 @@ void TBaseClass::LoadSettings()
     TestDataVisible = quint8(ini.readInteger(kSystem, QStringLiteral("TESTDATAVISIBLE"), 0));
     Language = DefaultLanguage;
     readModuli();
-    for (int i = 0; i < kLanguageCount; ++i) {
-        const QString &name = LanguageNames[size_t(i)];
+    for (int i = 0; i < core::kLanguageCount; ++i) {
+        const QString &name = core::languageNames[size_t(i)];
         const int defaultFlag = name == QLatin1String("Russian") ? 0 : 1;
         // Only exactly 1 enables a language.
         LanEnabled[size_t(i)] = ini.readInteger(kSystem, name, defaultFlag) == 1;
@@ -234,8 +234,8 @@ QString TBaseClass::languageNameOf(int id)
 
 int TBaseClass::languageIndexOf(const QString &Language)
 {
-    for (int i = 0; i < kLanguageCount; ++i) {
-        if (LanguageNames[size_t(i)] == Language)
+    for (int i = 0; i < core::kLanguageCount; ++i) {
+        if (core::languageNames[size_t(i)] == Language)
             return i;
     }
     return -1;

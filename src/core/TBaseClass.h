@@ -27,9 +27,11 @@ extern std::array<QString, 6> MotorTypeNames;
 // list of every keyed message box. Empty until LoadCommonTexts has run.
 extern QString MsgButtonCaptions;
 
+namespace core {
 // Number of interface languages and their names, in the order of TBaseClass::LanEnabled.
 inline constexpr int kLanguageCount = 11;
-extern const std::array<QString, kLanguageCount> LanguageNames;
+extern const std::array<QString, kLanguageCount> languageNames;
+} // namespace core
 
 // The application object: the settings of System.ini, the current language and its texts,
 // the result table of the tools' queries, and the small services every screen uses. One
@@ -43,8 +45,8 @@ public:
     // whether the focus moves to the next control (Enter).
     struct KeyPressResult
     {
-        QChar Key;
-        bool MoveFocus = false;
+        QChar key;
+        bool moveFocus = false;
     };
 
     // Where a picture of the img folder is looked for; exists is false when neither file
@@ -132,7 +134,7 @@ public:
     QString DefaultLanguage = QStringLiteral("English");
     quint8 TestDataVisible = 0;
     QString Version;
-    std::array<bool, kLanguageCount> LanEnabled{};
+    std::array<bool, core::kLanguageCount> LanEnabled{};
     int AreaProduct = 0;
     int DefaultSchemeID = 0;
     bool UnitFreedom = true;

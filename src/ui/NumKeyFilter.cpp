@@ -82,12 +82,12 @@ bool NumKeyFilter::eventFilter(QObject *watched, QEvent *event)
     const TBaseClass::KeyPressResult r =
         m_signedInput ? TBaseClass::SignedNumKeyPress(c, hasSeparator, m_allowMinus)
                       : TBaseClass::NumKeyPress(c, hasSeparator, m_allowMinus);
-    if (r.MoveFocus) {
+    if (r.moveFocus) {
         // Enter moves on like Tab: the next control of the form gets the focus.
         QCoreApplication::postEvent(watched, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab,
                                                            Qt::NoModifier));
     }
-    return r.Key.isNull();
+    return r.key.isNull();
 }
 
 } // namespace ui

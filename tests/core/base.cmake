@@ -7,4 +7,5 @@ list(APPEND TST_CORE_SOURCES
     core/tst_SystemIni.cpp
     core/tst_TBaseClass.cpp
     core/tst_TBaseClassQuery.cpp
+    core/tst_TBaseClassServices.cpp
 )
