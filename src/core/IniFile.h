@@ -7,7 +7,7 @@
 
 namespace core {
 
-// An INI file read and written key by key with the Windows rules, which System.ini,
+// An INI file read and written key by key with the classic INI rules, which System.ini,
 // History.ini and the version file were made for (QSettings differs: it escapes, splits
 // "," values into lists and rewrites the whole file):
 // - section and key names are compared without case; the first occurrence wins;
