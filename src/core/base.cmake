@@ -1,2 +1,10 @@
 list(APPEND CORE_SOURCES
+    CommonRecords.h
+    CommonRoutines.cpp CommonRoutines.h
+    FileUtils.cpp FileUtils.h
+    IniFile.cpp IniFile.h
+    MessageButtonLayout.cpp MessageButtonLayout.h
+    SqlText.cpp SqlText.h
+    SystemIni.cpp SystemIni.h
+    TBaseClass.cpp TBaseClass.h
 )

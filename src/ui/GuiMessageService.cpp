@@ -1,16 +1,12 @@
 #include "GuiMessageService.h"
 
+#include "MessageButtonLayout.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
-QString token(const QString &list, int index)
-{
-    const QStringList items = list.trimmed().split(QLatin1Char(';'));
-    return index >= 1 && index <= items.size() ? items.at(index - 1) : QString();
-}
-
 QMessageBox::Icon iconOf(int dlgType)
 {
     switch (dlgType) {
@@ -35,12 +31,12 @@ int GuiMessageService::show(const MessageRequest &request)
     if (!request.showBorderIcons)
         box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowSystemMenuHint);
 
-    struct Choice { int bit; QMessageBox::StandardButton button; int result; int captionIndex; };
+    struct Choice { int bit; QMessageBox::StandardButton button; int result; };
     const Choice choices[] = {
-        {MsgButtons::Yes, QMessageBox::Yes, ModalResult::Yes, request.yesIndex},
-        {MsgButtons::No, QMessageBox::No, ModalResult::No, request.yesIndex + 1},
-        {MsgButtons::OK, QMessageBox::Ok, ModalResult::OK, 3},
-        {MsgButtons::Cancel, QMessageBox::Cancel, ModalResult::Cancel, 4},
+        {MsgButtons::Yes, QMessageBox::Yes, ModalResult::Yes},
+        {MsgButtons::No, QMessageBox::No, ModalResult::No},
+        {MsgButtons::OK, QMessageBox::Ok, ModalResult::OK},
+        {MsgButtons::Cancel, QMessageBox::Cancel, ModalResult::Cancel},
     };
     QMessageBox::StandardButtons buttons;
     for (const Choice &c : choices) {
@@ -48,11 +44,26 @@ int GuiMessageService::show(const MessageRequest &request)
             buttons |= c.button;
     }
     box.setStandardButtons(buttons);
-    if (!request.captionList.isEmpty()) {
-        for (const Choice &c : choices) {
-            if (QAbstractButton *b = box.button(c.button))
-                b->setText(token(request.captionList, c.captionIndex));
+    // Translated captions; every button as wide as the widest caption needs.
+    QList<core::DialogButton> layout;
+    QList<QAbstractButton *> widgets;
+    const core::DialogButtonKind kinds[] = {core::DialogButtonKind::Yes,
+                                            core::DialogButtonKind::No,
+                                            core::DialogButtonKind::OK,
+                                            core::DialogButtonKind::Cancel};
+    for (int i = 0; i < 4; ++i) {
+        if (QAbstractButton *b = box.button(choices[i].button)) {
+            layout.append({kinds[i], b->text(), 0, b->sizeHint().width()});
+            widgets << b;
         }
+    }
+    core::layoutMessageButtons(layout, request.captionList, request.yesIndex,
+                               [&box](const QString &t) {
+                                   return box.fontMetrics().horizontalAdvance(t);
+                               });
+    for (int i = 0; i < widgets.size(); ++i) {
+        widgets.at(i)->setText(layout.at(i).caption);
+        widgets.at(i)->setMinimumWidth(layout.at(i).width);
     }
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());

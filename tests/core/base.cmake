@@ -1,2 +1,11 @@
 list(APPEND TST_CORE_SOURCES
+    core/tst_CommonRoutines.cpp
+    core/tst_FileUtils.cpp
+    core/tst_IniFile.cpp
+    core/tst_NumberFormat.cpp
+    core/tst_SqlText.cpp
+    core/tst_SystemIni.cpp
+    core/tst_TBaseClass.cpp
+    core/tst_TBaseClassQuery.cpp
+    core/tst_TBaseClassServices.cpp
 )

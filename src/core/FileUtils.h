@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// File helpers of the program folder. Paths use "/" inside the program; stored paths with
+// "\" (history files, System.ini written on other systems) are read too.
+namespace core {
+
+// Turns every "\" into "/".
+QString normalizePath(const QString &path);
+
+// The existing entry of folder whose name equals name without regard to case, as a full
+// path; an exact match is preferred. Empty when there is none.
+QString findFileNoCase(const QString &folder, const QString &name);
+
+// Resolves a path relative to the program folder ("img/Main_English.bmp",
+// "HELP\\English\\3.htm"), ignoring the case of every folder and file name on the way.
+// Empty when no such file or folder exists.
+QString findProgramFile(const QString &relativePath);
+// The same below any folder.
+QString findFileBelow(const QString &folder, const QString &relativePath);
+
+// Writes content to a temporary file in the same folder and renames it into place, so a
+// crash or a full disk never leaves a half-written file where a good one stood. False
+// (the old file unchanged) when any step fails; the cause is logged.
+bool writeFileSafely(const QString &path, const QByteArray &content);
+
+} // namespace core

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// An INI file read and written key by key with the classic INI rules, which System.ini,
+// History.ini and the version file were made for (QSettings differs: it escapes, splits
+// "," values into lists and rewrites the whole file):
+// - section and key names are compared without case; the first occurrence wins;
+// - values are trimmed, and one pair of surrounding quotes ('...' or "...") is removed;
+// - no escape characters; lines starting with ";" are comments;
+// - a missing file or key gives the default; an integer that is not a valid integer gives
+//   the default; a Boolean is an integer, true when not zero;
+// - a write changes only its own line and keeps every other line as it stands; the new
+//   text goes to a temporary file in the same folder that is renamed into place, so a
+//   failed write leaves the old file as it was.
+// There is no cache: every call opens the file.
+class IniFile
+{
+public:
+    explicit IniFile(const QString &fileName);
+
+    QString fileName() const { return m_fileName; }
+
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    bool sectionExists(const QString &section) const;
+    bool valueExists(const QString &section, const QString &key) const;
+    // Section names in file order; keys of a section in file order (first occurrences).
+    QStringList readSections() const;
+    QStringList readSection(const QString &section) const;
+    // Key/value pairs of a section in file order (first occurrence of each key).
+    QList<QPair<QString, QString>> readSectionValues(const QString &section) const;
+
+    // Writes return false when the file cannot be written (the old file stays) or when the
+    // key or value would break the line structure (a line break, "=" or "[" in a key).
+    bool writeString(const QString &section, const QString &key, const QString &value);
+    bool writeInteger(const QString &section, const QString &key, int value);
+    bool writeBool(const QString &section, const QString &key, bool value); // "1" / "0"
+    bool deleteKey(const QString &section, const QString &key);
+    bool eraseSection(const QString &section);
+
+    // Integer text as the platform reads it: optional sign, decimal digits, or hexadecimal
+    // after "$" or "0x". False when the text is not such an integer or out of range.
+    static bool parseInteger(const QString &text, int *value);
+
+private:
+    QString m_fileName;
+};
+
+} // namespace core

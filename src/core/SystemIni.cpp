@@ -1,0 +1,126 @@
+#include "SystemIni.h"
+
+#include "FileUtils.h"
+#include "Globals.h"
+#include "IniFile.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+bool DisplayAgree = true;
+int AreaProduct = 0;
+QString DefaultLanguage = QStringLiteral("English");
+QString IniFileTime;
+QString DesktopPath;
+QString InstallLanPath;
+int StartNum = 0;
+QString ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+QString ShortTimeFormat = QStringLiteral("hh:mm");
+
+namespace {
+const QString kSystem = QStringLiteral("System");
+const QString kTimeFormat = QStringLiteral("yyyy-MM-dd hh:mm");
+} // namespace
+
+namespace core {
+
+QString systemIniPath()
+{
+    return ProgramPath + QStringLiteral("System.ini");
+}
+
+QList<QPair<QString, QString>> systemIniDefaults()
+{
+    return {
+        {QStringLiteral("AreaProduct"), QStringLiteral("0")},
+        {QStringLiteral("DefaultLanguage"), QStringLiteral("English")},
+        {QStringLiteral("DisplayAgree"), QStringLiteral("1")},
+        {QStringLiteral("Version"), QString()},
+        {QStringLiteral("TESTDATAVISIBLE"), QStringLiteral("0")},
+        {QStringLiteral("StartPointModulus"), QStringLiteral("0.8")},
+        {QStringLiteral("StartSelectModulus"), QStringLiteral("0.6")},
+        {QStringLiteral("Chinese"), QStringLiteral("1")},
+        {QStringLiteral("English"), QStringLiteral("1")},
+        {QStringLiteral("German"), QStringLiteral("1")},
+        {QStringLiteral("Italian"), QStringLiteral("1")},
+        {QStringLiteral("Japanese"), QStringLiteral("1")},
+        {QStringLiteral("Korean"), QStringLiteral("1")},
+        {QStringLiteral("French"), QStringLiteral("1")},
+        {QStringLiteral("Portuguese"), QStringLiteral("1")},
+        {QStringLiteral("Spanish"), QStringLiteral("1")},
+        {QStringLiteral("Russian"), QStringLiteral("0")},
+        {QStringLiteral("ChineseTraditional"), QStringLiteral("1")},
+        {QStringLiteral("Parleyvoo"), QStringLiteral("1")},
+        {QStringLiteral("Russia"), QStringLiteral("1")},
+        {QStringLiteral("UnitFreedom"), QStringLiteral("1")},
+        {QStringLiteral("DefaultSchemeID"), QStringLiteral("0")},
+        {QStringLiteral("InstallLanPath"), QString()},
+        {QStringLiteral("StartNum"), QStringLiteral("0")},
+    };
+}
+
+bool ensureSystemIni()
+{
+    const QString path = systemIniPath();
+    if (QFileInfo::exists(path))
+        return true;
+    QByteArray text = "[System]\n";
+    for (const auto &[key, value] : systemIniDefaults())
+        text += (key + QLatin1Char('=') + value + QLatin1Char('\n')).toUtf8();
+    return writeFileSafely(path, text);
+}
+
+void startCommonUnit(const QString &programFolder)
+{
+    setProgramPath(programFolder);
+    ReadSystemIni();
+}
+
+void rememberDesktopPath()
+{
+    DesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+} // namespace core
+
+void ReadSystemIni()
+{
+    const core::IniFile ini(core::systemIniPath());
+    AreaProduct = ini.readInteger(kSystem, QStringLiteral("AreaProduct"), 0);
+    DefaultLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"),
+                                     QStringLiteral("English"));
+    DisplayAgree = ini.readBool(kSystem, QStringLiteral("DisplayAgree"), true);
+}
+
+void SaveFileTime(const QString &FileName)
+{
+    ShortTimeFormat = QStringLiteral("hh:mm");
+    ShortDateFormat = QStringLiteral("yyyy-MM-dd");
+    const QFileInfo info(core::normalizePath(FileName));
+    if (!info.exists())
+        return;
+    IniFileTime = info.lastModified().toLocalTime().toString(kTimeFormat);
+}
+
+bool RestoreFileTime(const QString &FileName, const QString &TimeText)
+{
+    QDateTime time = QDateTime::fromString(TimeText.trimmed(), kTimeFormat);
+    if (!time.isValid()) {
+        qWarning("RestoreFileTime: \"%s\" is not a time", qPrintable(TimeText));
+        return false;
+    }
+    time.setTimeSpec(Qt::LocalTime);
+    QFile file(core::normalizePath(FileName));
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+        qWarning("RestoreFileTime: cannot open %s: %s", qPrintable(FileName),
+                 qPrintable(file.errorString()));
+        return false;
+    }
+    const bool ok = file.setFileTime(time, QFileDevice::FileModificationTime)
+                    && file.setFileTime(time, QFileDevice::FileAccessTime);
+    if (!ok)
+        qWarning("RestoreFileTime: cannot set the time of %s", qPrintable(FileName));
+    return ok;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// The settings file System.ini (section "System") and the common globals read from it.
+
+// Key DisplayAgree: the terms-of-use screen is shown at start when true.
+extern bool DisplayAgree;
+// Key AreaProduct (0..3, see GetAreaName); the application object keeps its own copy.
+extern int AreaProduct;
+// Key DefaultLanguage; the application object keeps its own copy.
+extern QString DefaultLanguage;
+// Last-write time of System.ini as the program found it at start, "yyyy-MM-dd hh:mm" (local).
+extern QString IniFileTime;
+// The user's desktop folder, where save dialogs start.
+extern QString DesktopPath;
+// Keys InstallLanPath and StartNum, as the terms-of-use screen reads and writes them.
+extern QString InstallLanPath;
+extern int StartNum;
+// Program-wide date and time formats for every printed date (Qt format strings).
+extern QString ShortDateFormat;
+extern QString ShortTimeFormat;
+
+namespace core {
+
+// ProgramPath + "System.ini".
+QString systemIniPath();
+
+// Every key of section System with its default, in the order of the shipped file.
+QList<QPair<QString, QString>> systemIniDefaults();
+
+// Writes System.ini with every default when the file does not exist. False when it is
+// missing and cannot be written.
+bool ensureSystemIni();
+
+// Start of the common unit: sets ProgramPath to programFolder and reads System.ini
+// (ReadSystemIni). A missing file or key gives the defaults.
+void startCommonUnit(const QString &programFolder);
+
+// Remembers the desktop folder in DesktopPath.
+void rememberDesktopPath();
+
+} // namespace core
+
+// Reads AreaProduct (default 0), DefaultLanguage (default "English") and DisplayAgree
+// (default true) from section System of System.ini, in this order.
+void ReadSystemIni();
+
+// Sets the program-wide date and time formats, then stores the last-write time of
+// FileName in IniFileTime as local "yyyy-MM-dd hh:mm". A missing file leaves IniFileTime.
+void SaveFileTime(const QString &FileName);
+
+// Sets the last-access and last-write time of FileName to the local minute TimeText
+// ("yyyy-MM-dd hh:mm", seconds 0). False, with the cause logged, when the text is not such
+// a time or the file cannot be opened; the file then keeps its times. (The creation time
+// cannot be set on every system and is left alone.)
+bool RestoreFileTime(const QString &FileName, const QString &TimeText);

@@ -1,0 +1,244 @@
+#include "CommonGui.h"
+
+#include "ComponentList.h"
+#include "MessageService.h"
+#include "NumberFormat.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+#include <QUrl>
+
+QPointer<QWidget> FocusShape;
+
+namespace {
+
+const QColor kDisabledInput(212, 208, 200); // the grey of a disabled input
+const QColor kNgColour(255, 0, 0);
+const QColor kOkColour(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+
+// A hollow blue rectangle, 4 pixels wide, drawn inside its bounds.
+class FocusFrame : public QWidget
+{
+public:
+    explicit FocusFrame(QWidget *parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setObjectName(QStringLiteral("FocusShape"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        QPen pen(QColor(0, 0, 255));
+        pen.setWidth(4);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(2, 2, -2, -2));
+    }
+};
+
+// Swallows tool-tip events of widgets whose hint is switched off.
+class HintSwitch : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return event->type() == QEvent::ToolTip && !watched->property("ShowHint").toBool();
+    }
+};
+
+void setFontColour(QWidget *widget, const QColor &colour)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+void setBackground(QWidget *widget, bool enabled)
+{
+    QPalette palette = widget->palette();
+    const QColor colour = enabled ? QApplication::palette(widget).color(QPalette::Active,
+                                                                       QPalette::Base)
+                                  : kDisabledInput;
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+void setComboEnabled(QComboBox *combo, bool enabled, bool clearText, ComponentOwner *form)
+{
+    combo->setEnabled(enabled);
+    const int tag = tagOf(combo);
+    QObject *linked = tag != 0 && form ? form->components().at(tag) : nullptr;
+    if (auto *button = qobject_cast<QWidget *>(linked))
+        button->setEnabled(enabled);
+    if (!enabled) {
+        if (clearText) {
+            combo->setCurrentIndex(-1);
+            if (combo->isEditable())
+                combo->setEditText(QString());
+        }
+    } else if (tag == 0) {
+        combo->setCurrentIndex(0);
+    } else if (linked && linked->inherits("TSpeedButtonEx")) {
+        const QVariant defNum = linked->property("DefNum");
+        if (defNum.isValid() && combo->isEditable())
+            combo->setEditText(core::NumberFormat::floatToStr(defNum.toDouble()));
+    }
+    setBackground(combo, enabled);
+}
+
+QString captionOf(QObject *component)
+{
+    if (auto *label = qobject_cast<QLabel *>(component))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(component))
+        return button->text();
+    return component->property("text").toString();
+}
+
+bool takesCaptionText(QObject *component)
+{
+    return qobject_cast<QPushButton *>(component) || qobject_cast<QLabel *>(component)
+           || qobject_cast<QRadioButton *>(component) || component->inherits("TSkinButton");
+}
+
+} // namespace
+
+int FindBlankRow(const QImage &Image, int FromRow, int Width)
+{
+    const QImage rgb = Image.convertToFormat(QImage::Format_RGB32);
+    // Pixels beyond the picture are never white: no row can be blank then.
+    if (Width > rgb.width())
+        return FromRow;
+    for (int row = std::min(FromRow, rgb.height() - 1); row >= 0; --row) {
+        const auto *pixels = reinterpret_cast<const QRgb *>(rgb.constScanLine(row));
+        bool white = true;
+        for (int x = 0; x < Width && white; ++x)
+            white = (pixels[x] & 0xFFFFFF) == (kWhite & 0xFFFFFF);
+        if (white)
+            return row;
+    }
+    return FromRow;
+}
+
+void ShowFocusFrame(QWidget *Control)
+{
+    if (FocusShape)
+        delete FocusShape.data();
+    if (!Control || !Control->parentWidget())
+        return;
+    auto *frame = new FocusFrame(Control->parentWidget());
+    frame->setGeometry(Control->geometry().adjusted(-1, -1, 1, 1));
+    frame->show();
+    frame->raise();
+    FocusShape = frame;
+}
+
+void SetResultMark(bool IsNG, QWidget *NameLabel, QWidget *ValueEdit, QWidget *MaxEdit,
+                   QWidget *RateEdit, QWidget *UnitButton, QAbstractButton *MarkButton)
+{
+    const QColor colour = IsNG ? kNgColour : kOkColour;
+    for (QWidget *w : {NameLabel, ValueEdit, MaxEdit, RateEdit, UnitButton,
+                       static_cast<QWidget *>(MarkButton)})
+        setFontColour(w, colour);
+    if (!MarkButton)
+        return;
+    MarkButton->setEnabled(IsNG);
+    MarkButton->setText(IsNG ? QStringLiteral("NG") : QStringLiteral("OK"));
+    ui::setShowHint(MarkButton, IsNG);
+}
+
+void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOwner *Form)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(Control)) {
+        setComboEnabled(combo, Enabled, ClearText, Form);
+        return;
+    }
+    if (!Control)
+        return;
+    Control->setEnabled(Enabled);
+    if (!Enabled && ClearText) {
+        if (auto *edit = qobject_cast<QLineEdit *>(Control))
+            edit->clear();
+        else if (auto *rich = qobject_cast<QTextEdit *>(Control))
+            rich->clear();
+        else if (auto *plain = qobject_cast<QPlainTextEdit *>(Control))
+            plain->clear();
+    }
+    setBackground(Control, Enabled);
+}
+
+bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
+{
+    const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
+    QPixmap picture;
+    if (file.exists && picture.load(file.path)) {
+        if (Image)
+            Image->setPixmap(picture);
+        return true;
+    }
+    if (ShowError)
+        ShowPlainMessage(QStringLiteral("Load Image Error!(") + file.path + QLatin1Char(')'));
+    return false;
+}
+
+void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan)
+{
+    const QString formName = Form.formName();
+    if (Lan.IndexOfForm(formName) < 0) {
+        ShowPlainMessage(QStringLiteral("The language file has no element for the form ")
+                         + formName + QLatin1Char('.'));
+        return;
+    }
+    for (QObject *component : Form.components().all()) {
+        if (!takesCaptionText(component))
+            continue;
+        const QString item = component->objectName() + QStringLiteral(".Caption");
+        if (Lan.FindItem(formName, item) < 0)
+            Lan.AddItem(formName, item, captionOf(component));
+    }
+}
+
+namespace ui {
+
+void setShowHint(QWidget *widget, bool show)
+{
+    if (!widget)
+        return;
+    if (!widget->findChild<HintSwitch *>(QString(), Qt::FindDirectChildrenOnly))
+        widget->installEventFilter(new HintSwitch(widget));
+    widget->setProperty("ShowHint", show);
+}
+
+void installHelpViewer(TBaseClass &base)
+{
+    base.setHelpViewer([](const QString &file) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    });
+}
+
+} // namespace ui

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class ComponentOwner;
+class TBaseClass;
+class TXMLLan;
+
+// The widget side of the common routines and of the application object's services. The
+// decisions live in core (TBaseClass, NumberFormat); these functions only apply them.
+
+// The frame drawn by ShowFocusFrame, or null.
+extern QPointer<QWidget> FocusShape;
+
+// The nearest row at or above FromRow (counting towards row 0) whose pixels 0..Width-1
+// are all white. Pixels outside the picture are not white. When no row down to row 0 is
+// white, FromRow is returned, so a caller cutting pages always moves on.
+int FindBlankRow(const QImage &Image, int FromRow, int Width);
+
+// Replaces the focus frame by a new one around Control: 1 pixel outside it on every side,
+// blue, 4 pixels wide, on Control's parent and in front of its siblings.
+void ShowFocusFrame(QWidget *Control);
+
+// Marks one result row: NG paints the six controls red, enables MarkButton with caption
+// "NG" and its hint; OK paints them black, disables MarkButton, caption "OK", no hint.
+void SetResultMark(bool IsNG, QWidget *NameLabel, QWidget *ValueEdit, QWidget *MaxEdit,
+                   QWidget *RateEdit, QWidget *UnitButton, QAbstractButton *MarkButton);
+
+// Enables or disables an input (combo box, rich edit or edit). A combo box whose Tag is
+// not 0 takes its unit button (component Tag of Form) along; enabling it shows the unit
+// button's DefNum (the button's "DefNum" property). Disabled inputs get the grey
+// 212/208/200 background, and with ClearText an empty text.
+void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOwner *Form);
+
+// Loads img/<Name>.bmp, else img/<Name>.JPG (case ignored) into Image. When neither
+// loads and ShowError is set, the plain message "Load Image Error!(<path>)" is shown.
+// Image keeps its picture when nothing loads. True when a picture was loaded.
+bool LoadImage(QLabel *Image, const QString &Name, bool ShowError);
+
+// Adds "<component>.Caption" with the current caption to the form's element of the
+// language file for every button, label, radio button and skin button that lacks it.
+void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan);
+
+namespace ui {
+
+// Whether a widget's hint pops up as a tool tip; the hint text itself stays for the hint
+// line. Stored in the dynamic property "ShowHint".
+void setShowHint(QWidget *widget, bool show);
+
+// Lets the application object open help pages with the desktop's HTML viewer.
+void installHelpViewer(TBaseClass &base);
+
+} // namespace ui

@@ -1,0 +1,277 @@
+#include "IniFile.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
+using core::IniFile;
+
+namespace {
+const QByteArray kSample =
+    "; settings written by hand\n"
+    "[System]\n"
+    "AreaProduct=2\n"
+    "Bad=12abc\n"
+    "Hex=$1F\n"
+    "Empty=\n"
+    "  Spaced   =   padded value   \n"
+    "Quoted=\"  kept blanks  \"\n"
+    "Flag2=2\n"
+    "FlagZero=0\n"
+    "FlagText=yes\n"
+    "Neg=-5\n"
+    "Huge=99999999999\n"
+    "Dup=first\n"
+    "dup=second\n"
+    "Path=C:\\Program Files\\KOVA\\n\n"
+    "[system]\n"
+    "Late=in second section\n"
+    "Dup=third\n"
+    "[Other]\n"
+    "AreaProduct=9\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TstIniFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void read_data();
+    void read();
+    void missingFileGivesDefaults();
+    void parseInteger_data();
+    void parseInteger();
+    void write_data();
+    void write();
+    void sectionListing();
+    void refusedWriteLeavesFile_data();
+    void refusedWriteLeavesFile();
+    void failedWriteLeavesOldFile();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstIniFile::read_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("exact names") << "string" << "System" << "AreaProduct" << "x" << "2";
+    QTest::newRow("names without case") << "string" << "SYSTEM" << "areaproduct" << "x" << "2";
+    QTest::newRow("missing key gives default") << "string" << "System" << "Nope" << "d" << "d";
+    QTest::newRow("missing section gives default") << "string" << "None" << "Dup" << "d" << "d";
+    QTest::newRow("empty value is a value") << "string" << "System" << "Empty" << "d" << "";
+    QTest::newRow("key and value trimmed") << "string" << "System" << "Spaced" << "" << "padded value";
+    QTest::newRow("surrounding quotes removed") << "string" << "System" << "Quoted" << "" << "  kept blanks  ";
+    QTest::newRow("first duplicate wins") << "string" << "System" << "DUP" << "" << "first";
+    QTest::newRow("no escape characters") << "string" << "System" << "Path" << "" << "C:\\Program Files\\KOVA\\n";
+    QTest::newRow("repeated section is read") << "string" << "System" << "Late" << "" << "in second section";
+    QTest::newRow("other section kept apart") << "string" << "Other" << "AreaProduct" << "" << "9";
+    QTest::newRow("comment is no key") << "string" << "System" << "; settings written by hand" << "d" << "d";
+
+    QTest::newRow("integer") << "int" << "System" << "AreaProduct" << "7" << "2";
+    QTest::newRow("integer with trailing text") << "int" << "System" << "Bad" << "7" << "7";
+    QTest::newRow("empty integer") << "int" << "System" << "Empty" << "7" << "7";
+    QTest::newRow("text is no integer") << "int" << "System" << "FlagText" << "7" << "7";
+    QTest::newRow("hexadecimal integer") << "int" << "System" << "Hex" << "7" << "31";
+    QTest::newRow("negative integer") << "int" << "System" << "Neg" << "7" << "-5";
+    QTest::newRow("integer out of range") << "int" << "System" << "Huge" << "7" << "7";
+    QTest::newRow("missing integer") << "int" << "System" << "Nope" << "7" << "7";
+
+    QTest::newRow("bool 2 is true") << "bool" << "System" << "Flag2" << "0" << "1";
+    QTest::newRow("bool 0 is false") << "bool" << "System" << "FlagZero" << "1" << "0";
+    QTest::newRow("bool -5 is true") << "bool" << "System" << "Neg" << "0" << "1";
+    QTest::newRow("bool text gives default true") << "bool" << "System" << "FlagText" << "1" << "1";
+    QTest::newRow("bool text gives default false") << "bool" << "System" << "FlagText" << "0" << "0";
+    QTest::newRow("missing bool") << "bool" << "System" << "Nope" << "1" << "1";
+}
+
+void TstIniFile::read()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, defaultValue);
+    QFETCH(QString, expected);
+
+    const QString path = m_dir.filePath(QStringLiteral("read.ini"));
+    QVERIFY(writeAll(path, kSample));
+    const IniFile ini(path);
+    QString actual;
+    if (kind == QLatin1String("string"))
+        actual = ini.readString(section, key, defaultValue);
+    else if (kind == QLatin1String("int"))
+        actual = QString::number(ini.readInteger(section, key, defaultValue.toInt()));
+    else
+        actual = ini.readBool(section, key, defaultValue == QLatin1String("1")) ? "1" : "0";
+    QCOMPARE(actual, expected);
+}
+
+void TstIniFile::missingFileGivesDefaults()
+{
+    const IniFile ini(m_dir.filePath(QStringLiteral("does not exist.ini")));
+    QCOMPARE(ini.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                            QStringLiteral("English")),
+             QStringLiteral("English"));
+    QCOMPARE(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 3), 3);
+    QCOMPARE(ini.readBool(QStringLiteral("System"), QStringLiteral("DisplayAgree"), true), true);
+    QVERIFY(!ini.sectionExists(QStringLiteral("System")));
+    QVERIFY(ini.readSections().isEmpty());
+}
+
+void TstIniFile::parseInteger_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal") << "1049" << true << 1049;
+    QTest::newRow("plus sign") << "+3" << true << 3;
+    QTest::newRow("0x hexadecimal") << "0x10" << true << 16;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("sign only") << "-" << false << 0;
+    QTest::newRow("largest int") << "2147483647" << true << 2147483647;
+    QTest::newRow("beyond int") << "2147483648" << false << 0;
+}
+
+void TstIniFile::parseInteger()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    int actual = 0;
+    QCOMPARE(IniFile::parseInteger(text, &actual), ok);
+    QCOMPARE(actual, value);
+}
+
+void TstIniFile::write_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+
+    const QByteArray text = "; note\n[System]\n  AreaProduct = 0 \n\n[HTTPURL]\nHost=x\n";
+    QTest::newRow("existing key: only its line changes, spelling kept")
+        << text << "SYSTEM" << "areaproduct" << "3"
+        << QByteArray("; note\n[System]\nAreaProduct=3\n\n[HTTPURL]\nHost=x\n");
+    QTest::newRow("new key goes to the end of its section")
+        << text << "System" << "StartNum" << "1"
+        << QByteArray("; note\n[System]\n  AreaProduct = 0 \nStartNum=1\n\n[HTTPURL]\nHost=x\n");
+    QTest::newRow("new section is appended")
+        << text << "English" << "Caption" << "Terms of use"
+        << QByteArray(text + "\n[English]\nCaption=Terms of use\n");
+    QTest::newRow("first duplicate is the one written")
+        << QByteArray("[S]\nK=1\nK=2\n") << "S" << "k" << "9" << QByteArray("[S]\nK=9\nK=2\n");
+    QTest::newRow("CRLF line ends kept")
+        << QByteArray("[S]\r\nA=1\r\nB=2\r\n") << "S" << "B" << "3"
+        << QByteArray("[S]\r\nA=1\r\nB=3\r\n");
+    QTest::newRow("missing file is created")
+        << QByteArray() << "System" << "DisplayAgree" << "0" << QByteArray("[System]\nDisplayAgree=0\n");
+}
+
+void TstIniFile::write()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+
+    const QString path = m_dir.filePath(QStringLiteral("write.ini"));
+    QFile::remove(path);
+    if (!before.isEmpty())
+        QVERIFY(writeAll(path, before));
+    IniFile ini(path);
+    QVERIFY(ini.writeString(section, key, value));
+    QCOMPARE(readAll(path), after);
+    QCOMPARE(ini.readString(section, key, QStringLiteral("?")), value);
+}
+
+void TstIniFile::sectionListing()
+{
+    const QString path = m_dir.filePath(QStringLiteral("list.ini"));
+    QVERIFY(writeAll(path, kSample));
+    IniFile ini(path);
+    QCOMPARE(ini.readSections(), (QStringList{QStringLiteral("System"), QStringLiteral("Other")}));
+    const auto values = ini.readSectionValues(QStringLiteral("other"));
+    QCOMPARE(values.size(), 1);
+    QCOMPARE(values.first().second, QStringLiteral("9"));
+    QVERIFY(ini.readSection(QStringLiteral("System")).contains(QStringLiteral("Late")));
+
+    QVERIFY(ini.deleteKey(QStringLiteral("System"), QStringLiteral("Dup")));
+    QCOMPARE(ini.readString(QStringLiteral("System"), QStringLiteral("Dup"), QString()),
+             QStringLiteral("second"));
+    QVERIFY(ini.eraseSection(QStringLiteral("SYSTEM")));
+    QCOMPARE(ini.readSections(), QStringList{QStringLiteral("Other")});
+    QVERIFY(readAll(path).startsWith("; settings written by hand\n[Other]"));
+}
+
+void TstIniFile::refusedWriteLeavesFile_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("line break in value") << "Remarks" << "two\nlines";
+    QTest::newRow("carriage return in value") << "Remarks" << "two\rlines";
+    QTest::newRow("equals sign in key") << "a=b" << "1";
+    QTest::newRow("empty key") << "  " << "1";
+    QTest::newRow("key looking like a section") << "[Other]" << "1";
+}
+
+void TstIniFile::refusedWriteLeavesFile()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    const QString path = m_dir.filePath(QStringLiteral("refuse.ini"));
+    QVERIFY(writeAll(path, kSample));
+    IniFile ini(path);
+    QVERIFY(!ini.writeString(QStringLiteral("System"), key, value));
+    QCOMPARE(readAll(path), kSample);
+}
+
+void TstIniFile::failedWriteLeavesOldFile()
+{
+    // A full disk, simulated with a file-size limit (which binds root too): the new text
+    // cannot be written, and the old file must stay as it was.
+    const QString path = m_dir.filePath(QStringLiteral("full disk.ini"));
+    QVERIFY(writeAll(path, kSample));
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    IniFile ini(path);
+    const bool written = ini.writeString(QStringLiteral("System"), QStringLiteral("Remarks"),
+                                         QString(1000, QLatin1Char('x')));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+    QVERIFY(!written);
+    QCOMPARE(readAll(path), kSample);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full disk.ini*")}, QDir::Files),
+             QStringList{QStringLiteral("full disk.ini")});
+}
+
+KOVA_REGISTER_TEST(TstIniFile);
+#include "tst_IniFile.moc"

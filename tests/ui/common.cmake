@@ -1,0 +1,3 @@
+list(APPEND TST_UI_SOURCES
+    ui/tst_CommonGui.cpp
+)

@@ -1,0 +1,266 @@
+#include "CommonGui.h"
+#include "ComponentList.h"
+#include "Globals.h"
+#include "MessageService.h"
+#include "NumKeyFilter.h"
+#include "NumberFormat.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+class TestForm : public QWidget, public ComponentOwner
+{
+public:
+    ComponentList &components() override { return m_components; }
+    QString formName() const override { return QStringLiteral("FrmNoSuchForm"); }
+
+private:
+    ComponentList m_components;
+};
+} // namespace
+
+class TstCommonGui : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase() { ProgramPath = m_savedProgramPath; }
+    void findBlankRow_data();
+    void findBlankRow();
+    void setResultMark_data();
+    void setResultMark();
+    void loadImage_data();
+    void loadImage();
+    void numKeyFilter_data();
+    void numKeyFilter();
+    void enterMovesFocus();
+    void setInputEnabledCombo();
+    void focusFrameOnlyOnce();
+    void addMissingTextsWithoutForm();
+
+private:
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kova gui XXXXXX")};
+    QString m_savedProgramPath;
+};
+
+void TstCommonGui::initTestCase()
+{
+    m_savedProgramPath = ProgramPath;
+    core::setProgramPath(m_dir.path() + QStringLiteral("/program folder"));
+    QVERIFY(QDir().mkpath(ProgramPath + QStringLiteral("img")));
+    QImage picture(16, 8, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(ProgramPath + QStringLiteral("img/Main_English.JPG"), "JPG"));
+    QFile damaged(ProgramPath + QStringLiteral("img/bad.bmp"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("not a picture");
+}
+
+void TstCommonGui::findBlankRow_data()
+{
+    QTest::addColumn<bool>("allBlack");
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("expected");
+
+    // Striped picture, 10 x 6: rows 3 and 4 hold ink, row 1 only at x = 9.
+    QTest::newRow("white start row") << false << 5 << 10 << 5;
+    QTest::newRow("ink rows skipped upwards") << false << 4 << 10 << 2;
+    QTest::newRow("rows below the picture are not white") << false << 20 << 10 << 5;
+    QTest::newRow("ink beyond the width does not count") << false << 1 << 9 << 1;
+    QTest::newRow("ink within the width counts") << false << 1 << 10 << 0;
+    QTest::newRow("control wider than the picture") << false << 4 << 12 << 4;
+    QTest::newRow("no white row: stops at row 0") << true << 3 << 10 << 3;
+}
+
+void TstCommonGui::findBlankRow()
+{
+    QFETCH(bool, allBlack);
+    QFETCH(int, fromRow);
+    QFETCH(int, width);
+    QFETCH(int, expected);
+    QImage image(10, 6, QImage::Format_ARGB32);
+    image.fill(allBlack ? Qt::black : Qt::white);
+    if (!allBlack) {
+        image.setPixel(4, 3, qRgb(0, 0, 0));
+        image.setPixel(0, 4, qRgb(254, 255, 255));
+        image.setPixel(9, 1, qRgb(0, 0, 0));
+    }
+    QCOMPARE(FindBlankRow(image, fromRow, width), expected);
+}
+
+void TstCommonGui::setResultMark_data()
+{
+    QTest::addColumn<bool>("isNG");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("NG") << true << QColor(255, 0, 0);
+    QTest::newRow("OK") << false << QColor(0, 0, 0);
+}
+
+void TstCommonGui::setResultMark()
+{
+    QFETCH(bool, isNG);
+    QFETCH(QColor, colour);
+    QLabel name;
+    QLineEdit value, max, rate;
+    QPushButton unit, mark;
+    // Start from the other state so every change is seen.
+    SetResultMark(!isNG, &name, &value, &max, &rate, &unit, &mark);
+    SetResultMark(isNG, &name, &value, &max, &rate, &unit, &mark);
+    QCOMPARE(name.palette().color(QPalette::WindowText), colour);
+    QCOMPARE(value.palette().color(QPalette::Text), colour);
+    QCOMPARE(rate.palette().color(QPalette::Text), colour);
+    QCOMPARE(unit.palette().color(QPalette::ButtonText), colour);
+    QCOMPARE(mark.isEnabled(), isNG);
+    QCOMPARE(mark.text(), isNG ? QStringLiteral("NG") : QStringLiteral("OK"));
+    QCOMPARE(mark.property("ShowHint").toBool(), isNG);
+}
+
+void TstCommonGui::loadImage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("showError");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QString>("message"); // file part of the path in the message; empty: none
+
+    QTest::newRow("only the JPG exists") << "Main_English" << true << true << "";
+    QTest::newRow("missing, error shown") << "None" << true << false << "img/None.JPG";
+    QTest::newRow("missing, no error") << "None" << false << false << "";
+    QTest::newRow("damaged picture, error shown") << "bad" << true << false << "img/bad.bmp";
+}
+
+void TstCommonGui::loadImage()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, showError);
+    QFETCH(bool, loaded);
+    QFETCH(QString, message);
+    ScopedMessageRecorder recorder;
+    QLabel image;
+    QPixmap before(3, 3);
+    before.fill(Qt::red);
+    image.setPixmap(before);
+    QCOMPARE(LoadImage(&image, name, showError), loaded);
+    QCOMPARE(image.pixmap().size(), loaded ? QSize(16, 8) : QSize(3, 3));
+    const QStringList expected = message.isEmpty()
+        ? QStringList()
+        : QStringList{QStringLiteral("Load Image Error!(") + ProgramPath + message + ")"};
+    QCOMPARE(recorder->plainMessages, expected);
+}
+
+void TstCommonGui::numKeyFilter_data()
+{
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<bool>("allowMinus");
+    QTest::addColumn<bool>("signedInput");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("comma system") << QChar(',') << false << false << "1.5,2-a" << "15,2";
+    QTest::newRow("point system") << QChar('.') << false << false << "1,5.2.7" << "15.27";
+    QTest::newRow("minus allowed") << QChar('.') << true << false << "-2x" << "-2";
+    QTest::newRow("signed input") << QChar('.') << false << true << "-3.5" << "-3.5";
+}
+
+void TstCommonGui::numKeyFilter()
+{
+    QFETCH(QChar, separator);
+    QFETCH(bool, allowMinus);
+    QFETCH(bool, signedInput);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    const QChar saved = core::NumberFormat::decimalSeparator();
+    core::NumberFormat::setDecimalSeparator(separator);
+    QLineEdit edit;
+    ui::NumKeyFilter::install(&edit, allowMinus, signedInput);
+    QTest::keyClicks(&edit, typed);
+    core::NumberFormat::setDecimalSeparator(saved);
+    QCOMPARE(edit.text(), text);
+}
+
+void TstCommonGui::enterMovesFocus()
+{
+    QWidget form;
+    auto *layout = new QVBoxLayout(&form);
+    auto *first = new QLineEdit(&form);
+    auto *second = new QLineEdit(&form);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    ui::NumKeyFilter::install(first, false);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    first->setFocus();
+    QTRY_VERIFY(first->hasFocus());
+    QTest::keyClicks(first, QStringLiteral("12"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QTRY_VERIFY(second->hasFocus());
+    QCOMPARE(first->text(), QStringLiteral("12"));
+}
+
+void TstCommonGui::setInputEnabledCombo()
+{
+    TestForm form;
+    auto *combo = new QComboBox(&form);
+    combo->setObjectName(QStringLiteral("CBStroke"));
+    combo->addItems({QStringLiteral("50"), QStringLiteral("100")});
+    auto *button = new QPushButton(&form);
+    button->setObjectName(QStringLiteral("SBStroke"));
+    form.components().add(combo);
+    form.components().add(button);
+    setTag(combo, 1);
+
+    SetInputEnabled(combo, false, true, &form);
+    QVERIFY(!combo->isEnabled());
+    QVERIFY(!button->isEnabled());
+    QCOMPARE(combo->currentIndex(), -1);
+    QCOMPARE(combo->palette().color(QPalette::Base), QColor(212, 208, 200));
+
+    SetInputEnabled(combo, true, false, &form);
+    QVERIFY(combo->isEnabled());
+    QVERIFY(button->isEnabled());
+    QCOMPARE(combo->palette().color(QPalette::Base),
+             QApplication::palette(combo).color(QPalette::Active, QPalette::Base));
+
+    setTag(combo, 0);
+    SetInputEnabled(combo, true, false, &form);
+    QCOMPARE(combo->currentIndex(), 0);
+}
+
+void TstCommonGui::focusFrameOnlyOnce()
+{
+    QWidget parent;
+    auto *a = new QLineEdit(&parent);
+    auto *b = new QLineEdit(&parent);
+    a->setGeometry(10, 10, 80, 20);
+    b->setGeometry(10, 40, 80, 20);
+    ShowFocusFrame(a);
+    ShowFocusFrame(b);
+    const auto frames = parent.findChildren<QWidget *>(QStringLiteral("FocusShape"));
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames.first()->geometry(), QRect(9, 39, 82, 22));
+    QCOMPARE(FocusShape.data(), frames.first());
+}
+
+void TstCommonGui::addMissingTextsWithoutForm()
+{
+    ScopedMessageRecorder recorder;
+    TestForm form;
+    TXMLLan lan(ProgramPath + QStringLiteral("Language/English.xml"));
+    AddMissingTexts(form, lan);
+    QCOMPARE(recorder->plainMessages.size(), 1);
+    QVERIFY(recorder->plainMessages.first().contains(QStringLiteral("FrmNoSuchForm")));
+}
+
+KOVA_REGISTER_TEST(TstCommonGui);
+#include "tst_CommonGui.moc"
