@@ -5,6 +5,8 @@
 #include "NumberFormat.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
+#include "TUnitManage.h"
+#include "units/TSpeedButtonEx.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -103,10 +105,19 @@ void setComboEnabled(QComboBox *combo, bool enabled, bool clearText, ComponentOw
         }
     } else if (tag == 0) {
         combo->setCurrentIndex(0);
-    } else if (linked && linked->inherits("TSpeedButtonEx")) {
-        const QVariant defNum = linked->property("DefNum");
-        if (defNum.isValid() && combo->isEditable())
-            combo->setEditText(core::NumberFormat::floatToStr(defNum.toDouble()));
+    } else if (auto *unitButton = qobject_cast<TSpeedButtonEx *>(linked)) {
+        // The default of the button's current unit, as the parameter table gives it.
+        const TSinglePara *para = BaseClass && BaseClass->UnitManage
+                                      ? BaseClass->UnitManage->FindPara(unitButton->ParaSeriesID(),
+                                                                        unitButton->ParaID())
+                                      : nullptr;
+        if (para && unitButton->ItemIndex >= 0 && unitButton->ItemIndex < para->Pops.size()) {
+            const double defNum = para->Pops.at(unitButton->ItemIndex).DefNum;
+            if (combo->isEditable())
+                combo->setEditText(core::NumberFormat::floatToStr(defNum));
+            else
+                combo->setCurrentText(core::NumberFormat::floatToStr(defNum));
+        }
     }
     setBackground(combo, enabled);
 }
