@@ -112,6 +112,7 @@ void TfrmSetSavePath::buildClient()
     grid->addWidget(ediFileName, 3, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->setSpacing(8);
     buttons->addWidget(btnOk);
     buttons->addWidget(btnCancel);
     grid->addLayout(buttons, 4, 0, 1, 2);
