@@ -74,51 +74,58 @@ void drawLabelStrip(QPainter &p, const QRectF &strip, const QString &code)
     drawText(p, strip, code, strip.height() * 0.6, pal::ink(), true);
 }
 
+void standardFront(QPainter &p, const QPointF &o, double w, double h)
+{
+    drawDisplay(p, QRectF(o + QPointF(w * 0.15, h * 0.27), QSizeF(w * 0.7, h * 0.13)), QStringLiteral("0.00"));
+    p.setPen(QPen(pal::slate900(), 1.0));
+    p.setBrush(pal::slate400());
+    for (int i = 0; i < 4; ++i)
+        p.drawRoundedRect(QRectF(o + QPointF(w * (0.15 + 0.19 * i), h * 0.44), QSizeF(w * 0.13, h * 0.05)), 1.5, 1.5);
+    drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.56), QSizeF(w * 0.7, h * 0.08)), 2);
+    drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.68), QSizeF(w * 0.7, h * 0.08)), 2);
+}
+
+void compactFront(QPainter &p, const QPointF &o, double w, double h)
+{
+    drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.4), QSizeF(w * 0.6, h * 0.1)), 1);
+    drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.56), QSizeF(w * 0.6, h * 0.1)), 1);
+}
+
+void dinRailFront(QPainter &p, const QPointF &o, double w, double h)
+{
+    drawTerminalRow(p, QRectF(o + QPointF(w * 0.12, h * 0.06), QSizeF(w * 0.76, h * 0.08)), 6);
+    drawTerminalRow(p, QRectF(o + QPointF(w * 0.12, h * 0.7), QSizeF(w * 0.76, h * 0.08)), 6);
+    drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.4), QSizeF(w * 0.6, h * 0.1)), 1);
+}
+
+// Two network ports with their link lamps and two address switches.
+void networkFront(QPainter &p, const QPointF &o, double w, double h)
+{
+    for (int i = 0; i < 2; ++i) {
+        const QRectF port(o + QPointF(w * (0.17 + 0.36 * i), h * 0.3), QSizeF(w * 0.3, h * 0.12));
+        p.setPen(QPen(pal::slate900(), 1.0));
+        p.setBrush(pal::slate900());
+        p.drawRoundedRect(port, 1.5, 1.5);
+        drawLed(p, port.topLeft() + QPointF(4, 4), pal::signalGreen(), 2);
+        drawLed(p, port.topRight() + QPointF(-4, 4), pal::amber(), 2);
+        const QPointF knob = o + QPointF(w * (0.32 + 0.36 * i), h * 0.53);
+        p.setPen(QPen(pal::slate900(), 1.0));
+        p.setBrush(pal::metalLight());
+        p.drawEllipse(knob, w * 0.08, w * 0.08);
+        p.drawLine(knob, knob + QPointF(w * 0.05, -w * 0.05));
+    }
+    drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.66), QSizeF(w * 0.7, h * 0.08)), 2);
+}
+
 void controllerFront(QPainter &p, const QRectF &box, ControllerKind kind)
 {
-    const double w = box.width();
-    const double h = box.height();
     const QPointF o = box.topLeft();
     switch (kind) {
-    case ControllerKind::Standard:
-        drawDisplay(p, QRectF(o + QPointF(w * 0.15, h * 0.27), QSizeF(w * 0.7, h * 0.13)), QStringLiteral("0.00"));
-        for (int i = 0; i < 4; ++i) {
-            p.setPen(QPen(pal::slate900(), 1.0));
-            p.setBrush(pal::slate400());
-            p.drawRoundedRect(QRectF(o + QPointF(w * (0.15 + 0.19 * i), h * 0.44), QSizeF(w * 0.13, h * 0.05)), 1.5, 1.5);
-        }
-        drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.56), QSizeF(w * 0.7, h * 0.08)), 2);
-        drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.68), QSizeF(w * 0.7, h * 0.08)), 2);
-        break;
-    case ControllerKind::Compact:
-        drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.4), QSizeF(w * 0.6, h * 0.1)), 1);
-        drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.56), QSizeF(w * 0.6, h * 0.1)), 1);
-        break;
-    case ControllerKind::DinRail:
-        drawTerminalRow(p, QRectF(o + QPointF(w * 0.12, h * 0.06), QSizeF(w * 0.76, h * 0.08)), 6);
-        drawTerminalRow(p, QRectF(o + QPointF(w * 0.12, h * 0.7), QSizeF(w * 0.76, h * 0.08)), 6);
-        drawConnectors(p, QRectF(o + QPointF(w * 0.2, h * 0.4), QSizeF(w * 0.6, h * 0.1)), 1);
-        break;
-    case ControllerKind::Network:
-        for (int i = 0; i < 2; ++i) {
-            const QRectF port(o + QPointF(w * (0.17 + 0.36 * i), h * 0.3), QSizeF(w * 0.3, h * 0.12));
-            p.setPen(QPen(pal::slate900(), 1.0));
-            p.setBrush(pal::slate900());
-            p.drawRoundedRect(port, 1.5, 1.5);
-            drawLed(p, port.topLeft() + QPointF(4, 4), pal::signalGreen(), 2);
-            drawLed(p, port.topRight() + QPointF(-4, 4), pal::amber(), 2);
-        }
-        for (int i = 0; i < 2; ++i) {
-            const QPointF c = o + QPointF(w * (0.32 + 0.36 * i), h * 0.53);
-            p.setPen(QPen(pal::slate900(), 1.0));
-            p.setBrush(pal::metalLight());
-            p.drawEllipse(c, w * 0.08, w * 0.08);
-            p.drawLine(c, c + QPointF(w * 0.05, -w * 0.05));
-        }
-        drawConnectors(p, QRectF(o + QPointF(w * 0.15, h * 0.66), QSizeF(w * 0.7, h * 0.08)), 2);
-        break;
-    case ControllerKind::OpenFrame:
-        break;
+    case ControllerKind::Standard: return standardFront(p, o, box.width(), box.height());
+    case ControllerKind::Compact: return compactFront(p, o, box.width(), box.height());
+    case ControllerKind::DinRail: return dinRailFront(p, o, box.width(), box.height());
+    case ControllerKind::Network: return networkFront(p, o, box.width(), box.height());
+    case ControllerKind::OpenFrame: return;
     }
 }
 

@@ -39,7 +39,6 @@ TSkinButton::TSkinButton(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_Hover, false);
     setSkinButtonStyle(sbsClose);
 }
 
