@@ -1,2 +1,4 @@
 list(APPEND TST_UI_SOURCES
+    ui/tst_TSkinButton.cpp
+    ui/tst_TFrmShell.cpp
 )

@@ -1,0 +1,71 @@
+#include "TFrmSplash.h"
+#include "PictureFiles.h"
+#include "skin/SkinStyle.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+
+#include <algorithm>
+
+QPointer<TFrmSplash> FrmSplash;
+
+namespace {
+constexpr int kGaugeMaximum = 100;
+}
+
+TFrmSplash::TFrmSplash(const QString &version, QWidget *parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    setObjectName(formName());
+    setFixedSize(496, 320);
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    imgSplash = new QLabel(this);
+    imgSplash->setObjectName(QStringLiteral("imgSplash"));
+    imgSplash->setGeometry(rect());
+    imgSplash->setStyleSheet(QStringLiteral("background: #1b232c;"));
+    ui::loadPicture(imgSplash, QStringLiteral("Splash"), false);
+
+    gueLogin = new QProgressBar(this);
+    gueLogin->setObjectName(QStringLiteral("gueLogin"));
+    gueLogin->setGeometry(223, 225, 216, 21);
+    gueLogin->setRange(0, kGaugeMaximum);
+    gueLogin->setValue(0);
+    gueLogin->setTextVisible(false);
+    gueLogin->setStyleSheet(ui::darkGaugeStyleSheet());
+
+    LblVersion = new QLabel(this);
+    LblVersion->setObjectName(QStringLiteral("LblVersion"));
+    LblVersion->setGeometry(223, 252, 216, 18);
+    LblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LblVersion->setStyleSheet(QStringLiteral("color: #c4cdd7; background: transparent;"));
+    LblVersion->setText(versionCaption(version));
+
+    m_components.add(imgSplash);
+    m_components.add(gueLogin);
+    m_components.add(LblVersion);
+}
+
+TFrmSplash::~TFrmSplash() = default;
+
+int TFrmSplash::nextPosition(int position, int amount)
+{
+    return std::clamp(position + amount, 0, kGaugeMaximum);
+}
+
+QString TFrmSplash::versionCaption(const QString &version)
+{
+    return QStringLiteral("Version: ") + version;
+}
+
+void TFrmSplash::StepProgress(int Amount)
+{
+    if (!FrmSplash)
+        return;
+    QProgressBar *gauge = FrmSplash->gueLogin;
+    gauge->setValue(nextPosition(gauge->value(), Amount));
+    gauge->repaint();
+}

@@ -1,0 +1,78 @@
+#include "TFrmWaitForm.h"
+#include "FormTexts.h"
+#include "skin/SkinPalette.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QPointer<TFrmWaitForm> FrmWaitForm;
+
+namespace {
+constexpr int kTitleStrip = 26;
+}
+
+TFrmWaitForm::TFrmWaitForm(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(formName());
+    setFixedSize(353, 102);
+
+    LblTitle = new QLabel(QStringLiteral("Please wait"), this);
+    LblTitle->setObjectName(QStringLiteral("LblTitle"));
+    LblTitle->setGeometry(12, 0, width() - 24, kTitleStrip);
+    LblTitle->setStyleSheet(QStringLiteral("color: #ffffff; font-weight: bold;"));
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(1, kTitleStrip, width() - 2, height() - kTitleStrip - 1);
+    LblInfo = new QLabel(QStringLiteral("Searching the catalogue for models that meet the conditions..."),
+                         Panel1);
+    LblInfo->setObjectName(QStringLiteral("LblInfo"));
+    LblInfo->setWordWrap(true);
+    LblInfo->setAlignment(Qt::AlignCenter);
+    LblInfo->setStyleSheet(QStringLiteral("color: #1b232c;"));
+    auto *row = new QHBoxLayout(Panel1);
+    row->setContentsMargins(18, 8, 18, 10);
+    row->addWidget(LblInfo);
+
+    m_components.add(LblTitle);
+    m_components.add(Panel1);
+    m_components.add(LblInfo);
+    applyTexts();
+}
+
+TFrmWaitForm::~TFrmWaitForm() = default;
+
+void TFrmWaitForm::applyTexts()
+{
+    ui::applyFormTexts(this, ui::mainHintHandler());
+}
+
+void TFrmWaitForm::showEvent(QShowEvent *event)
+{
+    // Centred on the main form when there is one, else on the screen.
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QRect area = owner ? owner->frameGeometry() : QRect();
+    if (!owner) {
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            area = screen->availableGeometry();
+    }
+    move(area.center() - rect().center());
+    QWidget::showEvent(event);
+}
+
+void TFrmWaitForm::paintEvent(QPaintEvent *)
+{
+    namespace pal = ui::palette;
+    QPainter p(this);
+    p.fillRect(rect(), pal::paper());
+    p.fillRect(QRect(0, 0, width(), kTitleStrip), pal::slate900());
+    p.fillRect(QRect(0, kTitleStrip - 2, width(), 2), pal::steel500());
+    p.setPen(pal::slate600());
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}

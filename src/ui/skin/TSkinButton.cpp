@@ -1,0 +1,211 @@
+#include "TSkinButton.h"
+#include "SkinArt.h"
+#include "SkinButtonLayout.h"
+
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace {
+
+struct StyleBitmaps
+{
+    const char *up;
+    const char *move;
+    const char *down;
+};
+
+StyleBitmaps bitmapsOf(TSkinButtonStyle style)
+{
+    switch (style) {
+    case sbsMin: return {"fbMin", "fbMinMove", "fbMinDown"};
+    case sbsMax: return {"fbMax", "fbMaxMove", "fbMaxDown"};
+    case sbsNormal: return {"fbNormal", "fbNormalMove", "fbNormalDown"};
+    case sbsClose: return {"fbClose", "fbCloseMove", "fbCloseDown"};
+    case sbsHelp: return {"fbHelp", "fbHelpMove", "fbHelpDown"};
+    case sbsBtn: break;
+    }
+    return {"btnUp", "btnMove", "btnDown"};
+}
+
+// Caption colours: black when enabled, grey when disabled.
+const QColor kCaptionEnabled(0, 0, 0);
+const QColor kCaptionDisabled(0x80, 0x80, 0x80);
+
+} // namespace
+
+TSkinButton::TSkinButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setMouseTracking(true);
+    setSkinButtonStyle(sbsClose);
+}
+
+TSkinButton::~TSkinButton() = default;
+
+void TSkinButton::setSkinButtonStyle(TSkinButtonStyle style)
+{
+    if (style == m_style && !m_up.isNull())
+        return;
+    m_style = style;
+    loadBitmaps();
+    if (m_style != sbsBtn)
+        resize(m_move.size());
+    update();
+}
+
+void TSkinButton::loadBitmaps()
+{
+    const StyleBitmaps names = bitmapsOf(m_style);
+    m_up = ui::skinBitmap(QLatin1String(names.up));
+    m_move = ui::skinBitmap(QLatin1String(names.move));
+    m_down = ui::skinBitmap(QLatin1String(names.down));
+}
+
+void TSkinButton::setDownIn(bool downIn)
+{
+    if (downIn == m_downIn)
+        return;
+    m_downIn = downIn;
+    update();
+}
+
+void TSkinButton::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (!m_picture.isNull())
+        m_picture.setMask(m_picture.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    update();
+}
+
+void TSkinButton::setHavePicture(bool havePicture)
+{
+    if (havePicture == m_havePicture)
+        return;
+    m_havePicture = havePicture;
+    update();
+}
+
+void TSkinButton::setAlignment(Qt::Alignment alignment)
+{
+    if (alignment == m_alignment)
+        return;
+    m_alignment = alignment;
+    update();
+}
+
+void TSkinButton::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+QSize TSkinButton::sizeHint() const
+{
+    return m_style == sbsBtn ? QSize(265, 34) : m_move.size();
+}
+
+void TSkinButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    PaintButton(painter);
+}
+
+void TSkinButton::PaintButton(QPainter &painter)
+{
+    if (m_style == sbsBtn)
+        paintWide(painter);
+    else
+        paintGlyph(painter);
+}
+
+void TSkinButton::paintGlyph(QPainter &painter)
+{
+    const QRect r(QPoint(0, 0), m_move.size());
+    painter.drawPixmap(r, m_hot ? m_move : m_up, r);
+    if (m_pressed && m_hot)
+        painter.drawPixmap(r, m_down, r);
+}
+
+void TSkinButton::paintWide(QPainter &painter)
+{
+    const QPixmap &face = m_hot ? m_move : m_up;
+    painter.drawImage(0, 0, ui::composeWideFace(face.toImage(), size()));
+    if ((m_pressed && m_hot) || m_downIn)
+        painter.drawImage(0, 0, ui::composeWideFace(m_down.toImage(), size()));
+    paintCaption(painter);
+}
+
+void TSkinButton::paintCaption(QPainter &painter)
+{
+    const QFontMetrics fm(font());
+    const int tw = fm.horizontalAdvance(m_caption);
+    const int th = fm.height();
+    const bool withPicture = m_havePicture && !m_picture.isNull();
+    const QSize ps = withPicture ? m_picture.size() : QSize();
+    const ui::CaptionPlacement at =
+        ui::placeCaption(width(), height(), tw, th, withPicture, ps.width(), ps.height(),
+                         m_alignment.testFlag(Qt::AlignLeft));
+    if (withPicture)
+        painter.drawPixmap(QRect(at.picture, ps), m_picture);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setFont(font());
+    painter.setPen(isEnabled() ? kCaptionEnabled : kCaptionDisabled);
+    painter.drawText(QRect(at.text, QSize(tw + 1, th)), Qt::AlignLeft | Qt::AlignTop, m_caption);
+}
+
+void TSkinButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressed = true;
+    update();
+}
+
+void TSkinButton::mouseMoveEvent(QMouseEvent *event)
+{
+    // While the button is held the mouse is captured: off the button it is no longer hot.
+    const QPoint pos = event->position().toPoint();
+    m_hot = rect().contains(pos);
+    update();
+    if (m_onMouseMove)
+        m_onMouseMove(this, event->modifiers(), pos.x(), pos.y());
+}
+
+void TSkinButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_pressed)
+        return;
+    QPointer<TSkinButton> self(this);
+    if (rect().contains(event->position().toPoint())) {
+        // A control that refuses to give up the focus (an input being checked) cancels the click.
+        setFocus(Qt::MouseFocusReason);
+        if (window()->focusWidget() == this)
+            Q_EMIT clicked();
+    }
+    if (!self)
+        return;
+    m_pressed = false;
+    toggleMaxNormal();
+    update();
+}
+
+void TSkinButton::toggleMaxNormal()
+{
+    if (m_style == sbsMax)
+        setSkinButtonStyle(sbsNormal);
+    else if (m_style == sbsNormal)
+        setSkinButtonStyle(sbsMax);
+}
+
+void TSkinButton::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_hot) {
+        m_hot = false;
+        update();
+    }
+}

@@ -1,0 +1,48 @@
+#include "ScreenGrab.h"
+#include "TestRegistry.h"
+#include "TraceSink.h"
+#include "forms/TFrmDebugInfo.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TstTFrmDebugInfo : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void traceLinesLandInMemo();
+    void okCloses();
+};
+
+void TstTFrmDebugInfo::traceLinesLandInMemo()
+{
+    core::ScopedTraceRecorder restoreAfterwards;
+    {
+        TFrmDebugInfo form;
+        form.attachTraceSink();
+        core::traceLine(QStringLiteral("--------Input Value--------"));
+        core::traceLine(QStringLiteral("ID=12,Model_No=KA-25-100"));
+        QCOMPARE(form.Memo1->toPlainText(),
+                 QStringLiteral("--------Input Value--------\nID=12,Model_No=KA-25-100"));
+        QVERIFY(form.Memo1->isReadOnly());
+    }
+    core::traceLine(QStringLiteral("after the window is gone")); // must not crash
+}
+
+void TstTFrmDebugInfo::okCloses()
+{
+    TFrmDebugInfo form;
+    QCOMPARE(form.size(), QSize(986, 490));
+    QCOMPARE(form.Memo1->size(), QSize(982, 426));
+    QCOMPARE(form.Button1->text(), QStringLiteral("Ok"));
+    for (int i = 1; i <= 30; ++i)
+        form.addLine(QStringLiteral("ID=%1,Model_No=KA-25-%2,Stroke=%3").arg(i).arg(i * 50).arg(i * 50));
+    form.show();
+    kovatest::grabForm(&form, QStringLiteral("FrmDebugInfo"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+}
+
+KOVA_REGISTER_TEST(TstTFrmDebugInfo);
+#include "tst_TFrmDebugInfo.moc"

@@ -1,0 +1,98 @@
+#include "Globals.h"
+#include "ScreenGrab.h"
+#include "TestRegistry.h"
+#include "forms/TFrmSplash.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+class TstTFrmSplash : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void nextPosition_data();
+    void nextPosition();
+    void startUpStepsReachExactly100();
+    void stepWithoutSplashDoesNothing();
+    void layoutAndVersion();
+};
+
+void TstTFrmSplash::nextPosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("amount");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("first step") << 0 << 15 << 15;
+    QTest::newRow("last step lands on 100") << 85 << 15 << 100;
+    QTest::newRow("overshoot stops at 100") << 90 << 35 << 100;
+    QTest::newRow("already full") << 100 << 15 << 100;
+    QTest::newRow("negative step stops at 0") << 10 << -20 << 0;
+}
+
+void TstTFrmSplash::nextPosition()
+{
+    QFETCH(int, position);
+    QFETCH(int, amount);
+    QFETCH(int, expected);
+    QCOMPARE(TFrmSplash::nextPosition(position, amount), expected);
+}
+
+void TstTFrmSplash::startUpStepsReachExactly100()
+{
+    TFrmSplash splash(QStringLiteral("1.0"));
+    FrmSplash = &splash;
+    // The main window's creation steps, then the gripper report form's.
+    for (int step : {15, 15, 35, 20}) {
+        TFrmSplash::StepProgress(step);
+        QVERIFY(splash.gueLogin->value() < 100);
+    }
+    QCOMPARE(splash.gueLogin->value(), 85);
+    TFrmSplash::StepProgress(15);
+    QCOMPARE(splash.gueLogin->value(), 100);
+    TFrmSplash::StepProgress(15);
+    QCOMPARE(splash.gueLogin->value(), 100);
+    FrmSplash = nullptr;
+}
+
+void TstTFrmSplash::stepWithoutSplashDoesNothing()
+{
+    FrmSplash = nullptr;
+    TFrmSplash::StepProgress(15);
+    {
+        auto *gone = new TFrmSplash(QStringLiteral("0"));
+        FrmSplash = gone;
+        delete gone;
+    }
+    QVERIFY(FrmSplash.isNull());
+    TFrmSplash::StepProgress(15);
+}
+
+void TstTFrmSplash::layoutAndVersion()
+{
+    core::setProgramPath(kovatest::generatedProgramDir());
+    TFrmSplash splash(QStringLiteral("2.4.1"));
+    QCOMPARE(splash.size(), QSize(496, 320));
+    QCOMPARE(splash.gueLogin->geometry(), QRect(223, 225, 216, 21));
+    QCOMPARE(splash.gueLogin->minimum(), 0);
+    QCOMPARE(splash.gueLogin->maximum(), 100);
+    QCOMPARE(splash.gueLogin->value(), 0);
+    QVERIFY(!splash.gueLogin->isTextVisible());
+    QCOMPARE(splash.LblVersion->text(), QStringLiteral("Version: 2.4.1"));
+    QVERIFY(splash.LblVersion->alignment() & Qt::AlignRight);
+    QVERIFY(!splash.imgSplash->pixmap().isNull());
+    QStringList names;
+    for (QObject *c : splash.components().all())
+        names << c->objectName();
+    QCOMPARE(names, QStringList({"imgSplash", "gueLogin", "LblVersion"}));
+
+    FrmSplash = &splash;
+    TFrmSplash::StepProgress(65);
+    splash.show();
+    kovatest::grabForm(&splash, QStringLiteral("FrmSplash"));
+    FrmSplash = nullptr;
+}
+
+KOVA_REGISTER_TEST(TstTFrmSplash);
+#include "tst_TFrmSplash.moc"
