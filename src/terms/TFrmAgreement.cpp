@@ -115,7 +115,7 @@ void TFrmAgreement::buildClient()
 
     ScrollBox1 = new QScrollArea(panClient);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(0, 34, 516, 418);
+    ScrollBox1->setGeometry(0, 34, 516, 446);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setStyleSheet(QStringLiteral("QScrollArea { background: white; border: 1px solid %1; }")
                                   .arg(ui::palette::slate200().name()));
@@ -127,9 +127,9 @@ void TFrmAgreement::buildClient()
     ScrollBox1->setAlignment(Qt::AlignHCenter);
 
     skbUnAgree = makeButton(panClient, QStringLiteral("skbUnAgree"), QStringLiteral("Disagree"),
-                            QRect(2, 462, 250, 34));
+                            QRect(2, 490, 250, 34));
     skbAgree = makeButton(panClient, QStringLiteral("skbAgree"), QStringLiteral("Agree"),
-                          QRect(264, 462, 250, 34));
+                          QRect(264, 490, 250, 34));
     Message1 = hiddenText(panClient, QStringLiteral("Message1"),
                           QStringLiteral("Thank you for accepting the terms of use."));
     Message2 = hiddenText(panClient, QStringLiteral("Message2"),

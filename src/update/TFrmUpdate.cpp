@@ -43,6 +43,7 @@ TFrmUpdate::TFrmUpdate(QWidget *parent)
     for (QWidget *w : std::initializer_list<QWidget *>{labTitle, LblNotice, skbClose})
         components().add(w);
     ui::applyFormTexts(this, ui::mainHintHandler());
+    setWindowTitle(labTitle->text());
 }
 
 TFrmUpdate::~TFrmUpdate() = default;

@@ -82,5 +82,6 @@ void TFrmGurippaChange::showEvent(QShowEvent *event)
             if (auto *w = qobject_cast<QWidget *>(sender))
                 labHint->setText(ui::displayText(w->toolTip()));
     });
+    setWindowTitle(LblModleChange->text());
     TFrmShell::showEvent(event);
 }

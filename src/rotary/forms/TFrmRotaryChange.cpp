@@ -48,5 +48,6 @@ void TFrmRotaryChange::showEvent(QShowEvent *event)
 {
     IsOK = false;
     ui::applyFormTexts(this, ui::mainHintHandler());
+    setWindowTitle(LblTitle->text());
     TFrmShell::showEvent(event);
 }

@@ -9,15 +9,19 @@ bool inBottomBand(QPoint pos, QSize size)
     return pos.y() > size.height() - kFrameGrip;
 }
 
-int titlePressCommand(bool maxButtonShowsMax, QPoint pos, int topRightWidth)
+// The corner mark A is measured on the right title picture only: on the other two a press on
+// the top band sizes the top edge, as their cursor shows.
+int titlePressCommand(FrameImage image, bool maxButtonShowsMax, QPoint pos, int topRightWidth)
 {
+    if (!maxButtonShowsMax || pos.y() >= kFrameGrip)
+        return SysCommand::Move;
+    if (image != FrameImage::TopR)
+        return SysCommand::SizeTop;
     const int a = topRightWidth - kFrameGrip;
-    if (maxButtonShowsMax && pos.y() < kFrameGrip) {
-        if (pos.x() > a)
-            return SysCommand::SizeTopRight;
-        if (pos.x() < a)
-            return SysCommand::SizeTop;
-    }
+    if (pos.x() > a)
+        return SysCommand::SizeTopRight;
+    if (pos.x() < a)
+        return SysCommand::SizeTop;
     return SysCommand::Move;
 }
 
@@ -44,7 +48,7 @@ int framePressCommand(FrameImage image, FrameWindowState state, bool maxButtonSh
     case FrameImage::TopL:
     case FrameImage::TopC:
     case FrameImage::TopR:
-        return titlePressCommand(maxButtonShowsMax, pos, topRightWidth);
+        return titlePressCommand(image, maxButtonShowsMax, pos, topRightWidth);
     }
     return SysCommand::None;
 }

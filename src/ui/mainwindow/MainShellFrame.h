@@ -32,9 +32,9 @@ enum : int {
 inline constexpr int kFrameGrip = 8;
 
 // The command a left press on a frame picture starts. pos is in the picture's coordinates,
-// imageSize its size; topRightWidth the width of the right title picture (the title pictures
-// all measure the top-right corner by it). maxButtonShowsMax: the maximise button shows the
-// maximise glyph (the window is normal).
+// imageSize its size; topRightWidth the width of the right title picture, whose last 8 columns
+// size the top-right corner. maxButtonShowsMax: the maximise button shows the maximise glyph
+// (the window is normal).
 int framePressCommand(FrameImage image, FrameWindowState state, bool maxButtonShowsMax,
                       QPoint pos, QSize imageSize, int topRightWidth);
 

@@ -45,7 +45,8 @@ void ToolStandInForm::buildPage()
     selectTitle->hide();
     calculateTitle->hide();
 
-    auto *card = new QWidget(this);
+    m_card = new QWidget(this);
+    QWidget *card = m_card;
     card->setFixedWidth(560);
     titleLabel = makeLabel(card, QStringLiteral("titleLabel"), QString());
     QFont titleFont = titleLabel->font();
@@ -92,6 +93,8 @@ void ToolStandInForm::applyTexts()
 {
     ui::applyFormTexts(this, ui::mainHintHandler());
     titleLabel->setText(m_calculation ? calculateTitle->text() : selectTitle->text());
+    // The card is centred, so its layout cannot ask for the wrapped texts' height itself.
+    m_card->setFixedHeight(m_card->layout()->totalHeightForWidth(m_card->width()));
 }
 
 void ToolStandInForm::showEvent(QShowEvent *event)
@@ -104,8 +107,7 @@ void ToolStandInForm::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), pal::paper());
-    const QWidget *card = closeButton->parentWidget();
-    const QRectF box = QRectF(card->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(m_card->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(pal::slate200(), 1.0));
     p.setBrush(pal::white());

@@ -45,6 +45,7 @@ private:
     void closeButtonClick();
 
     ComponentList m_components;
+    QWidget *m_card = nullptr;
     QString m_formName;
     bool m_calculation = false;
     bool m_historyFound = false;
