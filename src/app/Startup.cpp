@@ -164,9 +164,10 @@ std::optional<int> Startup::start()
         if (DisplayAgree && !m_options.askTerms())
             return ExitCode::Ok;
 
-        m_splash = std::make_unique<TFrmSplash>(
-            core::IniFile(core::systemIniPath())
-                .readString(QStringLiteral("System"), QStringLiteral("Version"), QStringLiteral("0")));
+        const QString version = core::IniFile(core::systemIniPath())
+                                    .readString(QStringLiteral("System"),
+                                                QStringLiteral("Version"), QStringLiteral("0"));
+        m_splash = std::make_unique<TFrmSplash>(version);
         FrmSplash = m_splash.get();
         m_splash->show();
         QCoreApplication::processEvents();

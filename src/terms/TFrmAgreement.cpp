@@ -117,8 +117,9 @@ void TFrmAgreement::buildClient()
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setGeometry(0, 34, 516, 446);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setStyleSheet(QStringLiteral("QScrollArea { background: white; border: 1px solid %1; }")
-                                  .arg(ui::palette::slate200().name()));
+    ScrollBox1->setStyleSheet(
+        QStringLiteral("QScrollArea { background: white; border: 1px solid %1; }")
+            .arg(ui::palette::slate200().name()));
     imgAgree = new QLabel;
     imgAgree->setObjectName(QStringLiteral("imgAgree"));
     imgAgree->setAutoFillBackground(true);

@@ -258,7 +258,8 @@ void TstTFrmMainShell::historyOpen()
         if (messageKey == QLatin1String("MSG0040"))
             text += QStringLiteral("saved selection.SER") + message(QStringLiteral("MSG0041"));
         QCOMPARE(m_messages->recorder().requests.first().msg, text);
-        QCOMPARE(m_messages->recorder().requests.first().caption, message(QStringLiteral("MSG001")));
+        QCOMPARE(m_messages->recorder().requests.first().caption,
+                 message(QStringLiteral("MSG001")));
     }
     if (!copyBlocked)
         QVERIFY(!QFileInfo::exists(historyCopy));
@@ -459,7 +460,8 @@ void TstTFrmMainShell::settingsFollowUp()
     QFETCH(bool, throws);
 
     const QString ini = core::systemIniPath();
-    const QDateTime startTime = QDateTime::fromString(IniFileTime, QStringLiteral("yyyy-MM-dd hh:mm"));
+    const QDateTime startTime =
+        QDateTime::fromString(IniFileTime, QStringLiteral("yyyy-MM-dd hh:mm"));
     openTool(1);
     BaseClass->HelpTopic = QStringLiteral("3-1-2.htm");
     ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {

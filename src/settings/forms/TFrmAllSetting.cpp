@@ -20,6 +20,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPointer<TFrmAllSetting> FrmAllSetting;
 
 namespace {
@@ -41,9 +43,8 @@ bool languageUsable(const QString &language)
 {
     const int index = TBaseClass::languageIndexOf(language);
     const bool enabled = BaseClass && index >= 0 && BaseClass->LanEnabled[size_t(index)];
-    return enabled
-           && !core::findProgramFile(QStringLiteral("Language/") + language + QStringLiteral(".xml"))
-                   .isEmpty();
+    const QString file = QStringLiteral("Language/") + language + QStringLiteral(".xml");
+    return enabled && !core::findProgramFile(file).isEmpty();
 }
 
 } // namespace
@@ -63,7 +64,8 @@ TFrmAllSetting::TFrmAllSetting(QWidget *parent)
     setWindowTitle(labTitle->text());
     prepareLanguagePage();
     LanguageChanged = UnitSchemeChanged = UnitListChanged = false;
-    connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this, [this] { lvLanguageSelectItem(); });
+    connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this,
+            [this] { lvLanguageSelectItem(); });
     connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -94,7 +96,8 @@ void TFrmAllSetting::buildClient()
     labTitle = new QLabel(QStringLiteral("Settings"), panClient);
     labTitle->setObjectName(QStringLiteral("labTitle"));
     labTitle->hide();
-    auto *languageHead = sectionLabel(panClient, QStringLiteral("languageHead"), QStringLiteral("Language"));
+    auto *languageHead =
+        sectionLabel(panClient, QStringLiteral("languageHead"), QStringLiteral("Language"));
     lvLanguage = new QTreeWidget(panClient);
     lvLanguage->setObjectName(QStringLiteral("lvLanguage"));
     lvLanguage->setColumnCount(2);
@@ -139,6 +142,11 @@ void TFrmAllSetting::buildClient()
     column->addLayout(form);
     column->addSpacing(6);
     column->addWidget(unitHead);
+    // One label column for both forms, so that the two lists line up.
+    const int labelWidth = std::max(LabAreaProduct->sizeHint().width(),
+                                    unitSchemeLabel->sizeHint().width()) + 40;
+    LabAreaProduct->setMinimumWidth(labelWidth);
+    unitSchemeLabel->setMinimumWidth(labelWidth);
     auto *unitForm = new QFormLayout;
     unitForm->setHorizontalSpacing(14);
     unitForm->addRow(unitSchemeLabel, unitSchemeBox);
@@ -239,7 +247,8 @@ void TFrmAllSetting::BitBtnCloseClick()
                                       ui::msgButtonCaptions(), 5, true);
     if (answer == ModalResult::Yes && BaseClass) {
         UnitListChanged = true;
-        BaseClass->AreaProduct = areaCodeOf(cboAreaProduct->count(), cboAreaProduct->currentIndex());
+        BaseClass->AreaProduct =
+            areaCodeOf(cboAreaProduct->count(), cboAreaProduct->currentIndex());
         const QString language = selectedLanguage();
         if (!language.isEmpty())
             BaseClass->Language = language;

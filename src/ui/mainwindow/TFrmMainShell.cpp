@@ -16,22 +16,16 @@
 #include "forms/TFrmStyleImg.h"
 #include "forms/TfrmSetSavePath.h"
 #include "language/DisplayText.h"
-#include "language/HintHook.h"
 #include "widgets/PictureBox.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
-#include <QMouseEvent>
-#include <QPainterPath>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QWindow>
 
 QPointer<TFrmMainShell> FrmMainShell;
 
@@ -42,13 +36,6 @@ const QString kFormName = QStringLiteral("FrmMainShell");
 QString itemOf(const QString &item)
 {
     return ui::itemText(kFormName, item);
-}
-
-int askYesNo(const QString &key, int dlgType)
-{
-    return ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")),
-                          dlgType, MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 1,
-                          true);
 }
 
 void warn(const QString &text)
@@ -72,17 +59,14 @@ void appendToUpdateBatch(const QStringList &lines)
         qWarning("cannot write %s", qPrintable(path));
 }
 
-// Hands the mouse move of a component to the window's hint line.
-HintHandler hintHandlerOf(TFrmMainShell *shell)
-{
-    QPointer<TFrmMainShell> guard(shell);
-    return [guard](QObject *sender) {
-        if (guard)
-            guard->HintMouseMove(sender);
-    };
-}
-
 } // namespace
+
+int TFrmMainShell::askYesNo(const QString &key, int dlgType)
+{
+    return ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")),
+                          dlgType, MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 1,
+                          true);
+}
 
 TFrmMainShell::~TFrmMainShell()
 {
@@ -449,130 +433,4 @@ void TFrmMainShell::nbMainShellPageChanged(int page)
 {
     if (page == 0)
         labMainTitle->setText(LblExtMainTitle->text());
-}
-
-// --- window events ----------------------------------------------------------------------
-
-void TFrmMainShell::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
-void TFrmMainShell::FormShow()
-{
-    if (MaxButton)
-        MaxButton->setToolTip(NormalHint);
-    const HintHandler hint = hintHandlerOf(this);
-    ui::setHintHandler(skbNew, hint);
-    ui::setHintHandler(skbHistory, hint);
-    CloseConfirmed = false;
-    if (BaseClass)
-        BaseClass->HelpTopic = QStringLiteral("3.htm");
-    sbkHelp->setEnabled(true);
-    skbHistory->setEnabled(true);
-    skbUpdate->setEnabled(false);
-    // Without a window manager the window may never be activated; the version shows anyway.
-    FormActivate();
-}
-
-void TFrmMainShell::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        FormActivate();
-}
-
-void TFrmMainShell::FormActivate()
-{
-    LblVersion->setText(QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
-}
-
-void TFrmMainShell::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    FormResize();
-}
-
-void TFrmMainShell::FormResize()
-{
-    applyRoundedRegion();
-    placeTitleButtons();
-    nbMainShell->setFixedSize(ui::notebookSize(size(), scbMain->size(), imaLeft->width(),
-                                               imaRight->width(), panTop->height(),
-                                               panDown->height()));
-    setMinimumSize(ui::kMinimumWindowSize);
-    if (QScreen *s = screen())
-        setMaximumSize(s->availableGeometry().size().expandedTo(ui::kMinimumWindowSize));
-    for (ui::ToolKind kind : {ui::ToolKind::Actuator, ui::ToolKind::Rotary, ui::ToolKind::Gripper}) {
-        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
-            FitToolForm(slot->current(), panWorkPage);
-    }
-}
-
-void TFrmMainShell::applyRoundedRegion()
-{
-    QPainterPath path;
-    path.addRoundedRect(QRectF(0, 0, width(), height()), 5.5, 5.5);
-    setMask(QRegion(path.toFillPolygon().toPolygon()));
-}
-
-void TFrmMainShell::placeTitleButtons()
-{
-    const int w = panTop->width();
-    const std::pair<TSkinButton *, ui::TitleButton> buttons[] = {
-        {CloseButton, ui::TitleButton::Close}, {MinButton, ui::TitleButton::Min},
-        {MaxButton, ui::TitleButton::Max}, {HelpButton, ui::TitleButton::Help}};
-    for (const auto &[button, which] : buttons) {
-        if (button)
-            button->move(ui::titleButtonLeft(which, w), ui::kTitleButtonTop);
-    }
-}
-
-void TFrmMainShell::closeEvent(QCloseEvent *event)
-{
-    if (FormCloseQuery())
-        event->accept();
-    else
-        event->ignore();
-}
-
-bool TFrmMainShell::FormCloseQuery()
-{
-    if (CloseConfirmed)
-        return true;
-    if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Warning) != ModalResult::Yes)
-        return false;
-    CloseConfirmed = true;
-    if (CurrentTool && CurrentTool->isVisible())
-        CurrentTool->close();
-    return true;
-}
-
-// --- frame pictures ---------------------------------------------------------------------
-
-ui::FrameWindowState TFrmMainShell::frameState() const
-{
-    if (isMinimized())
-        return ui::FrameWindowState::Minimized;
-    if (isMaximized())
-        return ui::FrameWindowState::Maximized;
-    return ui::FrameWindowState::Normal;
-}
-
-bool TFrmMainShell::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == panWorkPage && event->type() == QEvent::Resize) {
-        for (ui::ToolKind kind : {ui::ToolKind::Actuator, ui::ToolKind::Rotary, ui::ToolKind::Gripper}) {
-            if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
-                FitToolForm(slot->current(), panWorkPage);
-        }
-        return false;
-    }
-    if (auto *image = qobject_cast<QLabel *>(watched)) {
-        if (frameImageEvent(image, event))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

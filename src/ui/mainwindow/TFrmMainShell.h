@@ -143,6 +143,7 @@ private:
     void buildHiddenHintLabels(QWidget *page);
     void connectHandlers();
     void applyRoundedRegion();
+    void fitToolForms();
     void placeTitleButtons();
     TSkinButton *makeTitleButton(TSkinButtonStyle style);
     void updateMaxHint(TSkinButtonStyle shownStyle);
@@ -150,6 +151,8 @@ private:
     bool frameImageEvent(QLabel *image, QEvent *event);
     void applyFrameCommand(int command);
     void toggleMaximized();
+    // Asks the Yes/No question of a message key, titled MSG001; the modal result.
+    static int askYesNo(const QString &key, int dlgType);
 
     ComponentList m_components;
     std::array<TSkinButton *, 6> m_toolButtons{};

@@ -47,6 +47,11 @@ QFrame *makePanel(QWidget *parent, const QString &name)
     return panel;
 }
 
+QLabel *skinImage(QWidget *parent, const QString &name, const QString &skin, int width)
+{
+    return ui::makeSkinImage(parent, name, skin, width);
+}
+
 QHBoxLayout *flatRow(QWidget *owner)
 {
     auto *row = new QHBoxLayout(owner);
@@ -147,9 +152,9 @@ QFrame *TFrmMainShell::buildTitleBar()
 {
     panTop = makePanel(this, QStringLiteral("panTop"));
     panTop->setFixedHeight(47);
-    imaTopL = ui::makeSkinImage(panTop, QStringLiteral("imaTopL"), QStringLiteral("mainTopL"), 125);
-    imaTopC = ui::makeSkinImage(panTop, QStringLiteral("imaTopC"), QStringLiteral("mainTopC"), -1);
-    imaTopR = ui::makeSkinImage(panTop, QStringLiteral("imaTopR"), QStringLiteral("mainTopR"), 230);
+    imaTopL = skinImage(panTop, QStringLiteral("imaTopL"), QStringLiteral("mainTopL"), 125);
+    imaTopC = skinImage(panTop, QStringLiteral("imaTopC"), QStringLiteral("mainTopC"), -1);
+    imaTopR = skinImage(panTop, QStringLiteral("imaTopR"), QStringLiteral("mainTopR"), 230);
     QHBoxLayout *row = flatRow(panTop);
     row->addWidget(imaTopL);
     row->addWidget(imaTopC, 1);
@@ -179,9 +184,9 @@ QFrame *TFrmMainShell::buildStatusBar()
 {
     panDown = makePanel(this, QStringLiteral("panDown"));
     panDown->setFixedHeight(22);
-    imaDownL = ui::makeSkinImage(panDown, QStringLiteral("imaDownL"), QStringLiteral("mainDownL"), 6);
-    imaDownC = ui::makeSkinImage(panDown, QStringLiteral("imaDownC"), QStringLiteral("mainDownC"), -1);
-    imaDownR = ui::makeSkinImage(panDown, QStringLiteral("imaDownR"), QStringLiteral("mainDownR"), 15);
+    imaDownL = skinImage(panDown, QStringLiteral("imaDownL"), QStringLiteral("mainDownL"), 6);
+    imaDownC = skinImage(panDown, QStringLiteral("imaDownC"), QStringLiteral("mainDownC"), -1);
+    imaDownR = skinImage(panDown, QStringLiteral("imaDownR"), QStringLiteral("mainDownR"), 15);
     QHBoxLayout *row = flatRow(panDown);
     row->addWidget(imaDownL);
     row->addWidget(imaDownC, 1);
@@ -208,8 +213,8 @@ QFrame *TFrmMainShell::buildStatusBar()
 QFrame *TFrmMainShell::buildClient()
 {
     auto *middle = makePanel(this, QStringLiteral("panMiddle"));
-    imaLeft = ui::makeSkinImage(middle, QStringLiteral("imaLeft"), QStringLiteral("mainLeft"), 6);
-    imaRight = ui::makeSkinImage(middle, QStringLiteral("imaRight"), QStringLiteral("mainRight"), 6);
+    imaLeft = skinImage(middle, QStringLiteral("imaLeft"), QStringLiteral("mainLeft"), 6);
+    imaRight = skinImage(middle, QStringLiteral("imaRight"), QStringLiteral("mainRight"), 6);
     panClient = makePanel(middle, QStringLiteral("panClient"));
     QHBoxLayout *row = flatRow(middle);
     row->addWidget(imaLeft);
@@ -283,8 +288,9 @@ void TFrmMainShell::buildStartPageButtons(QWidget *page)
     const int half = (kPictureRect.width() - 20) / 2;
     skbNew = makeWideButton(page, QStringLiteral("skbNew"), QStringLiteral("New selection"),
                             QRect(kMargin, kRowTop, half, kButtonHeight));
-    skbHistory = makeWideButton(page, QStringLiteral("skbHistory"), QStringLiteral("Open history"),
-                                QRect(kMargin + half + 20, kRowTop, half, kButtonHeight));
+    skbHistory =
+        makeWideButton(page, QStringLiteral("skbHistory"), QStringLiteral("Open history"),
+                       QRect(kMargin + half + 20, kRowTop, half, kButtonHeight));
     skbNew->setPicture(ui::mainShellIcon(QStringLiteral("new")));
     skbHistory->setPicture(ui::mainShellIcon(QStringLiteral("history")));
     for (TSkinButton *b : {skbNew, skbHistory}) {
@@ -310,20 +316,27 @@ void TFrmMainShell::buildStartPageButtons(QWidget *page)
         b->setAlignment(Qt::AlignLeft);
         return b;
     };
+    // The two groups of tool buttons from the top of the card, the program's buttons from its
+    // foot; the captions are the English design texts until the language file's are applied.
     const int first = kTop + 14;
-    LblSelect = groupLabel(QStringLiteral("LblSelect"), QStringLiteral("Selection"), first);
-    skbActuatorSelect = toolRow(QStringLiteral("skbActuatorSelect"), QStringLiteral("Electric actuators"), first + 32);
-    skbRotarySelect = toolRow(QStringLiteral("skbRotarySelect"), QStringLiteral("Rotary tables"), first + 72);
-    skbGurippaSelect = toolRow(QStringLiteral("skbGurippaSelect"), QStringLiteral("Grippers"), first + 112);
     const int second = first + 164;
+    LblSelect = groupLabel(QStringLiteral("LblSelect"), QStringLiteral("Selection"), first);
     LblCalculat = groupLabel(QStringLiteral("LblCalculat"), QStringLiteral("Calculation"), second);
-    skbActuatorCalculat = toolRow(QStringLiteral("skbActuatorCalculat"), QStringLiteral("Electric actuators"), second + 32);
-    skbRotaryCalculat = toolRow(QStringLiteral("skbRotaryCalculat"), QStringLiteral("Rotary tables"), second + 72);
-    skbGurippaCalculat = toolRow(QStringLiteral("skbGurippaCalculat"), QStringLiteral("Grippers"), second + 112);
+    const QString actuators = QStringLiteral("Electric actuators");
+    const QString rotaries = QStringLiteral("Rotary tables");
+    const QString grippers = QStringLiteral("Grippers");
+    skbActuatorSelect = toolRow(QStringLiteral("skbActuatorSelect"), actuators, first + 32);
+    skbRotarySelect = toolRow(QStringLiteral("skbRotarySelect"), rotaries, first + 72);
+    skbGurippaSelect = toolRow(QStringLiteral("skbGurippaSelect"), grippers, first + 112);
+    skbActuatorCalculat = toolRow(QStringLiteral("skbActuatorCalculat"), actuators, second + 32);
+    skbRotaryCalculat = toolRow(QStringLiteral("skbRotaryCalculat"), rotaries, second + 72);
+    skbGurippaCalculat = toolRow(QStringLiteral("skbGurippaCalculat"), grippers, second + 112);
 
-    skbOtherSet = toolRow(QStringLiteral("skbOtherSet"), QStringLiteral("Settings"), kProgramButtonsTop);
-    skbUpdate = toolRow(QStringLiteral("skbUpdate"), QStringLiteral("Online update"), kProgramButtonsTop + kButtonStep);
-    sbkHelp = toolRow(QStringLiteral("sbkHelp"), QStringLiteral("Help"), kProgramButtonsTop + 2 * kButtonStep);
+    const int top = kProgramButtonsTop;
+    skbOtherSet = toolRow(QStringLiteral("skbOtherSet"), QStringLiteral("Settings"), top);
+    skbUpdate = toolRow(QStringLiteral("skbUpdate"), QStringLiteral("Online update"),
+                        top + kButtonStep);
+    sbkHelp = toolRow(QStringLiteral("sbkHelp"), QStringLiteral("Help"), top + 2 * kButtonStep);
     sbExit = toolRow(QStringLiteral("sbExit"), QStringLiteral("Exit"), kLastButtonTop);
 
     m_toolButtons = {skbActuatorSelect, skbRotarySelect, skbGurippaSelect,
