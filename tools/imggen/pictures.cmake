@@ -1,2 +1,5 @@
 list(APPEND IMGGEN_SOURCES
+    ActuatorSketch.cpp ActuatorSketch.h
+    ActuatorTypePictures.cpp
+    MountingPictures.cpp
 )
