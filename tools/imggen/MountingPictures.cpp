@@ -59,15 +59,13 @@ struct Placed
     QPointF seat;
 };
 
-Placed place(QPainter &p, const Look &look, const QTransform &t, const Anchors &a,
-             const QPicture &picture)
+Placed place(QPainter &p, const QTransform &t, const Anchors &a, const QPicture &picture)
 {
     p.save();
     p.setTransform(t);
     p.drawPicture(0, 0, picture);
     p.restore();
     return {t, a, t.map(a.output), t.map(a.seat)};
-    Q_UNUSED(look);
 }
 
 void rodHorizontal(QPainter &p, const Scene &s)
@@ -82,7 +80,7 @@ void rodHorizontal(QPainter &p, const Scene &s)
     QTransform t;
     t.translate(8 - b.left() * k, ground);
     t.scale(k, k);
-    const Placed at = place(p, s.look, t, a, pic);
+    const Placed at = place(p, t, a, pic);
     const QPointF out = at.output;
     QRectF load;
     if (s.externalGuide) {
@@ -123,7 +121,7 @@ void rodVertical(QPainter &p, const Scene &s, bool up)
     t.scale(k, k);
     t.rotate(up ? -90 : 90);
     t.translate(-a.bodyLength, -axisY);
-    const Placed at = place(p, s.look, t, a, pic);
+    const Placed at = place(p, t, a, pic);
     sectionBar(p, QRectF(12, plateTop, cx - 9 - 12, 10));
     sectionBar(p, QRectF(cx + 9, plateTop, 188 - cx - 9, 10));
     const QPointF out = at.output;
@@ -170,7 +168,7 @@ void sliderHorizontal(QPainter &p, const Scene &s)
     QTransform t;
     t.translate(100 - b.center().x() * k, ground);
     t.scale(k, k);
-    const Placed at = place(p, s.look, t, a, pic);
+    const Placed at = place(p, t, a, pic);
     const QRectF load(at.seat.x() - 22, at.seat.y() - 30, 44, 30);
     loadBlock(p, load);
     doubleArrow(p, QPointF(load.center().x() - 28, load.top() - 10),
@@ -189,7 +187,7 @@ void sliderVertical(QPainter &p, const Scene &s, bool up)
     // Base (y = 0) against the wall, the moving side to the right; +x up or down.
     const double y0 = up ? 160 + k * b.left() : 10 - k * b.left();
     const QTransform t(0, up ? -k : k, -k, 0, wall, y0);
-    const Placed at = place(p, s.look, t, a, pic);
+    const Placed at = place(p, t, a, pic);
     const QRectF load(at.seat.x(), at.seat.y() - 16, 30, 32);
     loadBlock(p, load);
     const double x = load.right() + 14;
@@ -264,7 +262,7 @@ void transferScene(QPainter &p, const Scene &s)
     t.scale(k, k);
     t.rotate(-90);
     t.translate(-a.bodyLength, -axisY);
-    place(p, s.look, t, a, pic);
+    place(p, t, a, pic);
 
     p.setPen(QPen(colour::outline, 1.2));
     p.setBrush(colour::steel);

@@ -1,4 +1,5 @@
 list(APPEND IMGGEN_SOURCES
+    SketchKit.cpp SketchKit.h
     ActuatorSketch.cpp ActuatorSketch.h
     ActuatorTypePictures.cpp
     MountingPictures.cpp

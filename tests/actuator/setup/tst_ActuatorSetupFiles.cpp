@@ -131,7 +131,9 @@ void TstActuatorSetupFiles::languageHasEveryText()
             missing << block;
     }
     for (int t = 1; t <= actuatorTypeCount; ++t) {
-        for (const MountingItem &item : *mountingItems(t))
+        const QList<MountingItem> items = mountingItems(t).value_or(QList<MountingItem>());
+        QVERIFY(!items.isEmpty());
+        for (const MountingItem &item : items)
             need(item.itemKey);
         const ControllerTextKeys k = controllerTextKeys(t);
         for (const QString &key : {k.changeCaption, k.changeHint, k.setPartNumberLabel, k.controllerLabel})
