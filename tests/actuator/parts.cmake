@@ -5,6 +5,7 @@ list(APPEND TST_ACTPARTS_SOURCES
     actuator/parts/tst_Explanations.cpp
     actuator/parts/tst_ModelPicker.cpp
     actuator/parts/tst_PartNumbers.cpp
+    actuator/parts/tst_PartsCatalogue.cpp
     actuator/parts/tst_ProductPage.cpp
     actuator/parts/tst_Specifications.cpp
 )
