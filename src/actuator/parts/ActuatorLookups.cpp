@@ -68,11 +68,12 @@ QString GetControllerName(TDM &dm, const QString &language, int ResultModelID,
         return setResult(ok, false);
     }
     const QString column = QStringLiteral("Controller_Name_") + language;
-    const QString sql = QStringLiteral("Select b.%1 From Actuator a,Controller_Name b where"
-                                       " a.ID=? AND a.Model_No=? AND a.TypeID=?"
-                                       " AND b.Controller_Name_Japanese=a.Controller_%2_Name_Japanese")
-                            .arg(column)
-                            .arg(Index);
+    const QString sql
+        = QStringLiteral("Select b.%1 From Actuator a,Controller_Name b where"
+                         " a.ID=? AND a.Model_No=? AND a.TypeID=?"
+                         " AND b.Controller_Name_Japanese=a.Controller_%2_Name_Japanese")
+              .arg(column)
+              .arg(Index);
     ResultSet rows;
     if (!dm.GetData(sql, {ResultModelID, ResultModelNo, TypeID}, rows))
         return setResult(ok, false);
@@ -91,6 +92,22 @@ QString GetControllerNameByID(TDM &dm, const QString &language, int ControllerID
                     {ControllerID}, rows))
         return setResult(ok, false);
     return setResult(ok, true, rows.AsString(column));
+}
+
+QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultModelNo,
+                     int ResultModelID, const QString &language)
+{
+    ResultSet row;
+    if (!dm.GetData(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
+                    {ResultModelNo, ResultModelID}, row)
+        || row.IsEmpty())
+        return {};
+    const QString name = pdfFileName(row.AsString(QStringLiteral("PDF_Name_Japanese")).trimmed(),
+                                     language);
+    // The name comes from the catalogue; it names a file of the img folder, never a path.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return {};
+    return programPath + QStringLiteral("img/") + name;
 }
 
 } // namespace actuator

@@ -47,4 +47,10 @@ QString GetControllerName(TDM &dm, const QString &language, int ResultModelID,
 QString GetControllerNameByID(TDM &dm, const QString &language, int ControllerID,
                               bool *ok = nullptr);
 
+// Catalogue PDF of the result model: <programPath>img/ + pdfFileName of its
+// PDF_Name_Japanese, read from the row (ResultModelNo, ResultModelID). Empty when the row is
+// missing, names no PDF or the query fails; whether the file exists is the opener's concern.
+QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultModelNo,
+                     int ResultModelID, const QString &language);
+
 } // namespace actuator

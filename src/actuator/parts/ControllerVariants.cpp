@@ -38,6 +38,18 @@ QString memoPictureCode(int row)
     return QLatin1String(controllerList().at(row).code);
 }
 
+QList<QStringList> controllerMemoRows(TDM &dm, const QString &language,
+                                      const QString &rubkdgText)
+{
+    QList<QStringList> rows;
+    for (const ControllerListEntry &entry : controllerList()) {
+        const QString code = QLatin1String(entry.code);
+        rows << QStringList{controllerDisplayText(code, rubkdgText),
+                            GetControllerNameByID(dm, language, entry.ControllerID)};
+    }
+    return rows;
+}
+
 QList<ControllerVariant> expandControllerVariants(const ResultSet &rows, int controllerItemIndex)
 {
     const QString wanted = controllerFilterCode(controllerItemIndex);

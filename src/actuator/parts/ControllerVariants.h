@@ -16,7 +16,8 @@ class TDM;
 namespace actuator {
 
 // Order of the candidate grids: by size, lead and motor type.
-inline const QString CandidateOrder = QStringLiteral("ORDER BY Size_DB,Feed_screw_lead,Motor_Type_ID ASC");
+inline const QString CandidateOrder
+    = QStringLiteral("ORDER BY Size_DB,Feed_screw_lead,Motor_Type_ID ASC");
 
 // The controller codes the controller choice offers at positions 1..5, with the fixed ids of
 // their names in table Controller_Name.
@@ -40,6 +41,11 @@ QString controllerDisplayText(const QString &code, const QString &rubkdgText);
 
 // Picture name of a row of the controller memo view (the five controllers in list order).
 QString memoPictureCode(int row);
+
+// Rows of the controller memo view in list order: column 0 the display text of the code,
+// column 1 its name in the language (empty when table Controller_Name has none).
+QList<QStringList> controllerMemoRows(TDM &dm, const QString &language,
+                                      const QString &rubkdgText);
 
 // One row of a controller-variant grid.
 struct ControllerVariant

@@ -171,7 +171,8 @@ QList<PickerSizeItem> pickerSizes(const ResultSet &rows, int TypeID, const QStri
         const QString size = walker.AsString(QStringLiteral("Size_DB"));
         bool known = false;
         for (const PickerSizeItem &item : items)
-            known = known || (!item.size.isEmpty() && item.size.compare(size, Qt::CaseInsensitive) == 0);
+            known = known
+                || (!item.size.isEmpty() && item.size.compare(size, Qt::CaseInsensitive) == 0);
         if (!known && !size.isEmpty())
             items << PickerSizeItem{size, size};
     }

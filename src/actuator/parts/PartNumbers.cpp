@@ -148,6 +148,13 @@ int chooserRowOf(const QList<TControllerDataRecord> &records, const QString &con
     return -1;
 }
 
+QString controllerPhoto(const ResultSet &model, int k)
+{
+    if (k < 1 || k > ControllerSlots)
+        return {};
+    return model.AsString(slotColumn("Controller_%1_Photo", k));
+}
+
 QString controllerPictureFile(const QString &programPath, const QString &photo)
 {
     const QString code = controllerCode(photo);

@@ -88,12 +88,16 @@ bool secondVoltageOnly(const QString &photo);
 // The controllers of the model row that the change offers, in slot order: every k with a
 // controller number, except that a second-voltage-only controller needs voltage item 1.
 // controllerName gives the display name of slot k (empty when it has none).
-QList<TControllerDataRecord> offeredControllers(const ResultSet &model, int voltageItemIndex,
-                                                const std::function<QString(int k)> &controllerName);
+QList<TControllerDataRecord> offeredControllers(
+    const ResultSet& model, int voltageItemIndex,
+    const std::function<QString(int k)>& controllerName);
 
 // Row of the chooser to select first: the first whose part number equals the controller part
 // number shown; -1 when none does (the grid keeps its row).
 int chooserRowOf(const QList<TControllerDataRecord> &records, const QString &controllerPartNo);
+
+// Photo value of controller slot k (1..7) of the model row ("" when there is none).
+QString controllerPhoto(const ResultSet &model, int k);
 
 // Picture of a controller photo value: <programPath>img/<code>.jpg, the name compared without
 // case. Empty when the value has no code or no such file exists.

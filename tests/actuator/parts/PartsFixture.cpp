@@ -8,17 +8,26 @@ namespace {
 
 QString actuatorTable()
 {
-    QStringList columns{
-        QStringLiteral("ID INTEGER PRIMARY KEY"), QStringLiteral("TypeID INTEGER"),
-        QStringLiteral("Model_No TEXT COLLATE NOCASE"), QStringLiteral("Size_DB TEXT COLLATE NOCASE"),
-        QStringLiteral("Feed_screw_lead REAL"), QStringLiteral("Motor_type_ID INTEGER"),
-        QStringLiteral("Guide_ID INTEGER"), QStringLiteral("Drive_ID INTEGER"),
-        QStringLiteral("TemperatureMin REAL"), QStringLiteral("TemperatureMax REAL"),
-        QStringLiteral("Combination TEXT"), QStringLiteral("Power_supply_voltage_Model TEXT"),
-        QStringLiteral("Power_rated TEXT"), QStringLiteral("Power_stand_by TEXT"),
-        QStringLiteral("Power_instantaneous REAL"), QStringLiteral("Repeatability TEXT"),
-        QStringLiteral("m_Main_body REAL"), QStringLiteral("PDF_Name_Japanese TEXT"),
-        QStringLiteral("Humidity_English TEXT"), QStringLiteral("Humidity_German TEXT")};
+    QStringList columns{QStringLiteral("ID INTEGER PRIMARY KEY"),
+                        QStringLiteral("TypeID INTEGER"),
+                        QStringLiteral("Model_No TEXT COLLATE NOCASE"),
+                        QStringLiteral("Size_DB TEXT COLLATE NOCASE"),
+                        QStringLiteral("Feed_screw_lead REAL"),
+                        QStringLiteral("Motor_type_ID INTEGER"),
+                        QStringLiteral("Guide_ID INTEGER"),
+                        QStringLiteral("Drive_ID INTEGER"),
+                        QStringLiteral("TemperatureMin REAL"),
+                        QStringLiteral("TemperatureMax REAL"),
+                        QStringLiteral("Combination TEXT"),
+                        QStringLiteral("Power_supply_voltage_Model TEXT"),
+                        QStringLiteral("Power_rated TEXT"),
+                        QStringLiteral("Power_stand_by TEXT"),
+                        QStringLiteral("Power_instantaneous REAL"),
+                        QStringLiteral("Repeatability TEXT"),
+                        QStringLiteral("m_Main_body REAL"),
+                        QStringLiteral("PDF_Name_Japanese TEXT"),
+                        QStringLiteral("Humidity_English TEXT"),
+                        QStringLiteral("Humidity_German TEXT")};
     for (int k = 1; k <= 7; ++k) {
         columns << QStringLiteral("Combination%1 TEXT").arg(k)
                 << QStringLiteral("Component%1 TEXT").arg(k)

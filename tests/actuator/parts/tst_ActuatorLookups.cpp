@@ -18,6 +18,8 @@ private Q_SLOTS:
     void controllerName();
     void controllerNameByID_data();
     void controllerNameByID();
+    void pdfFile_data();
+    void pdfFile();
 
 private:
     PartsFixture m_db;
@@ -31,10 +33,13 @@ void TstActuatorLookups::initTestCase()
     m_quoted = m_db.addActuator({{"TypeID", 2}, {"Model_No", "RT'16-50"}, {"Motor_type_ID", 4},
                                  {"Drive_ID", 1}, {"Controller_1_Name_Japanese", "rubk6"},
                                  {"Controller_2_Name_Japanese", "RUBK1"},
-                                 {"Controller_3_Name_Japanese", "UNKNOWN"}});
-    m_outOfRange = m_db.addActuator({{"TypeID", 2}, {"Model_No", "RT16-99"}, {"Motor_type_ID", 7}});
+                                 {"Controller_3_Name_Japanese", "UNKNOWN"},
+                                 {"PDF_Name_Japanese", "RUT_Japanese.pdf"}});
+    m_outOfRange = m_db.addActuator({{"TypeID", 2}, {"Model_No", "RT16-99"}, {"Motor_type_ID", 7},
+                                     {"PDF_Name_Japanese", "../VLKData_japanese.db"}});
     QVERIFY(m_quoted > 0 && m_outOfRange > 0);
-    QVERIFY(m_db.addControllerName(9, QStringLiteral("RUBK6"), QStringLiteral("Point-table controller")));
+    QVERIFY(m_db.addControllerName(9, QStringLiteral("RUBK6"),
+                                   QStringLiteral("Point-table controller")));
     QVERIFY(m_db.addControllerName(5, QStringLiteral("RUBK1"), QVariant()));
 }
 
@@ -145,6 +150,31 @@ void TstActuatorLookups::controllerNameByID()
     bool gotOk = !ok;
     QCOMPARE(actuator::GetControllerNameByID(m_db.dm(), language, id, &gotOk), expected);
     QCOMPARE(gotOk, ok);
+}
+
+void TstActuatorLookups::pdfFile_data()
+{
+    QTest::addColumn<QString>("modelNo");
+    QTest::addColumn<bool>("quotedRow");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("japanese edition") << "RT'16-50" << true << "Japanese"
+                                      << "/p/img/rut_japanese.pdf";
+    QTest::newRow("english edition") << "RT'16-50" << true << "French" << "/p/img/rut_English.pdf";
+    QTest::newRow("model not found") << "RT16-50" << true << "English" << "";
+    QTest::newRow("name that leaves the img folder") << "RT16-99" << false << "English" << "";
+}
+
+void TstActuatorLookups::pdfFile()
+{
+    QFETCH(QString, modelNo);
+    QFETCH(bool, quotedRow);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QCOMPARE(actuator::ModelPdfFile(m_db.dm(), QStringLiteral("/p/"), modelNo,
+                                    quotedRow ? m_quoted : m_outOfRange, language),
+             expected);
 }
 
 KOVA_REGISTER_TEST(TstActuatorLookups);

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void moreThan255Rows();
     void failedQueryLeavesNoRow();
     void gridCells();
+    void memoRows();
 
 private:
     PartsFixture m_db;
@@ -59,8 +60,10 @@ private:
 void TstControllerVariants::initTestCase()
 {
     QVERIFY(m_db.ok());
-    const int a = m_db.addActuator(variantRow(2, QStringLiteral("RT25-50"), QStringLiteral("25"), 1));
-    const int b = m_db.addActuator(variantRow(2, QStringLiteral("RT16-50"), QStringLiteral("16"), 0));
+    const int a
+        = m_db.addActuator(variantRow(2, QStringLiteral("RT25-50"), QStringLiteral("25"), 1));
+    const int b
+        = m_db.addActuator(variantRow(2, QStringLiteral("RT16-50"), QStringLiteral("16"), 0));
     QVERIFY(a > 0 && b > 0);
     m_candidates = QStringLiteral("SELECT * FROM Actuator WHERE (ID=%1 OR ID=%2)").arg(a).arg(b);
 }
@@ -74,7 +77,6 @@ void TstControllerVariants::filterCodes()
     const int ids[] = {9, 5, 8, 7, 3};
     for (int i = 0; i < 5; ++i)
         QCOMPARE(actuator::controllerList().at(i).ControllerID, ids[i]);
-    QCOMPARE(actuator::memoPictureCode(2), QStringLiteral("RUBKDG"));
 }
 
 void TstControllerVariants::expansion_data()
@@ -110,7 +112,9 @@ void TstControllerVariants::expansion()
                                          variants));
     QCOMPARE(codesOf(variants), expected);
     for (const ControllerVariant &v : variants) {
-        QCOMPARE(v.ControllerNo, QStringLiteral("%1-[M]").arg(v.code.isEmpty() ? QStringLiteral("RUBK1-X") : v.code));
+        QCOMPARE(
+            v.ControllerNo,
+            QStringLiteral("%1-[M]").arg(v.code.isEmpty() ? QStringLiteral("RUBK1-X") : v.code));
         QVERIFY(v.Photo == v.Photo.trimmed());
     }
 }
@@ -122,11 +126,14 @@ void TstControllerVariants::moreThan255Rows()
     QStringList ids;
     QVERIFY(db.dm().Execute(QStringLiteral("BEGIN")));
     for (int i = 0; i < 300; ++i) {
-        const int id = db.addActuator({{"TypeID", 24},
-                                       {"Model_No", QStringLiteral("RS%1").arg(i, 3, 10, QLatin1Char('0'))},
-                                       {"Size_DB", "25"}, {"Feed_screw_lead", 8.0},
-                                       {"Motor_type_ID", 1}, {"Controller_1_Photo", "RUBK6.jpg"},
-                                       {"Controller_1_No", "RUBK6-[M]"}});
+        const int id
+            = db.addActuator({{"TypeID", 24},
+                              {"Model_No", QStringLiteral("RS%1").arg(i, 3, 10, QLatin1Char('0'))},
+                              {"Size_DB", "25"},
+                              {"Feed_screw_lead", 8.0},
+                              {"Motor_type_ID", 1},
+                              {"Controller_1_Photo", "RUBK6.jpg"},
+                              {"Controller_1_No", "RUBK6-[M]"}});
         ids << QStringLiteral("ID=%1").arg(id);
     }
     QVERIFY(db.dm().Execute(QStringLiteral("COMMIT")));
@@ -175,6 +182,19 @@ void TstControllerVariants::gridCells()
     const QStringList cells = actuator::candidateGridCells(v, names, QStringLiteral("x"));
     QCOMPARE(cells.at(2), QStringLiteral("Servo"));
     QCOMPARE(cells.at(3), QStringLiteral("RUBK6"));
+}
+
+void TstControllerVariants::memoRows()
+{
+    QVERIFY(m_db.addControllerName(9, QStringLiteral("RUBK6"), QStringLiteral("Point table")));
+    QVERIFY(m_db.addControllerName(8, QStringLiteral("RUBKDG"), QStringLiteral("Compact")));
+    const QList<QStringList> rows = actuator::controllerMemoRows(
+        m_db.dm(), QStringLiteral("English"), QStringLiteral("Driver DG"));
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows.at(0), (QStringList{"RUBK6", "Point table"}));
+    QCOMPARE(rows.at(1), (QStringList{"RUBK1", ""}));
+    QCOMPARE(rows.at(2), (QStringList{"Driver DG", "Compact"}));
+    QCOMPARE(actuator::memoPictureCode(2), QStringLiteral("RUBKDG"));
 }
 
 KOVA_REGISTER_TEST(TstControllerVariants);

@@ -35,6 +35,14 @@ ExplanationInput withDrive(ExplanationInput i, int drive)
     return i;
 }
 
+ExplanationInput withLimits(ExplanationInput i, double vertical, double horizontal, double moment)
+{
+    i.TableMassVertical = vertical;
+    i.TableMassHorizontal = horizontal;
+    i.MomentMass = moment;
+    return i;
+}
+
 ExplanationInput withPushForce(ExplanationInput i, double min, double max)
 {
     i.AllowPushForceMin = min;
@@ -89,7 +97,8 @@ void TstExplanations::key_data()
     QTest::newRow("A type 1 vertical, motor set") << 3 << in(1, 0, 3, 1, 1, 1) << 5;
     QTest::newRow("A type 4 vertical, motor not set") << 3 << in(4, 0, 4) << 4;
     QTest::newRow("A type 1 horizontal") << 3 << in(1, 0, 0) << 5;
-    QTest::newRow("A type 11 vertical, mass equal to vertical limit") << 3 << in(11, 0, 3, 5.0) << 17;
+    QTest::newRow("A type 11 vertical, mass equal to vertical limit")
+        << 3 << in(11, 0, 3, 5.0) << 17;
     QTest::newRow("A type 11 vertical, within tolerance of the limit")
         << 3 << in(11, 0, 3, 5.0 + 1e-13) << 17;
     QTest::newRow("A type 11 vertical, above both, motor set") << 3 << in(11, 0, 3, 7, 1, 1) << 19;
@@ -103,8 +112,7 @@ void TstExplanations::key_data()
     QTest::newRow("A type 11 pushing goes on") << 3 << in(11, 1, 3, 9) << 5;
     QTest::newRow("A type 18 vertical, above vertical") << 3 << in(18, 0, 3, 5.5) << 5;
     QTest::newRow("A type 19 vertical, above moment only")
-        << 3 << [] { ExplanationInput i = in(19, 0, 4, 6.5); i.TableMassVertical = 10; return i; }()
-        << 17;
+        << 3 << withLimits(in(19, 0, 4, 6.5), 10, 8, 6) << 17;
     QTest::newRow("A type 18 horizontal, above moment") << 3 << in(18, 0, 0, 7) << 20;
     QTest::newRow("A type 2, motor set") << 3 << in(2, 0, 0, 1, 1, 1) << 5;
     QTest::newRow("A type 24, motor not set") << 3 << in(24, 0, 0) << 4;
@@ -118,7 +126,8 @@ void TstExplanations::key_data()
     // Jig weight (table B).
     QTest::newRow("B type 1 vertical, motor set") << 6 << in(1, 1, 3, 1, 1, 1) << 10;
     QTest::newRow("B type 4 vertical, motor not set") << 6 << in(4, 1, 4) << 13;
-    QTest::newRow("B type 11 pushing vertical, jig within vertical") << 6 << in(11, 1, 3, 9, 5) << 21;
+    QTest::newRow("B type 11 pushing vertical: the jig mass, not the hidden transfer mass")
+        << 6 << in(11, 1, 3, 9, 5) << 21;
     QTest::newRow("B type 11 pushing vertical, jig above both, motor set")
         << 6 << in(11, 1, 3, 1, 7, 1) << 23;
     QTest::newRow("B type 11 pushing vertical, jig above both") << 6 << in(11, 1, 3, 1, 7) << 22;
@@ -126,19 +135,21 @@ void TstExplanations::key_data()
         << 6 << in(12, 1, 4, 1, 5.5) << 13;
     QTest::newRow("B type 12 pushing vertical, above vertical only, motor set")
         << 6 << in(12, 1, 4, 1, 5.5, 1) << 10;
-    QTest::newRow("B type 11 pushing horizontal, jig within horizontal") << 6 << in(11, 1, 0, 9, 8) << 24;
+    QTest::newRow("B type 11 pushing horizontal, jig within horizontal")
+        << 6 << in(11, 1, 0, 9, 8) << 24;
     QTest::newRow("B type 11 pushing horizontal, jig above both") << 6 << in(11, 1, 0, 1, 9) << 24;
-    QTest::newRow("B type 11 pushing horizontal, jig between moment limit and horizontal")
-        << 6 << [] { ExplanationInput i = in(11, 1, 0, 1, 7); i.MomentMass = 7.5; i.TableMassHorizontal = 6; return i; }()
-        << 10;
+    QTest::newRow("B type 11 pushing horizontal, jig between horizontal and moment limit")
+        << 6 << withLimits(in(11, 1, 0, 1, 7), 5, 6, 7.5) << 10;
     QTest::newRow("B type 11 transfer, jig within vertical") << 6 << in(11, 2, 0, 1, 4) << 25;
-    QTest::newRow("B type 11 transfer, jig above both, motor set") << 6 << in(11, 2, 0, 1, 7, 1) << 25;
+    QTest::newRow("B type 11 transfer, jig above both, motor set")
+        << 6 << in(11, 2, 0, 1, 7, 1) << 25;
     QTest::newRow("B type 11 transfer, jig above both") << 6 << in(11, 2, 0, 1, 7) << 26;
     QTest::newRow("B type 11 transfer, above vertical only, motor set")
         << 6 << in(11, 2, 3, 1, 5.5, 1) << 10;
     QTest::newRow("B type 11 positioning goes on") << 6 << in(11, 0, 3) << 10;
     QTest::newRow("B type 18 pushing vertical, jig above both") << 6 << in(18, 1, 3, 1, 7) << 23;
-    QTest::newRow("B type 19 pushing vertical, above vertical only") << 6 << in(19, 1, 4, 1, 5.5) << 10;
+    QTest::newRow("B type 19 pushing vertical, above vertical only")
+        << 6 << in(19, 1, 4, 1, 5.5) << 10;
     QTest::newRow("B type 18 transfer, jig above both") << 6 << in(18, 2, 0, 1, 7) << 25;
     QTest::newRow("B type 19 transfer, above vertical only") << 6 << in(19, 2, 0, 1, 5.5) << 10;
     QTest::newRow("B type 21 vertical, motor not set") << 6 << in(21, 0, 3) << 13;

@@ -35,7 +35,8 @@ QString idList(const QList<int> &ids)
     QStringList parts;
     for (int id : ids)
         parts << QStringLiteral("ID=%1").arg(id);
-    return QStringLiteral("SELECT * FROM Actuator WHERE (%1)").arg(parts.join(QStringLiteral(" OR ")));
+    return QStringLiteral("SELECT * FROM Actuator WHERE (%1)")
+        .arg(parts.join(QStringLiteral(" OR ")));
 }
 
 QStringList modelsOf(const QList<PickerRow> &rows)
@@ -69,10 +70,16 @@ void TstModelPicker::initTestCase()
                                         {"Controller_2_Photo", "RUBKDG.jpg"},
                                         {"Controller_2_No", "RUBKDG-[M]"},
                                         {"Component2", "RT16-50-RUBKDG"}})});
-    m_type11 = idList({m_db.addActuator({{"TypeID", 11}, {"Model_No", "RQ25-50"}, {"Size_DB", "25"},
-                                         {"Guide_ID", 3}, {"Motor_type_ID", 0}}),
-                       m_db.addActuator({{"TypeID", 11}, {"Model_No", "RQ25G-50"}, {"Size_DB", "25"},
-                                         {"Guide_ID", 4}, {"Motor_type_ID", 0}})});
+    m_type11 = idList({m_db.addActuator({{"TypeID", 11},
+                                         {"Model_No", "RQ25-50"},
+                                         {"Size_DB", "25"},
+                                         {"Guide_ID", 3},
+                                         {"Motor_type_ID", 0}}),
+                       m_db.addActuator({{"TypeID", 11},
+                                         {"Model_No", "RQ25G-50"},
+                                         {"Size_DB", "25"},
+                                         {"Guide_ID", 4},
+                                         {"Motor_type_ID", 0}})});
 }
 
 void TstModelPicker::layoutPerType_data()
@@ -153,7 +160,8 @@ void TstModelPicker::filters()
     filter.size = size;
     filter.guideItem = guide;
     QList<PickerRow> rows;
-    QVERIFY(actuator::refreshPicker(m_db.dm(), type == 11 ? m_type11 : m_type13, type, filter, rows));
+    QVERIFY(
+        actuator::refreshPicker(m_db.dm(), type == 11 ? m_type11 : m_type13, type, filter, rows));
     QCOMPARE(modelsOf(rows), expected);
 }
 

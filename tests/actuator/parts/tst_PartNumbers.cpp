@@ -149,8 +149,9 @@ void TstPartNumbers::setTemplate()
     QFETCH(QString, template_);
     QFETCH(int, voltageItem);
     QFETCH(QString, expected);
-    QCOMPARE(actuator::replaceVoltagePlaceholder(template_, actuator::voltageIndexText(voltageItem)),
-             expected);
+    QCOMPARE(
+        actuator::replaceVoltagePlaceholder(template_, actuator::voltageIndexText(voltageItem)),
+        expected);
 }
 
 void TstPartNumbers::firstDisplay_data()
@@ -213,6 +214,8 @@ void TstPartNumbers::controllerChange()
     QCOMPARE(parts->actuatorPartNo, QStringLiteral("RX25-100-RUBK1"));
     QCOMPARE(parts->controllerPartNo, QStringLiteral("RUBK1-RX25-100"));
     QCOMPARE(parts->ControllerPhoto, QStringLiteral("RUBK1.jpg"));
+    QCOMPARE(actuator::controllerPhoto(row, 3), QStringLiteral("RUBK1.jpg"));
+    QVERIFY(actuator::controllerPhoto(row, 2).isEmpty());
     QVERIFY(!actuator::controllerPartNumbers(row, 8, 0));
 }
 
@@ -266,12 +269,14 @@ void TstPartNumbers::controllerPicture()
     QVERIFY(picture.open(QIODevice::WriteOnly));
     picture.close();
 
-    const QString found = actuator::controllerPictureFile(m_db.folder(), QStringLiteral("RUBK6.jpg"));
+    const QString found
+        = actuator::controllerPictureFile(m_db.folder(), QStringLiteral("RUBK6.jpg"));
     QCOMPARE(QFileInfo(found).fileName(), QStringLiteral("RUBK6.JPG"));
     QVERIFY(actuator::controllerPictureFile(m_db.folder(), QStringLiteral("RUBK1.jpg")).isEmpty());
     QVERIFY(actuator::controllerPictureFile(m_db.folder(), QString()).isEmpty());
     QVERIFY(actuator::controllerPictureFile(m_db.folder(), QStringLiteral("RUBK6")).isEmpty());
-    QVERIFY(actuator::controllerPictureFile(m_db.folder(), QStringLiteral("../parts.db")).isEmpty());
+    QVERIFY(
+        actuator::controllerPictureFile(m_db.folder(), QStringLiteral("../parts.db")).isEmpty());
 }
 
 void TstPartNumbers::pdfFileName_data()
@@ -280,7 +285,9 @@ void TstPartNumbers::pdfFileName_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("japanese keeps the name") << "RUX_Japanese.PDF" << "Japanese" << "rux_japanese.pdf";
+    QTest::newRow("japanese keeps the name") << "RUX_Japanese.PDF"
+                                             << "Japanese"
+                                             << "rux_japanese.pdf";
     QTest::newRow("english edition") << "abc_japanese.pdf" << "German" << "abc_English.pdf";
     QTest::newRow("every occurrence") << "japanese_JAPANESE.pdf" << "English"
                                       << "English_English.pdf";
