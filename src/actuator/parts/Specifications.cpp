@@ -44,25 +44,25 @@ QString twoDecimals(const ResultSet &row, const QString &column)
 SpecificationTexts resultSpecifications(const ResultSet &model, int Ms_in,
                                         const QString &language, const QString &joiner)
 {
-    SpecificationTexts spec;
-    spec.powerRated = powerText(model.AsString(QStringLiteral("Power_rated")), Ms_in);
-    spec.powerStandBy = powerText(model.AsString(QStringLiteral("Power_stand_by")), Ms_in);
+    SpecificationTexts texts;
+    texts.powerRated = powerText(model.AsString(QStringLiteral("Power_rated")), Ms_in);
+    texts.powerStandBy = powerText(model.AsString(QStringLiteral("Power_stand_by")), Ms_in);
     const double instantaneous = model.AsFloat(QStringLiteral("Power_instantaneous"));
-    spec.powerInstantaneous = instantaneous == 0.0
+    texts.powerInstantaneous = instantaneous == 0.0
                                   ? Dash
                                   : core::NumberFormat::formatFixed(instantaneous, 2);
-    spec.guideId = model.AsInteger(QStringLiteral("Guide_ID"));
-    spec.driveId = model.AsInteger(QStringLiteral("Drive_ID"));
-    spec.guidePrefix = QStringLiteral("Guide");
-    spec.drivePrefix = QStringLiteral("Drive");
-    spec.feedScrewLead = twoDecimals(model, QStringLiteral("Feed_screw_lead"));
-    spec.repeatability = fieldText(model, QStringLiteral("Repeatability"));
-    spec.temperature = fieldText(model, QStringLiteral("TemperatureMin")) + joiner
+    texts.guideId = model.AsInteger(QStringLiteral("Guide_ID"));
+    texts.driveId = model.AsInteger(QStringLiteral("Drive_ID"));
+    texts.guidePrefix = QStringLiteral("Guide");
+    texts.drivePrefix = QStringLiteral("Drive");
+    texts.feedScrewLead = twoDecimals(model, QStringLiteral("Feed_screw_lead"));
+    texts.repeatability = fieldText(model, QStringLiteral("Repeatability"));
+    texts.temperature = fieldText(model, QStringLiteral("TemperatureMin")) + joiner
                        + fieldText(model, QStringLiteral("TemperatureMax"));
     if (isLanguageName(language))
-        spec.humidity = fieldText(model, QStringLiteral("Humidity_") + language);
-    spec.mainBodyMass = twoDecimals(model, QStringLiteral("m_Main_body"));
-    return spec;
+        texts.humidity = fieldText(model, QStringLiteral("Humidity_") + language);
+    texts.mainBodyMass = twoDecimals(model, QStringLiteral("m_Main_body"));
+    return texts;
 }
 
 } // namespace actuator

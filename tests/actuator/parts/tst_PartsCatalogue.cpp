@@ -85,12 +85,12 @@ void TstPartsCatalogue::everyModelShowsItsSpecifications()
     int withoutMass = 0;
     for (m_models.First(); !m_models.Eof(); m_models.Next()) {
         for (int mounting : {0, 3}) {
-            const actuator::SpecificationTexts spec =
+            const actuator::SpecificationTexts texts =
                 actuator::resultSpecifications(m_models, mounting, QStringLiteral("English"),
                                                QStringLiteral("~"));
-            if (spec.powerRated == dash || spec.powerStandBy == dash || spec.repeatability.isEmpty()
-                || spec.humidity.isEmpty() || spec.temperature.size() < 3 || spec.guideId <= 0
-                || spec.driveId <= 0 || spec.feedScrewLead == dash)
+            if (texts.powerRated == dash || texts.powerStandBy == dash || texts.repeatability.isEmpty()
+                || texts.humidity.isEmpty() || texts.temperature.size() < 3 || texts.guideId <= 0
+                || texts.driveId <= 0 || texts.feedScrewLead == dash)
                 faults << m_models.AsString(QStringLiteral("Model_No"));
         }
         if (m_models.isNull(QStringLiteral("m_Main_body")))

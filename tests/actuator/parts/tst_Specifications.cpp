@@ -111,14 +111,14 @@ void TstSpecifications::rows()
     ResultSet row;
     QVERIFY(actuator::openModelRowForChange(db.dm(), id, QStringLiteral("RX16-50"), 1, row));
 
-    const SpecificationTexts spec = actuator::resultSpecifications(row, mounting, language,
+    const SpecificationTexts texts = actuator::resultSpecifications(row, mounting, language,
                                                                    QStringLiteral("~"));
-    const QStringList got{spec.powerRated, spec.powerStandBy, spec.powerInstantaneous,
-                          spec.feedScrewLead, spec.repeatability, spec.temperature,
-                          spec.humidity, spec.mainBodyMass};
+    const QStringList got{texts.powerRated, texts.powerStandBy, texts.powerInstantaneous,
+                          texts.feedScrewLead, texts.repeatability, texts.temperature,
+                          texts.humidity, texts.mainBodyMass};
     QCOMPARE(got, expected);
-    QCOMPARE(spec.guideKey(), QStringLiteral("Guide3"));
-    QCOMPARE(spec.driveKey(), QStringLiteral("Drive1"));
+    QCOMPARE(texts.guideKey(), QStringLiteral("Guide3"));
+    QCOMPARE(texts.driveKey(), QStringLiteral("Drive1"));
 }
 
 KOVA_REGISTER_TEST(TstSpecifications);
