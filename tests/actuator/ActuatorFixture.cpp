@@ -1,5 +1,7 @@
 #include "ActuatorFixture.h"
 
+#include "TestRegistry.h"
+
 #include <QFile>
 
 using actuator::ActuatorSearch;
@@ -76,9 +78,20 @@ QString curveId(const QString &series, int picture, int curve)
 
 } // namespace
 
-ActuatorFixture::ActuatorFixture()
+ActuatorFixture::ActuatorFixture(Source source)
 {
     const QString file = m_dir.filePath(QStringLiteral("catalogue.db"));
+    if (source == Source::ProductCatalogue) {
+        const QString product = kovatest::generatedProgramDir() + QStringLiteral("/data/VLKData.db");
+        m_ok = m_dir.isValid() && QFile::copy(product, file) && m_dm.ConnectTo(file);
+        for (int picture = 1; picture <= 4; ++picture) {
+            for (int curve = 1; curve <= 3; ++curve) {
+                setCurve(QStringLiteral("RUX"), picture, curve,
+                         [picture, curve](double v) { return ruxMass(picture, curve, v); });
+            }
+        }
+        return;
+    }
     QFile empty(file);
     if (!m_dir.isValid() || !empty.open(QIODevice::WriteOnly))
         return;
@@ -260,4 +273,22 @@ bool runJudgeByName(const QString &name, ActuatorSearch &search)
     const auto it = judges.constFind(base);
     Q_ASSERT(it != judges.constEnd());
     return (*it)(search, kind, mass);
+}
+
+QStringList ActuatorFixture::modelsOf(const ResultSet &rows)
+{
+    QStringList models;
+    const int column = rows.columnIndex(QStringLiteral("Model_No"));
+    for (const QVariantList &row : rows.rows())
+        models << row.value(column).toString();
+    return models;
+}
+
+double ActuatorFixture::ruxMass(int picture, int curve, double speed)
+{
+    // Base masses of data/catalogue/40_actuator_1_4.sql; the curves fall to 0.85 of them at
+    // 300 mm/s and then with a third of that slope.
+    static const double base[4][3] = {{2.5, 5, 8}, {6, 12, 18}, {12, 20, 30}, {40, 30, 20}};
+    const double b = base[picture - 1][curve - 1];
+    return speed <= 300.0 ? b * (1.0 - speed / 2000.0) : b * (0.95 - speed / 3000.0);
 }

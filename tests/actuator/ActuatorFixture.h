@@ -18,7 +18,11 @@
 class ActuatorFixture
 {
 public:
-    ActuatorFixture();
+    enum class Source { Fixture, ProductCatalogue };
+    // Fixture: an empty Actuator table of the judges' columns. ProductCatalogue: a copy of
+    // the generated product database, with fake "RUX" curves that follow the formula its
+    // Exp rows are written with.
+    explicit ActuatorFixture(Source source = Source::Fixture);
 
     bool ok() const { return m_ok; }
     TDM &dm() { return m_dm; }
@@ -43,6 +47,11 @@ public:
     std::unique_ptr<actuator::ActuatorSearch> computeOn(int id, quint8 toolType = 0);
 
     QStringList queries; // every SQL text a search of this fixture ran
+
+    // Model numbers of the rows of a result set, in their order.
+    static QStringList modelsOf(const ResultSet &rows);
+    // The catalogue's vertical-mass curve of a "RUX" picture and curve at a speed.
+    static double ruxMass(int picture, int curve, double speed);
 
 private:
     QTemporaryDir m_dir;
