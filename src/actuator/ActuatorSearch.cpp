@@ -8,6 +8,8 @@
 #include "TDM.h"
 #include "TraceSink.h"
 
+#include <QHash>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -28,6 +30,29 @@ QString quoted(const QString &text)
     inner.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
 }
+
+// A deferred read transaction, committed when it goes out of scope; nothing happens when
+// the connection cannot open one (it may already be inside a transaction).
+class ReadTransaction
+{
+public:
+    explicit ReadTransaction(QSqlDatabase db)
+        : m_db(std::move(db))
+        , m_open(m_db.transaction())
+    {
+    }
+    ~ReadTransaction()
+    {
+        if (m_open)
+            m_db.commit();
+    }
+    ReadTransaction(const ReadTransaction &) = delete;
+    ReadTransaction &operator=(const ReadTransaction &) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_open;
+};
 
 struct ChainEntry
 {
@@ -81,6 +106,25 @@ ActuatorSearch::ActuatorSearch(JudgeContext context)
 bool ActuatorSearch::Search(const QString &modelNoText)
 {
     LastMessage = {};
+    bool passed = false;
+    {
+        // One read transaction for the whole search: every query sees the same catalogue,
+        // and SQLite locks the file once instead of once per query. The stop message waits
+        // until it is closed, so no dialog holds the database.
+        ReadTransaction transaction(m_context.dm->database());
+        m_deferMessage = true;
+        passed = searchCandidates(modelNoText);
+        m_deferMessage = false;
+    }
+    if (m_pendingMessage) {
+        showMessage(*m_pendingMessage);
+        m_pendingMessage.reset();
+    }
+    return passed;
+}
+
+bool ActuatorSearch::searchCandidates(const QString &modelNoText)
+{
     if (calculating()) {
         const QString modelNo = modelNoText.trimmed();
         if (modelNo.isEmpty())
@@ -147,20 +191,36 @@ std::optional<QString> ActuatorSearch::BuildCandidateQuery()
         return QString();
 
     // Per family the shortest stroke not below the input, whatever its mounting and voltage.
+    // One statement, prepared once, serves every family.
     const QString shortest = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=") + typeText
                              + QStringLiteral(" AND Stroke>=") + stroke
                              + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC");
-    QStringList ids;
-    ResultSet row;
-    for (const QVariantList &group : groups.rows()) {
-        if (!runQuery(shortest, {group.value(0)}, row))
-            return std::nullopt;
-        if (row.IsEmpty())
-            return QString();
-        ids << row.AsString(QStringLiteral("ID"));
+    QSqlQuery query(m_context.dm->database());
+    query.setForwardOnly(true);
+    if (!query.prepare(shortest)) {
+        qWarning("actuator search: cannot prepare \"%s\": %s", qPrintable(shortest),
+                 qPrintable(query.lastError().text()));
+        return std::nullopt;
     }
-    return QStringLiteral("SELECT * FROM Actuator WHERE (ID=") + ids.join(QStringLiteral(" OR ID="))
-           + QLatin1Char(')');
+    QStringList ids;
+    for (const QVariantList &group : groups.rows()) {
+        if (m_context.queryObserver)
+            m_context.queryObserver(shortest);
+        query.bindValue(0, group.value(0));
+        if (!query.exec()) {
+            qWarning("actuator search: query failed \"%s\": %s", qPrintable(shortest),
+                     qPrintable(query.lastError().text()));
+            return std::nullopt;
+        }
+        if (!query.next())
+            return QString();
+        ids << query.value(0).toString();
+        query.finish();
+    }
+    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=") + ids.join(QStringLiteral(" OR ID="))
+                        + QLatin1Char(')');
+    m_parts = CandidateParts{sql, ids, {}, {}};
+    return sql;
 }
 
 QString ActuatorSearch::BuildModelQuery() const
@@ -288,21 +348,63 @@ QString ActuatorSearch::keyFor(const QString &key, const QString &calculationKey
 
 void ActuatorSearch::appendCondition(const QString &column, const QString &op, double value)
 {
-    CandidateSQL += QStringLiteral(" AND ") + column + op + sqlNumber(value);
+    const QString condition = QStringLiteral(" AND ") + column + op + sqlNumber(value);
+    const bool inStep = CandidateSQL == m_parts.sql;
+    CandidateSQL += condition;
+    if (inStep) {
+        m_parts.sql = CandidateSQL;
+        m_parts.conditions += condition;
+    }
 }
 
 void ActuatorSearch::excludeCurrentRow()
 {
-    CandidateSQL += QStringLiteral(" And ID <> ") + QueryData.AsString(QStringLiteral("ID"));
+    const QString id = QueryData.AsString(QStringLiteral("ID"));
+    const bool inStep = CandidateSQL == m_parts.sql;
+    CandidateSQL += QStringLiteral(" And ID <> ") + id;
+    if (inStep) {
+        m_parts.sql = CandidateSQL;
+        m_parts.excluded << id;
+    }
 }
 
 Rerun ActuatorSearch::rerunCandidates(const char *judge)
 {
-    if (!OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
+    if (!rerunKeepingRows()
+        && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
         qWarning("actuator search: %s: the candidate query failed", judge);
         return Rerun::Failed;
     }
     return QueryData.IsEmpty() ? Rerun::Empty : Rerun::Rows;
+}
+
+// The candidate SQL only ever gains conditions, so its rows are a subset of the rows read
+// before. The database evaluates the whole text again but returns only the IDs; the rows
+// already read are kept, in ID order. That is what re-reading every column gives, at a
+// fraction of the cost on a large catalogue. False when the rows cannot be kept that way.
+bool ActuatorSearch::rerunKeepingRows()
+{
+    const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
+    if (!QueryData.Active() || idColumn < 0)
+        return false;
+    ResultSet ids;
+    if (!runQuery(remainingIdsQuery(), {}, ids))
+        return false;
+    QHash<qint64, int> rowOfId;
+    const QList<QVariantList> &rows = QueryData.rows();
+    rowOfId.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        rowOfId.insert(rows.at(i).value(idColumn).toLongLong(), i);
+    QList<QVariantList> kept;
+    kept.reserve(ids.RecordCount());
+    for (const QVariantList &id : ids.rows()) {
+        const auto it = rowOfId.constFind(id.value(0).toLongLong());
+        if (it == rowOfId.constEnd())
+            return false;
+        kept.append(rows.at(*it));
+    }
+    QueryData.setData(QueryData.columns(), kept);
+    return true;
 }
 
 bool ActuatorSearch::finishFilter(const char *judge, const QString &key, const QString &titleLabel)
@@ -321,13 +423,21 @@ bool ActuatorSearch::finishFilter(const char *judge, const QString &key, const Q
 bool ActuatorSearch::stop(const StopMessage &message)
 {
     LastMessage = message;
+    if (m_deferMessage)
+        m_pendingMessage = message;
+    else
+        showMessage(message);
+    return false;
+}
+
+void ActuatorSearch::showMessage(const StopMessage &message) const
+{
     if (m_context.showMessage) {
         m_context.showMessage(message);
     } else {
         const QString title = message.titleLabel.isEmpty() ? QStringLiteral("MSG001") : message.titleLabel;
         ShowMessageBox(message.key, title, MsgDlgType::Warning, MsgButtons::OK, QString(), 1, true);
     }
-    return false;
 }
 
 void ActuatorSearch::forEachRow(const std::function<void()> &visit)
@@ -335,6 +445,20 @@ void ActuatorSearch::forEachRow(const std::function<void()> &visit)
     for (QueryData.First(); !QueryData.Eof(); QueryData.Next())
         visit();
     QueryData.Last();
+}
+
+// The IDs the candidate SQL leaves, in ID order. When the SQL is still the family list of
+// the candidate query plus the judges' conditions and exclusions, the same question is put
+// with IN lists: the database plans hundreds of "ID=" and "ID <>" terms far more slowly.
+QString ActuatorSearch::remainingIdsQuery() const
+{
+    if (CandidateSQL != m_parts.sql || m_parts.ids.isEmpty())
+        return QStringLiteral("SELECT ID FROM (") + CandidateSQL + QStringLiteral(") ORDER BY ID ASC");
+    QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (") + m_parts.ids.join(QLatin1Char(','))
+                  + QLatin1Char(')') + m_parts.conditions;
+    if (!m_parts.excluded.isEmpty())
+        sql += QStringLiteral(" AND ID NOT IN (") + m_parts.excluded.join(QLatin1Char(',')) + QLatin1Char(')');
+    return sql + QStringLiteral(" ORDER BY ID ASC");
 }
 
 TExpressResult ActuatorSearch::curve(const TExpressKey &key) const

@@ -7,6 +7,7 @@
 #include "ResultSet.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <functional>
@@ -129,9 +130,26 @@ public:
     double limitValue(const QString &column) const;
 
 private:
+    // The candidate SQL of the last candidate query in its parts: its family IDs, then the
+    // conditions and exclusions the judges appended. sql is the text they add up to.
+    struct CandidateParts
+    {
+        QString sql;
+        QStringList ids;
+        QString conditions;
+        QStringList excluded;
+    };
+
+    bool searchCandidates(const QString &modelNoText);
+    void showMessage(const StopMessage &message) const;
+    bool rerunKeepingRows();
+    QString remainingIdsQuery() const;
     bool runQuery(const QString &sql, const QVariantList &params, ResultSet &into) const;
 
     JudgeContext m_context;
+    CandidateParts m_parts;
+    bool m_deferMessage = false;
+    std::optional<StopMessage> m_pendingMessage;
 };
 
 } // namespace actuator

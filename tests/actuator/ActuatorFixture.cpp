@@ -98,6 +98,8 @@ ActuatorFixture::ActuatorFixture(Source source)
     empty.close();
     if (!m_dm.ConnectTo(file))
         return;
+    // Test files need no durability; without it every insert waits for the disk.
+    m_dm.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
     QString ddl = QStringLiteral(
         "CREATE TABLE Actuator (ID INTEGER PRIMARY KEY, TypeID INTEGER NOT NULL, "
         "Model_No TEXT COLLATE NOCASE NOT NULL, stroke_selection TEXT COLLATE NOCASE NOT NULL, "

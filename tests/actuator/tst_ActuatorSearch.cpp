@@ -51,6 +51,9 @@ private Q_SLOTS:
     void failedQueryStopsTheSearch();
     void filterTests_data();
     void filterTests();
+    void rerunGivesWhatAFullReadGives_data();
+    void rerunGivesWhatAFullReadGives();
+    void rerunAfterTheCandidateQuery();
 };
 
 void TstActuatorSearch::candidateQuery_data()
@@ -481,6 +484,78 @@ void TstActuatorSearch::filterTests()
     search->ResultModelNo = model;
     search->FirstPass = firstPass;
     QCOMPARE(search->filtering(test, flag), filtering);
+}
+
+void TstActuatorSearch::rerunGivesWhatAFullReadGives_data()
+{
+    QTest::addColumn<QList<int>>("readBefore");
+    QTest::addColumn<QString>("conditions");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("conditions and exclusions") << QList<int>{1, 2, 3, 4} << " AND a_Max>=2000 And ID <> 4" << QList<int>{2, 3};
+    QTest::newRow("no row left") << QList<int>{1, 2, 3, 4} << " AND a_Max>=9000" << QList<int>{};
+    // Rows that were never read must still come back, read whole.
+    QTest::newRow("rows not read before") << QList<int>{3} << " AND a_Max>=2000" << QList<int>{2, 3, 4};
+}
+
+// The re-run keeps the rows it has already read; the rows, their order and their columns
+// must be exactly those of reading the candidate SQL again.
+void TstActuatorSearch::rerunGivesWhatAFullReadGives()
+{
+    QFETCH(QList<int>, readBefore);
+    QFETCH(QString, conditions);
+    QFETCH(QList<int>, expected);
+
+    ActuatorFixture fx;
+    fx.addRow({{"a_Max", 1000.0}});
+    fx.addRow({{"a_Max", 2000.0}, {"Model_No", "second"}});
+    fx.addRow({{"a_Max", 3000.0}, {"F_Max_2", QVariant(QMetaType::fromType<double>())}});
+    fx.addRow({{"a_Max", 4000.0}});
+    auto search = fx.searchOver(readBefore);
+    search->CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (ID=4 OR ID=3 OR ID=2 OR ID=1)") + conditions;
+    QCOMPARE(search->rerunCandidates("test"), expected.isEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
+
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(idsOf(search->QueryData), expected);
+    QCOMPARE(search->QueryData.columns(), full.columns());
+    QCOMPARE(search->QueryData.rows(), full.rows());
+    QCOMPARE(search->QueryData.RecNo(), expected.isEmpty() ? 0 : 1);
+}
+
+// After a candidate query the re-run asks with IN lists; it must still answer exactly what
+// the accumulated text answers.
+void TstActuatorSearch::rerunAfterTheCandidateQuery()
+{
+    ActuatorFixture fx;
+    for (double a : {1000.0, 2000.0, 3000.0, 4000.0, 5000.0})
+        fx.addRow({{"TypeID", 30}, {"a_Max", a}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    QCOMPARE(search->QueryData.RecordCount(), 5);
+
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral(">="), 2000.0);
+    QVERIFY(search->QueryData.Locate(QStringLiteral("ID"), 4));
+    search->excludeCurrentRow();
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral("<="), 4500.0);
+    QCOMPARE(search->CandidateSQL,
+             QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=2 OR ID=3 OR ID=4 OR ID=5)"
+                            " AND a_Max>=2000 And ID <> 4 AND a_Max<=4500"));
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5) AND a_Max>=2000"
+                            " AND a_Max<=4500 AND ID NOT IN (4) ORDER BY ID ASC"));
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 3}));
+    QCOMPARE(search->QueryData.rows(), full.rows());
+
+    // Text added by hand leaves the parts behind: the text itself is run then.
+    search->CandidateSQL += QStringLiteral(" AND ID<>3");
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
+    QCOMPARE(idsOf(search->QueryData), QList<int>{2});
 }
 
 KOVA_REGISTER_TEST(TstActuatorSearch);

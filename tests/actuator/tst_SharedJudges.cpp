@@ -340,7 +340,8 @@ void TstSharedJudges::columnJudgeTraceLines()
     QCOMPARE(search->CandidateSQL,
              QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=2 OR ID=3)"
                             " AND TemperatureMin<=35 AND TemperatureMax>=35"));
-    QCOMPARE(fx.queries.last(), search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"));
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT ID FROM (") + search->CandidateSQL + QStringLiteral(") ORDER BY ID ASC"));
     const QStringList expected{
         QStringLiteral("-----------------------Ambient temperature----------------------------------"),
         QStringLiteral("ID=1,Model_No=M1,TemperatureMin=5,TemperatureMax=40"),
