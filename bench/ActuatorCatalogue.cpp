@@ -8,8 +8,9 @@
 
 namespace {
 
-const char *const Languages[] = {"Japanese", "English", "German", "Spanish", "French", "Italian",
-                                 "Chinese", "Korean", "Portuguese", "Russian", "ChineseTraditional"};
+const char *const Languages[]
+    = {"Japanese", "English",    "German",  "Spanish",           "French", "Italian", "Chinese",
+       "Korean",   "Portuguese", "Russian", "ChineseTraditional"};
 
 struct Column
 {
@@ -22,27 +23,94 @@ struct Column
 QList<Column> actuatorColumns()
 {
     QList<Column> columns{
-        {"ID", "INTEGER PRIMARY KEY"}, {"TypeID", "INTEGER NOT NULL"},
+        {"ID", "INTEGER PRIMARY KEY"},
+        {"TypeID", "INTEGER NOT NULL"},
         {"Model_No", "TEXT COLLATE NOCASE NOT NULL UNIQUE"},
-        {"stroke_selection", "TEXT COLLATE NOCASE NOT NULL"}, {"Stroke", "REAL NOT NULL"},
-        {"MountingID", "INTEGER NOT NULL"}, {"Power_supply_voltage", "TEXT COLLATE NOCASE NOT NULL"},
-        {"Size_DB", "TEXT COLLATE NOCASE NOT NULL"}, {"Feed_screw_lead", "REAL"},
-        {"Motor_type_ID", "INTEGER NOT NULL"}, {"Guide_ID", "INTEGER"}, {"Drive_ID", "INTEGER"},
-        {"V_Max_horizontal_CalFlag", "INTEGER"}, {"regeneration_option", "TEXT"},
-        {"Resting_time", "REAL"}, {"Combination", "TEXT"}, {"Power_supply_voltage_Model", "TEXT"},
-        {"Power_rated", "TEXT"}, {"Power_stand_by", "TEXT"}, {"Power_instantaneous", "REAL"},
-        {"Repeatability", "TEXT"}, {"m_Main_body", "REAL"}, {"PDF_Name_Japanese", "TEXT"},
+        {"stroke_selection", "TEXT COLLATE NOCASE NOT NULL"},
+        {"Stroke", "REAL NOT NULL"},
+        {"MountingID", "INTEGER NOT NULL"},
+        {"Power_supply_voltage", "TEXT COLLATE NOCASE NOT NULL"},
+        {"Size_DB", "TEXT COLLATE NOCASE NOT NULL"},
+        {"Feed_screw_lead", "REAL"},
+        {"Motor_type_ID", "INTEGER NOT NULL"},
+        {"Guide_ID", "INTEGER"},
+        {"Drive_ID", "INTEGER"},
+        {"V_Max_horizontal_CalFlag", "INTEGER"},
+        {"regeneration_option", "TEXT"},
+        {"Resting_time", "REAL"},
+        {"Combination", "TEXT"},
+        {"Power_supply_voltage_Model", "TEXT"},
+        {"Power_rated", "TEXT"},
+        {"Power_stand_by", "TEXT"},
+        {"Power_instantaneous", "REAL"},
+        {"Repeatability", "TEXT"},
+        {"m_Main_body", "REAL"},
+        {"PDF_Name_Japanese", "TEXT"},
     };
-    const char *const reals[] = {
-        "TemperatureMin", "TemperatureMax", "a_Max", "V_Min", "V_Max_vertical", "V_Max_horizontal",
-        "m_Max_horizontal_2000", "m_Max_horizontal_3000", "m_Max_horizontal", "m_Max_vertical",
-        "m_Max_horizontal_5000", "m_Max_wall_5000", "m_Max_horizontal_10000", "m_Max_horizontal_15000",
-        "m_Max_horizontal_20000", "m_Max_wall_10000", "m_Max_wall_15000", "m_Max_wall_20000", "st_Max",
-        "V_Pressing_Min", "V_Pressing_Max", "V_TransferredObject", "F_Max_1", "F_Max_2", "F_Max_3",
-        "F_Max_4", "F_Min", "F_Min_1", "F_Min_2", "F_Min_3", "w_Table", "Lz_st_Max", "Ly_st_Max",
-        "Lz_sh_Max", "Ly_sh_Max", "Lx_sh_Max", "Lz_kb_Max", "Ly_kb_Max", "Lx_kb_Max", "F", "D", "k",
-        "L1", "L2", "L3", "L", "Moment_yaw_Max", "A", "B", "C", "r", "small_m1", "small_m2", "r1", "r2",
-        "M1", "M2", "M3", "FA", "FB", "FAB", "Eo", "AL", "m_1"};
+    const char *const reals[] = {"TemperatureMin",
+                                 "TemperatureMax",
+                                 "a_Max",
+                                 "V_Min",
+                                 "V_Max_vertical",
+                                 "V_Max_horizontal",
+                                 "m_Max_horizontal_2000",
+                                 "m_Max_horizontal_3000",
+                                 "m_Max_horizontal",
+                                 "m_Max_vertical",
+                                 "m_Max_horizontal_5000",
+                                 "m_Max_wall_5000",
+                                 "m_Max_horizontal_10000",
+                                 "m_Max_horizontal_15000",
+                                 "m_Max_horizontal_20000",
+                                 "m_Max_wall_10000",
+                                 "m_Max_wall_15000",
+                                 "m_Max_wall_20000",
+                                 "st_Max",
+                                 "V_Pressing_Min",
+                                 "V_Pressing_Max",
+                                 "V_TransferredObject",
+                                 "F_Max_1",
+                                 "F_Max_2",
+                                 "F_Max_3",
+                                 "F_Max_4",
+                                 "F_Min",
+                                 "F_Min_1",
+                                 "F_Min_2",
+                                 "F_Min_3",
+                                 "w_Table",
+                                 "Lz_st_Max",
+                                 "Ly_st_Max",
+                                 "Lz_sh_Max",
+                                 "Ly_sh_Max",
+                                 "Lx_sh_Max",
+                                 "Lz_kb_Max",
+                                 "Ly_kb_Max",
+                                 "Lx_kb_Max",
+                                 "F",
+                                 "D",
+                                 "k",
+                                 "L1",
+                                 "L2",
+                                 "L3",
+                                 "L",
+                                 "Moment_yaw_Max",
+                                 "A",
+                                 "B",
+                                 "C",
+                                 "r",
+                                 "small_m1",
+                                 "small_m2",
+                                 "r1",
+                                 "r2",
+                                 "M1",
+                                 "M2",
+                                 "M3",
+                                 "FA",
+                                 "FB",
+                                 "FAB",
+                                 "Eo",
+                                 "AL",
+                                 "m_1"};
     for (const char *name : reals)
         columns.append({QLatin1String(name), QStringLiteral("REAL")});
     for (int k = 1; k <= 7; ++k) {
@@ -54,7 +122,8 @@ QList<Column> actuatorColumns()
                         QStringLiteral("TEXT COLLATE NOCASE")});
     }
     for (const char *language : Languages)
-        columns.append({QStringLiteral("Humidity_") + QLatin1String(language), QStringLiteral("TEXT")});
+        columns.append(
+            {QStringLiteral("Humidity_") + QLatin1String(language), QStringLiteral("TEXT")});
     return columns;
 }
 
@@ -70,8 +139,8 @@ bool exec(QSqlQuery &query, const QString &sql, QString *error)
 // Rows of the other actuator types, so the sample has its reference size (about 390 rows).
 bool addOtherTypes(QSqlQuery &query, const QList<Column> &columns, QString *error)
 {
-    const int types[] = {2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22,
-                         23, 24, 25, 26, 27, 28, 29};
+    const int types[] = {2,  3,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                         17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29};
     QStringList names;
     for (const Column &c : columns) {
         if (c.name != QLatin1String("ID"))
@@ -104,9 +173,10 @@ bool addOtherTypes(QSqlQuery &query, const QList<Column> &columns, QString *erro
                     else
                         values << QStringLiteral("'%1-%2-text'").arg(model, c.name.left(8));
                 }
-                if (!exec(query, QStringLiteral("INSERT INTO Actuator (") + names.join(QLatin1Char(','))
-                                     + QStringLiteral(") VALUES (") + values.join(QLatin1Char(','))
-                                     + QLatin1Char(')'),
+                if (!exec(query,
+                          QStringLiteral("INSERT INTO Actuator (") + names.join(QLatin1Char(','))
+                              + QStringLiteral(") VALUES (") + values.join(QLatin1Char(','))
+                              + QLatin1Char(')'),
                           error))
                     return false;
             }
@@ -184,20 +254,31 @@ bool ActuatorCatalogue::build(const QString &databaseFile, const QString &sample
             QStringList ddl;
             for (const Column &c : columns)
                 ddl << c.name + QLatin1Char(' ') + c.type;
-            ok = exec(query, QStringLiteral("CREATE TABLE Actuator (") + ddl.join(QStringLiteral(", ")) + QLatin1Char(')'), error)
-                 && exec(query, QStringLiteral(
-                                    "CREATE TABLE Exp (ID INTEGER PRIMARY KEY, SeriesName TEXT COLLATE NOCASE NOT NULL, "
-                                    "PageNumber INTEGER NOT NULL, PictureNumber INTEGER NOT NULL, CurveNumber REAL NOT NULL, "
-                                    "SegmentNumber INTEGER NOT NULL, Xmin REAL NOT NULL, Xmax REAL NOT NULL, Ymin REAL NOT NULL, "
-                                    "Ymax REAL NOT NULL, FunctionType INTEGER NOT NULL, a0 REAL NOT NULL DEFAULT 0, "
-                                    "a1 REAL NOT NULL DEFAULT 0, a2 REAL NOT NULL DEFAULT 0, a3 REAL NOT NULL DEFAULT 0, "
-                                    "a4 REAL NOT NULL DEFAULT 0)"),
+            ok = exec(query,
+                      QStringLiteral("CREATE TABLE Actuator (") + ddl.join(QStringLiteral(", "))
+                          + QLatin1Char(')'),
+                      error)
+                 && exec(query,
+                         QStringLiteral("CREATE TABLE Exp (ID INTEGER PRIMARY KEY, SeriesName TEXT "
+                                        "COLLATE NOCASE NOT NULL, "
+                                        "PageNumber INTEGER NOT NULL, PictureNumber INTEGER NOT "
+                                        "NULL, CurveNumber REAL NOT NULL, "
+                                        "SegmentNumber INTEGER NOT NULL, Xmin REAL NOT NULL, Xmax "
+                                        "REAL NOT NULL, Ymin REAL NOT NULL, "
+                                        "Ymax REAL NOT NULL, FunctionType INTEGER NOT NULL, a0 "
+                                        "REAL NOT NULL DEFAULT 0, "
+                                        "a1 REAL NOT NULL DEFAULT 0, a2 REAL NOT NULL DEFAULT 0, "
+                                        "a3 REAL NOT NULL DEFAULT 0, "
+                                        "a4 REAL NOT NULL DEFAULT 0)"),
                          error)
                  && db.transaction() && addSampleRows(query, sampleSqlFile, error)
                  && addOtherTypes(query, columns, error) && scaleUp(query, columns, scale, error)
                  && db.commit();
             if (ok && withTypeIndex)
-                ok = exec(query, QStringLiteral("CREATE INDEX ActuatorType ON Actuator (TypeID, stroke_selection)"), error);
+                ok = exec(query,
+                          QStringLiteral(
+                              "CREATE INDEX ActuatorType ON Actuator (TypeID, stroke_selection)"),
+                          error);
         } else if (error) {
             *error = db.lastError().text();
         }

@@ -61,7 +61,9 @@ void runSearch(benchmark::State &state, TDM *dm, Case c)
 {
     actuator::JudgeContext context;
     context.dm = dm;
-    context.curveValue = [](const TExpressKey &key) { return TExpressResult{20.0 - 0.01 * key.X, 0}; };
+    context.curveValue = [](const TExpressKey &key) {
+        return TExpressResult{20.0 - 0.01 * key.X, 0};
+    };
     context.showMessage = [](const actuator::StopMessage &) {};
     int candidates = 0;
     for (auto _ : state) {
@@ -102,8 +104,9 @@ int main(int argc, char **argv)
             const QString tag = QStringLiteral("x%1%2").arg(scale).arg(indexed ? "" : "_noindex");
             const QString file = dir.filePath(tag + QStringLiteral(".db"));
             QString error;
-            if (!ActuatorCatalogue::build(file, QStringLiteral(KOVA_SOURCE_DIR "/data/catalogue/40_actuator_1_4.sql"),
-                                          scale, indexed, &error)) {
+            if (!ActuatorCatalogue::build(
+                    file, QStringLiteral(KOVA_SOURCE_DIR "/data/catalogue/40_actuator_1_4.sql"),
+                    scale, indexed, &error)) {
                 qCritical("cannot build the %s catalogue: %s", qPrintable(tag), qPrintable(error));
                 return 1;
             }
@@ -116,11 +119,13 @@ int main(int argc, char **argv)
             for (const Case &c : Cases) {
                 if (!indexed && &c != &Cases[0])
                     continue;
-                benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Search/%1/%2").arg(QLatin1String(c.name), tag)),
-                                             runSearch, raw, c)
+                benchmark::RegisterBenchmark(
+                    qPrintable(QStringLiteral("Search/%1/%2").arg(QLatin1String(c.name), tag)),
+                    runSearch, raw, c)
                     ->Unit(benchmark::kMillisecond);
             }
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)), runFullScan, raw)
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)),
+                                         runFullScan, raw)
                 ->Unit(benchmark::kMillisecond);
         }
     }

@@ -1,7 +1,9 @@
 #include "ActuatorSearch.h"
 
-#include "JudgeChain1_4.h"
+#include "JudgeChains.h"
+#include "InputTrace.h"
 #include "JudgeFramework.h"
+#include "ReadTransaction.h"
 
 #include "MessageService.h"
 #include "NumberFormat.h"
@@ -13,8 +15,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-
-#include <array>
 
 namespace actuator {
 
@@ -29,70 +29,6 @@ QString quoted(const QString &text)
     QString inner = text;
     inner.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
-
-// A deferred read transaction, committed when it goes out of scope; nothing happens when
-// the connection cannot open one (it may already be inside a transaction).
-class ReadTransaction
-{
-public:
-    explicit ReadTransaction(QSqlDatabase db)
-        : m_db(std::move(db))
-        , m_open(m_db.transaction())
-    {
-    }
-    ~ReadTransaction()
-    {
-        if (m_open)
-            m_db.commit();
-    }
-    ReadTransaction(const ReadTransaction &) = delete;
-    ReadTransaction &operator=(const ReadTransaction &) = delete;
-
-private:
-    QSqlDatabase m_db;
-    bool m_open;
-};
-
-struct ChainEntry
-{
-    std::initializer_list<int> types;
-    const char *name;
-    ActuatorSearch::JudgeChain chain; // nullptr: not built yet, the search passes
-};
-
-// Actuator type -> judge chain. Types without an entry have no chain.
-const std::array<ChainEntry, 15> &chainTable()
-{
-    static const std::array<ChainEntry, 15> table{{
-        {{1, 4}, "JudgeChain1_4", &JudgeChain1_4},
-        {{2, 10, 24}, "JudgeChain2_10_24", nullptr},
-        {{3, 8, 9}, "JudgeChain3_8_9", nullptr},
-        {{5, 6}, "JudgeChain5_6", nullptr},
-        {{7, 23, 25}, "JudgeChain7_23_25", nullptr},
-        {{11, 12}, "JudgeChain11_12", nullptr},
-        {{13}, "JudgeChain13", nullptr},
-        {{14}, "JudgeChain14", nullptr},
-        {{15}, "JudgeChain15", nullptr},
-        {{16, 17}, "JudgeChain16_17", nullptr},
-        {{18, 19}, "JudgeChain18_19", nullptr},
-        {{20, 21, 22}, "JudgeChain20_22", nullptr},
-        {{26}, "JudgeChain26", nullptr},
-        {{27}, "JudgeChain27", nullptr},
-        {{28, 29}, "JudgeChain28_29", nullptr},
-    }};
-    return table;
-}
-
-const ChainEntry *chainEntry(int typeId)
-{
-    for (const ChainEntry &entry : chainTable()) {
-        for (int t : entry.types) {
-            if (t == typeId)
-                return &entry;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -144,7 +80,8 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
         CandidateSQL = *sql;
         // The title is the temperature label on purpose: the stroke, mounting and voltage
         // together found nothing.
-        const StopMessage noCandidate{QStringLiteral("MSGJUDGE25"), QStringLiteral("LblTemperature")};
+        const StopMessage noCandidate{QStringLiteral("MSGJUDGE25"),
+                                      QStringLiteral("LblTemperature")};
         if (CandidateSQL.isEmpty())
             return stop(noCandidate);
         TempBuffer.setData({QStringLiteral("Model_No"), QStringLiteral("m1_Max"),
@@ -165,62 +102,74 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
 
 std::optional<QString> ActuatorSearch::BuildCandidateQuery()
 {
-    const TInputValue &in = InputValue;
-    const int type = in.TypeID;
-    const QString typeText = QString::number(type);
-    const QString stroke = sqlNumber(in.Stroke_in);
-
-    QString families = QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=")
-                       + typeText + QStringLiteral(" AND Stroke>=") + stroke;
-    const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
-    if ((type == 2 || type == 10 || type == 24) && vertical)
-        families += QStringLiteral(" AND MountingID<>-1");
-    if ((type == 11 || type == 12 || type == 18 || type == 19) && in.Use_in == 2)
-        families += QStringLiteral(" AND MountingID=-1");
-    if (type == 15 && in.Ms_in == 2)
-        families += QStringLiteral(" AND MountingID<>-1");
-    families += QStringLiteral(" AND Power_supply_voltage LIKE ")
-                + quoted(QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%'));
-    // The original database returned DISTINCT rows sorted; the order fixes the ID list.
-    families += QStringLiteral(" ORDER BY stroke_selection");
-
     ResultSet groups;
-    if (!runQuery(families, {}, groups))
+    if (!runQuery(familiesQuery(), {}, groups))
         return std::nullopt;
     if (groups.IsEmpty())
         return QString();
+    const std::optional<QStringList> ids = shortestStrokeIds(groups);
+    if (!ids || ids->isEmpty())
+        return ids ? std::optional<QString>(QString()) : std::nullopt;
+    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=")
+                        + ids->join(QStringLiteral(" OR ID=")) + QLatin1Char(')');
+    m_parts = CandidateParts{sql, *ids, {}, {}};
+    return sql;
+}
 
-    // Per family the shortest stroke not below the input, whatever its mounting and voltage.
+// Step 1: the families of the type with a stroke long enough, for the mounting, use and
+// voltage.
+QString ActuatorSearch::familiesQuery() const
+{
+    const TInputValue &in = InputValue;
+    const int type = in.TypeID;
+    QString sql = QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=")
+                  + QString::number(type) + QStringLiteral(" AND Stroke>=")
+                  + sqlNumber(in.Stroke_in);
+    const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
+    if ((type == 2 || type == 10 || type == 24) && vertical)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    if ((type == 11 || type == 12 || type == 18 || type == 19) && in.Use_in == 2)
+        sql += QStringLiteral(" AND MountingID=-1");
+    if (type == 15 && in.Ms_in == 2)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    sql += QStringLiteral(" AND Power_supply_voltage LIKE ")
+           + quoted(QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%'));
+    // The original database returned DISTINCT rows sorted; the order fixes the ID list.
+    return sql + QStringLiteral(" ORDER BY stroke_selection");
+}
+
+// Step 2: per family the row of the shortest stroke not below the input, whatever its
+// mounting and voltage. An empty list when a family has none; nullopt when a query failed.
+std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &groups) const
+{
+    const QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=")
+                        + QString::number(InputValue.TypeID) + QStringLiteral(" AND Stroke>=")
+                        + sqlNumber(InputValue.Stroke_in)
+                        + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC");
     // One statement, prepared once, serves every family.
-    const QString shortest = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=") + typeText
-                             + QStringLiteral(" AND Stroke>=") + stroke
-                             + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC");
     QSqlQuery query(m_context.dm->database());
     query.setForwardOnly(true);
-    if (!query.prepare(shortest)) {
-        qWarning("actuator search: cannot prepare \"%s\": %s", qPrintable(shortest),
+    if (!query.prepare(sql)) {
+        qWarning("actuator search: cannot prepare \"%s\": %s", qPrintable(sql),
                  qPrintable(query.lastError().text()));
         return std::nullopt;
     }
     QStringList ids;
     for (const QVariantList &group : groups.rows()) {
         if (m_context.queryObserver)
-            m_context.queryObserver(shortest);
+            m_context.queryObserver(sql);
         query.bindValue(0, group.value(0));
         if (!query.exec()) {
-            qWarning("actuator search: query failed \"%s\": %s", qPrintable(shortest),
+            qWarning("actuator search: query failed \"%s\": %s", qPrintable(sql),
                      qPrintable(query.lastError().text()));
             return std::nullopt;
         }
         if (!query.next())
-            return QString();
+            return QStringList();
         ids << query.value(0).toString();
         query.finish();
     }
-    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=") + ids.join(QStringLiteral(" OR ID="))
-                        + QLatin1Char(')');
-    m_parts = CandidateParts{sql, ids, {}, {}};
-    return sql;
+    return ids;
 }
 
 QString ActuatorSearch::BuildModelQuery() const
@@ -233,8 +182,9 @@ QString ActuatorSearch::BuildModelQuery() const
 bool ActuatorSearch::OpenModelRow()
 {
     LastMessage = {};
-    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=") + quoted(ResultModelNo)
-                        + QStringLiteral("AND ID=") + QString::number(ResultModelID);
+    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=")
+                        + quoted(ResultModelNo) + QStringLiteral("AND ID=")
+                        + QString::number(ResultModelID);
     if (!OpenQuery(sql, QString()))
         return stop({QLatin1String(DatabaseErrorKey), QString()});
     if (QueryData.IsEmpty())
@@ -245,70 +195,13 @@ bool ActuatorSearch::OpenModelRow()
 bool ActuatorSearch::RunJudgeChain()
 {
     TraceInputValue();
-    const ChainEntry *entry = chainEntry(InputValue.TypeID);
-    if (!entry || !entry->chain)
-        return true;
-    return entry->chain(*this);
-}
-
-ActuatorSearch::JudgeChain ActuatorSearch::chainFor(int typeId)
-{
-    const ChainEntry *entry = chainEntry(typeId);
-    return entry ? entry->chain : nullptr;
-}
-
-QString ActuatorSearch::chainName(int typeId)
-{
-    const ChainEntry *entry = chainEntry(typeId);
-    return entry ? QString::fromLatin1(entry->name) : QString();
+    const JudgeChainFunction chain = judgeChainFor(InputValue.TypeID);
+    return chain ? chain(*this) : true;
 }
 
 void ActuatorSearch::TraceInputValue() const
 {
-    const TInputValue &in = InputValue;
-    trace(QStringLiteral("--------------------------------Input Value--------------------------------"));
-    trace(QStringLiteral("TypeId=") + QString::number(in.TypeID));
-    static const char *const useButtons[] = {"RdoUse1", "RdoUse2", "RdoUse3"};
-    if (in.Use_in >= 0 && in.Use_in <= 2)
-        trace(text(QStringLiteral("LblUse")) + QLatin1Char('=')
-              + text(QLatin1String(useButtons[in.Use_in])));
-    trace(text(QStringLiteral("LblGuide")) + QLatin1Char('=')
-          + text(in.Guide_in != 0 ? QStringLiteral("RdoNo") : QStringLiteral("RdoIn")));
-    trace(text(QStringLiteral("LblMs")) + QLatin1Char('=') + text(QStringLiteral("CmbMs")));
-
-    struct ValueLine
-    {
-        const char *label;
-        double value;
-        const char *unit;
-    };
-    // The transfer speed is held in the default unit of its parameter, m/min.
-    const ValueLine lines[] = {
-        {"LblStroke", in.Stroke_in, "(mm)"},
-        {"LblTemperature", in.Temperature_in, "(degC)"},
-        {"LblF", in.F_in, "(N)"},
-        {"Lblyadangsudu", in.yadangsudu_in, "(mm/s)"},
-        {"Lblm_jig", in.m_jig_in, "(kg)"},
-        {"LblTime_Ratio", in.Time_Ratio_in, "(%)"},
-        {"Lblm", in.m_in, "(kg)"},
-        {"Lblbansongsudu", in.bansongsudu_in, "(m/min)"},
-        {"Lblpianxinjuli", in.pianxinjuli_in, "(mm)"},
-        {"LblL1", in.L1_in, "(mm)"},
-        {"Lblbansongwuzhiliang", in.bansongwuzhiliang_in, "(kg)"},
-        {"LblL", in.L_in, "(mm)"},
-        {"LblV", in.V_in, "(mm/s)"},
-        {"LblLx", in.Lx_in, "(mm)"},
-        {"LblLy", in.Ly_in, "(mm)"},
-        {"LblLz", in.Lz_in, "(mm)"},
-        {"Lbla1", in.a1_in, "(mm/s2)"},
-        {"Lbla2", in.a2_in, "(mm/s2)"},
-    };
-    for (const ValueLine &line : lines) {
-        trace(text(QLatin1String(line.label)) + QLatin1Char('=') + floatToStr(line.value)
-              + QLatin1String(line.unit));
-    }
-    trace(text(QStringLiteral("LblVoltage")) + QLatin1Char('=') + in.Voltage_in
-          + QStringLiteral("(V)"));
+    traceInputValue(InputValue, [this](const QString &name) { return text(name); });
 }
 
 bool ActuatorSearch::OpenQuery(const QString &sql, const QString &suffix)
@@ -370,8 +263,7 @@ void ActuatorSearch::excludeCurrentRow()
 
 Rerun ActuatorSearch::rerunCandidates(const char *judge)
 {
-    if (!rerunKeepingRows()
-        && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
+    if (!rerunKeepingRows() && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
         qWarning("actuator search: %s: the candidate query failed", judge);
         return Rerun::Failed;
     }
@@ -435,7 +327,8 @@ void ActuatorSearch::showMessage(const StopMessage &message) const
     if (m_context.showMessage) {
         m_context.showMessage(message);
     } else {
-        const QString title = message.titleLabel.isEmpty() ? QStringLiteral("MSG001") : message.titleLabel;
+        const QString title
+            = message.titleLabel.isEmpty() ? QStringLiteral("MSG001") : message.titleLabel;
         ShowMessageBox(message.key, title, MsgDlgType::Warning, MsgButtons::OK, QString(), 1, true);
     }
 }
@@ -453,11 +346,13 @@ void ActuatorSearch::forEachRow(const std::function<void()> &visit)
 QString ActuatorSearch::remainingIdsQuery() const
 {
     if (CandidateSQL != m_parts.sql || m_parts.ids.isEmpty())
-        return QStringLiteral("SELECT ID FROM (") + CandidateSQL + QStringLiteral(") ORDER BY ID ASC");
-    QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (") + m_parts.ids.join(QLatin1Char(','))
-                  + QLatin1Char(')') + m_parts.conditions;
+        return QStringLiteral("SELECT ID FROM (") + CandidateSQL
+               + QStringLiteral(") ORDER BY ID ASC");
+    QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (")
+                  + m_parts.ids.join(QLatin1Char(',')) + QLatin1Char(')') + m_parts.conditions;
     if (!m_parts.excluded.isEmpty())
-        sql += QStringLiteral(" AND ID NOT IN (") + m_parts.excluded.join(QLatin1Char(',')) + QLatin1Char(')');
+        sql += QStringLiteral(" AND ID NOT IN (") + m_parts.excluded.join(QLatin1Char(','))
+               + QLatin1Char(')');
     return sql + QStringLiteral(" ORDER BY ID ASC");
 }
 

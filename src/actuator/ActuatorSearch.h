@@ -65,13 +65,11 @@ enum class Dashes { D23_34, D30_31, D34_39 };
 class ActuatorSearch : public AllowableValues
 {
 public:
-    using JudgeChain = bool (*)(ActuatorSearch &);
-
     explicit ActuatorSearch(JudgeContext context);
 
     TInputValue InputValue;
     QString CandidateSQL;
-    QString ResultModelNo;   // empty while candidates are filtered
+    QString ResultModelNo; // empty while candidates are filtered
     qint32 ResultModelID = 0;
     bool FirstPass = false;  // true while the search runs the chain
     ResultSet QueryData;     // rows of the last candidate query
@@ -96,8 +94,6 @@ public:
     // Input trace, then the chain of InputValue.TypeID; true for a type without chain.
     bool RunJudgeChain();
     void TraceInputValue() const;
-    static JudgeChain chainFor(int typeId);
-    static QString chainName(int typeId);
     void resetAllowables() { static_cast<AllowableValues &>(*this) = AllowableValues{}; }
 
     // Runs sql + suffix into QueryData; false (and a warning) when it fails.
@@ -141,6 +137,8 @@ private:
     };
 
     bool searchCandidates(const QString &modelNoText);
+    QString familiesQuery() const;
+    std::optional<QStringList> shortestStrokeIds(const ResultSet &groups) const;
     void showMessage(const StopMessage &message) const;
     bool rerunKeepingRows();
     QString remainingIdsQuery() const;

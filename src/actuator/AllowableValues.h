@@ -13,12 +13,12 @@ struct AllowableValues
     double AllowSpeedMin = 0.0;
     double AllowMassMax = 0.0;
     double AllowMassMin = 0.0;
-    double MomentMass = 0.0;          // mass allowed by the guide's moment (types 11, 12, 18, 19)
-    double TableMassVertical = 0.0;   // catalogue mass before MomentMass limits it
+    double MomentMass = 0.0;        // mass allowed by the guide's moment (types 11, 12, 18, 19)
+    double TableMassVertical = 0.0; // catalogue mass before MomentMass limits it
     double TableMassHorizontal = 0.0;
     double AllowJigMassMax = 0.0;
     double AllowJigMassMin = 0.0;
-    double AllowSideLoadMax = 0.0;    // side load at the rod tip, N
+    double AllowSideLoadMax = 0.0; // side load at the rod tip, N
     double AllowSideLoadMin = 0.0;
     double AllowPushSpeedMax = 0.0;
     double AllowPushSpeedMin = 0.0;

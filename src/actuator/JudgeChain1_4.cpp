@@ -37,7 +37,8 @@ bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
     double classAccel = 3000.0;
     double classMass = 0.0;
     if (std::max(in.a1_in, in.a2_in) > 2000.0) {
-        if (!JudgeAccel(search) || !JudgeDecel(search) || !JudgeMassHorizontal3000(search, kind, true, mass))
+        if (!JudgeAccel(search) || !JudgeDecel(search)
+            || !JudgeMassHorizontal3000(search, kind, true, mass))
             return false;
         classMass = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
     } else {
@@ -92,11 +93,20 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
         {0, 0, Mount::Horizontal, {temperature, speedH, class1}, nullptr},
         {0, 1, Mount::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
         {0, 1, Mount::Horizontal, {temperature, stroke, rod1, speedH, class1}, nullptr},
-        {1, -1, Mount::Vertical, {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
+        {1,
+         -1,
+         Mount::Vertical,
+         {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
          "LblNotice_1.Caption"},
-        {1, 0, Mount::Horizontal, {temperature, pushSpeed, pushForce, speedH, class2},
+        {1,
+         0,
+         Mount::Horizontal,
+         {temperature, pushSpeed, pushForce, speedH, class2},
          "LblNotice_2.Caption"},
-        {1, 1, Mount::Horizontal, {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2},
+        {1,
+         1,
+         Mount::Horizontal,
+         {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2},
          nullptr},
     };
 }
@@ -173,7 +183,8 @@ bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
     double last = -1.0;
     RowJudge judge;
     judge.name = "JudgeMassVerticalCurve";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
+    judge.key
+        = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = title;
     judge.header = headerLine(search, Dashes::D34_39, title);
     judge.judgeRow = [&](bool compute) {
@@ -184,9 +195,9 @@ bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                                      : QStringLiteral(",m_Max_Vertical=")
-                                            + core::NumberFormat::floatToStr(v);
+        const QString parts
+            = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
+                      : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
         // No vertical limit and no curve: nothing says the load may hang on this model.
         return RowVerdict{v != -1.0 && !(v < mass), parts};
     };

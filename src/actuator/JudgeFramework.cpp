@@ -12,7 +12,8 @@ void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
     search.forEachRow([&] {
         QString parts;
         for (const QString &column : judge.traceColumns)
-            parts += QLatin1Char(',') + column + QLatin1Char('=') + search.QueryData.AsString(column);
+            parts
+                += QLatin1Char(',') + column + QLatin1Char('=') + search.QueryData.AsString(column);
         search.trace(search.rowLine(parts));
     });
 }
@@ -69,7 +70,8 @@ QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &l
         before = 34;
         after = 39;
     }
-    return QString(before, QLatin1Char('-')) + search.text(label) + QString(after, QLatin1Char('-'));
+    return QString(before, QLatin1Char('-')) + search.text(label)
+           + QString(after, QLatin1Char('-'));
 }
 
 QString valuePart(const QString &name, double value, const QString &missing)

@@ -30,7 +30,7 @@ struct ColumnJudge
     QString calculationKey; // used instead of key in calculation mode; empty: none
     QString titleLabel;
     Dashes dashes = Dashes::D30_31;
-    QStringList traceColumns; // each traced as ",<column>=<cell text>"
+    QStringList traceColumns;                    // each traced as ",<column>=<cell text>"
     std::function<void(ActuatorSearch &)> store; // compute mode, on the current row
 };
 

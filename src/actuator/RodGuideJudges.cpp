@@ -91,7 +91,8 @@ double dutyLimit(const ActuatorSearch &search, const QString &series, int pictur
         key.CurveNumber = curve;
         values[curve - 1] = ReadAccelCurve(search, key);
     }
-    return InterpolateByDuty(values[3], values[2], values[1], values[0], search.input().Time_Ratio_in);
+    return InterpolateByDuty(values[3], values[2], values[1], values[0],
+                             search.input().Time_Ratio_in);
 }
 
 // Pictures of series RUTN-OB by size for the lead letters A, B, H.
@@ -100,7 +101,7 @@ double rutnLimit(const ActuatorSearch &search, const ResultSet &row,
                  const std::array<int, 3> &size40)
 {
     const double size = row.AsFloat(QStringLiteral("Size_DB"));
-    const std::array<int, 3> *pictures = size == 25.0 ? &size25
+    const std::array<int, 3> *pictures = size == 25.0   ? &size25
                                          : size == 32.0 ? &size32
                                          : size == 40.0 ? &size40
                                                         : nullptr;
@@ -193,7 +194,8 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
     double last = -1.0;
     RowJudge judge;
     judge.name = "JudgeMassHorizontal5000";
-    judge.key = pushing ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE6");
+    judge.key
+        = pushing ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE6");
     judge.titleLabel = title;
     judge.header = headerLine(search, Dashes::D34_39, title);
     judge.judgeRow = [&](bool compute) {
@@ -204,7 +206,8 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
             const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
             horizontal = value.NoCurve == 0 ? value.Y : -1.0;
         }
-        const double column = (in.Ms_in == 0 || in.Ms_in == 2) ? search.limitValue(wallColumn) : -1.0;
+        const double column
+            = (in.Ms_in == 0 || in.Ms_in == 2) ? search.limitValue(wallColumn) : -1.0;
         // The smaller limit counts; a missing one (-1) leaves the other.
         if (column == -1.0)
             last = horizontal;
@@ -212,10 +215,11 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
             last = column;
         else
             last = std::min(column, horizontal);
-        const QString parts = QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
-                              + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"), horizontal,
-                                                     QStringLiteral(" -"))
-                                         : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
+        const QString parts
+            = QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
+              + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"), horizontal,
+                                     QStringLiteral(" -"))
+                         : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
         return RowVerdict{last != -1.0 && !(mass > last), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -240,7 +244,8 @@ bool JudgeLxInput(ActuatorSearch &search)
         const double lx = search.input().Lx_in;
         const double minimum = search.limitValue(QStringLiteral("L"));
         return RowVerdict{!search.QueryData.isNull(QStringLiteral("L")) && !(lx < minimum),
-                          QStringLiteral(",InputValue.Lx_in=") + floatToStr(lx) + QStringLiteral(",L=")
+                          QStringLiteral(",InputValue.Lx_in=") + floatToStr(lx)
+                              + QStringLiteral(",L=")
                               + search.QueryData.AsString(QStringLiteral("L"))};
     };
     return runRowJudge(search, judge);
@@ -289,7 +294,8 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
 {
     const double v = search.input().V_in;
     auto line = [&search, mass] {
-        return search.rowLine(QStringLiteral(",V_Min=") + search.QueryData.AsString(QStringLiteral("V_Min"))
+        return search.rowLine(QStringLiteral(",V_Min=")
+                              + search.QueryData.AsString(QStringLiteral("V_Min"))
                               + QStringLiteral(",V_Max_horizontal=")
                               + floatToStr(CalcHorizontalSpeedLimit(search.QueryData, mass)));
     };
@@ -307,7 +313,8 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
         if (!hasMin || upper == -1.0 || !core::lessOrSame(lower, v) || !core::lessOrSame(v, upper))
             search.excludeCurrentRow();
     });
-    if (!search.finishFilter("JudgeSpeedHorizontalFlag", QStringLiteral("MSGJUDGE4"), QStringLiteral("LblV")))
+    if (!search.finishFilter("JudgeSpeedHorizontalFlag", QStringLiteral("MSGJUDGE4"),
+                             QStringLiteral("LblV")))
         return false;
     search.traceHeader(Dashes::D30_31, QStringLiteral("LblV"));
     search.forEachRow([&] { search.trace(line()); });

@@ -50,8 +50,9 @@ double column(const ResultSet &row, const char *name)
 // Linear between two duty-ratio breakpoints given in percent.
 double between(double fromForce, double toForce, double duty, double fromPercent, double toPercent)
 {
-    return fromForce + (toForce - fromForce) * (duty / 100.0 - fromPercent / 100.0)
-                           / ((toPercent - fromPercent) / 100.0);
+    return fromForce
+           + (toForce - fromForce) * (duty / 100.0 - fromPercent / 100.0)
+                 / ((toPercent - fromPercent) / 100.0);
 }
 
 } // namespace
@@ -96,7 +97,8 @@ static bool judgeAccelColumn(ActuatorSearch &search, const char *name, double va
 
 bool JudgeAccel(ActuatorSearch &search)
 {
-    return judgeAccelColumn(search, "JudgeAccel", search.input().a1_in, "MSGJUDGE2", "Lbla1", false);
+    return judgeAccelColumn(search, "JudgeAccel", search.input().a1_in, "MSGJUDGE2", "Lbla1",
+                            false);
 }
 
 bool JudgeDecel(ActuatorSearch &search)
@@ -133,8 +135,9 @@ bool JudgeSpeedHorizontal(ActuatorSearch &search)
 
 bool JudgeMassHorizontal2000(ActuatorSearch &search, quint8 kind, double mass)
 {
-    return runColumnJudge(search, massColumnJudge("JudgeMassHorizontal2000", FilterTest::NoModel,
-                                                  QStringLiteral("m_Max_horizontal_2000"), kind, mass));
+    return runColumnJudge(search,
+                          massColumnJudge("JudgeMassHorizontal2000", FilterTest::NoModel,
+                                          QStringLiteral("m_Max_horizontal_2000"), kind, mass));
 }
 
 bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, double mass)
@@ -144,8 +147,9 @@ bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, d
     // The 3000 class holds when its column carries the transfer mass, whatever the kind.
     judge.store = [](ActuatorSearch &s) {
         const double at3000 = s.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-        storeMass(s, at3000 >= s.input().m_in ? at3000
-                                              : s.limitValue(QStringLiteral("m_Max_horizontal_2000")));
+        storeMass(s, at3000 >= s.input().m_in
+                         ? at3000
+                         : s.limitValue(QStringLiteral("m_Max_horizontal_2000")));
     };
     return runColumnJudge(search, judge, filter);
 }
@@ -154,7 +158,8 @@ bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, doubl
 {
     ColumnJudge judge = massColumnJudge("JudgeMassHorizontal", FilterTest::NoModelAndFlag,
                                         QStringLiteral("m_Max_horizontal"), kind, mass);
-    judge.store = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_horizontal"))); };
+    judge.store
+        = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_horizontal"))); };
     return runColumnJudge(search, judge, filter);
 }
 
@@ -162,7 +167,8 @@ bool JudgeMassVertical(ActuatorSearch &search, quint8 kind, bool filter, double 
 {
     ColumnJudge judge = massColumnJudge("JudgeMassVertical", FilterTest::NoModelAndFlag,
                                         QStringLiteral("m_Max_vertical"), kind, mass);
-    judge.store = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_vertical"))); };
+    judge.store
+        = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_vertical"))); };
     return runColumnJudge(search, judge, filter);
 }
 
@@ -295,11 +301,13 @@ bool JudgeOverhang(ActuatorSearch &search)
             inputs = {in.Lz_in, in.Ly_in};
             break;
         case 0:
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"), QStringLiteral("Lx_sh_Max")};
+            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                       QStringLiteral("Lx_sh_Max")};
             inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
             break;
         case 2:
-            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"), QStringLiteral("Lx_kb_Max")};
+            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
+                       QStringLiteral("Lx_kb_Max")};
             inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
             break;
         default:

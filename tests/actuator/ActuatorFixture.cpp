@@ -9,12 +9,45 @@ using actuator::ActuatorSearch;
 namespace {
 
 const char *const RealColumns[] = {
-    "Stroke", "Feed_screw_lead", "TemperatureMin", "TemperatureMax", "a_Max", "V_Min",
-    "V_Max_vertical", "V_Max_horizontal", "m_Max_horizontal", "m_Max_vertical",
-    "m_Max_horizontal_2000", "m_Max_horizontal_3000", "m_Max_horizontal_5000", "m_Max_wall_5000",
-    "st_Max", "V_Pressing_Min", "V_Pressing_Max", "F_Max_1", "F_Max_2", "F_Max_3", "F_Max_4",
-    "F_Min_1", "F_Min_2", "F_Min_3", "F", "D", "k", "L1", "L2", "L3", "L", "Lz_st_Max",
-    "Ly_st_Max", "Lz_sh_Max", "Ly_sh_Max", "Lx_sh_Max", "Lz_kb_Max", "Ly_kb_Max", "Lx_kb_Max",
+    "Stroke",
+    "Feed_screw_lead",
+    "TemperatureMin",
+    "TemperatureMax",
+    "a_Max",
+    "V_Min",
+    "V_Max_vertical",
+    "V_Max_horizontal",
+    "m_Max_horizontal",
+    "m_Max_vertical",
+    "m_Max_horizontal_2000",
+    "m_Max_horizontal_3000",
+    "m_Max_horizontal_5000",
+    "m_Max_wall_5000",
+    "st_Max",
+    "V_Pressing_Min",
+    "V_Pressing_Max",
+    "F_Max_1",
+    "F_Max_2",
+    "F_Max_3",
+    "F_Max_4",
+    "F_Min_1",
+    "F_Min_2",
+    "F_Min_3",
+    "F",
+    "D",
+    "k",
+    "L1",
+    "L2",
+    "L3",
+    "L",
+    "Lz_st_Max",
+    "Ly_st_Max",
+    "Lz_sh_Max",
+    "Ly_sh_Max",
+    "Lx_sh_Max",
+    "Lz_kb_Max",
+    "Ly_kb_Max",
+    "Lx_kb_Max",
 };
 
 QVariantMap defaults(int id)
@@ -82,7 +115,8 @@ ActuatorFixture::ActuatorFixture(Source source)
 {
     const QString file = m_dir.filePath(QStringLiteral("catalogue.db"));
     if (source == Source::ProductCatalogue) {
-        const QString product = kovatest::generatedProgramDir() + QStringLiteral("/data/VLKData.db");
+        const QString product
+            = kovatest::generatedProgramDir() + QStringLiteral("/data/VLKData.db");
         m_ok = m_dir.isValid() && QFile::copy(product, file) && m_dm.ConnectTo(file);
         for (int picture = 1; picture <= 4; ++picture) {
             for (int curve = 1; curve <= 3; ++curve) {
@@ -128,7 +162,8 @@ int ActuatorFixture::addRow(const QVariantMap &values)
         params << it.value();
     }
     const QString sql = QStringLiteral("INSERT INTO Actuator (") + names.join(QLatin1Char(','))
-                        + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+                        + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(','))
+                        + QLatin1Char(')');
     if (!m_dm.Execute(sql, params))
         return -1;
     return id;
@@ -152,7 +187,8 @@ std::unique_ptr<ActuatorSearch> ActuatorFixture::makeSearch(quint8 toolType)
     context.toolType = toolType;
     context.curveValue = [this](const TExpressKey &key) {
         curveRequests << key;
-        const auto it = m_curves.constFind(curveId(key.SeriesName, key.PictureNumber, int(key.CurveNumber)));
+        const auto it
+            = m_curves.constFind(curveId(key.SeriesName, key.PictureNumber, int(key.CurveNumber)));
         if (it == m_curves.constEnd())
             return TExpressResult{0.0, 1};
         return TExpressResult{(*it)(key.X), 0};
@@ -168,8 +204,8 @@ std::unique_ptr<ActuatorSearch> ActuatorFixture::searchOver(const QList<int> &id
     QStringList terms;
     for (int id : ids)
         terms << QStringLiteral("ID=%1").arg(id);
-    search->CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (") + terms.join(QStringLiteral(" OR "))
-                           + QLatin1Char(')');
+    search->CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (")
+                           + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     search->OpenQuery(search->CandidateSQL, QString());
     search->FirstPass = true;
     return search;
@@ -250,27 +286,50 @@ bool runJudgeByName(const QString &name, ActuatorSearch &search)
     const double mass = kind == 2 ? search.InputValue.m_jig_in : search.InputValue.m_in;
     const QString base = name.section(QLatin1Char('('), 0, 0);
     static const QHash<QString, std::function<bool(ActuatorSearch &, quint8, double)>> judges = {
-        {QStringLiteral("JudgeTemperature"), [](ActuatorSearch &s, quint8, double) { return JudgeTemperature(s); }},
-        {QStringLiteral("JudgeAccel"), [](ActuatorSearch &s, quint8, double) { return JudgeAccel(s); }},
-        {QStringLiteral("JudgeDecel"), [](ActuatorSearch &s, quint8, double) { return JudgeDecel(s); }},
-        {QStringLiteral("JudgeSpeedVertical"), [](ActuatorSearch &s, quint8, double) { return JudgeSpeedVertical(s); }},
-        {QStringLiteral("JudgeSpeedHorizontal"), [](ActuatorSearch &s, quint8, double) { return JudgeSpeedHorizontal(s); }},
-        {QStringLiteral("JudgeMassHorizontal2000"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassHorizontal2000(s, k, m); }},
-        {QStringLiteral("JudgeMassHorizontal3000"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassHorizontal3000(s, k, true, m); }},
-        {QStringLiteral("JudgeMassHorizontal"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassHorizontal(s, k, true, m); }},
-        {QStringLiteral("JudgeMassVertical"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassVertical(s, k, true, m); }},
-        {QStringLiteral("JudgeStrokeMax"), [](ActuatorSearch &s, quint8, double) { return JudgeStrokeMax(s); }},
-        {QStringLiteral("JudgePushSpeed"), [](ActuatorSearch &s, quint8, double) { return JudgePushSpeed(s); }},
-        {QStringLiteral("JudgePushForce"), [](ActuatorSearch &s, quint8, double) { return JudgePushForce(s); }},
-        {QStringLiteral("JudgeOverhang"), [](ActuatorSearch &s, quint8, double) { return JudgeOverhang(s); }},
-        {QStringLiteral("JudgeMassHorizontal5000"), [](ActuatorSearch &s, quint8, double) { return JudgeMassHorizontal5000(s); }},
-        {QStringLiteral("JudgeLxInput"), [](ActuatorSearch &s, quint8, double) { return JudgeLxInput(s); }},
-        {QStringLiteral("JudgeRodLoad"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeRodLoad(s, k, m); }},
-        {QStringLiteral("JudgeRodLoadB"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeRodLoadB(s, k, m); }},
-        {QStringLiteral("JudgeSpeedHorizontalFlag"), [](ActuatorSearch &s, quint8, double m) { return JudgeSpeedHorizontalFlag(s, m); }},
-        {QStringLiteral("JudgeAccelB"), [](ActuatorSearch &s, quint8, double) { return JudgeAccelB(s); }},
-        {QStringLiteral("JudgeDecelB"), [](ActuatorSearch &s, quint8, double) { return JudgeDecelB(s); }},
-        {QStringLiteral("JudgeMassVerticalCurve"), [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassVerticalCurve(s, k, m); }},
+        {QStringLiteral("JudgeTemperature"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeTemperature(s); }},
+        {QStringLiteral("JudgeAccel"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeAccel(s); }},
+        {QStringLiteral("JudgeDecel"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeDecel(s); }},
+        {QStringLiteral("JudgeSpeedVertical"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeSpeedVertical(s); }},
+        {QStringLiteral("JudgeSpeedHorizontal"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeSpeedHorizontal(s); }},
+        {QStringLiteral("JudgeMassHorizontal2000"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassHorizontal2000(s, k, m); }},
+        {QStringLiteral("JudgeMassHorizontal3000"),
+         [](ActuatorSearch &s, quint8 k, double m) {
+             return JudgeMassHorizontal3000(s, k, true, m);
+         }},
+        {QStringLiteral("JudgeMassHorizontal"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassHorizontal(s, k, true, m); }},
+        {QStringLiteral("JudgeMassVertical"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassVertical(s, k, true, m); }},
+        {QStringLiteral("JudgeStrokeMax"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeStrokeMax(s); }},
+        {QStringLiteral("JudgePushSpeed"),
+         [](ActuatorSearch &s, quint8, double) { return JudgePushSpeed(s); }},
+        {QStringLiteral("JudgePushForce"),
+         [](ActuatorSearch &s, quint8, double) { return JudgePushForce(s); }},
+        {QStringLiteral("JudgeOverhang"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeOverhang(s); }},
+        {QStringLiteral("JudgeMassHorizontal5000"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeMassHorizontal5000(s); }},
+        {QStringLiteral("JudgeLxInput"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeLxInput(s); }},
+        {QStringLiteral("JudgeRodLoad"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeRodLoad(s, k, m); }},
+        {QStringLiteral("JudgeRodLoadB"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeRodLoadB(s, k, m); }},
+        {QStringLiteral("JudgeSpeedHorizontalFlag"),
+         [](ActuatorSearch &s, quint8, double m) { return JudgeSpeedHorizontalFlag(s, m); }},
+        {QStringLiteral("JudgeAccelB"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeAccelB(s); }},
+        {QStringLiteral("JudgeDecelB"),
+         [](ActuatorSearch &s, quint8, double) { return JudgeDecelB(s); }},
+        {QStringLiteral("JudgeMassVerticalCurve"),
+         [](ActuatorSearch &s, quint8 k, double m) { return JudgeMassVerticalCurve(s, k, m); }},
     };
     const auto it = judges.constFind(base);
     Q_ASSERT(it != judges.constEnd());

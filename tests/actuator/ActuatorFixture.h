@@ -42,7 +42,8 @@ public:
     // A search on this catalogue for the tool type (0 selection, 3 calculation).
     std::unique_ptr<actuator::ActuatorSearch> makeSearch(quint8 toolType = 0);
     // A search whose candidates are the given rows, as a candidate query leaves them.
-    std::unique_ptr<actuator::ActuatorSearch> searchOver(const QList<int> &ids, quint8 toolType = 0);
+    std::unique_ptr<actuator::ActuatorSearch> searchOver(const QList<int> &ids,
+                                                         quint8 toolType = 0);
     // The same search in compute mode on one model row.
     std::unique_ptr<actuator::ActuatorSearch> computeOn(int id, quint8 toolType = 0);
 

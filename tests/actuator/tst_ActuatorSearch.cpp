@@ -1,4 +1,5 @@
 #include "ActuatorFixture.h"
+#include "JudgeChains.h"
 #include "TestRegistry.h"
 
 #include "MessageService.h"
@@ -65,7 +66,8 @@ void TstActuatorSearch::candidateQuery_data()
     // b 5:300 6:100; d 7:100 (AC100V) 8:150 (DC24V).
     QTest::newRow("each family's shortest stroke not below 100")
         << 100.0 << "SELECT * FROM Actuator WHERE (ID=3 OR ID=6 OR ID=1 OR ID=7)";
-    QTest::newRow("between strokes") << 120.0 << "SELECT * FROM Actuator WHERE (ID=4 OR ID=5 OR ID=1 OR ID=8)";
+    QTest::newRow("between strokes")
+        << 120.0 << "SELECT * FROM Actuator WHERE (ID=4 OR ID=5 OR ID=1 OR ID=8)";
     QTest::newRow("only the longest family") << 250.0 << "SELECT * FROM Actuator WHERE (ID=5)";
     QTest::newRow("above every stroke") << 301.0 << "";
 }
@@ -129,18 +131,21 @@ void TstActuatorSearch::familyConditions()
     search->InputValue.Use_in = use;
     search->InputValue.Ms_in = quint8(mounting);
     QCOMPARE(search->BuildCandidateQuery(), std::optional<QString>(QString()));
-    QCOMPARE(fx.queries.value(0),
-             QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=%1 AND Stroke>=50")
-                     .arg(type)
-                 + condition
-                 + QStringLiteral(" AND Power_supply_voltage LIKE '%DC24V%' ORDER BY stroke_selection"));
+    QCOMPARE(
+        fx.queries.value(0),
+        QStringLiteral(
+            "SELECT distinct stroke_selection FROM Actuator WHERE TypeID=%1 AND Stroke>=50")
+                .arg(type)
+            + condition
+            + QStringLiteral(" AND Power_supply_voltage LIKE '%DC24V%' ORDER BY stroke_selection"));
 }
 
 void TstActuatorSearch::transferUseTakesOnlyMarkedRows()
 {
     ActuatorFixture fx;
     fx.addRow({{"TypeID", 11}, {"stroke_selection", "plain"}});
-    const int marked = fx.addRow({{"TypeID", 11}, {"stroke_selection", "transfer"}, {"MountingID", -1}});
+    const int marked
+        = fx.addRow({{"TypeID", 11}, {"stroke_selection", "transfer"}, {"MountingID", -1}});
     auto search = fx.makeSearch();
     search->InputValue = permissiveInput();
     search->InputValue.TypeID = 11;
@@ -154,11 +159,16 @@ void TstActuatorSearch::voltagePattern_data()
     QTest::addColumn<QString>("voltage");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("found");
-    QTest::newRow("four characters") << "24 V" << "'%24 V%'" << true;
-    QTest::newRow("first five characters") << "AC200V" << "'%AC200%'" << true;
-    QTest::newRow("first of two voltages") << "AC100V" << "'%AC100%'" << true;
-    QTest::newRow("not offered") << "DC48V" << "'%DC48V%'" << false;
-    QTest::newRow("quote doubled") << "O'24V" << "'%O''24V%'" << false;
+    QTest::newRow("four characters") << "24 V"
+                                     << "'%24 V%'" << true;
+    QTest::newRow("first five characters") << "AC200V"
+                                           << "'%AC200%'" << true;
+    QTest::newRow("first of two voltages") << "AC100V"
+                                           << "'%AC100%'" << true;
+    QTest::newRow("not offered") << "DC48V"
+                                 << "'%DC48V%'" << false;
+    QTest::newRow("quote doubled") << "O'24V"
+                                   << "'%O''24V%'" << false;
 }
 
 void TstActuatorSearch::voltagePattern()
@@ -175,8 +185,9 @@ void TstActuatorSearch::voltagePattern()
     search->InputValue.Voltage_in = voltage;
     const std::optional<QString> sql = search->BuildCandidateQuery();
     QVERIFY(sql);
-    QVERIFY2(fx.queries.value(0).contains(QStringLiteral(" LIKE ") + pattern + QStringLiteral(" ORDER")),
-             qPrintable(fx.queries.value(0)));
+    QVERIFY2(
+        fx.queries.value(0).contains(QStringLiteral(" LIKE ") + pattern + QStringLiteral(" ORDER")),
+        qPrintable(fx.queries.value(0)));
     QCOMPARE(!sql->isEmpty(), found);
 }
 
@@ -253,7 +264,8 @@ void TstActuatorSearch::typeWithoutChainPasses()
     QVERIFY(search->Search());
     QCOMPARE(idsOf(search->QueryData), QList<int>{id});
     QCOMPARE(trace.lines.first(),
-             QStringLiteral("--------------------------------Input Value--------------------------------"));
+             QStringLiteral(
+                 "--------------------------------Input Value--------------------------------"));
     QCOMPARE(trace.lines.size(), 24);
     QVERIFY(!search->FirstPass);
 }
@@ -285,7 +297,7 @@ void TstActuatorSearch::dispatchTable()
     QFETCH(QList<int>, types);
     QFETCH(QString, chain);
     for (int type : types)
-        QCOMPARE(ActuatorSearch::chainName(type), chain);
+        QCOMPARE(actuator::judgeChainName(type), chain);
 }
 
 void TstActuatorSearch::calculationMode_data()
@@ -298,13 +310,21 @@ void TstActuatorSearch::calculationMode_data()
 
     // Vertical positioning with a guide runs temperature, deceleration, acceleration, speed
     // and mass; only the temperature stops a calculation.
-    QTest::newRow("outside the temperature range") << QVariantMap{{"TemperatureMax", 10.0}} << " M1 " << 3
-                                                   << "MSGCALJUDGE1" << "LblTemperature";
-    QTest::newRow("outside the acceleration limit") << QVariantMap{{"a_Max", 500.0}} << "M1" << 3 << "" << "";
-    QTest::newRow("too heavy") << QVariantMap{{"m_Max_vertical", 0.1}} << "M1" << 3 << "" << "";
-    QTest::newRow("stroke plus L too long") << QVariantMap{{"st_Max", 40.0}} << "M1" << 0 << "MSGCALJUDGE2" << "LblL";
-    QTest::newRow("no model number") << QVariantMap{} << "  " << 3 << "MSGEMPTYNO" << "LblModel_No";
-    QTest::newRow("unknown model") << QVariantMap{} << "X9" << 3 << "MSGEMPTYNO" << "LblModel_No";
+    QTest::newRow("outside the temperature range")
+        << QVariantMap{{"TemperatureMax", 10.0}} << " M1 " << 3 << "MSGCALJUDGE1"
+        << "LblTemperature";
+    QTest::newRow("outside the acceleration limit")
+        << QVariantMap{{"a_Max", 500.0}} << "M1" << 3 << ""
+        << "";
+    QTest::newRow("too heavy") << QVariantMap{{"m_Max_vertical", 0.1}} << "M1" << 3 << ""
+                               << "";
+    QTest::newRow("stroke plus L too long")
+        << QVariantMap{{"st_Max", 40.0}} << "M1" << 0 << "MSGCALJUDGE2"
+        << "LblL";
+    QTest::newRow("no model number") << QVariantMap{} << "  " << 3 << "MSGEMPTYNO"
+                                     << "LblModel_No";
+    QTest::newRow("unknown model") << QVariantMap{} << "X9" << 3 << "MSGEMPTYNO"
+                                   << "LblModel_No";
 }
 
 void TstActuatorSearch::calculationMode()
@@ -341,7 +361,8 @@ void TstActuatorSearch::computePassOfTheChosenModel()
 {
     ActuatorFixture fx;
     fx.addRow({{"a_Max", 2500.0}});
-    const int chosen = fx.addRow({{"a_Max", 4000.0}, {"V_Max_vertical", 450.0}, {"V_Min", 3.0}, {"m_Max_vertical", 9.0}});
+    const int chosen = fx.addRow(
+        {{"a_Max", 4000.0}, {"V_Max_vertical", 450.0}, {"V_Min", 3.0}, {"m_Max_vertical", 9.0}});
     auto search = fx.makeSearch();
     search->InputValue = permissiveInput();
     search->InputValue.Ms_in = 3;
@@ -352,7 +373,8 @@ void TstActuatorSearch::computePassOfTheChosenModel()
     search->ResultModelID = chosen;
     const QString candidates = search->CandidateSQL;
     QVERIFY(search->OpenModelRow());
-    QCOMPARE(fx.queries.last(), QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO='M2'AND ID=2"));
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO='M2'AND ID=2"));
     search->InputValue.a1_in = 5000.0;
     QVERIFY(search->RunJudgeChain());
     QCOMPARE(search->CandidateSQL, candidates);
@@ -380,8 +402,9 @@ void TstActuatorSearch::stoppedChainKeepsFirstPass()
 void TstActuatorSearch::traceInputValue()
 {
     ActuatorFixture fx;
-    fx.texts = {{"LblUse", "Use"}, {"RdoUse2", "Pushing"}, {"LblGuide", "Guide"}, {"RdoNo", "None"},
-                {"LblMs", "Mounting"}, {"CmbMs", "Vertical up"}, {"LblStroke", "Stroke"}};
+    fx.texts = {{"LblUse", "Use"},      {"RdoUse2", "Pushing"}, {"LblGuide", "Guide"},
+                {"RdoNo", "None"},      {"LblMs", "Mounting"},  {"CmbMs", "Vertical up"},
+                {"LblStroke", "Stroke"}};
     auto search = fx.makeSearch();
     TInputValue &in = search->InputValue;
     in.TypeID = 4;
@@ -398,7 +421,8 @@ void TstActuatorSearch::traceInputValue()
     core::ScopedTraceRecorder trace;
     search->TraceInputValue();
     const QStringList expected{
-        QStringLiteral("--------------------------------Input Value--------------------------------"),
+        QStringLiteral(
+            "--------------------------------Input Value--------------------------------"),
         QStringLiteral("TypeId=4"),
         QStringLiteral("Use=Pushing"),
         QStringLiteral("Guide=None"),
@@ -459,15 +483,23 @@ void TstActuatorSearch::filterTests_data()
     QTest::addColumn<bool>("filtering");
 
     QTest::newRow("1: selection search") << FilterTest::NoModel << "" << 0 << true << true << true;
-    QTest::newRow("1: calculation, first pass") << FilterTest::NoModel << "M1" << 3 << true << true << false;
+    QTest::newRow("1: calculation, first pass")
+        << FilterTest::NoModel << "M1" << 3 << true << true << false;
     QTest::newRow("1: compute pass") << FilterTest::NoModel << "M1" << 0 << false << true << false;
-    QTest::newRow("2: selection search") << FilterTest::NoModelOrFirstCalculation << "" << 0 << true << true << true;
-    QTest::newRow("2: calculation, first pass") << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << true << true << true;
-    QTest::newRow("2: calculation, compute pass") << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << false << true << false;
-    QTest::newRow("2: selection, compute pass") << FilterTest::NoModelOrFirstCalculation << "M1" << 0 << true << true << false;
-    QTest::newRow("3: selection, flag set") << FilterTest::NoModelAndFlag << "" << 0 << true << true << true;
-    QTest::newRow("3: selection, flag clear") << FilterTest::NoModelAndFlag << "" << 0 << true << false << false;
-    QTest::newRow("3: calculation, first pass") << FilterTest::NoModelAndFlag << "M1" << 3 << true << true << false;
+    QTest::newRow("2: selection search")
+        << FilterTest::NoModelOrFirstCalculation << "" << 0 << true << true << true;
+    QTest::newRow("2: calculation, first pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << true << true << true;
+    QTest::newRow("2: calculation, compute pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << false << true << false;
+    QTest::newRow("2: selection, compute pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 0 << true << true << false;
+    QTest::newRow("3: selection, flag set")
+        << FilterTest::NoModelAndFlag << "" << 0 << true << true << true;
+    QTest::newRow("3: selection, flag clear")
+        << FilterTest::NoModelAndFlag << "" << 0 << true << false << false;
+    QTest::newRow("3: calculation, first pass")
+        << FilterTest::NoModelAndFlag << "M1" << 3 << true << true << false;
 }
 
 void TstActuatorSearch::filterTests()
@@ -491,10 +523,12 @@ void TstActuatorSearch::rerunGivesWhatAFullReadGives_data()
     QTest::addColumn<QList<int>>("readBefore");
     QTest::addColumn<QString>("conditions");
     QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("conditions and exclusions") << QList<int>{1, 2, 3, 4} << " AND a_Max>=2000 And ID <> 4" << QList<int>{2, 3};
+    QTest::newRow("conditions and exclusions")
+        << QList<int>{1, 2, 3, 4} << " AND a_Max>=2000 And ID <> 4" << QList<int>{2, 3};
     QTest::newRow("no row left") << QList<int>{1, 2, 3, 4} << " AND a_Max>=9000" << QList<int>{};
     // Rows that were never read must still come back, read whole.
-    QTest::newRow("rows not read before") << QList<int>{3} << " AND a_Max>=2000" << QList<int>{2, 3, 4};
+    QTest::newRow("rows not read before")
+        << QList<int>{3} << " AND a_Max>=2000" << QList<int>{2, 3, 4};
 }
 
 // The re-run keeps the rows it has already read; the rows, their order and their columns
@@ -511,8 +545,11 @@ void TstActuatorSearch::rerunGivesWhatAFullReadGives()
     fx.addRow({{"a_Max", 3000.0}, {"F_Max_2", QVariant(QMetaType::fromType<double>())}});
     fx.addRow({{"a_Max", 4000.0}});
     auto search = fx.searchOver(readBefore);
-    search->CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (ID=4 OR ID=3 OR ID=2 OR ID=1)") + conditions;
-    QCOMPARE(search->rerunCandidates("test"), expected.isEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
+    search->CandidateSQL
+        = QStringLiteral("SELECT * FROM Actuator WHERE (ID=4 OR ID=3 OR ID=2 OR ID=1)")
+          + conditions;
+    QCOMPARE(search->rerunCandidates("test"),
+             expected.isEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
 
     ResultSet full;
     QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));

@@ -31,7 +31,8 @@ QStringList judgeSequence(const QStringList &lines)
         else if (label == QLatin1String("Lbla2"))
             judges << QStringLiteral("DEC");
         else if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV") : QStringLiteral("SPH"));
+            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+                                                                      : QStringLiteral("SPH"));
         else if (label == QLatin1String("LblL"))
             judges << QStringLiteral("STK");
         else if (label == QLatin1String("Lblyadangsudu"))
@@ -139,26 +140,31 @@ void TstJudgeChain1_4::judgeOrder_data()
     QTest::addColumn<double>("a2");
     QTest::addColumn<QStringList>("judges");
 
-    QTest::newRow("positioning, guide, vertical up") << 0 << 0 << 3 << 1000.0
-        << QStringList{"TEMP", "DEC", "ACC", "SPV", "MVC(Lblm)"};
-    QTest::newRow("positioning, guide, horizontal") << 0 << 0 << 0 << 1000.0
-        << QStringList{"TEMP", "SPH", "MH2000(Lblm)"};
-    QTest::newRow("positioning, no guide, vertical down") << 0 << 1 << 4 << 1000.0
-        << QStringList{"TEMP", "ACC", "DEC", "SPV", "MVC(Lblm)"};
-    QTest::newRow("positioning, no guide, horizontal") << 0 << 1 << 0 << 1000.0
-        << QStringList{"TEMP", "STK", "ROD(Lblm)", "SPH", "MH2000(Lblm)"};
-    QTest::newRow("positioning, horizontal, above 2000") << 0 << 0 << 0 << 2000.5
-        << QStringList{"TEMP", "SPH", "ACC", "DEC", "MH3000(Lblm)"};
-    QTest::newRow("pushing, guide, vertical") << 1 << 0 << 3 << 1000.0
+    QTest::newRow("positioning, guide, vertical up")
+        << 0 << 0 << 3 << 1000.0 << QStringList{"TEMP", "DEC", "ACC", "SPV", "MVC(Lblm)"};
+    QTest::newRow("positioning, guide, horizontal")
+        << 0 << 0 << 0 << 1000.0 << QStringList{"TEMP", "SPH", "MH2000(Lblm)"};
+    QTest::newRow("positioning, no guide, vertical down")
+        << 0 << 1 << 4 << 1000.0 << QStringList{"TEMP", "ACC", "DEC", "SPV", "MVC(Lblm)"};
+    QTest::newRow("positioning, no guide, horizontal")
+        << 0 << 1 << 0 << 1000.0 << QStringList{"TEMP", "STK", "ROD(Lblm)", "SPH", "MH2000(Lblm)"};
+    QTest::newRow("positioning, horizontal, above 2000")
+        << 0 << 0 << 0 << 2000.5 << QStringList{"TEMP", "SPH", "ACC", "DEC", "MH3000(Lblm)"};
+    QTest::newRow("pushing, guide, vertical")
+        << 1 << 0 << 3 << 1000.0
         << QStringList{"TEMP", "PSPD", "PF", "SPV", "ACC", "DEC", "MVC(Lblm_jig)"};
-    QTest::newRow("pushing, no guide, vertical") << 1 << 1 << 4 << 1000.0
+    QTest::newRow("pushing, no guide, vertical")
+        << 1 << 1 << 4 << 1000.0
         << QStringList{"TEMP", "PSPD", "PF", "SPV", "ACC", "DEC", "MVC(Lblm_jig)"};
-    QTest::newRow("pushing, guide, horizontal") << 1 << 0 << 0 << 1000.0
-        << QStringList{"TEMP", "PSPD", "PF", "SPH", "MH2000(Lblm_jig)"};
-    QTest::newRow("pushing, no guide, horizontal") << 1 << 1 << 0 << 1000.0
+    QTest::newRow("pushing, guide, horizontal")
+        << 1 << 0 << 0 << 1000.0 << QStringList{"TEMP", "PSPD", "PF", "SPH", "MH2000(Lblm_jig)"};
+    QTest::newRow("pushing, no guide, horizontal")
+        << 1 << 1 << 0 << 1000.0
         << QStringList{"TEMP", "PSPD", "PF", "STK", "ROD(Lblm_jig)", "SPH", "MH2000(Lblm_jig)"};
-    QTest::newRow("pushing, no guide, horizontal, above 2000") << 1 << 1 << 0 << 2500.0
-        << QStringList{"TEMP", "PSPD", "PF", "STK", "ROD(Lblm_jig)", "SPH", "ACC", "DEC", "MH3000(Lblm_jig)"};
+    QTest::newRow("pushing, no guide, horizontal, above 2000")
+        << 1 << 1 << 0 << 2500.0 << QStringList{"TEMP", "PSPD",          "PF",
+                                                "STK",  "ROD(Lblm_jig)", "SPH",
+                                                "ACC",  "DEC",           "MH3000(Lblm_jig)"};
     QTest::newRow("wall mounting runs nothing") << 0 << 0 << 2 << 1000.0 << QStringList{};
     QTest::newRow("transfer use runs nothing") << 2 << 0 << 0 << 1000.0 << QStringList{};
 }
@@ -196,7 +202,8 @@ void TstJudgeChain1_4::accelerationClass_data()
     QTest::addColumn<double>("massLimit");
 
     // Columns: a_Max 2800, 2000 class 20 kg, 3000 class 12 kg.
-    QTest::newRow("2000 and 1500, load the 3000 class carries") << 0 << 2000.0 << 1500.0 << 10.0 << 3000.0 << 12.0;
+    QTest::newRow("2000 and 1500, load the 3000 class carries")
+        << 0 << 2000.0 << 1500.0 << 10.0 << 3000.0 << 12.0;
     QTest::newRow("load exactly the 3000 class") << 0 << 2000.0 << 1500.0 << 12.0 << 3000.0 << 12.0;
     QTest::newRow("heavier load: 2000 class") << 0 << 2000.0 << 1500.0 << 14.0 << 2000.0 << 20.0;
     QTest::newRow("deceleration above 2000") << 0 << 1000.0 << 2500.0 << 14.0 << 3000.0 << 12.0;
@@ -214,7 +221,8 @@ void TstJudgeChain1_4::accelerationClass()
     QFETCH(double, massLimit);
 
     ActuatorFixture fx;
-    const int id = fx.addRow({{"a_Max", 2800.0}, {"m_Max_horizontal_2000", 20.0}, {"m_Max_horizontal_3000", 12.0}});
+    const int id = fx.addRow(
+        {{"a_Max", 2800.0}, {"m_Max_horizontal_2000", 20.0}, {"m_Max_horizontal_3000", 12.0}});
     auto search = fx.computeOn(id);
     search->InputValue = permissiveInput();
     search->InputValue.Use_in = use;
@@ -235,7 +243,8 @@ void TstJudgeChain1_4::accelerationClassAbove2000Filters()
 {
     ActuatorFixture fx;
     const int weakAccel = fx.addRow({{"a_Max", 2400.0}});
-    const int weak3000 = fx.addRow({{"m_Max_horizontal_3000", 4.0}, {"m_Max_horizontal_2000", 50.0}});
+    const int weak3000
+        = fx.addRow({{"m_Max_horizontal_3000", 4.0}, {"m_Max_horizontal_2000", 50.0}});
     const int strong = fx.addRow();
     auto search = fx.searchOver({weakAccel, weak3000, strong});
     search->InputValue = permissiveInput();
@@ -258,12 +267,15 @@ void TstJudgeChain1_4::verticalMassFallback_data()
     // Curve RUX 4/3 (size 40, lead 16) gives 20 - 0.01 V: 18 kg at 200 mm/s.
     const QVariantMap column{{"m_Max_vertical", 8.0}};
     const QVariantMap curve{{"m_Max_vertical", -1.0}, {"Size_DB", "40"}, {"Feed_screw_lead", 16.0}};
-    const QVariantMap noChart{{"m_Max_vertical", -1.0}, {"Size_DB", "40"}, {"Feed_screw_lead", 10.0}};
+    const QVariantMap noChart{
+        {"m_Max_vertical", -1.0}, {"Size_DB", "40"}, {"Feed_screw_lead", 10.0}};
     QTest::newRow("column, at the limit") << column << 8.0 << true << 8.0 << ",m_Max_Vertical=8";
-    QTest::newRow("column, above the limit") << column << 8.5 << false << 8.0 << ",m_Max_Vertical=8";
+    QTest::newRow("column, above the limit")
+        << column << 8.5 << false << 8.0 << ",m_Max_Vertical=8";
     QTest::newRow("curve, below it") << curve << 17.0 << true << 18.0 << ",m_Max_Vertical=18";
     QTest::newRow("curve, above it") << curve << 18.5 << false << 18.0 << ",m_Max_Vertical=18";
-    QTest::newRow("no chart: never kept") << noChart << 0.0 << false << -1.0 << ",m_Max_Vertical= -";
+    QTest::newRow("no chart: never kept")
+        << noChart << 0.0 << false << -1.0 << ",m_Max_Vertical= -";
 }
 
 void TstJudgeChain1_4::verticalMassFallback()
@@ -349,44 +361,117 @@ void TstJudgeChain1_4::productCatalogue_data()
     using L = QStringList;
     using M = QVariantMap;
     // Type 1, positioning.
-    QTest::newRow("1 pos guide V: decel and curve") << 1 << 0 << 0 << 3 << M{{"a2_in", 3500.0}, {"m_in", 5.0}} << L{F3, F4} << "" << "";
-    QTest::newRow("1 pos guide V: baseline") << 1 << 0 << 0 << 3 << M{} << L{F1, F2, F3, F4} << "" << "";
-    QTest::newRow("1 pos guide V: temperature") << 1 << 0 << 0 << 3 << M{{"Temperature_in", 45.0}} << L{F3, F4} << "" << "";
-    QTest::newRow("1 pos guide V: speed") << 1 << 0 << 0 << 4 << M{{"V_in", 700.0}} << L{F3, F4} << "" << "";
-    QTest::newRow("1 pos guide V: mass on the curve") << 1 << 0 << 0 << 3 << M{{"m_in", 20.0}} << L{F4} << "" << "";
-    QTest::newRow("1 pos guide V: too heavy") << 1 << 0 << 0 << 3 << M{{"m_in", 30.0}} << L{} << "MSGJUDGE5" << "";
-    QTest::newRow("1 pos no guide V: accel") << 1 << 0 << 1 << 4 << M{{"a1_in", 3500.0}} << L{F3, F4} << "" << "";
-    QTest::newRow("1 pos guide H: speed") << 1 << 0 << 0 << 0 << M{{"V_in", 900.0}} << L{F3, F4} << "" << "";
-    QTest::newRow("1 pos guide H: 2000 class") << 1 << 0 << 0 << 0 << M{{"m_in", 9.0}} << L{F2, F3, F5} << "" << "";
-    QTest::newRow("1 pos guide H: 3000 class") << 1 << 0 << 0 << 0 << M{{"a1_in", 2500.0}, {"m_in", 6.0}} << L{F2, F3, F5} << "" << "";
-    QTest::newRow("1 pos guide H: accel above 3000") << 1 << 0 << 0 << 0 << M{{"a1_in", 3500.0}} << L{F3, F4, F5} << "" << "";
-    QTest::newRow("1 pos guide H: warm, accel, 3000 class") << 1 << 0 << 0 << 0 << M{{"Temperature_in", 45.0}, {"a1_in", 2500.0}, {"m_in", 3.5}} << L{F3} << "" << "";
-    QTest::newRow("1 pos no guide H: stroke") << 1 << 0 << 1 << 0 << M{{"L_in", 400.0}} << L{F2, F3} << "" << "";
-    QTest::newRow("1 pos no guide H: rod") << 1 << 0 << 1 << 0 << M{{"m_in", 10.0}} << L{F2, F3, F5} << "" << "";
-    QTest::newRow("1 pos no guide H: long stroke and L") << 1 << 0 << 1 << 0 << M{{"Stroke_in", 150.0}, {"L_in", 120.0}, {"m_in", 4.0}}
-        << L{"RUX25R-L12-M1-200", "RUX32R-L16-M0-200", "RUX16R-L6-M4-200"} << "" << "";
+    QTest::newRow("1 pos guide V: decel and curve")
+        << 1 << 0 << 0 << 3 << M{{"a2_in", 3500.0}, {"m_in", 5.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: baseline") << 1 << 0 << 0 << 3 << M{} << L{F1, F2, F3, F4} << ""
+                                             << "";
+    QTest::newRow("1 pos guide V: temperature")
+        << 1 << 0 << 0 << 3 << M{{"Temperature_in", 45.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: speed")
+        << 1 << 0 << 0 << 4 << M{{"V_in", 700.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: mass on the curve")
+        << 1 << 0 << 0 << 3 << M{{"m_in", 20.0}} << L{F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: too heavy")
+        << 1 << 0 << 0 << 3 << M{{"m_in", 30.0}} << L{} << "MSGJUDGE5"
+        << "";
+    QTest::newRow("1 pos no guide V: accel")
+        << 1 << 0 << 1 << 4 << M{{"a1_in", 3500.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide H: speed")
+        << 1 << 0 << 0 << 0 << M{{"V_in", 900.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide H: 2000 class")
+        << 1 << 0 << 0 << 0 << M{{"m_in", 9.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: 3000 class")
+        << 1 << 0 << 0 << 0 << M{{"a1_in", 2500.0}, {"m_in", 6.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: accel above 3000")
+        << 1 << 0 << 0 << 0 << M{{"a1_in", 3500.0}} << L{F3, F4, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: warm, accel, 3000 class")
+        << 1 << 0 << 0 << 0 << M{{"Temperature_in", 45.0}, {"a1_in", 2500.0}, {"m_in", 3.5}}
+        << L{F3} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: stroke")
+        << 1 << 0 << 1 << 0 << M{{"L_in", 400.0}} << L{F2, F3} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: rod")
+        << 1 << 0 << 1 << 0 << M{{"m_in", 10.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: long stroke and L")
+        << 1 << 0 << 1 << 0 << M{{"Stroke_in", 150.0}, {"L_in", 120.0}, {"m_in", 4.0}}
+        << L{"RUX25R-L12-M1-200", "RUX32R-L16-M0-200", "RUX16R-L6-M4-200"} << ""
+        << "";
     // Type 1, pushing.
-    QTest::newRow("1 push guide H") << 1 << 1 << 0 << 0 << M{{"Temperature_in", 30.0}, {"yadangsudu_in", 22.0}, {"F_in", 100.0}, {"m_jig_in", 3.0}}
-        << L{F2, F3} << "" << "LblNotice_2.Caption";
-    QTest::newRow("1 push V: jig mass") << 1 << 1 << 1 << 3 << M{{"F_in", 55.0}, {"m_jig_in", 10.0}} << L{F3, F4} << "" << "LblNotice_1.Caption";
-    QTest::newRow("1 push V: push speed") << 1 << 1 << 0 << 4 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4} << "" << "LblNotice_1.Caption";
-    QTest::newRow("1 push V: force, cold") << 1 << 1 << 0 << 3 << M{{"F_in", 100.0}} << L{F2, F3, F4} << "" << "LblNotice_1.Caption";
-    QTest::newRow("1 push V: force, warm") << 1 << 1 << 0 << 3 << M{{"Temperature_in", 30.0}} << L{F1, F2, F3} << "" << "LblNotice_1.Caption";
-    QTest::newRow("1 push V: jig too heavy") << 1 << 1 << 0 << 3 << M{{"m_jig_in", 40.0}} << L{} << "MSG_Actuator_Zhijuzhiliang" << "";
-    QTest::newRow("1 push guide H: warm") << 1 << 1 << 0 << 0 << M{{"Temperature_in", 45.0}} << L{F3} << "" << "LblNotice_2.Caption";
-    QTest::newRow("1 push no guide H") << 1 << 1 << 1 << 0 << M{{"F_in", 100.0}, {"m_jig_in", 10.0}} << L{F2, F3, F5} << "" << "";
-    QTest::newRow("1 push no guide H: push speed") << 1 << 1 << 1 << 0 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4, F5} << "" << "";
+    QTest::newRow("1 push guide H")
+        << 1 << 1 << 0 << 0
+        << M{{"Temperature_in", 30.0}, {"yadangsudu_in", 22.0}, {"F_in", 100.0}, {"m_jig_in", 3.0}}
+        << L{F2, F3} << ""
+        << "LblNotice_2.Caption";
+    QTest::newRow("1 push V: jig mass")
+        << 1 << 1 << 1 << 3 << M{{"F_in", 55.0}, {"m_jig_in", 10.0}} << L{F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: push speed")
+        << 1 << 1 << 0 << 4 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: force, cold")
+        << 1 << 1 << 0 << 3 << M{{"F_in", 100.0}} << L{F2, F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: force, warm")
+        << 1 << 1 << 0 << 3 << M{{"Temperature_in", 30.0}} << L{F1, F2, F3} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: jig too heavy")
+        << 1 << 1 << 0 << 3 << M{{"m_jig_in", 40.0}} << L{} << "MSG_Actuator_Zhijuzhiliang"
+        << "";
+    QTest::newRow("1 push guide H: warm")
+        << 1 << 1 << 0 << 0 << M{{"Temperature_in", 45.0}} << L{F3} << ""
+        << "LblNotice_2.Caption";
+    QTest::newRow("1 push no guide H")
+        << 1 << 1 << 1 << 0 << M{{"F_in", 100.0}, {"m_jig_in", 10.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 push no guide H: push speed")
+        << 1 << 1 << 1 << 0 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4, F5} << ""
+        << "";
     // Type 4.
-    QTest::newRow("4 pos no guide V") << 4 << 0 << 1 << 4 << M{{"m_in", 10.0}, {"V_in", 250.0}, {"a1_in", 3500.0}} << L{G4} << "" << "";
-    QTest::newRow("4 pos guide H") << 4 << 0 << 0 << 0 << M{{"V_in", 500.0}, {"m_in", 8.0}, {"a1_in", 1500.0}}
-        << L{G2, "RUX25S-L5-M4-050"} << "" << "";
-    QTest::newRow("4 push V") << 4 << 1 << 0 << 3 << M{{"Temperature_in", 30.0}, {"Time_Ratio_in", 100.0}, {"yadangsudu_in", 5.0},
-        {"F_in", 121.0}, {"m_jig_in", 2.0}} << L{G2, G4} << "" << "LblNotice_1.Caption";
-    QTest::newRow("4 push V: curve keeps the light jig") << 4 << 1 << 0 << 3 << M{{"Temperature_in", 30.0}, {"Time_Ratio_in", 100.0},
-        {"yadangsudu_in", 5.0}, {"F_in", 100.0}, {"m_jig_in", 2.0}} << L{G1, G2, G4} << "" << "LblNotice_1.Caption";
-    QTest::newRow("4 push V: push speed too low") << 4 << 1 << 0 << 3 << M{{"yadangsudu_in", 3.0}} << L{} << "MSG_Actuator_Yadangsudu" << "";
-    QTest::newRow("4 push no guide H, AC") << 4 << 1 << 1 << 0 << M{{"Voltage_in", "AC100V"}, {"Stroke_in", 250.0}, {"F_in", 300.0},
-        {"m_jig_in", 20.0}, {"a1_in", 2500.0}} << L{"RUX32S-L8-M5-300"} << "" << "";
+    QTest::newRow("4 pos no guide V")
+        << 4 << 0 << 1 << 4 << M{{"m_in", 10.0}, {"V_in", 250.0}, {"a1_in", 3500.0}} << L{G4} << ""
+        << "";
+    QTest::newRow("4 pos guide H")
+        << 4 << 0 << 0 << 0 << M{{"V_in", 500.0}, {"m_in", 8.0}, {"a1_in", 1500.0}}
+        << L{G2, "RUX25S-L5-M4-050"} << ""
+        << "";
+    QTest::newRow("4 push V") << 4 << 1 << 0 << 3
+                              << M{{"Temperature_in", 30.0},
+                                   {"Time_Ratio_in", 100.0},
+                                   {"yadangsudu_in", 5.0},
+                                   {"F_in", 121.0},
+                                   {"m_jig_in", 2.0}}
+                              << L{G2, G4} << ""
+                              << "LblNotice_1.Caption";
+    QTest::newRow("4 push V: curve keeps the light jig") << 4 << 1 << 0 << 3
+                                                         << M{{"Temperature_in", 30.0},
+                                                              {"Time_Ratio_in", 100.0},
+                                                              {"yadangsudu_in", 5.0},
+                                                              {"F_in", 100.0},
+                                                              {"m_jig_in", 2.0}}
+                                                         << L{G1, G2, G4} << ""
+                                                         << "LblNotice_1.Caption";
+    QTest::newRow("4 push V: push speed too low")
+        << 4 << 1 << 0 << 3 << M{{"yadangsudu_in", 3.0}} << L{} << "MSG_Actuator_Yadangsudu"
+        << "";
+    QTest::newRow("4 push no guide H, AC") << 4 << 1 << 1 << 0
+                                           << M{{"Voltage_in", "AC100V"},
+                                                {"Stroke_in", 250.0},
+                                                {"F_in", 300.0},
+                                                {"m_jig_in", 20.0},
+                                                {"a1_in", 2500.0}}
+                                           << L{"RUX32S-L8-M5-300"} << ""
+                                           << "";
 }
 
 void TstJudgeChain1_4::productCatalogue()
@@ -429,16 +514,18 @@ void TstJudgeChain1_4::productCatalogueCurvesExist()
     QVERIFY(fx.ok());
     ResultSet rows;
     QVERIFY(fx.dm().GetData(QStringLiteral("SELECT * FROM Actuator WHERE TypeID IN (1, 4)"
-                                           " AND m_Max_vertical=-1"), rows));
+                                           " AND m_Max_vertical=-1"),
+                            rows));
     QStringList charted;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const std::optional<TExpressKey> key = actuator::verticalMassCurveKey(rows, TInputValue{});
         if (!key)
             continue;
         ResultSet segments;
-        QVERIFY(fx.dm().GetData(QStringLiteral("SELECT a0 FROM Exp WHERE SeriesName=? AND PageNumber=1"
-                                               " AND PictureNumber=? AND CurveNumber=? AND SegmentNumber=1"),
-                                {key->SeriesName, key->PictureNumber, key->CurveNumber}, segments));
+        QVERIFY(fx.dm().GetData(
+            QStringLiteral("SELECT a0 FROM Exp WHERE SeriesName=? AND PageNumber=1"
+                           " AND PictureNumber=? AND CurveNumber=? AND SegmentNumber=1"),
+            {key->SeriesName, key->PictureNumber, key->CurveNumber}, segments));
         QCOMPARE(segments.RecordCount(), 1);
         QCOMPARE(segments.AsFloat(QStringLiteral("a0")),
                  ActuatorFixture::ruxMass(key->PictureNumber, int(key->CurveNumber), 0.0));

@@ -65,12 +65,13 @@ void TstRodGuideJudges::tipLoadLimit()
     QFETCH(double, stroke);
     QFETCH(double, support);
 
-    ResultSet row({"F", "D", "k", "L1", "L2", "L3", "Size_DB"}, {{1000.0, 10.0, 0.01, 50.0, 60.0, 70.0, size}});
+    ResultSet row({"F", "D", "k", "L1", "L2", "L3", "Size_DB"},
+                  {{1000.0, 10.0, 0.01, 50.0, 60.0, 70.0, size}});
     TInputValue in;
     in.Stroke_in = stroke;
     in.L_in = 5.0;
-    const std::optional<double> value = bySize ? actuator::CalcTipLoadLimitBySize(row, in)
-                                               : actuator::CalcTipLoadLimit(row, in);
+    const std::optional<double> value
+        = bySize ? actuator::CalcTipLoadLimitBySize(row, in) : actuator::CalcTipLoadLimit(row, in);
     if (support < 0.0) {
         QVERIFY(!value);
         return;
@@ -236,13 +237,27 @@ void TstRodGuideJudges::accelCurveKeys_data()
     QTest::addColumn<QString>("series");
     QTest::addColumn<int>("picture"); // 0: no curve is read
 
-    QTest::newRow("type 7 vertical 32 B") << 7 << 3 << "32" << "RUT32B-100" << "RUTN-OB" << 10;
-    QTest::newRow("type 7 horizontal 40 H") << 7 << 0 << "40" << "RUT40H-100" << "RUTN-OB" << 17;
-    QTest::newRow("type 25 wall 25 A") << 25 << 2 << "25" << "RUT25A-100" << "RUTN-OB" << 1;
-    QTest::newRow("type 23 horizontal 32") << 23 << 0 << "32" << "RUT32B-100" << "RUTI-OB" << 2;
-    QTest::newRow("type 23 vertical 40 H") << 23 << 4 << "40" << "RUT40H-100" << "RUTN-OB" << 18;
-    QTest::newRow("unknown lead letter") << 7 << 0 << "25" << "RUT25Q-100" << "" << 0;
-    QTest::newRow("no dash in the model number") << 7 << 0 << "25" << "RUT25A" << "" << 0;
+    QTest::newRow("type 7 vertical 32 B") << 7 << 3 << "32"
+                                          << "RUT32B-100"
+                                          << "RUTN-OB" << 10;
+    QTest::newRow("type 7 horizontal 40 H") << 7 << 0 << "40"
+                                            << "RUT40H-100"
+                                            << "RUTN-OB" << 17;
+    QTest::newRow("type 25 wall 25 A") << 25 << 2 << "25"
+                                       << "RUT25A-100"
+                                       << "RUTN-OB" << 1;
+    QTest::newRow("type 23 horizontal 32") << 23 << 0 << "32"
+                                           << "RUT32B-100"
+                                           << "RUTI-OB" << 2;
+    QTest::newRow("type 23 vertical 40 H") << 23 << 4 << "40"
+                                           << "RUT40H-100"
+                                           << "RUTN-OB" << 18;
+    QTest::newRow("unknown lead letter") << 7 << 0 << "25"
+                                         << "RUT25Q-100"
+                                         << "" << 0;
+    QTest::newRow("no dash in the model number") << 7 << 0 << "25"
+                                                 << "RUT25A"
+                                                 << "" << 0;
 }
 
 void TstRodGuideJudges::accelCurveKeys()
@@ -305,7 +320,8 @@ void TstRodGuideJudges::dutyAccelJudges()
     const int other = fx.addRow({{"Size_DB", "25"}, {"Model_No", "RUT25B-50"}});
     if (curves) {
         for (int curve = 1; curve <= 4; ++curve)
-            fx.setCurve(QStringLiteral("RUTN-OB"), 1, curve, [curve](double) { return 2000.0 * curve; });
+            fx.setCurve(QStringLiteral("RUTN-OB"), 1, curve,
+                        [curve](double) { return 2000.0 * curve; });
     }
     for (int curve = 1; curve <= 4; ++curve)
         fx.setCurve(QStringLiteral("RUTN-OB"), 7, curve, [](double) { return 25000.0; });
@@ -365,8 +381,10 @@ void TstRodGuideJudges::lxInput()
     core::ScopedTraceRecorder trace;
     QVERIFY(actuator::JudgeLxInput(*search));
     QCOMPARE(idsOf(search->QueryData).contains(id), kept);
-    QCOMPARE(trace.lines.first(),
-             QStringLiteral("----------------------------------Lx_in>=L---------------------------------------"));
+    QCOMPARE(
+        trace.lines.first(),
+        QStringLiteral(
+            "----------------------------------Lx_in>=L---------------------------------------"));
 }
 
 void TstRodGuideJudges::mass5000_data()
@@ -378,11 +396,16 @@ void TstRodGuideJudges::mass5000_data()
     QTest::addColumn<bool>("kept");
     QTest::addColumn<double>("limit");
 
-    const QVariantMap plain{{"m_Max_horizontal", 50.0}, {"m_Max_horizontal_5000", 30.0}, {"m_Max_wall_5000", 10.0}};
-    const QVariantMap curve{{"m_Max_horizontal", -1.0}, {"m_Max_horizontal_5000", 30.0},
-                            {"Size_DB", "6"}, {"Feed_screw_lead", 4.0}};
-    const QVariantMap noCurve{{"m_Max_horizontal", -1.0}, {"m_Max_horizontal_5000", 30.0},
-                              {"Size_DB", "6"}, {"Feed_screw_lead", 6.0}};
+    const QVariantMap plain{
+        {"m_Max_horizontal", 50.0}, {"m_Max_horizontal_5000", 30.0}, {"m_Max_wall_5000", 10.0}};
+    const QVariantMap curve{{"m_Max_horizontal", -1.0},
+                            {"m_Max_horizontal_5000", 30.0},
+                            {"Size_DB", "6"},
+                            {"Feed_screw_lead", 4.0}};
+    const QVariantMap noCurve{{"m_Max_horizontal", -1.0},
+                              {"m_Max_horizontal_5000", 30.0},
+                              {"Size_DB", "6"},
+                              {"Feed_screw_lead", 6.0}};
     QTest::newRow("smaller column, at it") << plain << 0 << 0 << 30.0 << true << 30.0;
     QTest::newRow("smaller column, above it") << plain << 0 << 0 << 30.5 << false << 30.0;
     QTest::newRow("wall column") << plain << 0 << 2 << 10.5 << false << 10.0;
