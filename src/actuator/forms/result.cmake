@@ -1,0 +1,3 @@
+# The result page and its dialogs.
+list(APPEND ACTUATOR_FORMS_SOURCES
+)
