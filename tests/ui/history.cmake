@@ -1,2 +1,3 @@
 list(APPEND TST_UI_SOURCES
+    ui/tst_HistoryFiles.cpp
 )

@@ -113,11 +113,17 @@ void restoreChoices(QObject *component, const Keys &keys)
     combo->setCurrentText(keys.text(u".Text", QStringLiteral("0")));
 }
 
+// A count no grid can have takes the default, 1.
+int gridCount(int stored)
+{
+    return stored >= 0 && stored <= kMaxGridLines ? stored : 1;
+}
+
 void restoreGrid(StringGrid *grid, const Keys &keys)
 {
     const QSignalBlocker blocker(grid);
-    const int rows = qBound(0, keys.integer(u".RowCount", 1), kMaxGridLines);
-    const int columns = qBound(0, keys.integer(u".ColCount", 1), kMaxGridLines);
+    const int rows = gridCount(keys.integer(u".RowCount", 1));
+    const int columns = gridCount(keys.integer(u".ColCount", 1));
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
     // The title row keeps the texts of the current language.
