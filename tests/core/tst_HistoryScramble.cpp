@@ -58,7 +58,7 @@ private Q_SLOTS:
     void valueRoundTrip();
     void appendKeys();
     void appendToMissingFile();
-    void leftoverHistoryIni();
+    void historyIniCopyAndLeftover();
 
 private:
     QTemporaryDir m_dir;
@@ -179,14 +179,21 @@ void TstHistoryScramble::appendToMissingFile()
     QVERIFY(!QFile::exists(path));
 }
 
-void TstHistoryScramble::leftoverHistoryIni()
+void TstHistoryScramble::historyIniCopyAndLeftover()
 {
     const QString savedPath = ProgramPath;
     core::setProgramPath(m_dir.path());
     const QString path = historyIniPath();
     QCOMPARE(path, m_dir.filePath(QStringLiteral("History.ini")));
     QVERIFY(deleteLeftoverHistoryIni());
-    QVERIFY(writeAll(path, "[FrmActuator]\r\nTypeId=4\r\n"));
+    const QByteArray plain = "[FrmActuator]\r\nTypeId=4\r\n";
+    const QString stored = m_dir.filePath(QStringLiteral("opened.SEA"));
+    QVERIFY(writeAll(stored, scrambled(plain)));
+    QVERIFY(writeAll(path, "an older copy"));
+    QVERIFY(copyToHistoryIni(stored));
+    QCOMPARE(readAll(path), plain);
+    QCOMPARE(readAll(stored), scrambled(plain));
+    QVERIFY(!copyToHistoryIni(m_dir.filePath(QStringLiteral("gone.SEA"))));
     QVERIFY(deleteLeftoverHistoryIni());
     QVERIFY(!QFile::exists(path));
     ProgramPath = savedPath;

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <exception>
+
 namespace core::history {
 
 QString historyIniPath()
@@ -24,6 +26,34 @@ QString historyIniPath()
     return dataFolder + QLatin1Char('/') + name;
 }
 
+std::optional<QByteArray> readWholeFile(const QString &fileName)
+{
+    QFile file(core::normalizePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
+                 qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
+                 qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool copyToHistoryIni(const QString &storedFile)
+{
+    try {
+        const std::optional<QByteArray> stored = readWholeFile(storedFile);
+        return stored && core::writeFileSafely(historyIniPath(), unscrambled(*stored));
+    } catch (const std::exception &error) {
+        qWarning("history file %s: %s", qPrintable(storedFile), error.what());
+    }
+    return false;
+}
+
 bool deleteLeftoverHistoryIni()
 {
     const QString path = historyIniPath();
@@ -35,22 +65,27 @@ bool deleteLeftoverHistoryIni()
     return false;
 }
 
+namespace {
+
+bool appendUnguarded(const QString &fileName, const HistoryKeys &keys)
+{
+    const std::optional<QByteArray> stored = readWholeFile(fileName);
+    if (!stored)
+        return false;
+    const QByteArray plain = appendKeyLines(unscrambled(*stored), keys);
+    return core::writeFileSafely(fileName, scrambled(plain));
+}
+
+} // namespace
+
 bool appendHistoryKeys(const QString &fileName, const HistoryKeys &keys)
 {
-    QFile file(core::normalizePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
-                 qPrintable(file.errorString()));
-        return false;
+    try {
+        return appendUnguarded(fileName, keys);
+    } catch (const std::exception &error) {
+        qWarning("history file %s: %s", qPrintable(fileName), error.what());
     }
-    const QByteArray stored = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        qWarning("history file %s cannot be read", qPrintable(fileName));
-        return false;
-    }
-    file.close();
-    const QByteArray plain = appendKeyLines(unscrambled(stored), keys);
-    return core::writeFileSafely(fileName, scrambled(plain));
+    return false;
 }
 
 } // namespace core::history

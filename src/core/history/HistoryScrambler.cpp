@@ -1,8 +1,9 @@
 #include "HistoryScrambler.h"
 
 #include "FileUtils.h"
+#include "HistoryFiles.h"
 
-#include <QFile>
+#include <exception>
 
 namespace {
 
@@ -37,24 +38,25 @@ QByteArray runCopy(const QByteArray &input, Direction direction)
     return output;
 }
 
+bool runFileUnguarded(const QString &fileName, Direction direction)
+{
+    const std::optional<QByteArray> content = core::history::readWholeFile(fileName);
+    if (!content)
+        return false;
+    if (content->isEmpty())
+        return true;
+    return core::writeFileSafely(fileName, runCopy(*content, direction));
+}
+
+// Called from click handlers: a file too large for memory must not throw past them.
 bool runFile(const QString &fileName, Direction direction)
 {
-    QFile file(core::normalizePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
-                 qPrintable(file.errorString()));
-        return false;
+    try {
+        return runFileUnguarded(fileName, direction);
+    } catch (const std::exception &error) {
+        qWarning("history file %s: %s", qPrintable(fileName), error.what());
     }
-    const QByteArray content = file.readAll();
-    const bool readFailed = file.error() != QFileDevice::NoError;
-    file.close();
-    if (readFailed) {
-        qWarning("history file %s cannot be read", qPrintable(fileName));
-        return false;
-    }
-    if (content.isEmpty())
-        return true;
-    return core::writeFileSafely(fileName, runCopy(content, direction));
+    return false;
 }
 
 } // namespace
