@@ -175,7 +175,7 @@ void restoreButtons(QObject *component, const Keys &keys)
 
 } // namespace
 
-void restoreFormHistory(ComponentOwner &Form, const HistoryReader &Reader)
+void ui::restoreFormHistory(ComponentOwner &Form, const HistoryReader &Reader)
 {
     const QString section = Form.formName();
     const QList<QObject *> components = Form.components().all();
@@ -189,7 +189,7 @@ void restoreFormHistory(ComponentOwner &Form, const HistoryReader &Reader)
     }
 }
 
-bool restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName)
+bool ui::restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName)
 {
     try {
         const HistoryReader reader(FileName);
@@ -209,5 +209,5 @@ bool restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName)
 
 bool RestoreFormFromHistory(ComponentOwner &Form)
 {
-    return restoreFormFromHistoryFile(Form, core::history::historyIniPath());
+    return ui::restoreFormFromHistoryFile(Form, core::history::historyIniPath());
 }

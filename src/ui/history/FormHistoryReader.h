@@ -19,7 +19,10 @@ class HistoryReader;
 // runs; a radio button or check box reports its change (toggled) as when the code checks
 // it, and a page control reports a page change only when the page really changes.
 bool RestoreFormFromHistory(ComponentOwner &Form);
+
+namespace ui {
 // The same from any plain history file.
 bool restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName);
 // The same from an open reader (a tool that reads its own keys afterwards reuses it).
 void restoreFormHistory(ComponentOwner &Form, const core::history::HistoryReader &Reader);
+} // namespace ui

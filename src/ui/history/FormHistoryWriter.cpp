@@ -102,7 +102,7 @@ void writeContainers(QObject *component, const QString &name, HistoryWriter &w)
 
 } // namespace
 
-void writeFormHistory(ComponentOwner &Form, HistoryWriter &Writer)
+void ui::writeFormHistory(ComponentOwner &Form, HistoryWriter &Writer)
 {
     Writer.addSection(Form.formName());
     const QList<QObject *> components = Form.components().all();

@@ -10,4 +10,6 @@ class HistoryWriter;
 // components in component order, then the "DecimalSeparator=" line. Each component gives
 // the lines of its class (a rich edit with a decimal count gives the rich-edit lines and
 // then its own); numbers are written with the screen's decimal separator.
+namespace ui {
 void writeFormHistory(ComponentOwner &Form, core::history::HistoryWriter &Writer);
+} // namespace ui

@@ -95,7 +95,7 @@ bool TSaveHistoryDlg::WriteHistory()
     for (ComponentOwner *form : std::as_const(Forms)) {
         Q_ASSERT(form);
         if (form)
-            writeFormHistory(*form, writer);
+            ui::writeFormHistory(*form, writer);
     }
     writer.addValues(m_toolKeys);
     return core::writeFileSafely(FileName, core::history::scrambled(writer.toBytes()));
