@@ -642,3 +642,7 @@ CREATE TABLE Series (
 CREATE TABLE DBVersion (
     VersionID TEXT NOT NULL
 );
+
+-- The candidate search reads one type's families first; without this index it scans
+-- the whole table for every family.
+CREATE INDEX ActuatorTypeFamily ON Actuator (TypeID, stroke_selection);

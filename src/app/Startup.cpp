@@ -3,6 +3,7 @@
 #include "CommonGui.h"
 #include "ExpCurve.h"
 #include "Globals.h"
+#include "HistoryFiles.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "SystemIni.h"
@@ -160,7 +161,7 @@ std::optional<int> Startup::start()
     try {
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
-        removeFile(ProgramPath + QStringLiteral("History.ini"));
+        core::history::deleteLeftoverHistoryIni();
         if (DisplayAgree && !m_options.askTerms())
             return ExitCode::Ok;
 

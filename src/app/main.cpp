@@ -3,6 +3,7 @@
 #include "MessageService.h"
 #include "Startup.h"
 #include "SystemIni.h"
+#include "history/QtFileDialogService.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
         core::startCommonUnit(app::programFolderFrom(QCoreApplication::arguments(),
                                                      QCoreApplication::applicationDirPath()));
         installMessageService(std::make_unique<GuiMessageService>());
+        ui::installFileDialogService(std::make_unique<ui::QtFileDialogService>());
         app::Startup startup;
         return startup.run();
     } catch (const std::exception &e) {

@@ -1,2 +1,4 @@
 list(APPEND TST_UI_SOURCES
+    ui/HistoryTestForm.h
+    ui/tst_HistoryFiles.cpp
 )

@@ -36,44 +36,38 @@ bool writeFile(const QString &path, const QByteArray &content)
 void TstHistoryOpen::outcomes_data()
 {
     QTest::addColumn<QString>("chosen"); // "<cancel>", a name, or "<file>" for the stored file
-    QTest::addColumn<bool>("copyWorks");
-    QTest::addColumn<QString>("unscramble"); // "ok", "fails", "throws"
+    QTest::addColumn<QString>("copy"); // "ok", "fails", "throws"
     QTest::addColumn<bool>("belongs");
     QTest::addColumn<HistoryOpenOutcome>("outcome");
     QTest::addColumn<bool>("copyKept"); // a History.ini left from before is still there
 
-    QTest::newRow("cancelled") << "<cancel>" << true << "ok" << true
-                               << HistoryOpenOutcome::Cancelled << false;
-    QTest::newRow("empty name") << "   " << true << "ok" << true << HistoryOpenOutcome::EmptyName
-                                << true;
-    QTest::newRow("missing file") << "<missing>" << true << "ok" << true
-                                  << HistoryOpenOutcome::MissingFile << true;
-    QTest::newRow("copy fails") << "<file>" << false << "ok" << true << HistoryOpenOutcome::Failed
-                                << false;
-    QTest::newRow("unscrambling fails") << "<file>" << true << "fails" << true
-                                        << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("unscrambling throws") << "<file>" << true << "throws" << true
-                                         << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("file of another tool") << "<file>" << true << "ok" << false
-                                          << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("good file") << "<file>" << true << "ok" << true << HistoryOpenOutcome::Opened
+    QTest::newRow("cancelled") << "<cancel>" << "ok" << true << HistoryOpenOutcome::Cancelled
                                << false;
+    QTest::newRow("empty name") << "   " << "ok" << true << HistoryOpenOutcome::EmptyName << true;
+    QTest::newRow("missing file") << "<missing>" << "ok" << true
+                                  << HistoryOpenOutcome::MissingFile << true;
+    QTest::newRow("copy fails") << "<file>" << "fails" << true << HistoryOpenOutcome::Failed
+                                << false;
+    QTest::newRow("copy throws") << "<file>" << "throws" << true << HistoryOpenOutcome::Failed
+                                 << false;
+    QTest::newRow("file of another tool") << "<file>" << "ok" << false
+                                          << HistoryOpenOutcome::Failed << false;
+    QTest::newRow("good file") << "<file>" << "ok" << true << HistoryOpenOutcome::Opened << false;
 }
 
 void TstHistoryOpen::outcomes()
 {
     QFETCH(QString, chosen);
-    QFETCH(bool, copyWorks);
-    QFETCH(QString, unscramble);
+    QFETCH(QString, copy);
     QFETCH(bool, belongs);
     QFETCH(HistoryOpenOutcome, outcome);
     QFETCH(bool, copyKept);
 
     QTemporaryDir dir;
     const QString stored = dir.filePath(QStringLiteral("saved selection.SER"));
-    const QString copy = dir.filePath(QStringLiteral("History.ini"));
+    const QString historyCopy = dir.filePath(QStringLiteral("History.ini"));
     QVERIFY(writeFile(stored, "[FrmRotary]\nEdtAngle.Text=90\n"));
-    QVERIFY(writeFile(copy, "left from an earlier attempt"));
+    QVERIFY(writeFile(historyCopy, "left from an earlier attempt"));
     if (chosen == QLatin1String("<file>"))
         chosen = stored;
     else if (chosen == QLatin1String("<missing>"))
@@ -86,21 +80,19 @@ void TstHistoryOpen::outcomes()
             return std::nullopt;
         return chosen;
     };
-    steps.copyFile = [&](const QString &from, const QString &to) {
-        return copyWorks && ui::copyReplacing(from, to);
-    };
-    steps.unscramble = [&](const QString &) {
-        if (unscramble == QLatin1String("throws"))
+    steps.makeCopy = [&](const QString &from) {
+        if (copy == QLatin1String("throws"))
             throw std::runtime_error("read error");
-        return unscramble == QLatin1String("ok");
+        return copy == QLatin1String("ok") && QFile::remove(historyCopy)
+               && QFile::copy(from, historyCopy);
     };
     steps.belongsToTool = [&](const QString &) { return belongs; };
     steps.openTool = [&] { ++opened; };
 
-    const ui::HistoryOpenResult result = ui::openHistoryFile(steps, copy);
+    const ui::HistoryOpenResult result = ui::openHistoryFile(steps, historyCopy);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(opened, outcome == HistoryOpenOutcome::Opened ? 1 : 0);
-    QCOMPARE(QFileInfo::exists(copy), copyKept);
+    QCOMPARE(QFileInfo::exists(historyCopy), copyKept);
     if (outcome != HistoryOpenOutcome::Cancelled)
         QCOMPARE(result.fileName, chosen);
     QVERIFY(QFileInfo::exists(stored)); // the stored file itself is never touched
@@ -117,8 +109,10 @@ void TstHistoryOpen::toolSeesTheCopyAndItIsGoneAfter()
         QByteArray seen;
         ui::HistoryOpenSteps steps;
         steps.chooseFile = [&]() -> std::optional<QString> { return stored; };
-        steps.copyFile = ui::copyReplacing;
-        steps.unscramble = [](const QString &) { return true; };
+        steps.makeCopy = [&](const QString &from) {
+            QFile::remove(copy);
+            return QFile::copy(from, copy);
+        };
         steps.openTool = [&] {
             QFile file(copy);
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -139,8 +133,7 @@ void TstHistoryOpen::toolFailureStillRemovesTheCopy()
     QVERIFY(writeFile(stored, "[FrmGurippaSelect]\n"));
     ui::HistoryOpenSteps steps;
     steps.chooseFile = [&]() -> std::optional<QString> { return stored; };
-    steps.copyFile = ui::copyReplacing;
-    steps.unscramble = [](const QString &) { return true; };
+    steps.makeCopy = [&](const QString &from) { return QFile::copy(from, copy); };
     steps.openTool = [] { throw std::runtime_error("the tool could not be created"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ui::openHistoryFile(steps, copy));
     QVERIFY(!QFileInfo::exists(copy));

@@ -1,4 +1,6 @@
 #include "Globals.h"
+#include "HistoryFiles.h"
+#include "HistoryScrambler.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "ScreenGrab.h"
@@ -11,6 +13,7 @@
 #include "TXMLLan.h"
 #include "TestRegistry.h"
 #include "forms/TFrmStyleImg.h"
+#include "history/ScriptedFileDialogs.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -96,7 +99,6 @@ void TstTFrmMainShell::cleanup()
 {
     m_startup.reset();
     flushDeletes();
-    ui::setHistoryFileService({});
     ui::setMainShellDialogs({});
     m_messages.reset();
     m_shell = nullptr;
@@ -188,33 +190,33 @@ void TstTFrmMainShell::newReplacesTheOpenTool()
 void TstTFrmMainShell::historyOpen_data()
 {
     QTest::addColumn<QString>("chosen");  // "<cancel>", "<missing>", "<file>" or a name
-    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("content"); // the text of the stored file
+    QTest::addColumn<bool>("scramble");      // stored as the program stores it
     QTest::addColumn<bool>("copyBlocked");
-    QTest::addColumn<bool>("readable");
     QTest::addColumn<QString>("messageKey"); // first key of the message, empty for none
     QTest::addColumn<bool>("opens");
 
-    const QByteArray rotaryFile("[FrmRotary]\nCbpinfan.ItemIndex=1\nDecimalSeparator=.\n");
-    QTest::newRow("cancelled") << "<cancel>" << rotaryFile << false << true << "" << false;
-    QTest::newRow("empty name") << "  " << rotaryFile << false << true << "MSG0031" << false;
-    QTest::newRow("missing file") << "<missing>" << rotaryFile << false << true << "MSG0032"
+    const QByteArray rotaryFile("[FrmRotary]\r\nCbpinfan.ItemIndex=1\r\nDecimalSeparator=.\r\n");
+    QTest::newRow("cancelled") << "<cancel>" << rotaryFile << true << false << "" << false;
+    QTest::newRow("empty name") << "  " << rotaryFile << true << false << "MSG0031" << false;
+    QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"
                                   << false;
     QTest::newRow("copy fails") << "<file>" << rotaryFile << true << true << "MSG0040" << false;
-    QTest::newRow("cannot be unscrambled") << "<file>" << rotaryFile << false << false
-                                           << "MSG0040" << false;
-    QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\nX=1\n")
-                                          << false << true << "MSG0040" << false;
+    QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\r\nX=1\r\n")
+                                          << true << false << "MSG0040" << false;
     QTest::newRow("no history file at all") << "<file>" << QByteArray("\x01\x02garbage\xff")
-                                            << false << true << "MSG0040" << false;
-    QTest::newRow("good file") << "<file>" << rotaryFile << false << true << "" << true;
+                                            << false << false << "MSG0040" << false;
+    QTest::newRow("plain text, not stored by the program") << "<file>" << rotaryFile << false
+                                                           << false << "MSG0040" << false;
+    QTest::newRow("good file") << "<file>" << rotaryFile << true << false << "" << true;
 }
 
 void TstTFrmMainShell::historyOpen()
 {
     QFETCH(QString, chosen);
     QFETCH(QByteArray, content);
+    QFETCH(bool, scramble);
     QFETCH(bool, copyBlocked);
-    QFETCH(bool, readable);
     QFETCH(QString, messageKey);
     QFETCH(bool, opens);
 
@@ -225,8 +227,9 @@ void TstTFrmMainShell::historyOpen()
     const QString titleBefore = m_shell->labMainTitle->text();
 
     const QString stored = QDir(m_dir).filePath(QStringLiteral("saved selection.SER"));
-    QVERIFY(writeFile(stored, content));
-    const QString historyCopy = m_dir + QStringLiteral("History.ini");
+    QVERIFY(writeFile(stored, scramble ? core::history::scrambled(content) : content));
+    const QString historyCopy = core::history::historyIniPath();
+    QCOMPARE(historyCopy, m_dir + QStringLiteral("History.ini"));
     if (copyBlocked)
         QVERIFY(QDir(m_dir).mkdir(QStringLiteral("History.ini")));
     if (chosen == QLatin1String("<file>"))
@@ -234,22 +237,17 @@ void TstTFrmMainShell::historyOpen()
     else if (chosen == QLatin1String("<missing>"))
         chosen = QDir(m_dir).filePath(QStringLiteral("moved away.SER"));
 
-    QString askedFilter;
-    QString askedFolder;
-    ui::setHistoryFileService(
-        {[&](QWidget *, const QString &folder, const QString &filter) -> std::optional<QString> {
-             askedFolder = folder;
-             askedFilter = filter;
-             if (chosen == QLatin1String("<cancel>"))
-                 return std::nullopt;
-             return chosen;
-         },
-         [readable](const QString &) { return readable; }});
+    ui::ScopedFileDialogs dialogs;
+    if (chosen == QLatin1String("<cancel>"))
+        dialogs->answers = {std::nullopt};
+    else
+        dialogs->answers = {chosen};
 
     Q_EMIT m_shell->skbHistory->clicked();
 
-    QCOMPARE(askedFilter, QStringLiteral("SER (*.SER *.ser)"));
-    QCOMPARE(askedFolder, DesktopPath);
+    QCOMPARE(dialogs->requests.size(), 1);
+    QCOMPARE(dialogs->requests.first().Filters, QStringList{QStringLiteral("SER(*.SER *.ser)")});
+    QCOMPARE(dialogs->requests.first().InitialDir, DesktopPath);
     if (messageKey.isEmpty()) {
         QVERIFY(m_messages->recorder().requests.isEmpty());
     } else {

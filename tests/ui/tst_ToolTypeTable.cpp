@@ -65,7 +65,7 @@ void TstToolTypeTable::rows()
     QCOMPARE(ui::historyOpenFilter(toolType), "*." + extension + "|*." + extension);
     // Names on this system compare with case: the dialog offers both spellings.
     QCOMPARE(ui::historyDialogFilter(toolType),
-             extension + " (*." + extension + " *." + extension.toLower() + ")");
+             extension + "(*." + extension + " *." + extension.toLower() + ")");
 }
 
 void TstToolTypeTable::outsideTheTable()

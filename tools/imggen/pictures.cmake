@@ -6,6 +6,10 @@ list(APPEND IMGGEN_SOURCES
     ProductArt.cpp
     SplashPicture.cpp
     StylePictures.cpp
+    SketchKit.cpp SketchKit.h
+    ActuatorSketch.cpp ActuatorSketch.h
+    ActuatorTypePictures.cpp
+    MountingPictures.cpp
 )
 # The drawings share the program's colours with the skinned controls.
 include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)

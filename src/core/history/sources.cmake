@@ -1,2 +1,6 @@
 list(APPEND CORE_SOURCES
+    history/HistoryFiles.cpp history/HistoryFiles.h
+    history/HistoryReader.cpp history/HistoryReader.h
+    history/HistoryScrambler.cpp history/HistoryScrambler.h
+    history/HistoryWriter.cpp history/HistoryWriter.h
 )

@@ -63,8 +63,7 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
 
     CopyRemover remover(historyCopy);
     const bool readable =
-        runGuarded([&] { return steps.copyFile(path, historyCopy); }, "copy")
-        && runGuarded([&] { return steps.unscramble(historyCopy); }, "unscrambling")
+        runGuarded([&] { return steps.makeCopy(path); }, "copy")
         && runGuarded([&] { return !steps.belongsToTool || steps.belongsToTool(historyCopy); },
                       "check");
     if (!readable) {
@@ -74,22 +73,6 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
     steps.openTool();
     result.outcome = HistoryOpenOutcome::Opened;
     return result;
-}
-
-bool copyReplacing(const QString &from, const QString &to)
-{
-    if (QFileInfo::exists(to) && !QFile::remove(to)) {
-        qWarning("cannot replace %s", qPrintable(to));
-        return false;
-    }
-    if (!QFile::copy(from, to)) {
-        qWarning("cannot copy %s to %s", qPrintable(from), qPrintable(to));
-        return false;
-    }
-    // A copy keeps the source's permissions; the program must be able to rewrite its copy.
-    QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner
-                                  | QFileDevice::ReadOwner);
-    return true;
 }
 
 QString historyFailureText(const QString &before, const QString &fileName, const QString &after)

@@ -4,6 +4,7 @@
 #include "FileUtils.h"
 #include "forms/FormTexts.h"
 #include "Globals.h"
+#include "HistoryFiles.h"
 #include "HistoryOpen.h"
 #include "IniFile.h"
 #include "MainShellServices.h"
@@ -15,6 +16,7 @@
 #include "ToolTypeTable.h"
 #include "forms/TFrmStyleImg.h"
 #include "forms/TfrmSetSavePath.h"
+#include "history/FileDialogService.h"
 #include "language/DisplayText.h"
 #include "widgets/PictureBox.h"
 
@@ -296,20 +298,18 @@ void TFrmMainShell::skbHistoryClick()
     const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
     if (!row)
         return;
-    const ui::HistoryFileService service = ui::historyFileService();
     const QString formName = QLatin1String(row->formName);
     ui::HistoryOpenSteps steps;
-    steps.chooseFile = [this, &service] {
-        return service.chooseFile(this, DesktopPath, ui::historyDialogFilter(ToolType));
+    steps.chooseFile = [] {
+        return ui::getOpenFileName({DesktopPath, {ui::historyDialogFilter(ToolType)}, QString()});
     };
-    steps.copyFile = ui::copyReplacing;
-    steps.unscramble = service.unscramble;
+    steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {
         return core::IniFile(copy).sectionExists(formName);
     };
     steps.openTool = [this] { skbNewClick(); };
     const ui::HistoryOpenResult result =
-        ui::openHistoryFile(steps, ProgramPath + QStringLiteral("History.ini"));
+        ui::openHistoryFile(steps, core::history::historyIniPath());
     switch (result.outcome) {
     case ui::HistoryOpenOutcome::EmptyName:
         warn(ui::messageText(QStringLiteral("MSG0031")));

@@ -2,6 +2,7 @@
 
 #include "forms/FormTexts.h"
 #include "Globals.h"
+#include "HistoryFiles.h"
 #include "TFrmMainShell.h"
 #include "skin/SkinPalette.h"
 #include "skin/TSkinButton.h"
@@ -99,7 +100,7 @@ void ToolStandInForm::applyTexts()
 
 void ToolStandInForm::showEvent(QShowEvent *event)
 {
-    m_historyFound = QFileInfo::exists(ProgramPath + QStringLiteral("History.ini"));
+    m_historyFound = QFileInfo::exists(core::history::historyIniPath());
     QWidget::showEvent(event);
 }
 

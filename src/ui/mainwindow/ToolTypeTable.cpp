@@ -43,7 +43,7 @@ QString historyDialogFilter(int toolType)
     if (!row)
         return {};
     const QString ext = QLatin1String(row->historyExtension);
-    return QStringLiteral("%1 (*.%1 *.%2)").arg(ext, ext.toLower());
+    return QStringLiteral("%1(*.%1 *.%2)").arg(ext, ext.toLower());
 }
 
 } // namespace ui

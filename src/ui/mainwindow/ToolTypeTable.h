@@ -30,7 +30,7 @@ const ToolTypeRow *toolTypeRow(int toolType);
 // The open dialog's filter of a tool type in the system's "pattern|pattern" form ("*.SEA|*.SEA");
 // empty outside 0..5.
 QString historyOpenFilter(int toolType);
-// The same filter for a file dialog that compares names with case ("SEA (*.SEA *.sea)").
+// The same filter for a file dialog that compares names with case ("SEA(*.SEA *.sea)").
 QString historyDialogFilter(int toolType);
 
 } // namespace ui

@@ -1,0 +1,392 @@
+#include "ActuatorSearch.h"
+
+#include "JudgeChains.h"
+#include "InputTrace.h"
+#include "JudgeFramework.h"
+#include "ReadTransaction.h"
+
+#include "MessageService.h"
+#include "NumberFormat.h"
+#include "TDM.h"
+#include "TraceSink.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace actuator {
+
+using core::NumberFormat::floatToStr;
+using core::NumberFormat::sqlNumber;
+
+namespace {
+
+// A text value inside an SQL literal: quotes doubled, so nothing can end the literal.
+QString quoted(const QString &text)
+{
+    QString inner = text;
+    inner.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + inner + QLatin1Char('\'');
+}
+
+} // namespace
+
+ActuatorSearch::ActuatorSearch(JudgeContext context)
+    : m_context(std::move(context))
+{
+    Q_ASSERT(m_context.dm);
+}
+
+bool ActuatorSearch::Search(const QString &modelNoText)
+{
+    LastMessage = {};
+    bool passed = false;
+    {
+        // One read transaction for the whole search: every query sees the same catalogue,
+        // and SQLite locks the file once instead of once per query. The stop message waits
+        // until it is closed, so no dialog holds the database.
+        ReadTransaction transaction(m_context.dm->database());
+        m_deferMessage = true;
+        passed = searchCandidates(modelNoText);
+        m_deferMessage = false;
+    }
+    if (m_pendingMessage) {
+        showMessage(*m_pendingMessage);
+        m_pendingMessage.reset();
+    }
+    return passed;
+}
+
+bool ActuatorSearch::searchCandidates(const QString &modelNoText)
+{
+    if (calculating()) {
+        const QString modelNo = modelNoText.trimmed();
+        if (modelNo.isEmpty())
+            return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
+        ResultModelNo = modelNo;
+        CandidateSQL = BuildModelQuery();
+        if (!OpenQuery(CandidateSQL, QString()))
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
+        // A named model that is not in the catalogue cannot be checked.
+        if (QueryData.IsEmpty())
+            return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
+    } else {
+        ResultModelNo.clear();
+        const std::optional<QString> sql = BuildCandidateQuery();
+        if (!sql)
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
+        CandidateSQL = *sql;
+        // The title is the temperature label on purpose: the stroke, mounting and voltage
+        // together found nothing.
+        const StopMessage noCandidate{QStringLiteral("MSGJUDGE25"),
+                                      QStringLiteral("LblTemperature")};
+        if (CandidateSQL.isEmpty())
+            return stop(noCandidate);
+        TempBuffer.setData({QStringLiteral("Model_No"), QStringLiteral("m1_Max"),
+                            QStringLiteral("a1_Max"), QStringLiteral("Lz_Max"),
+                            QStringLiteral("Ly_Max"), QStringLiteral("Lx_Max")},
+                           {});
+        if (!OpenQuery(CandidateSQL, QString()))
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
+        if (QueryData.IsEmpty())
+            return stop(noCandidate);
+    }
+    FirstPass = true;
+    if (!RunJudgeChain())
+        return false;
+    FirstPass = false;
+    return true;
+}
+
+std::optional<QString> ActuatorSearch::BuildCandidateQuery()
+{
+    ResultSet groups;
+    if (!runQuery(familiesQuery(), {}, groups))
+        return std::nullopt;
+    if (groups.IsEmpty())
+        return QString();
+    const std::optional<QStringList> ids = shortestStrokeIds(groups);
+    if (!ids || ids->isEmpty())
+        return ids ? std::optional<QString>(QString()) : std::nullopt;
+    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=")
+                        + ids->join(QStringLiteral(" OR ID=")) + QLatin1Char(')');
+    m_parts = CandidateParts{sql, *ids, {}, {}};
+    return sql;
+}
+
+// Step 1: the families of the type with a stroke long enough, for the mounting, use and
+// voltage.
+QString ActuatorSearch::familiesQuery() const
+{
+    const TInputValue &in = InputValue;
+    const int type = in.TypeID;
+    QString sql = QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=")
+                  + QString::number(type) + QStringLiteral(" AND Stroke>=")
+                  + sqlNumber(in.Stroke_in);
+    const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
+    if ((type == 2 || type == 10 || type == 24) && vertical)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    if ((type == 11 || type == 12 || type == 18 || type == 19) && in.Use_in == 2)
+        sql += QStringLiteral(" AND MountingID=-1");
+    if (type == 15 && in.Ms_in == 2)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    sql += QStringLiteral(" AND Power_supply_voltage LIKE ")
+           + quoted(QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%'));
+    // The original database returned DISTINCT rows sorted; the order fixes the ID list.
+    return sql + QStringLiteral(" ORDER BY stroke_selection");
+}
+
+// Step 2: per family the row of the shortest stroke not below the input, whatever its
+// mounting and voltage. An empty list when a family has none; nullopt when a query failed.
+std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &groups) const
+{
+    const QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=")
+                        + QString::number(InputValue.TypeID) + QStringLiteral(" AND Stroke>=")
+                        + sqlNumber(InputValue.Stroke_in)
+                        + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC");
+    // One statement, prepared once, serves every family.
+    QSqlQuery query(m_context.dm->database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql)) {
+        qWarning("actuator search: cannot prepare \"%s\": %s", qPrintable(sql),
+                 qPrintable(query.lastError().text()));
+        return std::nullopt;
+    }
+    QStringList ids;
+    for (const QVariantList &group : groups.rows()) {
+        if (m_context.queryObserver)
+            m_context.queryObserver(sql);
+        query.bindValue(0, group.value(0));
+        if (!query.exec()) {
+            qWarning("actuator search: query failed \"%s\": %s", qPrintable(sql),
+                     qPrintable(query.lastError().text()));
+            return std::nullopt;
+        }
+        if (!query.next())
+            return QStringList();
+        ids << query.value(0).toString();
+        query.finish();
+    }
+    return ids;
+}
+
+QString ActuatorSearch::BuildModelQuery() const
+{
+    return QStringLiteral("SELECT * FROM Actuator WHERE Model_NO=") + quoted(ResultModelNo)
+           + QStringLiteral(" AND TypeID=") + QString::number(InputValue.TypeID)
+           + QStringLiteral(" AND ID=") + QString::number(ResultModelID);
+}
+
+bool ActuatorSearch::OpenModelRow()
+{
+    LastMessage = {};
+    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=")
+                        + quoted(ResultModelNo) + QStringLiteral("AND ID=")
+                        + QString::number(ResultModelID);
+    if (!OpenQuery(sql, QString()))
+        return stop({QLatin1String(DatabaseErrorKey), QString()});
+    if (QueryData.IsEmpty())
+        return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
+    return true;
+}
+
+bool ActuatorSearch::RunJudgeChain()
+{
+    TraceInputValue();
+    const JudgeChainFunction chain = judgeChainFor(InputValue.TypeID);
+    return chain ? chain(*this) : true;
+}
+
+void ActuatorSearch::TraceInputValue() const
+{
+    traceInputValue(InputValue, [this](const QString &name) { return text(name); });
+}
+
+bool ActuatorSearch::OpenQuery(const QString &sql, const QString &suffix)
+{
+    return runQuery(sql + suffix, {}, QueryData);
+}
+
+bool ActuatorSearch::runQuery(const QString &sql, const QVariantList &params, ResultSet &into) const
+{
+    if (m_context.queryObserver)
+        m_context.queryObserver(sql);
+    if (!m_context.dm->GetData(sql, params, into)) {
+        qWarning("actuator search: query failed: %s", qPrintable(sql));
+        return false;
+    }
+    return true;
+}
+
+bool ActuatorSearch::filtering(FilterTest test, bool flag) const
+{
+    const bool noModel = ResultModelNo.isEmpty();
+    switch (test) {
+    case FilterTest::NoModel:
+        return noModel;
+    case FilterTest::NoModelOrFirstCalculation:
+        return noModel || (m_context.toolType == 3 && FirstPass);
+    case FilterTest::NoModelAndFlag:
+        return noModel && flag;
+    }
+    return noModel;
+}
+
+QString ActuatorSearch::keyFor(const QString &key, const QString &calculationKey) const
+{
+    return calculating() && !calculationKey.isEmpty() ? calculationKey : key;
+}
+
+void ActuatorSearch::appendCondition(const QString &column, const QString &op, double value)
+{
+    const QString condition = QStringLiteral(" AND ") + column + op + sqlNumber(value);
+    const bool inStep = CandidateSQL == m_parts.sql;
+    CandidateSQL += condition;
+    if (inStep) {
+        m_parts.sql = CandidateSQL;
+        m_parts.conditions += condition;
+    }
+}
+
+void ActuatorSearch::excludeCurrentRow()
+{
+    const QString id = QueryData.AsString(QStringLiteral("ID"));
+    const bool inStep = CandidateSQL == m_parts.sql;
+    CandidateSQL += QStringLiteral(" And ID <> ") + id;
+    if (inStep) {
+        m_parts.sql = CandidateSQL;
+        m_parts.excluded << id;
+    }
+}
+
+Rerun ActuatorSearch::rerunCandidates(const char *judge)
+{
+    if (!rerunKeepingRows() && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
+        qWarning("actuator search: %s: the candidate query failed", judge);
+        return Rerun::Failed;
+    }
+    return QueryData.IsEmpty() ? Rerun::Empty : Rerun::Rows;
+}
+
+// The candidate SQL only ever gains conditions, so its rows are a subset of the rows read
+// before. The database evaluates the whole text again but returns only the IDs; the rows
+// already read are kept, in ID order. That is what re-reading every column gives, at a
+// fraction of the cost on a large catalogue. False when the rows cannot be kept that way.
+bool ActuatorSearch::rerunKeepingRows()
+{
+    const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
+    if (!QueryData.Active() || idColumn < 0)
+        return false;
+    ResultSet ids;
+    if (!runQuery(remainingIdsQuery(), {}, ids))
+        return false;
+    QHash<qint64, int> rowOfId;
+    const QList<QVariantList> &rows = QueryData.rows();
+    rowOfId.reserve(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        rowOfId.insert(rows.at(i).value(idColumn).toLongLong(), i);
+    QList<QVariantList> kept;
+    kept.reserve(ids.RecordCount());
+    for (const QVariantList &id : ids.rows()) {
+        const auto it = rowOfId.constFind(id.value(0).toLongLong());
+        if (it == rowOfId.constEnd())
+            return false;
+        kept.append(rows.at(*it));
+    }
+    QueryData.setData(QueryData.columns(), kept);
+    return true;
+}
+
+bool ActuatorSearch::finishFilter(const char *judge, const QString &key, const QString &titleLabel)
+{
+    switch (rerunCandidates(judge)) {
+    case Rerun::Rows:
+        return true;
+    case Rerun::Empty:
+        return stop({key, titleLabel});
+    case Rerun::Failed:
+        break;
+    }
+    return stop({QLatin1String(DatabaseErrorKey), QString()});
+}
+
+bool ActuatorSearch::stop(const StopMessage &message)
+{
+    LastMessage = message;
+    if (m_deferMessage)
+        m_pendingMessage = message;
+    else
+        showMessage(message);
+    return false;
+}
+
+void ActuatorSearch::showMessage(const StopMessage &message) const
+{
+    if (m_context.showMessage) {
+        m_context.showMessage(message);
+    } else {
+        const QString title
+            = message.titleLabel.isEmpty() ? QStringLiteral("MSG001") : message.titleLabel;
+        ShowMessageBox(message.key, title, MsgDlgType::Warning, MsgButtons::OK, QString(), 1, true);
+    }
+}
+
+void ActuatorSearch::forEachRow(const std::function<void()> &visit)
+{
+    for (QueryData.First(); !QueryData.Eof(); QueryData.Next())
+        visit();
+    QueryData.Last();
+}
+
+// The IDs the candidate SQL leaves, in ID order. When the SQL is still the family list of
+// the candidate query plus the judges' conditions and exclusions, the same question is put
+// with IN lists: the database plans hundreds of "ID=" and "ID <>" terms far more slowly.
+QString ActuatorSearch::remainingIdsQuery() const
+{
+    if (CandidateSQL != m_parts.sql || m_parts.ids.isEmpty())
+        return QStringLiteral("SELECT ID FROM (") + CandidateSQL
+               + QStringLiteral(") ORDER BY ID ASC");
+    QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (")
+                  + m_parts.ids.join(QLatin1Char(',')) + QLatin1Char(')') + m_parts.conditions;
+    if (!m_parts.excluded.isEmpty())
+        sql += QStringLiteral(" AND ID NOT IN (") + m_parts.excluded.join(QLatin1Char(','))
+               + QLatin1Char(')');
+    return sql + QStringLiteral(" ORDER BY ID ASC");
+}
+
+TExpressResult ActuatorSearch::curve(const TExpressKey &key) const
+{
+    if (!m_context.curveValue)
+        return TExpressResult{0.0, 1};
+    return m_context.curveValue(key);
+}
+
+QString ActuatorSearch::text(const QString &name) const
+{
+    return m_context.controlText ? m_context.controlText(name) : name;
+}
+
+void ActuatorSearch::trace(const QString &line) const
+{
+    core::traceLine(line);
+}
+
+void ActuatorSearch::traceHeader(Dashes dashes, const QString &label) const
+{
+    trace(headerLine(*this, dashes, label));
+}
+
+QString ActuatorSearch::rowLine(const QString &parts) const
+{
+    return QStringLiteral("ID=") + QueryData.AsString(QStringLiteral("ID"))
+           + QStringLiteral(",Model_No=") + QueryData.AsString(QStringLiteral("Model_No")) + parts;
+}
+
+double ActuatorSearch::limitValue(const QString &column) const
+{
+    return QueryData.isNull(column) ? -1.0 : QueryData.AsFloat(column);
+}
+
+} // namespace actuator

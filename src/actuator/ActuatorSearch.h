@@ -1,0 +1,153 @@
+#pragma once
+
+#include "AllowableValues.h"
+#include "TInputValue.h"
+
+#include "CurveTypes.h"
+#include "ResultSet.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+
+class TDM;
+
+namespace actuator {
+
+using CurveEvaluator = std::function<TExpressResult(const TExpressKey &)>;
+
+// Message key of a failed database query; the box then carries the common title.
+inline constexpr const char *DatabaseErrorKey = "CONNDATABASE";
+
+// A keyed message that stops a search: the key of the text and the name of the label whose
+// caption titles the box (empty: the common title "MSG001").
+struct StopMessage
+{
+    QString key;
+    QString titleLabel;
+};
+
+// What a search needs from the program around it. The form fills it; tests fill it with
+// fixtures and fakes.
+struct JudgeContext
+{
+    TDM *dm = nullptr;
+    CurveEvaluator curveValue; // catalogue curves; without one every curve is missing
+    quint8 toolType = 0;       // 0 selection, 3 calculation
+    // Current text of a named control (a label's caption, the mounting list's text). Without
+    // it traces carry the control names themselves.
+    std::function<QString(const QString &name)> controlText;
+    // Shows a stop message. Without it ShowMessageBox gets the key and the label name.
+    std::function<void(const StopMessage &)> showMessage;
+    // Sees every SQL text the search runs.
+    std::function<void(const QString &sql)> queryObserver;
+};
+
+// The test that puts a judge into filter mode; otherwise it computes the allowables of the
+// one model in QueryData.
+enum class FilterTest {
+    NoModel,                   // while ResultModelNo is empty
+    NoModelOrFirstCalculation, // also on the first pass of a calculation (judges that stop it)
+    NoModelAndFlag,            // while ResultModelNo is empty and the judge's flag is set
+};
+
+enum class Rerun { Rows, Empty, Failed };
+
+// Trace header forms: hyphens before and after the label's caption.
+enum class Dashes { D23_34, D30_31, D34_39 };
+
+// The GUI-free candidate search of the actuator tool: the conditions, the accumulated
+// candidate SQL, the candidate rows, the allowable values of the checked model and the
+// judge framework every judge chain runs on. The actuator form owns one.
+class ActuatorSearch : public AllowableValues
+{
+public:
+    explicit ActuatorSearch(JudgeContext context);
+
+    TInputValue InputValue;
+    QString CandidateSQL;
+    QString ResultModelNo; // empty while candidates are filtered
+    qint32 ResultModelID = 0;
+    bool FirstPass = false;  // true while the search runs the chain
+    ResultSet QueryData;     // rows of the last candidate query
+    ResultSet TempBuffer;    // allowables per model kept by the chains of types 26 to 29
+    QString NoticeItem;      // language item for the result notice; empty: no notice
+    StopMessage LastMessage; // what stopped the last search or chain
+
+    const JudgeContext &context() const { return m_context; }
+    void setToolType(quint8 toolType) { m_context.toolType = toolType; }
+    bool calculating() const { return m_context.toolType != 0; }
+
+    // The search of the condition page's Next button. In calculation mode modelNoText is
+    // the typed model number and ResultModelID the picked row. False after the message
+    // that stopped it; then QueryData holds whatever the last query left.
+    bool Search(const QString &modelNoText = {});
+    // One row ID per family of the type, stroke, mounting and voltage; "" when there is no
+    // candidate, nullopt when a query failed.
+    std::optional<QString> BuildCandidateQuery();
+    QString BuildModelQuery() const;
+    // Reads the chosen model into QueryData for the compute pass.
+    bool OpenModelRow();
+    // Input trace, then the chain of InputValue.TypeID; true for a type without chain.
+    bool RunJudgeChain();
+    void TraceInputValue() const;
+    void resetAllowables() { static_cast<AllowableValues &>(*this) = AllowableValues{}; }
+
+    // Runs sql + suffix into QueryData; false (and a warning) when it fails.
+    bool OpenQuery(const QString &sql, const QString &suffix);
+
+    // The judge framework.
+    const TInputValue &input() const { return InputValue; }
+    bool filtering(FilterTest test, bool flag = true) const;
+    QString keyFor(const QString &key, const QString &calculationKey) const;
+    void appendCondition(const QString &column, const QString &op, double value);
+    void excludeCurrentRow();
+    // Re-runs CandidateSQL with " ORDER BY ID ASC"; a failure is logged with the judge name.
+    Rerun rerunCandidates(const char *judge);
+    // The re-run that ends a filter: false after the stop message when no row is left or
+    // the query failed.
+    bool finishFilter(const char *judge, const QString &key, const QString &titleLabel);
+    // Records and shows the message; always false, so a judge can return it.
+    bool stop(const StopMessage &message);
+    // Walks QueryData from its first row and leaves it on the last, as the original's
+    // dataset did after a walk.
+    void forEachRow(const std::function<void()> &visit);
+
+    TExpressResult curve(const TExpressKey &key) const;
+    QString text(const QString &name) const;
+    void trace(const QString &line) const;
+    void traceHeader(Dashes dashes, const QString &label) const;
+    // "ID=..,Model_No=.." of the current row followed by parts.
+    QString rowLine(const QString &parts) const;
+    // Column of the current row as a limit: -1 when the cell is empty (no value given).
+    double limitValue(const QString &column) const;
+
+private:
+    // The candidate SQL of the last candidate query in its parts: its family IDs, then the
+    // conditions and exclusions the judges appended. sql is the text they add up to.
+    struct CandidateParts
+    {
+        QString sql;
+        QStringList ids;
+        QString conditions;
+        QStringList excluded;
+    };
+
+    bool searchCandidates(const QString &modelNoText);
+    QString familiesQuery() const;
+    std::optional<QStringList> shortestStrokeIds(const ResultSet &groups) const;
+    void showMessage(const StopMessage &message) const;
+    bool rerunKeepingRows();
+    QString remainingIdsQuery() const;
+    bool runQuery(const QString &sql, const QVariantList &params, ResultSet &into) const;
+
+    JudgeContext m_context;
+    CandidateParts m_parts;
+    bool m_deferMessage = false;
+    std::optional<StopMessage> m_pendingMessage;
+};
+
+} // namespace actuator

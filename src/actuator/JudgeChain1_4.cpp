@@ -1,0 +1,212 @@
+#include "JudgeChain1_4.h"
+
+#include "JudgeFramework.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace actuator {
+
+namespace {
+
+using Step = std::function<bool(ActuatorSearch &)>;
+
+// The mounting classes the chain branches on.
+enum class Mount { Horizontal, Vertical, Other };
+
+Mount mountOf(quint8 ms)
+{
+    if (ms == 0)
+        return Mount::Horizontal;
+    if (ms == 3 || ms == 4)
+        return Mount::Vertical;
+    return Mount::Other;
+}
+
+// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
+// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
+bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const TInputValue &in = search.input();
+    double classAccel = 3000.0;
+    double classMass = 0.0;
+    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
+        if (!JudgeAccel(search) || !JudgeDecel(search)
+            || !JudgeMassHorizontal3000(search, kind, true, mass))
+            return false;
+        classMass = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
+    } else {
+        if (!JudgeMassHorizontal2000(search, kind, mass))
+            return false;
+        const double at3000 = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
+        if (mass > at3000) {
+            classAccel = 2000.0;
+            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
+        } else {
+            classMass = at3000;
+        }
+    }
+    search.AllowAccelMax = classAccel;
+    search.AllowDecelMax = classAccel;
+    if (kind == 2)
+        search.AllowJigMassMax = classMass;
+    else
+        search.AllowMassMax = classMass;
+    return true;
+}
+
+struct ChainRow
+{
+    int use;   // 0 positioning, 1 pushing
+    int guide; // 0 with external guide, 1 without, -1 either
+    Mount mount;
+    std::vector<Step> steps;
+    const char *notice; // language item shown after every judge passed; nullptr: none
+};
+
+std::vector<ChainRow> chainRows(const TInputValue &in)
+{
+    const double m = in.m_in;
+    const double jig = in.m_jig_in;
+    const Step temperature = &JudgeTemperature;
+    const Step accel = &JudgeAccel;
+    const Step decel = &JudgeDecel;
+    const Step speedV = &JudgeSpeedVertical;
+    const Step speedH = &JudgeSpeedHorizontal;
+    const Step stroke = &JudgeStrokeMax;
+    const Step pushSpeed = &JudgePushSpeed;
+    const Step pushForce = &JudgePushForce;
+    const Step massV1 = [m](ActuatorSearch &s) { return JudgeMassVerticalCurve(s, 1, m); };
+    const Step massV2 = [jig](ActuatorSearch &s) { return JudgeMassVerticalCurve(s, 2, jig); };
+    const Step rod1 = [m](ActuatorSearch &s) { return JudgeRodLoad(s, 1, m); };
+    const Step rod2 = [jig](ActuatorSearch &s) { return JudgeRodLoad(s, 2, jig); };
+    const Step class1 = [m](ActuatorSearch &s) { return accelerationStep(s, 1, m); };
+    const Step class2 = [jig](ActuatorSearch &s) { return accelerationStep(s, 2, jig); };
+    return {
+        {0, 0, Mount::Vertical, {temperature, decel, accel, speedV, massV1}, nullptr},
+        {0, 0, Mount::Horizontal, {temperature, speedH, class1}, nullptr},
+        {0, 1, Mount::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
+        {0, 1, Mount::Horizontal, {temperature, stroke, rod1, speedH, class1}, nullptr},
+        {1,
+         -1,
+         Mount::Vertical,
+         {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
+         "LblNotice_1.Caption"},
+        {1,
+         0,
+         Mount::Horizontal,
+         {temperature, pushSpeed, pushForce, speedH, class2},
+         "LblNotice_2.Caption"},
+        {1,
+         1,
+         Mount::Horizontal,
+         {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2},
+         nullptr},
+    };
+}
+
+} // namespace
+
+bool JudgeChain1_4(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    const TInputValue &in = search.input();
+    const Mount mount = mountOf(in.Ms_in);
+    const int guide = in.Guide_in != 0 ? 1 : 0;
+    for (const ChainRow &row : chainRows(in)) {
+        if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
+            continue;
+        for (const Step &step : row.steps) {
+            if (!step(search))
+                return false;
+        }
+        if (row.notice)
+            search.NoticeItem = QLatin1String(row.notice);
+        return true;
+    }
+    return true;
+}
+
+std::optional<TExpressKey> verticalMassCurveKey(const ResultSet &row, const TInputValue &input)
+{
+    const double size = row.AsFloat(QStringLiteral("Size_DB"));
+    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
+    // Leads per curve 1, 2, 3 of each size's chart; size 40 lists them the other way round.
+    struct Chart
+    {
+        double size;
+        int picture;
+        std::array<double, 3> leads;
+    };
+    static const Chart charts[] = {
+        {16.0, 1, {10.0, 5.0, 2.5}},
+        {25.0, 2, {12.0, 6.0, 3.0}},
+        {32.0, 3, {16.0, 8.0, 4.0}},
+        {40.0, 4, {4.0, 8.0, 16.0}},
+    };
+    for (const Chart &chart : charts) {
+        if (size != chart.size)
+            continue;
+        // Size 25 reads its lead as a whole number.
+        const double l = chart.size == 25.0 ? std::trunc(lead) : lead;
+        for (int i = 0; i < 3; ++i) {
+            if (l == chart.leads[i]) {
+                TExpressKey key;
+                key.SeriesName = QStringLiteral("RUX");
+                key.PageNumber = 1;
+                key.PictureNumber = chart.picture;
+                key.CurveNumber = i + 1;
+                key.X = input.V_in;
+                return key;
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+TExpressResult GetVerticalMassCurve(const ActuatorSearch &search)
+{
+    const std::optional<TExpressKey> key = verticalMassCurveKey(search.QueryData, search.input());
+    return key ? search.curve(*key) : TExpressResult{0.0, 1};
+}
+
+bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const QString title = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    double last = -1.0;
+    RowJudge judge;
+    judge.name = "JudgeMassVerticalCurve";
+    judge.key
+        = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
+    judge.titleLabel = title;
+    judge.header = headerLine(search, Dashes::D34_39, title);
+    judge.judgeRow = [&](bool compute) {
+        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
+        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
+            const TExpressResult value = GetVerticalMassCurve(search);
+            if (value.NoCurve == 0)
+                v = value.Y;
+        }
+        last = v;
+        const QString parts
+            = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
+                      : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        // No vertical limit and no curve: nothing says the load may hang on this model.
+        return RowVerdict{v != -1.0 && !(v < mass), parts};
+    };
+    const bool passed = runRowJudge(search, judge);
+    search.AllowMassMax = last;
+    search.AllowJigMassMax = last;
+    search.AllowMassMin = 0.0;
+    search.AllowJigMassMin = 0.0;
+    return passed;
+}
+
+} // namespace actuator

@@ -1,0 +1,67 @@
+#include "JudgeChains.h"
+
+#include "JudgeChain1_4.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace actuator {
+
+namespace {
+
+struct ChainEntry
+{
+    std::initializer_list<int> types;
+    const char *name;
+    JudgeChainFunction chain; // nullptr: not built yet
+};
+
+// Actuator type -> judge chain. Types without an entry have no chain.
+const std::array<ChainEntry, 15> &chainTable()
+{
+    static const std::array<ChainEntry, 15> table{{
+        {{1, 4}, "JudgeChain1_4", &JudgeChain1_4},
+        {{2, 10, 24}, "JudgeChain2_10_24", nullptr},
+        {{3, 8, 9}, "JudgeChain3_8_9", nullptr},
+        {{5, 6}, "JudgeChain5_6", nullptr},
+        {{7, 23, 25}, "JudgeChain7_23_25", nullptr},
+        {{11, 12}, "JudgeChain11_12", nullptr},
+        {{13}, "JudgeChain13", nullptr},
+        {{14}, "JudgeChain14", nullptr},
+        {{15}, "JudgeChain15", nullptr},
+        {{16, 17}, "JudgeChain16_17", nullptr},
+        {{18, 19}, "JudgeChain18_19", nullptr},
+        {{20, 21, 22}, "JudgeChain20_22", nullptr},
+        {{26}, "JudgeChain26", nullptr},
+        {{27}, "JudgeChain27", nullptr},
+        {{28, 29}, "JudgeChain28_29", nullptr},
+    }};
+    return table;
+}
+
+const ChainEntry *chainEntry(int typeId)
+{
+    for (const ChainEntry &entry : chainTable()) {
+        for (int t : entry.types) {
+            if (t == typeId)
+                return &entry;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+JudgeChainFunction judgeChainFor(int typeId)
+{
+    const ChainEntry *entry = chainEntry(typeId);
+    return entry ? entry->chain : nullptr;
+}
+
+QString judgeChainName(int typeId)
+{
+    const ChainEntry *entry = chainEntry(typeId);
+    return entry ? QString::fromLatin1(entry->name) : QString();
+}
+
+} // namespace actuator

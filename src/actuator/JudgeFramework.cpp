@@ -1,0 +1,84 @@
+#include "JudgeFramework.h"
+
+#include "NumberFormat.h"
+
+namespace actuator {
+
+namespace {
+
+void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
+{
+    search.traceHeader(judge.dashes, judge.titleLabel);
+    search.forEachRow([&] {
+        QString parts;
+        for (const QString &column : judge.traceColumns)
+            parts
+                += QLatin1Char(',') + column + QLatin1Char('=') + search.QueryData.AsString(column);
+        search.trace(search.rowLine(parts));
+    });
+}
+
+} // namespace
+
+bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
+{
+    if (!search.filtering(judge.test, flag)) {
+        if (judge.store)
+            judge.store(search);
+        traceColumnRows(search, judge);
+        return true;
+    }
+    for (const ColumnCondition &condition : judge.conditions)
+        search.appendCondition(condition.column, condition.op, condition.value);
+    if (!search.finishFilter(judge.name, search.keyFor(judge.key, judge.calculationKey),
+                             judge.titleLabel))
+        return false;
+    traceColumnRows(search, judge);
+    return true;
+}
+
+bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
+{
+    search.trace(judge.header);
+    if (!search.filtering(judge.test, flag)) {
+        if (!search.QueryData.Eof()) {
+            const RowVerdict verdict = judge.judgeRow(true);
+            if (verdict.traced)
+                search.trace(search.rowLine(verdict.parts));
+        }
+        return true;
+    }
+    search.forEachRow([&] {
+        const RowVerdict verdict = judge.judgeRow(false);
+        if (!verdict.pass)
+            search.excludeCurrentRow();
+        if (verdict.traced)
+            search.trace(search.rowLine(verdict.parts));
+    });
+    return search.finishFilter(judge.name, search.keyFor(judge.key, judge.calculationKey),
+                               judge.titleLabel);
+}
+
+QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &label)
+{
+    int before = 30;
+    int after = 31;
+    if (dashes == Dashes::D23_34) {
+        before = 23;
+        after = 34;
+    } else if (dashes == Dashes::D34_39) {
+        before = 34;
+        after = 39;
+    }
+    return QString(before, QLatin1Char('-')) + search.text(label)
+           + QString(after, QLatin1Char('-'));
+}
+
+QString valuePart(const QString &name, double value, const QString &missing)
+{
+    if (value == -1.0)
+        return QLatin1Char(',') + name + QLatin1Char('=') + missing;
+    return QLatin1Char(',') + name + QLatin1Char('=') + core::NumberFormat::floatToStr(value);
+}
+
+} // namespace actuator

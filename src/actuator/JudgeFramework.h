@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ActuatorSearch.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The two shapes every judge takes. A column judge narrows the candidates with SQL
+// conditions on limit columns; a row judge computes a value per row and excludes the rows
+// that fail by ID. Both re-run the accumulated candidate SQL and stop the search with their
+// message when no row is left; in compute mode both only record the model's allowables.
+namespace actuator {
+
+struct ColumnCondition
+{
+    QString column;
+    QString op; // ">=" or "<="
+    double value = 0.0;
+};
+
+struct ColumnJudge
+{
+    const char *name = "";
+    FilterTest test = FilterTest::NoModel;
+    QList<ColumnCondition> conditions;
+    QString key;
+    QString calculationKey; // used instead of key in calculation mode; empty: none
+    QString titleLabel;
+    Dashes dashes = Dashes::D30_31;
+    QStringList traceColumns;                    // each traced as ",<column>=<cell text>"
+    std::function<void(ActuatorSearch &)> store; // compute mode, on the current row
+};
+
+bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag = true);
+
+// Result of judging the current row: whether it stays, and the trace parts of its line.
+struct RowVerdict
+{
+    bool pass = true;
+    QString parts;
+    bool traced = true; // false: the row gets no trace line
+};
+
+struct RowJudge
+{
+    const char *name = "";
+    FilterTest test = FilterTest::NoModel;
+    QString key;
+    QString calculationKey;
+    QString titleLabel;
+    QString header; // the full header line
+    // Judges the current row of QueryData; compute is true in compute mode.
+    std::function<RowVerdict(bool compute)> judgeRow;
+};
+
+bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag = true);
+
+// Header line of hyphens around a label's caption.
+QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &label);
+
+// ",<name>=<value>" with a computed value, or ",<name>=<missing>" when it is -1.
+QString valuePart(const QString &name, double value, const QString &missing);
+
+} // namespace actuator

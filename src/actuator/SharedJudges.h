@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ActuatorSearch.h"
+
+// Judges that several judge chains share: one operating condition against the limit
+// columns of table Actuator. True lets the chain go on; false stops it after the judge's
+// message. Mass kind 1 judges the transfer mass (title Lblm), kind 2 the jig mass
+// (title Lblm_jig); the chains pass the mass to compare.
+namespace actuator {
+
+bool JudgeTemperature(ActuatorSearch &search);
+bool JudgeAccel(ActuatorSearch &search);
+bool JudgeDecel(ActuatorSearch &search);
+bool JudgeSpeedVertical(ActuatorSearch &search);
+bool JudgeSpeedHorizontal(ActuatorSearch &search);
+bool JudgeMassHorizontal2000(ActuatorSearch &search, quint8 kind, double mass);
+bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, double mass);
+bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, double mass);
+bool JudgeMassVertical(ActuatorSearch &search, quint8 kind, bool filter, double mass);
+bool JudgeStrokeMax(ActuatorSearch &search);
+bool JudgePushSpeed(ActuatorSearch &search);
+bool JudgePushForce(ActuatorSearch &search);
+bool JudgeOverhang(ActuatorSearch &search);
+
+// Pushing-force limits of the current row for the conditions, in N; -1 where the catalogue
+// defines none (another motor type or size when warm, a duty ratio outside 0..100 %, a
+// pushing speed below 1 mm/s, or an empty force column).
+double GetPushForceMax(const ResultSet &row, const TInputValue &input);
+double GetPushForceMin(const ResultSet &row, const TInputValue &input);
+
+} // namespace actuator

@@ -1,0 +1,91 @@
+#include "HistoryFiles.h"
+
+#include "FileUtils.h"
+#include "Globals.h"
+#include "HistoryScrambler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <exception>
+
+namespace core::history {
+
+QString historyIniPath()
+{
+    const QString name = QStringLiteral("History.ini");
+    const QFileInfo programFolder(ProgramPath);
+    if (programFolder.isDir() && programFolder.isWritable())
+        return ProgramPath + name;
+    const QString dataFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (dataFolder.isEmpty() || !QDir().mkpath(dataFolder))
+        return ProgramPath + name;
+    return dataFolder + QLatin1Char('/') + name;
+}
+
+std::optional<QByteArray> readWholeFile(const QString &fileName)
+{
+    QFile file(core::normalizePath(fileName));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
+                 qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
+                 qPrintable(file.errorString()));
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool copyToHistoryIni(const QString &storedFile)
+{
+    try {
+        const std::optional<QByteArray> stored = readWholeFile(storedFile);
+        return stored && core::writeFileSafely(historyIniPath(), unscrambled(*stored));
+    } catch (const std::exception &error) {
+        qWarning("history file %s: %s", qPrintable(storedFile), error.what());
+    }
+    return false;
+}
+
+bool deleteLeftoverHistoryIni()
+{
+    const QString path = historyIniPath();
+    if (!QFileInfo::exists(path))
+        return true;
+    if (QFile::remove(path))
+        return true;
+    qWarning("cannot delete the left-over %s", qPrintable(path));
+    return false;
+}
+
+namespace {
+
+bool appendUnguarded(const QString &fileName, const HistoryKeys &keys)
+{
+    const std::optional<QByteArray> stored = readWholeFile(fileName);
+    if (!stored)
+        return false;
+    const QByteArray plain = appendKeyLines(unscrambled(*stored), keys);
+    return core::writeFileSafely(fileName, scrambled(plain));
+}
+
+} // namespace
+
+bool appendHistoryKeys(const QString &fileName, const HistoryKeys &keys)
+{
+    try {
+        return appendUnguarded(fileName, keys);
+    } catch (const std::exception &error) {
+        qWarning("history file %s: %s", qPrintable(fileName), error.what());
+    }
+    return false;
+}
+
+} // namespace core::history

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+namespace core::history {
+
+// Reads the plain text of a history file (History.ini) with the INI rules of IniFile
+// (section and key names without case, the first occurrence wins) and gives back the
+// values exactly as HistoryWriter stored them. A value that is missing or cannot be read
+// as the asked type gives the default: a damaged file never stops a restore.
+class HistoryReader
+{
+public:
+    explicit HistoryReader(const QString &fileName);
+
+    bool exists() const;
+    bool valueExists(const QString &section, const QString &key) const;
+
+    QString readString(const QString &section, const QString &key,
+                       const QString &defaultValue) const;
+    // A decimal integer (or hexadecimal after "$" or "0x"), blanks ignored.
+    int readInteger(const QString &section, const QString &key, int defaultValue) const;
+    // A number written with either decimal separator, whatever the machine that wrote it.
+    double readFloat(const QString &section, const QString &key, double defaultValue) const;
+    // "True" or "False" in any letter case, or a number (0 false, any other true).
+    bool readBool(const QString &section, const QString &key, bool defaultValue) const;
+
+    // The inverse of HistoryWriter::escapeValue once the INI rules have removed the quotes:
+    // "\\", "\r" and "\n" become "\", CR and LF; any other "\" stays as it is.
+    static QString unescapeValue(const QString &stored);
+    static bool parseBool(const QString &text, bool *value);
+
+private:
+    const QHash<QString, QString> &sectionValues(const QString &section) const;
+
+    QString m_fileName;
+    // Lower-case section name -> lower-case key -> stored value; filled on first use.
+    mutable QHash<QString, QHash<QString, QString>> m_sections;
+};
+
+} // namespace core::history

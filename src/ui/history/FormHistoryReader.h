@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class ComponentOwner;
+
+namespace core::history {
+class HistoryReader;
+}
+
+// Sets a form's controls from the plain copy of a history file (core::history::
+// historyIniPath(), "History.ini" beside the program), section = the form's name, in
+// component order. A missing key takes its class's default ("0" for texts and captions,
+// "False" for check marks, "True" for Enabled); a value that cannot be read as the number
+// or Boolean it should be takes the default too. False, with nothing changed, when the
+// file does not exist or the restore fails (the cause is logged); nothing is thrown.
+//
+// Texts, combo boxes and grids are set with their signals blocked, so no change handler
+// runs; a radio button or check box reports its change (toggled) as when the code checks
+// it, and a page control reports a page change only when the page really changes.
+bool RestoreFormFromHistory(ComponentOwner &Form);
+
+namespace ui {
+// The same from any plain history file.
+bool restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName);
+// The same from an open reader (a tool that reads its own keys afterwards reuses it).
+void restoreFormHistory(ComponentOwner &Form, const core::history::HistoryReader &Reader);
+} // namespace ui

@@ -1,0 +1,599 @@
+#include "ActuatorFixture.h"
+#include "JudgeChains.h"
+#include "TestRegistry.h"
+
+#include "MessageService.h"
+#include "NumberFormat.h"
+#include "TraceSink.h"
+
+#include <QTest>
+
+using actuator::ActuatorSearch;
+using actuator::FilterTest;
+
+Q_DECLARE_METATYPE(QVariantMap)
+Q_DECLARE_METATYPE(actuator::FilterTest)
+
+namespace {
+
+// Restores the screen's decimal separator when a test changed it.
+struct SeparatorGuard
+{
+    QChar saved = core::NumberFormat::decimalSeparator();
+    ~SeparatorGuard() { core::NumberFormat::setDecimalSeparator(saved); }
+};
+
+} // namespace
+
+class TstActuatorSearch : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void candidateQuery_data();
+    void candidateQuery();
+    void familyConditions_data();
+    void familyConditions();
+    void transferUseTakesOnlyMarkedRows();
+    void voltagePattern_data();
+    void voltagePattern();
+    void decimalCommaStaysOutOfSql();
+    void quotesCannotBreakTheSql();
+    void strokeAboveEveryStrokeStops();
+    void typeWithoutChainPasses_data();
+    void typeWithoutChainPasses();
+    void dispatchTable_data();
+    void dispatchTable();
+    void calculationMode_data();
+    void calculationMode();
+    void computePassOfTheChosenModel();
+    void stoppedChainKeepsFirstPass();
+    void traceInputValue();
+    void failedQueryStopsTheSearch_data();
+    void failedQueryStopsTheSearch();
+    void filterTests_data();
+    void filterTests();
+    void rerunGivesWhatAFullReadGives_data();
+    void rerunGivesWhatAFullReadGives();
+    void rerunAfterTheCandidateQuery();
+};
+
+void TstActuatorSearch::candidateQuery_data()
+{
+    QTest::addColumn<double>("stroke");
+    QTest::addColumn<QString>("expected");
+
+    // Families (stroke_selection, rows with ID:stroke): c 1:150; a 2:50 3:100 4:200;
+    // b 5:300 6:100; d 7:100 (AC100V) 8:150 (DC24V).
+    QTest::newRow("each family's shortest stroke not below 100")
+        << 100.0 << "SELECT * FROM Actuator WHERE (ID=3 OR ID=6 OR ID=1 OR ID=7)";
+    QTest::newRow("between strokes")
+        << 120.0 << "SELECT * FROM Actuator WHERE (ID=4 OR ID=5 OR ID=1 OR ID=8)";
+    QTest::newRow("only the longest family") << 250.0 << "SELECT * FROM Actuator WHERE (ID=5)";
+    QTest::newRow("above every stroke") << 301.0 << "";
+}
+
+// Family d is found through its DC24V row, but the shortest stroke of the whole family
+// counts, whatever its voltage.
+void TstActuatorSearch::candidateQuery()
+{
+    QFETCH(double, stroke);
+    QFETCH(QString, expected);
+
+    ActuatorFixture fx;
+    fx.addRow({{"stroke_selection", "c"}, {"Stroke", 150.0}});
+    fx.addRow({{"stroke_selection", "a"}, {"Stroke", 50.0}});
+    fx.addRow({{"stroke_selection", "a"}, {"Stroke", 100.0}});
+    fx.addRow({{"stroke_selection", "a"}, {"Stroke", 200.0}});
+    fx.addRow({{"stroke_selection", "b"}, {"Stroke", 300.0}});
+    fx.addRow({{"stroke_selection", "b"}, {"Stroke", 100.0}});
+    fx.addRow({{"stroke_selection", "d"}, {"Stroke", 100.0}, {"Power_supply_voltage", "AC100V"}});
+    fx.addRow({{"stroke_selection", "d"}, {"Stroke", 150.0}});
+    fx.addRow({{"stroke_selection", "e"}, {"Stroke", 500.0}, {"TypeID", 4}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.Stroke_in = stroke;
+
+    const std::optional<QString> sql = search->BuildCandidateQuery();
+    QVERIFY(sql);
+    QCOMPARE(*sql, expected);
+}
+
+void TstActuatorSearch::familyConditions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<QString>("condition");
+
+    QTest::newRow("type 2 vertical up") << 2 << 0 << 3 << " AND MountingID<>-1";
+    QTest::newRow("type 24 vertical down") << 24 << 0 << 4 << " AND MountingID<>-1";
+    QTest::newRow("type 10 vertical") << 10 << 0 << 3 << " AND MountingID<>-1";
+    QTest::newRow("type 2 horizontal") << 2 << 0 << 0 << "";
+    QTest::newRow("type 11 transfer") << 11 << 2 << 0 << " AND MountingID=-1";
+    QTest::newRow("type 19 transfer") << 19 << 2 << 3 << " AND MountingID=-1";
+    QTest::newRow("type 18 pushing") << 18 << 1 << 0 << "";
+    QTest::newRow("type 15 wall") << 15 << 0 << 2 << " AND MountingID<>-1";
+    QTest::newRow("type 15 horizontal") << 15 << 0 << 0 << "";
+    QTest::newRow("type 1 vertical") << 1 << 0 << 3 << "";
+}
+
+void TstActuatorSearch::familyConditions()
+{
+    QFETCH(int, type);
+    QFETCH(int, use);
+    QFETCH(int, mounting);
+    QFETCH(QString, condition);
+
+    ActuatorFixture fx;
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = quint8(type);
+    search->InputValue.Use_in = use;
+    search->InputValue.Ms_in = quint8(mounting);
+    QCOMPARE(search->BuildCandidateQuery(), std::optional<QString>(QString()));
+    QCOMPARE(
+        fx.queries.value(0),
+        QStringLiteral(
+            "SELECT distinct stroke_selection FROM Actuator WHERE TypeID=%1 AND Stroke>=50")
+                .arg(type)
+            + condition
+            + QStringLiteral(" AND Power_supply_voltage LIKE '%DC24V%' ORDER BY stroke_selection"));
+}
+
+void TstActuatorSearch::transferUseTakesOnlyMarkedRows()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"TypeID", 11}, {"stroke_selection", "plain"}});
+    const int marked
+        = fx.addRow({{"TypeID", 11}, {"stroke_selection", "transfer"}, {"MountingID", -1}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 11;
+    search->InputValue.Use_in = 2;
+    QVERIFY(search->Search());
+    QCOMPARE(idsOf(search->QueryData), QList<int>{marked});
+}
+
+void TstActuatorSearch::voltagePattern_data()
+{
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("four characters") << "24 V"
+                                     << "'%24 V%'" << true;
+    QTest::newRow("first five characters") << "AC200V"
+                                           << "'%AC200%'" << true;
+    QTest::newRow("first of two voltages") << "AC100V"
+                                           << "'%AC100%'" << true;
+    QTest::newRow("not offered") << "DC48V"
+                                 << "'%DC48V%'" << false;
+    QTest::newRow("quote doubled") << "O'24V"
+                                   << "'%O''24V%'" << false;
+}
+
+void TstActuatorSearch::voltagePattern()
+{
+    QFETCH(QString, voltage);
+    QFETCH(QString, pattern);
+    QFETCH(bool, found);
+
+    ActuatorFixture fx;
+    fx.addRow({{"Power_supply_voltage", "AC100V;AC200V"}});
+    fx.addRow({{"Power_supply_voltage", "24 V"}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.Voltage_in = voltage;
+    const std::optional<QString> sql = search->BuildCandidateQuery();
+    QVERIFY(sql);
+    QVERIFY2(
+        fx.queries.value(0).contains(QStringLiteral(" LIKE ") + pattern + QStringLiteral(" ORDER")),
+        qPrintable(fx.queries.value(0)));
+    QCOMPARE(!sql->isEmpty(), found);
+}
+
+void TstActuatorSearch::decimalCommaStaysOutOfSql()
+{
+    SeparatorGuard guard;
+    core::NumberFormat::setDecimalSeparator(QLatin1Char(','));
+    ActuatorFixture fx;
+    const int id = fx.addRow({{"Stroke", 12.5}});
+    fx.addRow({{"Stroke", 10.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.Stroke_in = 12.5;
+
+    core::ScopedTraceRecorder trace;
+    ScopedMessageRecorder messages;
+    QVERIFY(search->Search());
+    QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+    QVERIFY(fx.queries.value(0).contains(QStringLiteral("Stroke>=12.5 ")));
+    QVERIFY(fx.queries.value(1).contains(QStringLiteral("Stroke>=12.5 ")));
+    // The trace is for the engineer's eyes and uses the screen's separator.
+    QVERIFY(trace.lines.contains(QStringLiteral("LblStroke=12,5(mm)")));
+}
+
+void TstActuatorSearch::quotesCannotBreakTheSql()
+{
+    ActuatorFixture fx;
+    const int id = fx.addRow({{"stroke_selection", "it's"}, {"Model_No", "A'1"}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    QVERIFY(search->Search());
+    QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+
+    auto calculation = fx.makeSearch(3);
+    calculation->InputValue = permissiveInput();
+    calculation->ResultModelID = id;
+    QVERIFY(calculation->Search(QStringLiteral("A'1")));
+    QVERIFY(calculation->CandidateSQL.startsWith(
+        QStringLiteral("SELECT * FROM Actuator WHERE Model_NO='A''1' AND TypeID=1 AND ID=1 AND ")));
+    QCOMPARE(idsOf(calculation->QueryData), QList<int>{id});
+}
+
+void TstActuatorSearch::strokeAboveEveryStrokeStops()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"Stroke", 100.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.Stroke_in = 100.5;
+    ScopedMessageRecorder messages;
+    QVERIFY(!search->Search());
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, QStringLiteral("MSGJUDGE25"));
+    QCOMPARE(messages->requests.first().caption, QStringLiteral("LblTemperature"));
+    QVERIFY(search->CandidateSQL.isEmpty());
+}
+
+void TstActuatorSearch::typeWithoutChainPasses_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("chain not built yet") << 2;
+    QTest::newRow("no chain at all") << 30;
+}
+
+void TstActuatorSearch::typeWithoutChainPasses()
+{
+    QFETCH(int, type);
+    ActuatorFixture fx;
+    const int id = fx.addRow({{"TypeID", type}, {"TemperatureMax", -50.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = quint8(type);
+    core::ScopedTraceRecorder trace;
+    QVERIFY(search->Search());
+    QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+    QCOMPARE(trace.lines.first(),
+             QStringLiteral(
+                 "--------------------------------Input Value--------------------------------"));
+    QCOMPARE(trace.lines.size(), 24);
+    QVERIFY(!search->FirstPass);
+}
+
+void TstActuatorSearch::dispatchTable_data()
+{
+    QTest::addColumn<QList<int>>("types");
+    QTest::addColumn<QString>("chain");
+    QTest::newRow("1, 4") << QList<int>{1, 4} << "JudgeChain1_4";
+    QTest::newRow("2, 10, 24") << QList<int>{2, 10, 24} << "JudgeChain2_10_24";
+    QTest::newRow("3, 8, 9") << QList<int>{3, 8, 9} << "JudgeChain3_8_9";
+    QTest::newRow("5, 6") << QList<int>{5, 6} << "JudgeChain5_6";
+    QTest::newRow("7, 23, 25") << QList<int>{7, 23, 25} << "JudgeChain7_23_25";
+    QTest::newRow("11, 12") << QList<int>{11, 12} << "JudgeChain11_12";
+    QTest::newRow("13") << QList<int>{13} << "JudgeChain13";
+    QTest::newRow("14") << QList<int>{14} << "JudgeChain14";
+    QTest::newRow("15") << QList<int>{15} << "JudgeChain15";
+    QTest::newRow("16, 17") << QList<int>{16, 17} << "JudgeChain16_17";
+    QTest::newRow("18, 19") << QList<int>{18, 19} << "JudgeChain18_19";
+    QTest::newRow("20 to 22") << QList<int>{20, 21, 22} << "JudgeChain20_22";
+    QTest::newRow("26") << QList<int>{26} << "JudgeChain26";
+    QTest::newRow("27") << QList<int>{27} << "JudgeChain27";
+    QTest::newRow("28, 29") << QList<int>{28, 29} << "JudgeChain28_29";
+    QTest::newRow("none") << QList<int>{0, 30, 255} << "";
+}
+
+void TstActuatorSearch::dispatchTable()
+{
+    QFETCH(QList<int>, types);
+    QFETCH(QString, chain);
+    for (int type : types)
+        QCOMPARE(actuator::judgeChainName(type), chain);
+}
+
+void TstActuatorSearch::calculationMode_data()
+{
+    QTest::addColumn<QVariantMap>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("title");
+
+    // Vertical positioning with a guide runs temperature, deceleration, acceleration, speed
+    // and mass; only the temperature stops a calculation.
+    QTest::newRow("outside the temperature range")
+        << QVariantMap{{"TemperatureMax", 10.0}} << " M1 " << 3 << "MSGCALJUDGE1"
+        << "LblTemperature";
+    QTest::newRow("outside the acceleration limit")
+        << QVariantMap{{"a_Max", 500.0}} << "M1" << 3 << ""
+        << "";
+    QTest::newRow("too heavy") << QVariantMap{{"m_Max_vertical", 0.1}} << "M1" << 3 << ""
+                               << "";
+    QTest::newRow("stroke plus L too long")
+        << QVariantMap{{"st_Max", 40.0}} << "M1" << 0 << "MSGCALJUDGE2"
+        << "LblL";
+    QTest::newRow("no model number") << QVariantMap{} << "  " << 3 << "MSGEMPTYNO"
+                                     << "LblModel_No";
+    QTest::newRow("unknown model") << QVariantMap{} << "X9" << 3 << "MSGEMPTYNO"
+                                   << "LblModel_No";
+}
+
+void TstActuatorSearch::calculationMode()
+{
+    QFETCH(QVariantMap, row);
+    QFETCH(QString, typed);
+    QFETCH(int, mounting);
+    QFETCH(QString, stop);
+    QFETCH(QString, title);
+
+    ActuatorFixture fx;
+    const int id = fx.addRow(row);
+    auto search = fx.makeSearch(3);
+    search->InputValue = permissiveInput();
+    search->InputValue.Ms_in = quint8(mounting);
+    search->InputValue.Guide_in = mounting == 0 ? 1 : 0;
+    search->ResultModelID = id;
+
+    ScopedMessageRecorder messages;
+    QCOMPARE(search->Search(typed), stop.isEmpty());
+    if (stop.isEmpty()) {
+        QVERIFY(messages->requests.isEmpty());
+        QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+        QCOMPARE(search->ResultModelNo, QStringLiteral("M1"));
+        return;
+    }
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, stop);
+    QCOMPARE(messages->requests.first().caption, title);
+}
+
+// The result page reads the chosen row again and runs the chain in compute mode.
+void TstActuatorSearch::computePassOfTheChosenModel()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"a_Max", 2500.0}});
+    const int chosen = fx.addRow(
+        {{"a_Max", 4000.0}, {"V_Max_vertical", 450.0}, {"V_Min", 3.0}, {"m_Max_vertical", 9.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.Ms_in = 3;
+    QVERIFY(search->Search());
+    QCOMPARE(search->QueryData.RecordCount(), 2);
+
+    search->ResultModelNo = QStringLiteral("M2");
+    search->ResultModelID = chosen;
+    const QString candidates = search->CandidateSQL;
+    QVERIFY(search->OpenModelRow());
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO='M2'AND ID=2"));
+    search->InputValue.a1_in = 5000.0;
+    QVERIFY(search->RunJudgeChain());
+    QCOMPARE(search->CandidateSQL, candidates);
+    QCOMPARE(search->AllowAccelMax, 4000.0);
+    QCOMPARE(search->AllowDecelMax, 4000.0);
+    QCOMPARE(search->AllowSpeedMax, 450.0);
+    QCOMPARE(search->AllowSpeedMin, 3.0);
+    QCOMPARE(search->AllowMassMax, 9.0);
+    QCOMPARE(search->AllowMassMin, 0.0);
+}
+
+void TstActuatorSearch::stoppedChainKeepsFirstPass()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"TemperatureMax", 10.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    ScopedMessageRecorder messages;
+    QVERIFY(!search->Search());
+    QVERIFY(search->FirstPass);
+    QCOMPARE(search->LastMessage.key, QStringLiteral("MSGJUDGE1"));
+    QVERIFY(search->QueryData.IsEmpty());
+}
+
+void TstActuatorSearch::traceInputValue()
+{
+    ActuatorFixture fx;
+    fx.texts = {{"LblUse", "Use"},      {"RdoUse2", "Pushing"}, {"LblGuide", "Guide"},
+                {"RdoNo", "None"},      {"LblMs", "Mounting"},  {"CmbMs", "Vertical up"},
+                {"LblStroke", "Stroke"}};
+    auto search = fx.makeSearch();
+    TInputValue &in = search->InputValue;
+    in.TypeID = 4;
+    in.Use_in = 1;
+    in.Guide_in = 1;
+    in.Stroke_in = 150.0;
+    in.Temperature_in = 22.5;
+    in.m_jig_in = 0.8;
+    in.bansongsudu_in = 12.0;
+    in.Lx_in = -30.0;
+    in.a1_in = 2500.0;
+    in.Voltage_in = QStringLiteral("DC24V");
+
+    core::ScopedTraceRecorder trace;
+    search->TraceInputValue();
+    const QStringList expected{
+        QStringLiteral(
+            "--------------------------------Input Value--------------------------------"),
+        QStringLiteral("TypeId=4"),
+        QStringLiteral("Use=Pushing"),
+        QStringLiteral("Guide=None"),
+        QStringLiteral("Mounting=Vertical up"),
+        QStringLiteral("Stroke=150(mm)"),
+        QStringLiteral("LblTemperature=22.5(degC)"),
+        QStringLiteral("LblF=0(N)"),
+        QStringLiteral("Lblyadangsudu=0(mm/s)"),
+        QStringLiteral("Lblm_jig=0.8(kg)"),
+        QStringLiteral("LblTime_Ratio=0(%)"),
+        QStringLiteral("Lblm=0(kg)"),
+        QStringLiteral("Lblbansongsudu=12(m/min)"),
+        QStringLiteral("Lblpianxinjuli=0(mm)"),
+        QStringLiteral("LblL1=0(mm)"),
+        QStringLiteral("Lblbansongwuzhiliang=0(kg)"),
+        QStringLiteral("LblL=0(mm)"),
+        QStringLiteral("LblV=0(mm/s)"),
+        QStringLiteral("LblLx=-30(mm)"),
+        QStringLiteral("LblLy=0(mm)"),
+        QStringLiteral("LblLz=0(mm)"),
+        QStringLiteral("Lbla1=2500(mm/s2)"),
+        QStringLiteral("Lbla2=0(mm/s2)"),
+        QStringLiteral("LblVoltage=DC24V(V)"),
+    };
+    QCOMPARE(trace.lines, expected);
+}
+
+void TstActuatorSearch::failedQueryStopsTheSearch_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::newRow("selection") << 0;
+    QTest::newRow("calculation") << 3;
+}
+
+void TstActuatorSearch::failedQueryStopsTheSearch()
+{
+    QFETCH(int, toolType);
+    ActuatorFixture fx;
+    QVERIFY(fx.execute(QStringLiteral("DROP TABLE Actuator")));
+    auto search = fx.makeSearch(quint8(toolType));
+    search->InputValue = permissiveInput();
+    ScopedMessageRecorder messages;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!search->Search(QStringLiteral("M1")));
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, QString::fromLatin1(actuator::DatabaseErrorKey));
+    QCOMPARE(messages->requests.first().caption, QStringLiteral("MSG001"));
+}
+
+void TstActuatorSearch::filterTests_data()
+{
+    QTest::addColumn<FilterTest>("test");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<bool>("firstPass");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("filtering");
+
+    QTest::newRow("1: selection search") << FilterTest::NoModel << "" << 0 << true << true << true;
+    QTest::newRow("1: calculation, first pass")
+        << FilterTest::NoModel << "M1" << 3 << true << true << false;
+    QTest::newRow("1: compute pass") << FilterTest::NoModel << "M1" << 0 << false << true << false;
+    QTest::newRow("2: selection search")
+        << FilterTest::NoModelOrFirstCalculation << "" << 0 << true << true << true;
+    QTest::newRow("2: calculation, first pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << true << true << true;
+    QTest::newRow("2: calculation, compute pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 3 << false << true << false;
+    QTest::newRow("2: selection, compute pass")
+        << FilterTest::NoModelOrFirstCalculation << "M1" << 0 << true << true << false;
+    QTest::newRow("3: selection, flag set")
+        << FilterTest::NoModelAndFlag << "" << 0 << true << true << true;
+    QTest::newRow("3: selection, flag clear")
+        << FilterTest::NoModelAndFlag << "" << 0 << true << false << false;
+    QTest::newRow("3: calculation, first pass")
+        << FilterTest::NoModelAndFlag << "M1" << 3 << true << true << false;
+}
+
+void TstActuatorSearch::filterTests()
+{
+    QFETCH(FilterTest, test);
+    QFETCH(QString, model);
+    QFETCH(int, toolType);
+    QFETCH(bool, firstPass);
+    QFETCH(bool, flag);
+    QFETCH(bool, filtering);
+
+    ActuatorFixture fx;
+    auto search = fx.makeSearch(quint8(toolType));
+    search->ResultModelNo = model;
+    search->FirstPass = firstPass;
+    QCOMPARE(search->filtering(test, flag), filtering);
+}
+
+void TstActuatorSearch::rerunGivesWhatAFullReadGives_data()
+{
+    QTest::addColumn<QList<int>>("readBefore");
+    QTest::addColumn<QString>("conditions");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("conditions and exclusions")
+        << QList<int>{1, 2, 3, 4} << " AND a_Max>=2000 And ID <> 4" << QList<int>{2, 3};
+    QTest::newRow("no row left") << QList<int>{1, 2, 3, 4} << " AND a_Max>=9000" << QList<int>{};
+    // Rows that were never read must still come back, read whole.
+    QTest::newRow("rows not read before")
+        << QList<int>{3} << " AND a_Max>=2000" << QList<int>{2, 3, 4};
+}
+
+// The re-run keeps the rows it has already read; the rows, their order and their columns
+// must be exactly those of reading the candidate SQL again.
+void TstActuatorSearch::rerunGivesWhatAFullReadGives()
+{
+    QFETCH(QList<int>, readBefore);
+    QFETCH(QString, conditions);
+    QFETCH(QList<int>, expected);
+
+    ActuatorFixture fx;
+    fx.addRow({{"a_Max", 1000.0}});
+    fx.addRow({{"a_Max", 2000.0}, {"Model_No", "second"}});
+    fx.addRow({{"a_Max", 3000.0}, {"F_Max_2", QVariant(QMetaType::fromType<double>())}});
+    fx.addRow({{"a_Max", 4000.0}});
+    auto search = fx.searchOver(readBefore);
+    search->CandidateSQL
+        = QStringLiteral("SELECT * FROM Actuator WHERE (ID=4 OR ID=3 OR ID=2 OR ID=1)")
+          + conditions;
+    QCOMPARE(search->rerunCandidates("test"),
+             expected.isEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
+
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(idsOf(search->QueryData), expected);
+    QCOMPARE(search->QueryData.columns(), full.columns());
+    QCOMPARE(search->QueryData.rows(), full.rows());
+    QCOMPARE(search->QueryData.RecNo(), expected.isEmpty() ? 0 : 1);
+}
+
+// After a candidate query the re-run asks with IN lists; it must still answer exactly what
+// the accumulated text answers.
+void TstActuatorSearch::rerunAfterTheCandidateQuery()
+{
+    ActuatorFixture fx;
+    for (double a : {1000.0, 2000.0, 3000.0, 4000.0, 5000.0})
+        fx.addRow({{"TypeID", 30}, {"a_Max", a}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    QCOMPARE(search->QueryData.RecordCount(), 5);
+
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral(">="), 2000.0);
+    QVERIFY(search->QueryData.Locate(QStringLiteral("ID"), 4));
+    search->excludeCurrentRow();
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral("<="), 4500.0);
+    QCOMPARE(search->CandidateSQL,
+             QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=2 OR ID=3 OR ID=4 OR ID=5)"
+                            " AND a_Max>=2000 And ID <> 4 AND a_Max<=4500"));
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5) AND a_Max>=2000"
+                            " AND a_Max<=4500 AND ID NOT IN (4) ORDER BY ID ASC"));
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 3}));
+    QCOMPARE(search->QueryData.rows(), full.rows());
+
+    // Text added by hand leaves the parts behind: the text itself is run then.
+    search->CandidateSQL += QStringLiteral(" AND ID<>3");
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
+    QCOMPARE(idsOf(search->QueryData), QList<int>{2});
+}
+
+KOVA_REGISTER_TEST(TstActuatorSearch);
+#include "tst_ActuatorSearch.moc"

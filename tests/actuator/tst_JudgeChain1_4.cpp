@@ -1,0 +1,539 @@
+#include "ActuatorFixture.h"
+#include "JudgeChain1_4.h"
+#include "TestRegistry.h"
+
+#include "MessageService.h"
+#include "TraceSink.h"
+
+#include <QTest>
+
+using actuator::ActuatorSearch;
+
+Q_DECLARE_METATYPE(QVariantMap)
+
+namespace {
+
+// Names the judges of a chain run from their trace headers and first lines.
+QStringList judgeSequence(const QStringList &lines)
+{
+    QStringList judges;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.startsWith(QLatin1Char('-')))
+            continue;
+        const QString next = lines.value(i + 1);
+        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
+        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
+        if (label == QLatin1String("LblTemperature"))
+            judges << QStringLiteral("TEMP");
+        else if (label == QLatin1String("Lbla1"))
+            judges << QStringLiteral("ACC");
+        else if (label == QLatin1String("Lbla2"))
+            judges << QStringLiteral("DEC");
+        else if (label == QLatin1String("LblV"))
+            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+                                                                      : QStringLiteral("SPH"));
+        else if (label == QLatin1String("LblL"))
+            judges << QStringLiteral("STK");
+        else if (label == QLatin1String("Lblyadangsudu"))
+            judges << QStringLiteral("PSPD");
+        else if (label == QLatin1String("LblName6"))
+            judges << QStringLiteral("PF");
+        else if (next.contains(QLatin1String("m_Max_Vertical")))
+            judges << QStringLiteral("MVC(%1)").arg(label);
+        else if (next.contains(QLatin1String("LblName5")))
+            judges << QStringLiteral("ROD(%1)").arg(label);
+        else if (next.contains(QLatin1String("m_Max_horizontal_2000")))
+            judges << QStringLiteral("MH2000(%1)").arg(label);
+        else if (next.contains(QLatin1String("m_Max_horizontal_3000")))
+            judges << QStringLiteral("MH3000(%1)").arg(label);
+        else
+            judges << QStringLiteral("?") + line;
+    }
+    return judges;
+}
+
+// Model numbers of the sample catalogue's stroke-50 rows.
+const QString F1 = QStringLiteral("RUX16R-L10-M0-050");
+const QString F2 = QStringLiteral("RUX25R-L12-M1-050");
+const QString F3 = QStringLiteral("RUX32R-L16-M0-050");
+const QString F4 = QStringLiteral("RUX40R-L8-M3-050");
+const QString F5 = QStringLiteral("RUX16R-L6-M4-050");
+const QString G1 = QStringLiteral("RUX16S-L5-M0-050");
+const QString G2 = QStringLiteral("RUX25S-L6-M1-050");
+const QString G4 = QStringLiteral("RUX40S-L16-M0-050");
+
+void applyInputs(TInputValue &in, const QVariantMap &inputs)
+{
+    for (auto it = inputs.begin(); it != inputs.end(); ++it) {
+        if (it.key() == QLatin1String("Voltage_in"))
+            in.Voltage_in = it.value().toString();
+        else
+            setInputField(in, it.key(), it.value().toDouble());
+    }
+}
+
+} // namespace
+
+class TstJudgeChain1_4 : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void verticalMassCurveKey_data();
+    void verticalMassCurveKey();
+    void judgeOrder_data();
+    void judgeOrder();
+    void accelerationClass_data();
+    void accelerationClass();
+    void accelerationClassAbove2000Filters();
+    void verticalMassFallback_data();
+    void verticalMassFallback();
+    void notice_data();
+    void notice();
+    void productCatalogue_data();
+    void productCatalogue();
+    void productCatalogueCurvesExist();
+};
+
+void TstJudgeChain1_4::verticalMassCurveKey_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<double>("lead");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<int>("curve"); // 0: no key
+    QTest::newRow("16 lead 10") << "16" << 10.0 << 1 << 1;
+    QTest::newRow("16 lead 2.5") << "16" << 2.5 << 1 << 3;
+    QTest::newRow("25 lead 6") << "25" << 6.0 << 2 << 2;
+    QTest::newRow("25 lead 3.4 read as 3") << "25" << 3.4 << 2 << 3;
+    QTest::newRow("32 lead 4") << "32" << 4.0 << 3 << 3;
+    QTest::newRow("40 lead 4 is curve 1") << "40" << 4.0 << 4 << 1;
+    QTest::newRow("40 lead 16 is curve 3") << "40" << 16.0 << 4 << 3;
+    QTest::newRow("16 lead 6: no chart") << "16" << 6.0 << 0 << 0;
+    QTest::newRow("size 63: no chart") << "63" << 8.0 << 0 << 0;
+}
+
+void TstJudgeChain1_4::verticalMassCurveKey()
+{
+    QFETCH(QString, size);
+    QFETCH(double, lead);
+    QFETCH(int, picture);
+    QFETCH(int, curve);
+    ResultSet row({"Size_DB", "Feed_screw_lead"}, {{size, lead}});
+    TInputValue in;
+    in.V_in = 250.0;
+    const std::optional<TExpressKey> key = actuator::verticalMassCurveKey(row, in);
+    QCOMPARE(bool(key), curve != 0);
+    if (!key)
+        return;
+    QCOMPARE(key->SeriesName, QStringLiteral("RUX"));
+    QCOMPARE(key->PageNumber, 1);
+    QCOMPARE(key->PictureNumber, picture);
+    QCOMPARE(key->CurveNumber, double(curve));
+    QCOMPARE(key->X, 250.0);
+}
+
+void TstJudgeChain1_4::judgeOrder_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<QStringList>("judges");
+
+    QTest::newRow("positioning, guide, vertical up")
+        << 0 << 0 << 3 << 1000.0 << QStringList{"TEMP", "DEC", "ACC", "SPV", "MVC(Lblm)"};
+    QTest::newRow("positioning, guide, horizontal")
+        << 0 << 0 << 0 << 1000.0 << QStringList{"TEMP", "SPH", "MH2000(Lblm)"};
+    QTest::newRow("positioning, no guide, vertical down")
+        << 0 << 1 << 4 << 1000.0 << QStringList{"TEMP", "ACC", "DEC", "SPV", "MVC(Lblm)"};
+    QTest::newRow("positioning, no guide, horizontal")
+        << 0 << 1 << 0 << 1000.0 << QStringList{"TEMP", "STK", "ROD(Lblm)", "SPH", "MH2000(Lblm)"};
+    QTest::newRow("positioning, horizontal, above 2000")
+        << 0 << 0 << 0 << 2000.5 << QStringList{"TEMP", "SPH", "ACC", "DEC", "MH3000(Lblm)"};
+    QTest::newRow("pushing, guide, vertical")
+        << 1 << 0 << 3 << 1000.0
+        << QStringList{"TEMP", "PSPD", "PF", "SPV", "ACC", "DEC", "MVC(Lblm_jig)"};
+    QTest::newRow("pushing, no guide, vertical")
+        << 1 << 1 << 4 << 1000.0
+        << QStringList{"TEMP", "PSPD", "PF", "SPV", "ACC", "DEC", "MVC(Lblm_jig)"};
+    QTest::newRow("pushing, guide, horizontal")
+        << 1 << 0 << 0 << 1000.0 << QStringList{"TEMP", "PSPD", "PF", "SPH", "MH2000(Lblm_jig)"};
+    QTest::newRow("pushing, no guide, horizontal")
+        << 1 << 1 << 0 << 1000.0
+        << QStringList{"TEMP", "PSPD", "PF", "STK", "ROD(Lblm_jig)", "SPH", "MH2000(Lblm_jig)"};
+    QTest::newRow("pushing, no guide, horizontal, above 2000")
+        << 1 << 1 << 0 << 2500.0 << QStringList{"TEMP", "PSPD",          "PF",
+                                                "STK",  "ROD(Lblm_jig)", "SPH",
+                                                "ACC",  "DEC",           "MH3000(Lblm_jig)"};
+    QTest::newRow("wall mounting runs nothing") << 0 << 0 << 2 << 1000.0 << QStringList{};
+    QTest::newRow("transfer use runs nothing") << 2 << 0 << 0 << 1000.0 << QStringList{};
+}
+
+void TstJudgeChain1_4::judgeOrder()
+{
+    QFETCH(int, use);
+    QFETCH(int, guide);
+    QFETCH(int, mounting);
+    QFETCH(double, a2);
+    QFETCH(QStringList, judges);
+
+    ActuatorFixture fx;
+    const int id = fx.addRow();
+    auto search = fx.searchOver({id});
+    search->InputValue = permissiveInput();
+    search->InputValue.Use_in = use;
+    search->InputValue.Guide_in = guide;
+    search->InputValue.Ms_in = quint8(mounting);
+    search->InputValue.a2_in = a2;
+
+    core::ScopedTraceRecorder trace;
+    QVERIFY(actuator::JudgeChain1_4(*search));
+    QCOMPARE(judgeSequence(trace.lines), judges);
+    QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+}
+
+void TstJudgeChain1_4::accelerationClass_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<double>("a1");
+    QTest::addColumn<double>("a2");
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<double>("accel");
+    QTest::addColumn<double>("massLimit");
+
+    // Columns: a_Max 2800, 2000 class 20 kg, 3000 class 12 kg.
+    QTest::newRow("2000 and 1500, load the 3000 class carries")
+        << 0 << 2000.0 << 1500.0 << 10.0 << 3000.0 << 12.0;
+    QTest::newRow("load exactly the 3000 class") << 0 << 2000.0 << 1500.0 << 12.0 << 3000.0 << 12.0;
+    QTest::newRow("heavier load: 2000 class") << 0 << 2000.0 << 1500.0 << 14.0 << 2000.0 << 20.0;
+    QTest::newRow("deceleration above 2000") << 0 << 1000.0 << 2500.0 << 14.0 << 3000.0 << 12.0;
+    QTest::newRow("pushing, heavier jig") << 1 << 1000.0 << 1000.0 << 14.0 << 2000.0 << 20.0;
+}
+
+// The compute pass of a named model: the class decides the rated acceleration and mass.
+void TstJudgeChain1_4::accelerationClass()
+{
+    QFETCH(int, use);
+    QFETCH(double, a1);
+    QFETCH(double, a2);
+    QFETCH(double, mass);
+    QFETCH(double, accel);
+    QFETCH(double, massLimit);
+
+    ActuatorFixture fx;
+    const int id = fx.addRow(
+        {{"a_Max", 2800.0}, {"m_Max_horizontal_2000", 20.0}, {"m_Max_horizontal_3000", 12.0}});
+    auto search = fx.computeOn(id);
+    search->InputValue = permissiveInput();
+    search->InputValue.Use_in = use;
+    search->InputValue.a1_in = a1;
+    search->InputValue.a2_in = a2;
+    (use == 1 ? search->InputValue.m_jig_in : search->InputValue.m_in) = mass;
+    search->AllowMassMax = -5.0;
+    search->AllowJigMassMax = -5.0;
+
+    QVERIFY(actuator::JudgeChain1_4(*search));
+    QCOMPARE(search->AllowAccelMax, accel);
+    QCOMPARE(search->AllowDecelMax, accel);
+    QCOMPARE(use == 1 ? search->AllowJigMassMax : search->AllowMassMax, massLimit);
+    QCOMPARE(search->CandidateSQL, QStringLiteral("unchanged"));
+}
+
+void TstJudgeChain1_4::accelerationClassAbove2000Filters()
+{
+    ActuatorFixture fx;
+    const int weakAccel = fx.addRow({{"a_Max", 2400.0}});
+    const int weak3000
+        = fx.addRow({{"m_Max_horizontal_3000", 4.0}, {"m_Max_horizontal_2000", 50.0}});
+    const int strong = fx.addRow();
+    auto search = fx.searchOver({weakAccel, weak3000, strong});
+    search->InputValue = permissiveInput();
+    search->InputValue.a1_in = 2500.0;
+    search->InputValue.m_in = 5.0;
+    QVERIFY(actuator::JudgeChain1_4(*search));
+    QCOMPARE(idsOf(search->QueryData), QList<int>{strong});
+    QVERIFY(search->CandidateSQL.endsWith(QStringLiteral(" AND a_Max>=2500 AND a_Max>=1000"
+                                                         " AND m_Max_horizontal_3000>=5")));
+}
+
+void TstJudgeChain1_4::verticalMassFallback_data()
+{
+    QTest::addColumn<QVariantMap>("row");
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("computeItem");
+
+    // Curve RUX 4/3 (size 40, lead 16) gives 20 - 0.01 V: 18 kg at 200 mm/s.
+    const QVariantMap column{{"m_Max_vertical", 8.0}};
+    const QVariantMap curve{{"m_Max_vertical", -1.0}, {"Size_DB", "40"}, {"Feed_screw_lead", 16.0}};
+    const QVariantMap noChart{
+        {"m_Max_vertical", -1.0}, {"Size_DB", "40"}, {"Feed_screw_lead", 10.0}};
+    QTest::newRow("column, at the limit") << column << 8.0 << true << 8.0 << ",m_Max_Vertical=8";
+    QTest::newRow("column, above the limit")
+        << column << 8.5 << false << 8.0 << ",m_Max_Vertical=8";
+    QTest::newRow("curve, below it") << curve << 17.0 << true << 18.0 << ",m_Max_Vertical=18";
+    QTest::newRow("curve, above it") << curve << 18.5 << false << 18.0 << ",m_Max_Vertical=18";
+    QTest::newRow("no chart: never kept")
+        << noChart << 0.0 << false << -1.0 << ",m_Max_Vertical= -";
+}
+
+void TstJudgeChain1_4::verticalMassFallback()
+{
+    QFETCH(QVariantMap, row);
+    QFETCH(double, mass);
+    QFETCH(bool, kept);
+    QFETCH(double, limit);
+    QFETCH(QString, computeItem);
+
+    ActuatorFixture fx;
+    fx.setCurve(QStringLiteral("RUX"), 4, 3, [](double v) { return 20.0 - 0.01 * v; });
+    const int id = fx.addRow(row);
+    const int other = fx.addRow();
+    TInputValue in = permissiveInput();
+    in.V_in = 200.0;
+    in.Ms_in = 3;
+
+    auto search = fx.searchOver({id, other});
+    search->InputValue = in;
+    QVERIFY(actuator::JudgeMassVerticalCurve(*search, 1, mass));
+    QCOMPARE(idsOf(search->QueryData).contains(id), kept);
+
+    auto model = fx.computeOn(id);
+    model->InputValue = in;
+    core::ScopedTraceRecorder trace;
+    QVERIFY(actuator::JudgeMassVerticalCurve(*model, 2, mass));
+    QCOMPARE(model->AllowMassMax, limit);
+    QCOMPARE(model->AllowJigMassMax, limit);
+    QCOMPARE(trace.lines.value(1), QStringLiteral("ID=1,Model_No=M1") + computeItem);
+}
+
+void TstJudgeChain1_4::notice_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<double>("jig");
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("pushing vertical") << 1 << 1 << 3 << 1.0 << "LblNotice_1.Caption";
+    QTest::newRow("pushing with guide, horizontal") << 1 << 0 << 0 << 1.0 << "LblNotice_2.Caption";
+    QTest::newRow("pushing without guide, horizontal") << 1 << 1 << 0 << 1.0 << "";
+    QTest::newRow("positioning vertical") << 0 << 0 << 3 << 1.0 << "";
+    QTest::newRow("pushing vertical, stopped") << 1 << 0 << 4 << 500.0 << "";
+}
+
+void TstJudgeChain1_4::notice()
+{
+    QFETCH(int, use);
+    QFETCH(int, guide);
+    QFETCH(int, mounting);
+    QFETCH(double, jig);
+    QFETCH(QString, notice);
+
+    ActuatorFixture fx;
+    auto search = fx.searchOver({fx.addRow()});
+    search->InputValue = permissiveInput();
+    search->InputValue.Use_in = use;
+    search->InputValue.Guide_in = guide;
+    search->InputValue.Ms_in = quint8(mounting);
+    search->InputValue.m_jig_in = jig;
+    search->NoticeItem = QStringLiteral("stale");
+    ScopedMessageRecorder messages;
+    QCOMPARE(actuator::JudgeChain1_4(*search), jig < 100.0);
+    QCOMPARE(search->NoticeItem, notice);
+}
+
+// Whole searches on the sample catalogue, candidates worked out by hand from
+// data/catalogue/40_actuator_1_4.sql. Every other input stays at: 20 degC, 100 mm/s,
+// 1000 mm/s2 both ways, 1 kg transfer and jig mass, 50 N at 10 mm/s and 50 % duty, L 0,
+// stroke 50, DC24V.
+void TstJudgeChain1_4::productCatalogue_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<QString>("stop"); // the stop message key; empty: the search passed
+    QTest::addColumn<QString>("notice");
+
+    using L = QStringList;
+    using M = QVariantMap;
+    // Type 1, positioning.
+    QTest::newRow("1 pos guide V: decel and curve")
+        << 1 << 0 << 0 << 3 << M{{"a2_in", 3500.0}, {"m_in", 5.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: baseline") << 1 << 0 << 0 << 3 << M{} << L{F1, F2, F3, F4} << ""
+                                             << "";
+    QTest::newRow("1 pos guide V: temperature")
+        << 1 << 0 << 0 << 3 << M{{"Temperature_in", 45.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: speed")
+        << 1 << 0 << 0 << 4 << M{{"V_in", 700.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: mass on the curve")
+        << 1 << 0 << 0 << 3 << M{{"m_in", 20.0}} << L{F4} << ""
+        << "";
+    QTest::newRow("1 pos guide V: too heavy")
+        << 1 << 0 << 0 << 3 << M{{"m_in", 30.0}} << L{} << "MSGJUDGE5"
+        << "";
+    QTest::newRow("1 pos no guide V: accel")
+        << 1 << 0 << 1 << 4 << M{{"a1_in", 3500.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide H: speed")
+        << 1 << 0 << 0 << 0 << M{{"V_in", 900.0}} << L{F3, F4} << ""
+        << "";
+    QTest::newRow("1 pos guide H: 2000 class")
+        << 1 << 0 << 0 << 0 << M{{"m_in", 9.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: 3000 class")
+        << 1 << 0 << 0 << 0 << M{{"a1_in", 2500.0}, {"m_in", 6.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: accel above 3000")
+        << 1 << 0 << 0 << 0 << M{{"a1_in", 3500.0}} << L{F3, F4, F5} << ""
+        << "";
+    QTest::newRow("1 pos guide H: warm, accel, 3000 class")
+        << 1 << 0 << 0 << 0 << M{{"Temperature_in", 45.0}, {"a1_in", 2500.0}, {"m_in", 3.5}}
+        << L{F3} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: stroke")
+        << 1 << 0 << 1 << 0 << M{{"L_in", 400.0}} << L{F2, F3} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: rod")
+        << 1 << 0 << 1 << 0 << M{{"m_in", 10.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 pos no guide H: long stroke and L")
+        << 1 << 0 << 1 << 0 << M{{"Stroke_in", 150.0}, {"L_in", 120.0}, {"m_in", 4.0}}
+        << L{"RUX25R-L12-M1-200", "RUX32R-L16-M0-200", "RUX16R-L6-M4-200"} << ""
+        << "";
+    // Type 1, pushing.
+    QTest::newRow("1 push guide H")
+        << 1 << 1 << 0 << 0
+        << M{{"Temperature_in", 30.0}, {"yadangsudu_in", 22.0}, {"F_in", 100.0}, {"m_jig_in", 3.0}}
+        << L{F2, F3} << ""
+        << "LblNotice_2.Caption";
+    QTest::newRow("1 push V: jig mass")
+        << 1 << 1 << 1 << 3 << M{{"F_in", 55.0}, {"m_jig_in", 10.0}} << L{F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: push speed")
+        << 1 << 1 << 0 << 4 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: force, cold")
+        << 1 << 1 << 0 << 3 << M{{"F_in", 100.0}} << L{F2, F3, F4} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: force, warm")
+        << 1 << 1 << 0 << 3 << M{{"Temperature_in", 30.0}} << L{F1, F2, F3} << ""
+        << "LblNotice_1.Caption";
+    QTest::newRow("1 push V: jig too heavy")
+        << 1 << 1 << 0 << 3 << M{{"m_jig_in", 40.0}} << L{} << "MSG_Actuator_Zhijuzhiliang"
+        << "";
+    QTest::newRow("1 push guide H: warm")
+        << 1 << 1 << 0 << 0 << M{{"Temperature_in", 45.0}} << L{F3} << ""
+        << "LblNotice_2.Caption";
+    QTest::newRow("1 push no guide H")
+        << 1 << 1 << 1 << 0 << M{{"F_in", 100.0}, {"m_jig_in", 10.0}} << L{F2, F3, F5} << ""
+        << "";
+    QTest::newRow("1 push no guide H: push speed")
+        << 1 << 1 << 1 << 0 << M{{"yadangsudu_in", 22.0}} << L{F2, F3, F4, F5} << ""
+        << "";
+    // Type 4.
+    QTest::newRow("4 pos no guide V")
+        << 4 << 0 << 1 << 4 << M{{"m_in", 10.0}, {"V_in", 250.0}, {"a1_in", 3500.0}} << L{G4} << ""
+        << "";
+    QTest::newRow("4 pos guide H")
+        << 4 << 0 << 0 << 0 << M{{"V_in", 500.0}, {"m_in", 8.0}, {"a1_in", 1500.0}}
+        << L{G2, "RUX25S-L5-M4-050"} << ""
+        << "";
+    QTest::newRow("4 push V") << 4 << 1 << 0 << 3
+                              << M{{"Temperature_in", 30.0},
+                                   {"Time_Ratio_in", 100.0},
+                                   {"yadangsudu_in", 5.0},
+                                   {"F_in", 121.0},
+                                   {"m_jig_in", 2.0}}
+                              << L{G2, G4} << ""
+                              << "LblNotice_1.Caption";
+    QTest::newRow("4 push V: curve keeps the light jig") << 4 << 1 << 0 << 3
+                                                         << M{{"Temperature_in", 30.0},
+                                                              {"Time_Ratio_in", 100.0},
+                                                              {"yadangsudu_in", 5.0},
+                                                              {"F_in", 100.0},
+                                                              {"m_jig_in", 2.0}}
+                                                         << L{G1, G2, G4} << ""
+                                                         << "LblNotice_1.Caption";
+    QTest::newRow("4 push V: push speed too low")
+        << 4 << 1 << 0 << 3 << M{{"yadangsudu_in", 3.0}} << L{} << "MSG_Actuator_Yadangsudu"
+        << "";
+    QTest::newRow("4 push no guide H, AC") << 4 << 1 << 1 << 0
+                                           << M{{"Voltage_in", "AC100V"},
+                                                {"Stroke_in", 250.0},
+                                                {"F_in", 300.0},
+                                                {"m_jig_in", 20.0},
+                                                {"a1_in", 2500.0}}
+                                           << L{"RUX32S-L8-M5-300"} << ""
+                                           << "";
+}
+
+void TstJudgeChain1_4::productCatalogue()
+{
+    QFETCH(int, type);
+    QFETCH(int, use);
+    QFETCH(int, guide);
+    QFETCH(int, mounting);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QStringList, models);
+    QFETCH(QString, stop);
+    QFETCH(QString, notice);
+
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    auto search = fx.makeSearch();
+    TInputValue &in = search->InputValue;
+    in = permissiveInput();
+    in.TypeID = quint8(type);
+    in.Use_in = use;
+    in.Guide_in = guide;
+    in.Ms_in = quint8(mounting);
+    in.L_in = 0.0;
+    in.F_in = 50.0;
+    applyInputs(in, inputs);
+
+    ScopedMessageRecorder messages;
+    const bool passed = search->Search();
+    QCOMPARE(passed, stop.isEmpty());
+    QCOMPARE(search->LastMessage.key, stop);
+    if (passed)
+        QCOMPARE(ActuatorFixture::modelsOf(search->QueryData), models);
+    QCOMPARE(search->NoticeItem, notice);
+}
+
+// The -1 vertical masses of the sample rows read charts that the catalogue holds.
+void TstJudgeChain1_4::productCatalogueCurvesExist()
+{
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    ResultSet rows;
+    QVERIFY(fx.dm().GetData(QStringLiteral("SELECT * FROM Actuator WHERE TypeID IN (1, 4)"
+                                           " AND m_Max_vertical=-1"),
+                            rows));
+    QStringList charted;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const std::optional<TExpressKey> key = actuator::verticalMassCurveKey(rows, TInputValue{});
+        if (!key)
+            continue;
+        ResultSet segments;
+        QVERIFY(fx.dm().GetData(
+            QStringLiteral("SELECT a0 FROM Exp WHERE SeriesName=? AND PageNumber=1"
+                           " AND PictureNumber=? AND CurveNumber=? AND SegmentNumber=1"),
+            {key->SeriesName, key->PictureNumber, key->CurveNumber}, segments));
+        QCOMPARE(segments.RecordCount(), 1);
+        QCOMPARE(segments.AsFloat(QStringLiteral("a0")),
+                 ActuatorFixture::ruxMass(key->PictureNumber, int(key->CurveNumber), 0.0));
+        charted << rows.AsString(QStringLiteral("stroke_selection"));
+    }
+    charted.removeDuplicates();
+    QCOMPARE(charted, (QStringList{"RUX40R-L8-M3", "RUX16S-L5-M0", "RUX40S-L16-M0"}));
+}
+
+KOVA_REGISTER_TEST(TstJudgeChain1_4);
+#include "tst_JudgeChain1_4.moc"

@@ -1,0 +1,136 @@
+#include "HistoryReader.h"
+#include "NumberFormat.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using core::history::HistoryReader;
+
+class TstHistoryReader : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { core::NumberFormat::setDecimalSeparator(m_separator); }
+    void numbers_data();
+    void numbers();
+    void booleans_data();
+    void booleans();
+    void integers_data();
+    void integers();
+    void firstOccurrenceAndCase();
+    void missingFile();
+
+private:
+    QString write(const QByteArray &value);
+
+    QTemporaryDir m_dir;
+    QChar m_separator = core::NumberFormat::decimalSeparator();
+};
+
+QString TstHistoryReader::write(const QByteArray &value)
+{
+    const QString path = m_dir.filePath(QStringLiteral("History.ini"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    f.write("[FrmTest]\r\nKey=" + value + "\r\nDecimalSeparator=,\r\n");
+    return path;
+}
+
+void TstHistoryReader::numbers_data()
+{
+    QTest::addColumn<QChar>("readerSeparator");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("comma file, point machine") << QChar('.') << QByteArray("12,5") << 12.5;
+    QTest::newRow("point file, comma machine") << QChar(',') << QByteArray("12.5") << 12.5;
+    QTest::newRow("negative with exponent") << QChar('.') << QByteArray("-1,25E-3") << -0.00125;
+    QTest::newRow("blanks around") << QChar(',') << QByteArray("  0,75 ") << 0.75;
+    QTest::newRow("not a number gives the default") << QChar('.') << QByteArray("abc") << -7.0;
+    QTest::newRow("empty gives the default") << QChar('.') << QByteArray("") << -7.0;
+}
+
+void TstHistoryReader::numbers()
+{
+    QFETCH(QChar, readerSeparator);
+    QFETCH(QByteArray, stored);
+    QFETCH(double, expected);
+    core::NumberFormat::setDecimalSeparator(readerSeparator);
+    const HistoryReader reader(write(stored));
+    // Exact: each text is the shortest form of its double.
+    QCOMPARE(reader.readFloat(QStringLiteral("FrmTest"), QStringLiteral("Key"), -7.0), expected);
+}
+
+void TstHistoryReader::booleans_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("fallback");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("True") << QByteArray("True") << false << true;
+    QTest::newRow("upper case FALSE") << QByteArray("FALSE") << true << false;
+    QTest::newRow("lower case true") << QByteArray("true") << false << true;
+    QTest::newRow("-1 as the writer gives it") << QByteArray("-1") << false << true;
+    QTest::newRow("0 as the writer gives it") << QByteArray("0") << true << false;
+    QTest::newRow("other number") << QByteArray("2") << false << true;
+    QTest::newRow("word gives the default") << QByteArray("yes") << false << false;
+    QTest::newRow("empty gives the default") << QByteArray("") << true << true;
+}
+
+void TstHistoryReader::booleans()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, fallback);
+    QFETCH(bool, expected);
+    const HistoryReader reader(write(stored));
+    QCOMPARE(reader.readBool(QStringLiteral("FrmTest"), QStringLiteral("Key"), fallback),
+             expected);
+}
+
+void TstHistoryReader::integers_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("plain") << QByteArray("13") << 13;
+    QTest::newRow("negative") << QByteArray("-1") << -1;
+    QTest::newRow("blanks") << QByteArray(" 4 ") << 4;
+    QTest::newRow("fraction gives the default") << QByteArray("2,5") << 99;
+    QTest::newRow("too large gives the default") << QByteArray("99999999999") << 99;
+    QTest::newRow("word gives the default") << QByteArray("two") << 99;
+}
+
+void TstHistoryReader::integers()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, expected);
+    const HistoryReader reader(write(stored));
+    QCOMPARE(reader.readInteger(QStringLiteral("FrmTest"), QStringLiteral("Key"), 99), expected);
+}
+
+void TstHistoryReader::firstOccurrenceAndCase()
+{
+    // A tool's keys read from the same section as the control states: the first wins.
+    const QString path = m_dir.filePath(QStringLiteral("twice.ini"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("[FrmOther]\r\nTypeId=7\r\n[FrmActuator]\r\nTypeId=13\r\nDecimalSeparator=.\r\n"
+            "TypeId=4\r\n");
+    f.close();
+    const HistoryReader reader(path);
+    QCOMPARE(reader.readInteger(QStringLiteral("frmactuator"), QStringLiteral("TYPEID"), 1), 13);
+    QVERIFY(reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("typeid")));
+    QVERIFY(!reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("Model")));
+}
+
+void TstHistoryReader::missingFile()
+{
+    const HistoryReader reader(m_dir.filePath(QStringLiteral("none.ini")));
+    QVERIFY(!reader.exists());
+    QCOMPARE(reader.readString(QStringLiteral("FrmTest"), QStringLiteral("Key"),
+                               QStringLiteral("0")),
+             QStringLiteral("0"));
+}
+
+KOVA_REGISTER_TEST(TstHistoryReader);
+#include "tst_HistoryReader.moc"
