@@ -16,12 +16,25 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace actuator {
 
 using core::NumberFormat::floatToStr;
-using core::NumberFormat::sqlNumber;
 
 namespace {
+
+// A number in the candidate SQL: the same 15 significant digits the engineer sees, with a
+// point. A value such as 27.240000000000002 (2.24 + 25) is compared as 27.24, so a limit
+// equal to what was entered is met, as the load-rate table of the result page rates it.
+QString sqlNumber(double value)
+{
+    if (!std::isfinite(value))
+        return core::NumberFormat::sqlNumber(value);
+    QString text = floatToStr(value);
+    text.replace(core::NumberFormat::decimalSeparator(), QLatin1Char('.'));
+    return text;
+}
 
 // A text value inside an SQL literal: quotes doubled, so nothing can end the literal.
 QString quoted(const QString &text)
