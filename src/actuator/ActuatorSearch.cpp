@@ -373,7 +373,13 @@ TExpressResult ActuatorSearch::curve(const TExpressKey &key) const
 {
     if (!m_context.curveValue)
         return TExpressResult{0.0, 1};
-    return m_context.curveValue(key);
+    const TExpressResult result = m_context.curveValue(key);
+    if (result.Failed) {
+        qWarning("actuator search: curve %s/%d/%d/%g could not be read",
+                 qPrintable(key.SeriesName), key.PageNumber, key.PictureNumber, key.CurveNumber);
+        m_curveFailed = true;
+    }
+    return result;
 }
 
 QString ActuatorSearch::text(const QString &name) const
