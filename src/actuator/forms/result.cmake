@@ -1,3 +1,8 @@
 # The result page and its dialogs.
 list(APPEND ACTUATOR_FORMS_SOURCES
+    LoadRateTableWidget.cpp LoadRateTableWidget.h
+    ResultInputsPanel.cpp ResultInputsPanel.h
+    ResultPartsPanel.cpp ResultPartsPanel.h
+    SpeedChartView.cpp SpeedChartView.h
+    TFrmGurippaChange.cpp TFrmGurippaChange.h
 )
