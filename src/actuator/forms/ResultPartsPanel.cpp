@@ -104,7 +104,8 @@ void ResultPartsPanel::buildPartNumbers()
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(0, 150);
 
-    Lblshezhi = sectionTitle(QStringLiteral("Lblshezhi"), QStringLiteral("Set"), this);
+    Lblshezhi = sectionTitle(QStringLiteral("Lblshezhi"), QStringLiteral("Part numbers to order"),
+                             this);
     Lblpinfan1 = label(QStringLiteral("Lblpinfan1"), QStringLiteral("Set"), this);
     Edtpinfan1 = field(QStringLiteral("Edtpinfan1"), this);
     Lbldanti = sectionTitle(QStringLiteral("Lbldanti"), QStringLiteral("Single units"), this);
@@ -168,8 +169,9 @@ void ResultPartsPanel::buildSpecifications()
     RetPower_stand_by = field(QStringLiteral("RetPower_stand_by"), this, Qt::AlignRight);
     SBPower_stand_by = powerUnit(QStringLiteral("SBPower_stand_by"), this);
     LblPower_instantaneous1 = label(QStringLiteral("LblPower_instantaneous1"),
-                                    QStringLiteral("Maximum power"), this);
-    LblPower_instantaneous2 = label(QStringLiteral("LblPower_instantaneous2"), QString(), this);
+                                    QStringLiteral("Maximum instantaneous"), this);
+    LblPower_instantaneous2 = label(QStringLiteral("LblPower_instantaneous2"),
+                                    QStringLiteral("power"), this);
     RetPower_instantaneous = field(QStringLiteral("RetPower_instantaneous"), this, Qt::AlignRight);
     SBPower_instantaneous = powerUnit(QStringLiteral("SBPower_instantaneous"), this);
     captionGuide = label(QStringLiteral("captionGuide"), QStringLiteral("Guide"), this);
@@ -213,7 +215,7 @@ void ResultPartsPanel::buildSpecifications()
     } right[] = {{captionLead, RetFeed_screw_lead, "mm"},
                  {captionRepeatability, RetRepeatability, "mm"},
                  {captionTemperature, RetTemperature, "\u00b0C"},
-                 {captionHumidity, RetHumidity, "%"},
+                 {captionHumidity, RetHumidity, ""}, // the catalogue text carries its unit
                  {captionBodyMass, Retm_Main_body, "kg"}};
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(right[r].caption, r, 4);
@@ -235,6 +237,7 @@ void ResultPartsPanel::buildSpecifications()
     buttons->addWidget(BtnPDF);
     buttons->addWidget(BtnOpenWeb);
     column->addLayout(buttons);
+    column->addStretch(1);
     layOutPowerCaption(LblPower_stand_by1, LblPower_stand_by2);
     layOutPowerCaption(LblPower_instantaneous1, LblPower_instantaneous2);
 }

@@ -37,7 +37,7 @@ TFrmGurippaChange::TFrmGurippaChange(QWidget *parent)
     : TFrmShell(parent)
 {
     setObjectName(formName());
-    setFixedSize(920, 560);
+    setFixedSize(940, 560);
     buildClient();
     // The dialog closes only through its two buttons.
     CloseButton->hide();
@@ -72,10 +72,10 @@ void TFrmGurippaChange::buildClient()
     SGModel->verticalHeader()->hide();
     SGModel->verticalHeader()->setDefaultSectionSize(kRowHeight + 4);
     SGModel->setShowGrid(true);
+    SGModel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The current row stands out black, the others stay white.
     SGModel->setStyleSheet(QStringLiteral(
         "QTableWidget { background: white; gridline-color: #c8c8c8; }"
-        " QTableWidget::item { padding-left: 5px; }"
         " QTableWidget::item:selected { background: black; color: white; }"));
 
     Panel7 = new QFrame(panClient);
@@ -90,6 +90,9 @@ void TFrmGurippaChange::buildClient()
     MemContrlText = new QPlainTextEdit(Panel7);
     MemContrlText->setObjectName(QStringLiteral("MemContrlText"));
     MemContrlText->setReadOnly(true);
+    MemContrlText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MemContrlText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemContrlText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto *panelRow = new QHBoxLayout(Panel7);
     panelRow->setContentsMargins(6, 6, 6, 6);
     panelRow->addWidget(Image3);
