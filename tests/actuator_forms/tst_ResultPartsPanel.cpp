@@ -1,10 +1,15 @@
 #include "ResultPartsPanel.h"
 
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "SpeedChartView.h"
+
 #include "../ui/ScreenGrab.h"
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 
 #include <QLabel>
+#include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +25,7 @@ private Q_SLOTS:
     void showsModelDetails();
     void productPageButton();
     void missingPhotoClearsPicture();
+    void pageComponentsNamedOnce();
 
 private:
     ResultTestEnvironment m_env;
@@ -113,6 +119,31 @@ void TstResultPartsPanel::missingPhotoClearsPicture()
     numbers.ControllerPhoto = QStringLiteral("RUBZZ9.jpg");
     parts.showPartNumbers(numbers);
     QVERIFY(parts.controllerPicture->pixmap().isNull());
+}
+
+// The history file and the text applier find components by name: on the assembled page every
+// name of the result widgets occurs once, and the system's names are there.
+void TstResultPartsPanel::pageComponentsNamedOnce()
+{
+    ResultHostForm host;
+    auto *parts = new ResultPartsPanel(&host);
+    auto *inputs = new ResultInputsPanel(&host);
+    auto *chart = new SpeedChartView(&host);
+    auto *table = new LoadRateTableWidget(&host);
+    parts->registerComponents(host.components());
+    inputs->registerComponents(host.components());
+    chart->registerComponents(host.components());
+    table->registerComponents(host.components());
+    QSet<QString> names;
+    for (QObject *component : host.components().all()) {
+        QVERIFY(!component->objectName().isEmpty());
+        QVERIFY2(!names.contains(component->objectName()), qPrintable(component->objectName()));
+        names.insert(component->objectName());
+    }
+    for (const char *name : {"Edtpinfan1", "sbChange", "BtnOpenWeb", "CBStartPoint_ResultIn",
+                             "SBT5", "SBCalculate", "ChartTime", "RetMax10Min", "SBShuoming11",
+                             "LblName12", "PnlOk", "LblNotice"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
 }
 
 KOVA_REGISTER_TEST(TstResultPartsPanel);

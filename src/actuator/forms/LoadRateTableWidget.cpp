@@ -3,6 +3,7 @@
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "MessageService.h"
+#include "ResultWidgetKit.h"
 #include "NumberFormat.h"
 #include "forms/FormTexts.h"
 #include "units/TSpeedButtonEx.h"
@@ -27,8 +28,8 @@ constexpr int kMarkWidth = 44;
 constexpr int kRowHeight = 26;
 constexpr int kSpacing = 4;
 // A row from its name to its mark, with the row's margins: the verdict spans the same width.
-constexpr int kTableWidth = kNameWidth + kValueWidth + kRangeWidth + kRateWidth + kUnitWidth
-                            + kMarkWidth + 8 * kSpacing;
+constexpr int kTableWidth
+    = kNameWidth + kValueWidth + kRangeWidth + kRateWidth + kUnitWidth + kMarkWidth + 8 * kSpacing;
 
 // Result parameter (series 1) and scheme item of each row's unit buttons.
 struct RowUnit
@@ -37,41 +38,39 @@ struct RowUnit
     int para;
 };
 // Design captions of the rows; the language file replaces them.
-const char *const kRowCaptions[actuator::kLoadRateRows + 1] = {
-    "", "Acceleration", "Deceleration", "Speed", "Transfer mass", "Side load at the rod end",
-    "Pushing force", "Jig mass", "Load factor of the overhangs", "Required thrust",
-    "Pushing speed", "Transfer speed", "Mass of transferred object"};
+const char *const kRowCaptions[actuator::kLoadRateRows + 1] = {"",
+                                                               "Acceleration",
+                                                               "Deceleration",
+                                                               "Speed",
+                                                               "Transfer mass",
+                                                               "Side load at the rod end",
+                                                               "Pushing force",
+                                                               "Jig mass",
+                                                               "Load factor of the overhangs",
+                                                               "Required thrust",
+                                                               "Pushing speed",
+                                                               "Transfer speed",
+                                                               "Mass of transferred object"};
 
 constexpr std::array<RowUnit, actuator::kLoadRateRows + 1> kRowUnits{{
     {0, 0},
-    {900, 900}, {901, 900}, {902, 910}, {903, 920}, {904, 930}, {905, 930},
-    {906, 920}, {907, 960}, {908, 930}, {902, 910}, {916, 230}, {906, 920},
+    {900, 900},
+    {901, 900},
+    {902, 910},
+    {903, 920},
+    {904, 930},
+    {905, 930},
+    {906, 920},
+    {907, 960},
+    {908, 930},
+    {902, 910},
+    {916, 230},
+    {906, 920},
 }};
 
 QLineEdit *makeField(const QString &name, int width, QWidget *parent)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    edit->setFixedSize(width, kRowHeight - 4);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
-
-TSpeedButtonEx *makeButton(const QString &name, int width, QWidget *parent)
-{
-    auto *button = new TSpeedButtonEx(parent);
-    button->setObjectName(name);
-    button->setFixedSize(width, kRowHeight - 4);
-    return button;
-}
-
-QLabel *makeLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
+    return resultkit::resultField(name, parent, Qt::AlignRight, width);
 }
 
 QFrame *makeVerdictPanel(const QString &name, const QColor &colour, QWidget *parent)
@@ -99,8 +98,8 @@ LoadRateTableWidget::LoadRateTableWidget(QWidget *parent)
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    LblRateResult = makeLabel(QStringLiteral("LblRateResult"), QStringLiteral("Load rates of the chosen model"),
-                              this);
+    LblRateResult = resultkit::namedLabel(QStringLiteral("LblRateResult"),
+                                          QStringLiteral("Load rates of the chosen model"), this);
     QFont title = LblRateResult->font();
     title.setBold(true);
     LblRateResult->setFont(title);
@@ -133,11 +132,14 @@ void LoadRateTableWidget::buildHeading()
     auto *line = new QHBoxLayout(Panel119);
     line->setContentsMargins(4, 2, 4, 2);
     line->setSpacing(4);
-    LblName = makeLabel(QStringLiteral("LblName"), QStringLiteral("Item"), Panel119);
-    LblValue = makeLabel(QStringLiteral("LblValue"), QStringLiteral("Operating value"), Panel119);
-    LblMax = makeLabel(QStringLiteral("LblMax"), QStringLiteral("Allowable range"), Panel119);
-    LblRate = makeLabel(QStringLiteral("LblRate"), QStringLiteral("Load rate"), Panel119);
-    LblUnit = makeLabel(QStringLiteral("LblUnit"), QStringLiteral("Unit"), Panel119);
+    LblName = resultkit::namedLabel(QStringLiteral("LblName"), QStringLiteral("Item"), Panel119);
+    LblValue = resultkit::namedLabel(QStringLiteral("LblValue"), QStringLiteral("Operating value"),
+                                     Panel119);
+    LblMax = resultkit::namedLabel(QStringLiteral("LblMax"), QStringLiteral("Allowable range"),
+                                   Panel119);
+    LblRate
+        = resultkit::namedLabel(QStringLiteral("LblRate"), QStringLiteral("Load rate"), Panel119);
+    LblUnit = resultkit::namedLabel(QStringLiteral("LblUnit"), QStringLiteral("Unit"), Panel119);
     const std::array<std::pair<QLabel *, int>, 5> columns{{{LblName, kNameWidth},
                                                            {LblValue, kValueWidth},
                                                            {LblMax, kRangeWidth},
@@ -162,21 +164,21 @@ void LoadRateTableWidget::buildRow(int n)
     auto *line = new QHBoxLayout(r.PnlRow);
     line->setContentsMargins(4, 1, 4, 1);
     line->setSpacing(4);
-    r.LblName = makeLabel(QStringLiteral("LblName") + k, QString::fromLatin1(kRowCaptions[n]),
-                          r.PnlRow);
+    r.LblName = resultkit::namedLabel(QStringLiteral("LblName") + k,
+                                      QString::fromLatin1(kRowCaptions[n]), r.PnlRow);
     r.LblName->setFixedWidth(kNameWidth);
     r.RetValue = makeField(QStringLiteral("RetValue") + k, kValueWidth, r.PnlRow);
     r.RetMax = makeField(QStringLiteral("RetMax") + k, kRangeWidth, r.PnlRow);
     r.RetMax->setAlignment(Qt::AlignCenter);
     r.RetRate = makeField(QStringLiteral("RetRate") + k, kRateWidth, r.PnlRow);
-    r.SBUnit = makeButton(QStringLiteral("SBUnit") + k, kUnitWidth, r.PnlRow);
-    r.SBShuoming = makeButton(QStringLiteral("SBShuoming") + QString::number(n - 1), kMarkWidth,
-                              r.PnlRow);
+    r.SBUnit = resultkit::unitButton(QStringLiteral("SBUnit") + k, kUnitWidth, r.PnlRow);
+    r.SBShuoming = resultkit::unitButton(QStringLiteral("SBShuoming") + QString::number(n - 1),
+                                         kMarkWidth, r.PnlRow);
     // An enabled mark can be clicked for the reason: it looks like a button, an OK does not.
-    r.SBShuoming->setStyleSheet(QStringLiteral(
-        "QToolButton { border: none; font-weight: bold; }"
-        " QToolButton:enabled { border: 1px solid #c00000; border-radius: 3px;"
-        " background: #fff0f0; }"));
+    r.SBShuoming->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; font-weight: bold; }"
+                       " QToolButton:enabled { border: 1px solid #c00000; border-radius: 3px;"
+                       " background: #fff0f0; }"));
     for (QWidget *w : {static_cast<QWidget *>(r.LblName), static_cast<QWidget *>(r.RetValue),
                        static_cast<QWidget *>(r.RetMax), static_cast<QWidget *>(r.RetRate),
                        static_cast<QWidget *>(r.SBUnit), static_cast<QWidget *>(r.SBShuoming)})
@@ -184,15 +186,15 @@ void LoadRateTableWidget::buildRow(int n)
     line->addStretch(1);
 
     // The range ends in their own units: kept off screen, only their texts are used.
-    r.RetMaxMax = makeField(QStringLiteral("RetMax") + k + QStringLiteral("Max"), kValueWidth,
-                            r.PnlRow);
-    r.SBUnitMax = makeButton(QStringLiteral("SBUnitMax") + k, kUnitWidth, r.PnlRow);
+    r.RetMaxMax
+        = makeField(QStringLiteral("RetMax") + k + QStringLiteral("Max"), kValueWidth, r.PnlRow);
+    r.SBUnitMax = resultkit::unitButton(QStringLiteral("SBUnitMax") + k, kUnitWidth, r.PnlRow);
     r.RetMaxMax->hide();
     r.SBUnitMax->hide();
     if (hasLowerEndField(n)) {
         r.RetMaxMin = makeField(QStringLiteral("RetMax") + k + QStringLiteral("Min"), kValueWidth,
                                 r.PnlRow);
-        r.SBUnitMin = makeButton(QStringLiteral("SBUnitMin") + k, kUnitWidth, r.PnlRow);
+        r.SBUnitMin = resultkit::unitButton(QStringLiteral("SBUnitMin") + k, kUnitWidth, r.PnlRow);
         r.RetMaxMin->hide();
         r.SBUnitMin->hide();
     }
@@ -207,20 +209,22 @@ void LoadRateTableWidget::buildFooter()
     PlNotice->setObjectName(QStringLiteral("PlNotice"));
     auto *noticeLine = new QHBoxLayout(PlNotice);
     noticeLine->setContentsMargins(6, 4, 6, 4);
-    LblNotice = makeLabel(QStringLiteral("LblNotice"), QString(), PlNotice);
+    LblNotice = resultkit::namedLabel(QStringLiteral("LblNotice"), QString(), PlNotice);
     LblNotice->setWordWrap(true);
     noticeLine->addWidget(LblNotice);
 
     PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), QColor(200, 30, 30), panResGrid);
-    LblNG = makeLabel(QStringLiteral("LblNG"),
-                      QStringLiteral("NG: an item is outside the allowable range of the model. "
-                                     "Click NG for the reason."),
-                      PnlNG);
+    LblNG = resultkit::namedLabel(
+        QStringLiteral("LblNG"),
+        QStringLiteral("NG: an item is outside the allowable range of the model. "
+                       "Click NG for the reason."),
+        PnlNG);
     PnlOk = makeVerdictPanel(QStringLiteral("PnlOk"), QColor(30, 140, 60), panResGrid);
-    LblOK = makeLabel(QStringLiteral("LblOK"),
-                      QStringLiteral("OK: every shown item is within the allowable range of the "
-                                     "model."),
-                      PnlOk);
+    LblOK = resultkit::namedLabel(
+        QStringLiteral("LblOK"),
+        QStringLiteral("OK: every shown item is within the allowable range of the "
+                       "model."),
+        PnlOk);
     for (QFrame *panel : {PnlNG, PnlOk}) {
         auto *line = new QHBoxLayout(panel);
         line->setContentsMargins(8, 2, 8, 2);
@@ -231,21 +235,21 @@ void LoadRateTableWidget::buildFooter()
 void LoadRateTableWidget::registerComponents(ComponentList &list)
 {
     for (QObject *o : std::initializer_list<QObject *>{LblRateResult, panResGrid, Panel119, LblName,
-                                                      LblValue, LblMax, LblRate, LblUnit})
+                                                       LblValue, LblMax, LblRate, LblUnit})
         list.add(o);
     for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
         const Row &r = m_rows[n];
-        for (QObject *o : std::initializer_list<QObject *>{r.PnlRow, r.LblName, r.RetValue,
-                                                          r.RetMax, r.RetRate, r.SBUnit,
-                                                          r.SBShuoming, r.RetMaxMax, r.SBUnitMax})
+        for (QObject *o :
+             std::initializer_list<QObject *>{r.PnlRow, r.LblName, r.RetValue, r.RetMax, r.RetRate,
+                                              r.SBUnit, r.SBShuoming, r.RetMaxMax, r.SBUnitMax})
             list.add(o);
         if (r.RetMaxMin) {
             list.add(r.RetMaxMin);
             list.add(r.SBUnitMin);
         }
     }
-    for (QObject *o : std::initializer_list<QObject *>{PlNotice, LblNotice, PnlNG, LblNG, PnlOk,
-                                                      LblOK})
+    for (QObject *o :
+         std::initializer_list<QObject *>{PlNotice, LblNotice, PnlNG, LblNG, PnlOk, LblOK})
         list.add(o);
 }
 
@@ -288,10 +292,9 @@ LoadRateTableWidget::ShowLoadRates(const actuator::LoadRateInput &input, const Q
 {
     m_joiner = joiner;
     ClearResult();
-    m_table = actuator::buildLoadRateTable(
-        input, [this](int n, actuator::LoadRateField field, double value) {
-            return shown(n, field, value);
-        });
+    m_table = actuator::buildLoadRateTable(input,
+                                           [this](int n, actuator::LoadRateField field,
+                                                  double value) { return shown(n, field, value); });
     placeRows(m_table.layout);
     for (int n = 1; n <= actuator::kLoadRateRows; ++n)
         showRow(n, m_table.row(n));
@@ -323,7 +326,7 @@ void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
     QList<QWidget *> placed;
     for (int entry : layout.order) {
         QWidget *w = entry == actuator::kNoticePanel ? static_cast<QWidget *>(PlNotice)
-                                                       : m_rows.at(entry).PnlRow;
+                                                     : m_rows.at(entry).PnlRow;
         grid->addWidget(w);
         placed << w;
     }

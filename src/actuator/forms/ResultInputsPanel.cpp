@@ -1,17 +1,15 @@
 #include "ResultInputsPanel.h"
 
 #include "ComponentList.h"
+#include "InputRangeCheck.h"
 #include "MessageService.h"
-#include "NumKeyFilter.h"
+#include "ResultWidgetKit.h"
 #include "NumberFormat.h"
-#include "TUnitManage.h"
-#include "UnitRules.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHash>
@@ -23,6 +21,8 @@
 
 namespace NF = core::NumberFormat;
 using actuator::CycleInput;
+using resultkit::addRow;
+using resultkit::rowGrid;
 
 namespace {
 
@@ -40,95 +40,13 @@ constexpr double kMinPushingDistance = 0.5;
 // The start point must stay this far (mm) before the end of the movement distance.
 constexpr double kStartPointMargin = 0.5;
 
-constexpr int kFieldHeight = 24;
-
-// Runs a handler when the watched field loses the focus to another field of the window.
-class LeaveFilter : public QObject
-{
-public:
-    LeaveFilter(QObject *parent, std::function<void()> handler)
-        : QObject(parent)
-        , m_handler(std::move(handler))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-                m_handler();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    std::function<void()> m_handler;
-};
-
-QLabel *label(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
-
-QComboBox *combo(const QString &name, QWidget *parent)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setFixedHeight(kFieldHeight);
-    c->setMinimumWidth(100);
-    ui::NumKeyFilter::install(c, false);
-    return c;
-}
-
-TSpeedButtonEx *unitButton(const QString &name, QWidget *parent)
-{
-    auto *b = new TSpeedButtonEx(parent);
-    b->setObjectName(name);
-    b->setFixedSize(64, kFieldHeight);
-    return b;
-}
+constexpr int kUnitWidth = 64;
 
 QLineEdit *timeField(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    e->setFixedHeight(kFieldHeight);
-    e->setMinimumWidth(100);
-    return e;
-}
-
-QFrame *panel(const QString &name, QWidget *parent)
-{
-    auto *p = new QFrame(parent);
-    p->setObjectName(name);
-    return p;
-}
-
-void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidget *unit)
-{
-    grid->addWidget(caption, row, 0);
-    grid->addWidget(field, row, 1);
-    grid->addWidget(unit, row, 2);
-}
-
-QGridLayout *rowGrid(QWidget *parent)
-{
-    auto *grid = new QGridLayout(parent);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(4);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnMinimumWidth(0, 150);
-    return grid;
+    QLineEdit *field = resultkit::resultField(name, parent);
+    field->setMinimumWidth(100);
+    return field;
 }
 
 } // namespace
@@ -160,7 +78,7 @@ ResultInputsPanel::~ResultInputsPanel() = default;
 
 void ResultInputsPanel::buildInputs()
 {
-    PnlProperty = panel(QStringLiteral("PnlProperty"), this);
+    PnlProperty = resultkit::namedPanel(QStringLiteral("PnlProperty"), this);
     auto *column = new QVBoxLayout(PnlProperty);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -181,56 +99,70 @@ void ResultInputsPanel::buildInputs()
             if (checked)
                 useClicked();
         });
-
-    PnlPosition = panel(QStringLiteral("PnlPosition"), PnlProperty);
-    auto *position = rowGrid(PnlPosition);
-    LblStroke_ResultIn = label(QStringLiteral("LblStroke_ResultIn"), QStringLiteral("Movement distance"),
-                               PnlPosition);
-    CBStroke_ResultIn = combo(QStringLiteral("CBStroke_ResultIn"), PnlPosition);
-    SBStroke_ResultIn = unitButton(QStringLiteral("SBStroke_ResultIn"), PnlPosition);
-    Lbla1_ResultIn = label(QStringLiteral("Lbla1_ResultIn"), QStringLiteral("Acceleration"),
-                           PnlPosition);
-    CBa1_ResultIn = combo(QStringLiteral("CBa1_ResultIn"), PnlPosition);
-    SBa1_ResultIn = unitButton(QStringLiteral("SBa1_ResultIn"), PnlPosition);
-    Lbla2_ResultIn = label(QStringLiteral("Lbla2_ResultIn"), QStringLiteral("Deceleration"),
-                           PnlPosition);
-    CBa2_ResultIn = combo(QStringLiteral("CBa2_ResultIn"), PnlPosition);
-    SBa2_ResultIn = unitButton(QStringLiteral("SBa2_ResultIn"), PnlPosition);
-    LblV_ResultIn = label(QStringLiteral("LblV_ResultIn"), QStringLiteral("Speed"), PnlPosition);
-    CBV_ResultIn = combo(QStringLiteral("CBV_ResultIn"), PnlPosition);
-    SBV_ResultIn = unitButton(QStringLiteral("SBV_ResultIn"), PnlPosition);
-    addRow(position, 0, LblStroke_ResultIn, CBStroke_ResultIn, SBStroke_ResultIn);
-    addRow(position, 1, Lbla1_ResultIn, CBa1_ResultIn, SBa1_ResultIn);
-    addRow(position, 2, Lbla2_ResultIn, CBa2_ResultIn, SBa2_ResultIn);
-    addRow(position, 3, LblV_ResultIn, CBV_ResultIn, SBV_ResultIn);
+    buildPositionInputs();
+    buildPressingInputs();
     column->addWidget(PnlPosition);
+    column->addWidget(PnlPressing);
+}
 
-    PnlPressing = panel(QStringLiteral("PnlPressing"), PnlProperty);
-    auto *pressing = rowGrid(PnlPressing);
+// One input row: caption label, input and unit button, named <prefix><key>_ResultIn.
+void ResultInputsPanel::addInputRow(QGridLayout *grid, int row, const QString &key,
+                                    const QString &caption, QLabel *&label, QComboBox *&input,
+                                    TSpeedButtonEx *&unit)
+{
+    QWidget *parent = grid->parentWidget();
+    const QString name = key + QStringLiteral("_ResultIn");
+    label = resultkit::namedLabel(QStringLiteral("Lbl") + name, caption, parent);
+    input = resultkit::numericInput(QStringLiteral("CB") + name, parent);
+    unit = resultkit::unitButton(QStringLiteral("SB") + name, kUnitWidth, parent);
+    addRow(grid, row, label, input, unit);
+}
+
+void ResultInputsPanel::buildPositionInputs()
+{
+    PnlPosition = resultkit::namedPanel(QStringLiteral("PnlPosition"), PnlProperty);
+    QGridLayout *grid = rowGrid(PnlPosition);
+    addInputRow(grid, 0, QStringLiteral("Stroke"), QStringLiteral("Movement distance"),
+                LblStroke_ResultIn, CBStroke_ResultIn, SBStroke_ResultIn);
+    addInputRow(grid, 1, QStringLiteral("a1"), QStringLiteral("Acceleration"), Lbla1_ResultIn,
+                CBa1_ResultIn, SBa1_ResultIn);
+    addInputRow(grid, 2, QStringLiteral("a2"), QStringLiteral("Deceleration"), Lbla2_ResultIn,
+                CBa2_ResultIn, SBa2_ResultIn);
+    addInputRow(grid, 3, QStringLiteral("V"), QStringLiteral("Speed"), LblV_ResultIn, CBV_ResultIn,
+                SBV_ResultIn);
+}
+
+void ResultInputsPanel::buildPressingInputs()
+{
+    PnlPressing = resultkit::namedPanel(QStringLiteral("PnlPressing"), PnlProperty);
+    QGridLayout *grid = rowGrid(PnlPressing);
+    // The start point's caption is two labels, one per line.
     auto *startCaption = new QWidget(PnlPressing);
     auto *startLines = new QVBoxLayout(startCaption);
     startLines->setContentsMargins(0, 0, 0, 0);
     startLines->setSpacing(0);
-    LblStartPoint1 = label(QStringLiteral("LblStartPoint1"), QStringLiteral("Pushing start"),
-                           startCaption);
-    LblStartPoint2 = label(QStringLiteral("LblStartPoint2"), QStringLiteral("point"), startCaption);
+    LblStartPoint1 = resultkit::namedLabel(QStringLiteral("LblStartPoint1"),
+                                           QStringLiteral("Pushing start"), startCaption);
+    LblStartPoint2 = resultkit::namedLabel(QStringLiteral("LblStartPoint2"),
+                                           QStringLiteral("point"), startCaption);
     startLines->addWidget(LblStartPoint1);
     startLines->addWidget(LblStartPoint2);
-    CBStartPoint_ResultIn = combo(QStringLiteral("CBStartPoint_ResultIn"), PnlPressing);
-    SBStartPoint_ResultIn = unitButton(QStringLiteral("SBStartPoint_ResultIn"), PnlPressing);
-    LblPressing_speed = label(QStringLiteral("LblPressing_speed"), QStringLiteral("Pushing speed"),
-                              PnlPressing);
-    CBPressing_speed_ResultIn = combo(QStringLiteral("CBPressing_speed_ResultIn"), PnlPressing);
-    SBPressing_speed_ResultIn = unitButton(QStringLiteral("SBPressing_speed_ResultIn"),
-                                           PnlPressing);
-    addRow(pressing, 0, startCaption, CBStartPoint_ResultIn, SBStartPoint_ResultIn);
-    addRow(pressing, 1, LblPressing_speed, CBPressing_speed_ResultIn, SBPressing_speed_ResultIn);
-    column->addWidget(PnlPressing);
+    CBStartPoint_ResultIn
+        = resultkit::numericInput(QStringLiteral("CBStartPoint_ResultIn"), PnlPressing);
+    SBStartPoint_ResultIn
+        = resultkit::unitButton(QStringLiteral("SBStartPoint_ResultIn"), kUnitWidth, PnlPressing);
+    addRow(grid, 0, startCaption, CBStartPoint_ResultIn, SBStartPoint_ResultIn);
+    // The pushing speed's label has no "_ResultIn" in its name.
+    QLabel *caption = nullptr;
+    addInputRow(grid, 1, QStringLiteral("Pressing_speed"), QStringLiteral("Pushing speed"), caption,
+                CBPressing_speed_ResultIn, SBPressing_speed_ResultIn);
+    caption->setObjectName(QStringLiteral("LblPressing_speed"));
+    LblPressing_speed = caption;
 }
 
 void ResultInputsPanel::buildTimes()
 {
-    PnlTimeResult = panel(QStringLiteral("PnlTimeResult"), this);
+    PnlTimeResult = resultkit::namedPanel(QStringLiteral("PnlTimeResult"), this);
     auto *column = new QVBoxLayout(PnlTimeResult);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -244,21 +176,21 @@ void ResultInputsPanel::buildTimes()
             {QStringLiteral("4"), QStringLiteral("Cycle time")}};
         auto *holder = new QWidget(parent);
         auto *grid = rowGrid(holder);
-        caption = label(QStringLiteral("LblT") + n, captions.value(n), holder);
+        caption = resultkit::namedLabel(QStringLiteral("LblT") + n, captions.value(n), holder);
         field = timeField(QStringLiteral("RetT") + n, holder);
-        unit = unitButton(QStringLiteral("SBT") + n, holder);
+        unit = resultkit::unitButton(QStringLiteral("SBT") + n, kUnitWidth, holder);
         addRow(grid, 0, caption, field, unit);
         return holder;
     };
     column->addWidget(timeRow(PnlTimeResult, QStringLiteral("1"), LblT1, RetT1, SBT1));
     column->addWidget(timeRow(PnlTimeResult, QStringLiteral("2"), LblT2, RetT2, SBT2));
     column->addWidget(timeRow(PnlTimeResult, QStringLiteral("3"), LblT3, RetT3, SBT3));
-    PnlT5 = panel(QStringLiteral("PnlT5"), PnlTimeResult);
+    PnlT5 = resultkit::namedPanel(QStringLiteral("PnlT5"), PnlTimeResult);
     auto *t5 = new QVBoxLayout(PnlT5);
     t5->setContentsMargins(0, 0, 0, 0);
     t5->addWidget(timeRow(PnlT5, QStringLiteral("5"), LblT5, RetT5, SBT5));
     column->addWidget(PnlT5);
-    PnlT4 = panel(QStringLiteral("PnlT4"), PnlTimeResult);
+    PnlT4 = resultkit::namedPanel(QStringLiteral("PnlT4"), PnlTimeResult);
     auto *t4 = new QVBoxLayout(PnlT4);
     t4->setContentsMargins(0, 0, 0, 0);
     t4->addWidget(timeRow(PnlT4, QStringLiteral("4"), LblT4, RetT4, SBT4));
@@ -271,16 +203,22 @@ void ResultInputsPanel::buildTimes()
 
 void ResultInputsPanel::registerComponents(ComponentList &list)
 {
+    // clang-format off
     const std::initializer_list<QObject *> components{
-        PnlProperty, RdoUse1_Result, RdoUse2_Result, PnlPosition,
+        PnlProperty, RdoUse1_Result, RdoUse2_Result,
+        PnlPosition,
         LblStroke_ResultIn, CBStroke_ResultIn, SBStroke_ResultIn,
         Lbla1_ResultIn, CBa1_ResultIn, SBa1_ResultIn,
         Lbla2_ResultIn, CBa2_ResultIn, SBa2_ResultIn,
         LblV_ResultIn, CBV_ResultIn, SBV_ResultIn,
-        PnlPressing, LblStartPoint1, LblStartPoint2, CBStartPoint_ResultIn, SBStartPoint_ResultIn,
+        PnlPressing,
+        LblStartPoint1, LblStartPoint2, CBStartPoint_ResultIn, SBStartPoint_ResultIn,
         LblPressing_speed, CBPressing_speed_ResultIn, SBPressing_speed_ResultIn,
-        PnlTimeResult, LblT1, RetT1, SBT1, LblT2, RetT2, SBT2, LblT3, RetT3, SBT3,
-        PnlT5, LblT5, RetT5, SBT5, PnlT4, LblT4, RetT4, SBT4, SBCalculate};
+        PnlTimeResult,
+        LblT1, RetT1, SBT1, LblT2, RetT2, SBT2, LblT3, RetT3, SBT3,
+        PnlT5, LblT5, RetT5, SBT5, PnlT4, LblT4, RetT4, SBT4,
+        SBCalculate};
+    // clang-format on
     for (QObject *o : components)
         list.add(o);
 }
@@ -298,9 +236,10 @@ QList<ResultInputsPanel::Input> ResultInputsPanel::inputs() const
 void ResultInputsPanel::bindUnits(const UnitBinding &binding, const ComponentList &list)
 {
     m_binding = binding;
+    m_ranges.emplace(binding);
     m_list = &list;
-    const int paras[] = {kParaDistance, kParaA1, kParaA2, kParaSpeed, kParaStartPoint,
-                         kParaPushingSpeed};
+    const int paras[]
+        = {kParaDistance, kParaA1, kParaA2, kParaSpeed, kParaStartPoint, kParaPushingSpeed};
     const QList<Input> all = inputs();
     for (int i = 0; i < all.size(); ++i) {
         const Input in = all.at(i);
@@ -310,8 +249,9 @@ void ResultInputsPanel::bindUnits(const UnitBinding &binding, const ComponentLis
                 m_binding->ReadInput(in.combo, *m_list);
             emit resultOutdated();
         });
-        connect(in.button, &QToolButton::clicked, this, [this, in] { m_binding->NextUnit(in.button); });
-        in.combo->installEventFilter(new LeaveFilter(in.combo, [this, in] {
+        connect(in.button, &QToolButton::clicked, this,
+                [this, in] { m_binding->NextUnit(in.button); });
+        in.combo->installEventFilter(new resultkit::LeaveFilter(in.combo, [this, in] {
             if (in.which == CycleInput::MovementDistance)
                 setDistanceLowerLimit();
             checkInput(in);
@@ -354,10 +294,8 @@ QString ResultInputsPanel::captionOf(CycleInput input) const
 void ResultInputsPanel::setRange(TSpeedButtonEx *button, std::optional<double> min,
                                  std::optional<double> max)
 {
-    if (!m_binding)
-        return;
-    TUnitManage::SetParaRange(m_binding->ParaOf(button), -1, min.value_or(0.0),
-                              max.value_or(0.0), min.has_value(), max.has_value());
+    if (m_ranges)
+        m_ranges->setRange(button, min, max);
 }
 
 void ResultInputsPanel::setDistanceLowerLimit()
@@ -430,28 +368,7 @@ void ResultInputsPanel::useClicked()
 
 bool ResultInputsPanel::checkInput(const Input &input)
 {
-    if (!m_binding)
-        return true;
-    const TSinglePara *para = m_binding->ParaOf(input.button);
-    if (!para || !core::units::validUnit(*para, input.button->ItemIndex))
-        return true;
-    const TSinglePop &pop = para->Pops.at(input.button->ItemIndex);
-    // The same check as on leaving the field, without rewriting its text: the start point
-    // keeps its exact value behind the whole number it shows.
-    const core::units::InputCheck check = core::units::checkInput(input.combo->currentText(), pop);
-    switch (check.outcome) {
-    case core::units::InputCheck::Outcome::NotANumber:
-        TUnitManage::ShowConvertError(input.combo->currentText(), m_binding->texts());
-        return false;
-    case core::units::InputCheck::Outcome::OutOfRange:
-        TUnitManage::ShowRangeMessage(captionOf(input.which), input.button->text(),
-                                      check.maxText, check.minText, check.rangeMode,
-                                      m_binding->texts());
-        return false;
-    case core::units::InputCheck::Outcome::Accepted:
-        break;
-    }
-    return true;
+    return !m_ranges || m_ranges->check(input.combo, input.button, captionOf(input.which));
 }
 
 bool ResultInputsPanel::CheckInputs()
@@ -460,8 +377,8 @@ bool ResultInputsPanel::CheckInputs()
     setStartPointRange();
     const bool pushing = !PnlPressing->isHidden();
     for (const Input &input : inputs()) {
-        const bool pushingInput = input.which == CycleInput::StartPoint
-                                  || input.which == CycleInput::PushingSpeed;
+        const bool pushingInput
+            = input.which == CycleInput::StartPoint || input.which == CycleInput::PushingSpeed;
         if ((!pushingInput || pushing) && !checkInput(input)) {
             input.combo->setFocus();
             return false;
@@ -473,20 +390,10 @@ bool ResultInputsPanel::CheckInputs()
 void ResultInputsPanel::showRangeMessage(CycleInput which)
 {
     for (const Input &input : inputs()) {
-        if (input.which != which)
-            continue;
-        const TSinglePara *para = m_binding ? m_binding->ParaOf(input.button) : nullptr;
-        if (!para || !core::units::validUnit(*para, input.button->ItemIndex)) {
-            ShowMessageBox(ui::messageText(QStringLiteral("MSG0017")), captionOf(which),
-                           MsgDlgType::Warning, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
-            return;
+        if (input.which == which && m_ranges) {
+            m_ranges->showRange(input.button, captionOf(which));
+            input.combo->setFocus();
         }
-        const TSinglePop &pop = para->Pops.at(input.button->ItemIndex);
-        TUnitManage::ShowRangeMessage(captionOf(which), input.button->text(),
-                                      NF::floatToStr(pop.InputMax), NF::floatToStr(pop.InputMin),
-                                      pop.Confine + 1, m_binding->texts());
-        input.combo->setFocus();
-        return;
     }
 }
 
@@ -508,8 +415,8 @@ actuator::CycleTimeResult ResultInputsPanel::ShowCycleTime(int Use_in, double re
 {
     ClearTimes();
     setStartPointRange();
-    const actuator::CycleTimeResult r = actuator::computeCycleTime(
-        cycleTimeInput(Use_in, restingTime));
+    const actuator::CycleTimeResult r
+        = actuator::computeCycleTime(cycleTimeInput(Use_in, restingTime));
     switch (r.status) {
     case actuator::CycleStatus::InputRefused:
         showRangeMessage(r.refusedInput);
@@ -529,8 +436,8 @@ actuator::CycleTimeResult ResultInputsPanel::ShowCycleTime(int Use_in, double re
         QLineEdit *field;
         double seconds;
     };
-    QList<Shown> shown{{SBT1, RetT1, r.T1}, {SBT2, RetT2, r.T2}, {SBT3, RetT3, r.T3},
-                       {SBT4, RetT4, r.Total}};
+    QList<Shown> shown{
+        {SBT1, RetT1, r.T1}, {SBT2, RetT2, r.T2}, {SBT3, RetT3, r.T3}, {SBT4, RetT4, r.Total}};
     if (r.pushing)
         shown.append({SBT5, RetT5, r.T5});
     for (const Shown &s : shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CycleTime.h"
+#include "InputRangeCheck.h"
 #include "units/UnitBinding.h"
 
 #include <QWidget>
@@ -10,6 +11,7 @@
 class ComponentList;
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -23,9 +25,9 @@ struct ResultInputsSetup
     double a2_in = 0.0;
     double Stroke_in = 0.0;
     double V_in = 0.0;
-    double pushingSpeed = 0.0;  // the pushing speed of the condition page
-    double modelStroke = 0.0;   // column Stroke of the chosen model: upper movement distance
-    bool pushingChosen = false; // pushing is the use of the condition page
+    double pushingSpeed = 0.0;       // the pushing speed of the condition page
+    double modelStroke = 0.0;        // column Stroke of the chosen model: upper movement distance
+    bool pushingChosen = false;      // pushing is the use of the condition page
     double startPointModulus = 0.8;  // start point = stroke x this
     double startSelectModulus = 0.6; // the one list entry of the start point = stroke x this
 };
@@ -136,6 +138,10 @@ private:
     };
 
     void buildInputs();
+    void buildPositionInputs();
+    void buildPressingInputs();
+    void addInputRow(QGridLayout *grid, int row, const QString &key, const QString &caption,
+                     QLabel *&label, QComboBox *&input, TSpeedButtonEx *&unit);
     void buildTimes();
     QList<Input> inputs() const;
     QString captionOf(actuator::CycleInput input) const;
@@ -146,6 +152,7 @@ private:
     void setRange(TSpeedButtonEx *button, std::optional<double> min, std::optional<double> max);
 
     std::optional<UnitBinding> m_binding;
+    std::optional<InputRangeCheck> m_ranges;
     const ComponentList *m_list = nullptr;
     bool m_pushingOnConditionPage = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ComponentList.h"
 #include "Globals.h"
+#include "ResultWidgetKit.h"
 #include "TBaseClass.h"
 #include "TFrmGurippaChange.h"
 #include "TXMLLan.h"
@@ -20,33 +21,12 @@
 
 namespace {
 
-constexpr int kFieldHeight = 24;
+constexpr int kFieldHeight = resultkit::kFieldHeight;
 constexpr QSize kPhotoSize(150, 112);
-
-QLabel *label(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(name);
-    return l;
-}
 
 QLineEdit *field(const QString &name, QWidget *parent, Qt::Alignment alignment = Qt::AlignLeft)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setReadOnly(true);
-    e->setFixedHeight(kFieldHeight);
-    e->setAlignment(alignment | Qt::AlignVCenter);
-    return e;
-}
-
-QLabel *sectionTitle(const QString &name, const QString &text, QWidget *parent)
-{
-    QLabel *l = label(name, text, parent);
-    QFont bold = l->font();
-    bold.setBold(true);
-    l->setFont(bold);
-    return l;
+    return resultkit::resultField(name, parent, alignment);
 }
 
 // A unit shown beside a specification; fixed, the catalogue gives these figures in it.
@@ -104,14 +84,17 @@ void ResultPartsPanel::buildPartNumbers()
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(0, 150);
 
-    Lblshezhi = sectionTitle(QStringLiteral("Lblshezhi"), QStringLiteral("Part numbers to order"),
-                             this);
-    Lblpinfan1 = label(QStringLiteral("Lblpinfan1"), QStringLiteral("Set"), this);
+    Lblshezhi = resultkit::sectionTitle(QStringLiteral("Lblshezhi"),
+                                        QStringLiteral("Part numbers to order"), this);
+    Lblpinfan1 = resultkit::namedLabel(QStringLiteral("Lblpinfan1"), QStringLiteral("Set"), this);
     Edtpinfan1 = field(QStringLiteral("Edtpinfan1"), this);
-    Lbldanti = sectionTitle(QStringLiteral("Lbldanti"), QStringLiteral("Single units"), this);
-    Lblpinfan2 = label(QStringLiteral("Lblpinfan2"), QStringLiteral("Actuator"), this);
+    Lbldanti
+        = resultkit::sectionTitle(QStringLiteral("Lbldanti"), QStringLiteral("Single units"), this);
+    Lblpinfan2
+        = resultkit::namedLabel(QStringLiteral("Lblpinfan2"), QStringLiteral("Actuator"), this);
     Edtpinfan2 = field(QStringLiteral("Edtpinfan2"), this);
-    Lblpinfan3 = label(QStringLiteral("Lblpinfan3"), QStringLiteral("Controller"), this);
+    Lblpinfan3
+        = resultkit::namedLabel(QStringLiteral("Lblpinfan3"), QStringLiteral("Controller"), this);
     Edtpinfan3 = field(QStringLiteral("Edtpinfan3"), this);
     for (QLineEdit *e : {Edtpinfan1, Edtpinfan2, Edtpinfan3}) {
         QFont mono = e->font();
@@ -148,8 +131,8 @@ void ResultPartsPanel::buildPartNumbers()
 void ResultPartsPanel::buildSpecifications()
 {
     auto *column = static_cast<QVBoxLayout *>(layout());
-    captionSpecifications = sectionTitle(QStringLiteral("captionSpecifications"),
-                                         QStringLiteral("Specifications"), this);
+    captionSpecifications = resultkit::sectionTitle(QStringLiteral("captionSpecifications"),
+                                                    QStringLiteral("Specifications"), this);
     column->addWidget(captionSpecifications);
 
     auto *grid = new QGridLayout;
@@ -159,38 +142,43 @@ void ResultPartsPanel::buildSpecifications()
     grid->setColumnStretch(5, 1);
     grid->setColumnMinimumWidth(3, 16);
 
-    captionPowerRated = label(QStringLiteral("captionPowerRated"), QStringLiteral("Rated power"),
-                              this);
+    captionPowerRated = resultkit::namedLabel(QStringLiteral("captionPowerRated"),
+                                              QStringLiteral("Rated power"), this);
     RetPower_rated = field(QStringLiteral("RetPower_rated"), this, Qt::AlignRight);
     SBPower_rated = powerUnit(QStringLiteral("SBPower_rated"), this);
-    LblPower_stand_by1 = label(QStringLiteral("LblPower_stand_by1"), QStringLiteral("Stand-by power"),
-                               this);
-    LblPower_stand_by2 = label(QStringLiteral("LblPower_stand_by2"), QString(), this);
+    LblPower_stand_by1 = resultkit::namedLabel(QStringLiteral("LblPower_stand_by1"),
+                                               QStringLiteral("Stand-by power"), this);
+    LblPower_stand_by2
+        = resultkit::namedLabel(QStringLiteral("LblPower_stand_by2"), QString(), this);
     RetPower_stand_by = field(QStringLiteral("RetPower_stand_by"), this, Qt::AlignRight);
     SBPower_stand_by = powerUnit(QStringLiteral("SBPower_stand_by"), this);
-    LblPower_instantaneous1 = label(QStringLiteral("LblPower_instantaneous1"),
-                                    QStringLiteral("Maximum instantaneous"), this);
-    LblPower_instantaneous2 = label(QStringLiteral("LblPower_instantaneous2"),
-                                    QStringLiteral("power"), this);
+    LblPower_instantaneous1 = resultkit::namedLabel(QStringLiteral("LblPower_instantaneous1"),
+                                                    QStringLiteral("Maximum instantaneous"), this);
+    LblPower_instantaneous2 = resultkit::namedLabel(QStringLiteral("LblPower_instantaneous2"),
+                                                    QStringLiteral("power"), this);
     RetPower_instantaneous = field(QStringLiteral("RetPower_instantaneous"), this, Qt::AlignRight);
     SBPower_instantaneous = powerUnit(QStringLiteral("SBPower_instantaneous"), this);
-    captionGuide = label(QStringLiteral("captionGuide"), QStringLiteral("Guide"), this);
+    captionGuide
+        = resultkit::namedLabel(QStringLiteral("captionGuide"), QStringLiteral("Guide"), this);
     RetGuide = field(QStringLiteral("RetGuide"), this);
-    captionDrive = label(QStringLiteral("captionDrive"), QStringLiteral("Drive"), this);
+    captionDrive
+        = resultkit::namedLabel(QStringLiteral("captionDrive"), QStringLiteral("Drive"), this);
     RetDrive = field(QStringLiteral("RetDrive"), this);
 
-    captionLead = label(QStringLiteral("captionLead"), QStringLiteral("Screw lead"), this);
+    captionLead
+        = resultkit::namedLabel(QStringLiteral("captionLead"), QStringLiteral("Screw lead"), this);
     RetFeed_screw_lead = field(QStringLiteral("RetFeed_screw_lead"), this, Qt::AlignRight);
-    captionRepeatability = label(QStringLiteral("captionRepeatability"),
-                                 QStringLiteral("Repeatability"), this);
+    captionRepeatability = resultkit::namedLabel(QStringLiteral("captionRepeatability"),
+                                                 QStringLiteral("Repeatability"), this);
     RetRepeatability = field(QStringLiteral("RetRepeatability"), this, Qt::AlignRight);
-    captionTemperature = label(QStringLiteral("captionTemperature"),
-                               QStringLiteral("Ambient temperature"), this);
+    captionTemperature = resultkit::namedLabel(QStringLiteral("captionTemperature"),
+                                               QStringLiteral("Ambient temperature"), this);
     RetTemperature = field(QStringLiteral("RetTemperature"), this, Qt::AlignRight);
-    captionHumidity = label(QStringLiteral("captionHumidity"), QStringLiteral("Ambient humidity"),
-                            this);
+    captionHumidity = resultkit::namedLabel(QStringLiteral("captionHumidity"),
+                                            QStringLiteral("Ambient humidity"), this);
     RetHumidity = field(QStringLiteral("RetHumidity"), this, Qt::AlignRight);
-    captionBodyMass = label(QStringLiteral("captionBodyMass"), QStringLiteral("Body mass"), this);
+    captionBodyMass = resultkit::namedLabel(QStringLiteral("captionBodyMass"),
+                                            QStringLiteral("Body mass"), this);
     Retm_Main_body = field(QStringLiteral("Retm_Main_body"), this, Qt::AlignRight);
 
     grid->addWidget(captionPowerRated, 0, 0);
@@ -244,16 +232,22 @@ void ResultPartsPanel::buildSpecifications()
 
 void ResultPartsPanel::registerComponents(ComponentList &list)
 {
+    // clang-format off
     const std::initializer_list<QObject *> components{
-        Lblshezhi, Lblpinfan1, Edtpinfan1, Lbldanti, Lblpinfan2, Edtpinfan2, Lblpinfan3,
-        Edtpinfan3, sbChange, controllerPicture, captionSpecifications,
+        Lblshezhi, Lblpinfan1, Edtpinfan1,
+        Lbldanti, Lblpinfan2, Edtpinfan2, Lblpinfan3, Edtpinfan3,
+        sbChange, controllerPicture,
+        captionSpecifications,
         captionPowerRated, RetPower_rated, SBPower_rated,
         LblPower_stand_by1, LblPower_stand_by2, RetPower_stand_by, SBPower_stand_by,
         LblPower_instantaneous1, LblPower_instantaneous2, RetPower_instantaneous,
-        SBPower_instantaneous, captionGuide, RetGuide, captionDrive, RetDrive,
+        SBPower_instantaneous,
+        captionGuide, RetGuide, captionDrive, RetDrive,
         captionLead, RetFeed_screw_lead, captionRepeatability, RetRepeatability,
         captionTemperature, RetTemperature, captionHumidity, RetHumidity,
-        captionBodyMass, Retm_Main_body, BtnOpenWeb, BtnPDF};
+        captionBodyMass, Retm_Main_body,
+        BtnOpenWeb, BtnPDF};
+    // clang-format on
     for (QObject *o : components)
         list.add(o);
 }
@@ -269,8 +263,8 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
     QPixmap photo;
     if (!file.isEmpty() && photo.load(file))
-        controllerPicture->setPixmap(photo.scaled(kPhotoSize - QSize(6, 6), Qt::KeepAspectRatio,
-                                                  Qt::SmoothTransformation));
+        controllerPicture->setPixmap(
+            photo.scaled(kPhotoSize - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         controllerPicture->clear();
 }
@@ -351,8 +345,8 @@ bool ResultPartsPanel::takeChosenController(const TFrmGurippaChange &chooser,
 {
     if (!chooser.IsOK)
         return false;
-    const std::optional<actuator::PartNumbers> parts =
-        actuator::controllerPartNumbers(model, chooser.chosenSlot(), voltageItemIndex);
+    const std::optional<actuator::PartNumbers> parts
+        = actuator::controllerPartNumbers(model, chooser.chosenSlot(), voltageItemIndex);
     if (!parts)
         return false;
     showPartNumbers(*parts);

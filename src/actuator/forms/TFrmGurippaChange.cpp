@@ -43,11 +43,10 @@ TFrmGurippaChange::TFrmGurippaChange(QWidget *parent)
     CloseButton->hide();
     connect(BtnOk, &QPushButton::clicked, this, &TFrmGurippaChange::BtnOkClick);
     connect(BtnCancel, &QPushButton::clicked, this, &TFrmGurippaChange::BtnCancelClick);
-    connect(SGModel, &QTableWidget::currentCellChanged, this,
-            [this](int row, int, int, int) {
-                if (row >= 0)
-                    ShowController(row);
-            });
+    connect(SGModel, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
+        if (row >= 0)
+            ShowController(row);
+    });
 }
 
 TFrmGurippaChange::~TFrmGurippaChange() = default;
@@ -74,9 +73,9 @@ void TFrmGurippaChange::buildClient()
     SGModel->setShowGrid(true);
     SGModel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // The current row stands out black, the others stay white.
-    SGModel->setStyleSheet(QStringLiteral(
-        "QTableWidget { background: white; gridline-color: #c8c8c8; }"
-        " QTableWidget::item:selected { background: black; color: white; }"));
+    SGModel->setStyleSheet(
+        QStringLiteral("QTableWidget { background: white; gridline-color: #c8c8c8; }"
+                       " QTableWidget::item:selected { background: black; color: white; }"));
 
     Panel7 = new QFrame(panClient);
     Panel7->setObjectName(QStringLiteral("Panel7"));
@@ -136,8 +135,8 @@ void TFrmGurippaChange::setRows(const QList<QStringList> &rows)
     }
 }
 
-void TFrmGurippaChange::fillControllerChoice(
-    const QList<actuator::TControllerDataRecord> &records, const QString &currentPartNo)
+void TFrmGurippaChange::fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
+                                             const QString &currentPartNo)
 {
     MemoMode = false;
     BtnCancel->show();
@@ -201,7 +200,8 @@ void TFrmGurippaChange::ShowController(int Row)
         name = actuator::controllerCode(
             photoOf(QStringLiteral("Controller_") + slot + QStringLiteral("_Photo")));
     }
-    const QString file = actuator::controllerPictureFile(ProgramPath, name + QStringLiteral(".jpg"));
+    const QString file
+        = actuator::controllerPictureFile(ProgramPath, name + QStringLiteral(".jpg"));
     QPixmap picture;
     if (file.isEmpty() || !picture.load(file)) {
         Image3->clear();
@@ -222,11 +222,10 @@ void TFrmGurippaChange::showEvent(QShowEvent *event)
         if (auto *w = qobject_cast<QWidget *>(sender))
             labHint->setText(ui::displayText(w->toolTip()));
     };
-    ui::applyFormTexts(this, [showHint](QObject *sender, Qt::KeyboardModifiers, int, int) {
-        showHint(sender);
-    });
-    for (QWidget *w : std::initializer_list<QWidget *>{BtnOk, BtnCancel, SGModel, Panel7,
-                                                       MemContrlText, Image3})
+    ui::applyFormTexts(
+        this, [showHint](QObject *sender, Qt::KeyboardModifiers, int, int) { showHint(sender); });
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{BtnOk, BtnCancel, SGModel, Panel7, MemContrlText, Image3})
         ui::setHintHandler(w, MemoMode ? ::HintHandler() : ::HintHandler(showHint));
     ui::setShowHint(BtnOk, !MemoMode);
     labHint->clear();
