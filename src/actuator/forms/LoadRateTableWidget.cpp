@@ -133,8 +133,7 @@ void LoadRateTableWidget::buildHeading()
     line->setContentsMargins(4, 2, 4, 2);
     line->setSpacing(4);
     LblName = resultkit::namedLabel(QStringLiteral("LblName"), QStringLiteral("Item"), Panel119);
-    LblValue = resultkit::namedLabel(QStringLiteral("LblValue"), QStringLiteral("Operating value"),
-                                     Panel119);
+    LblValue = resultkit::namedLabel(QStringLiteral("LblValue"), QStringLiteral("Value"), Panel119);
     LblMax = resultkit::namedLabel(QStringLiteral("LblMax"), QStringLiteral("Allowable range"),
                                    Panel119);
     LblRate
