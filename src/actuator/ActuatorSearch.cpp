@@ -209,7 +209,12 @@ bool ActuatorSearch::RunJudgeChain()
 {
     TraceInputValue();
     const JudgeChainFunction chain = judgeChainFor(InputValue.TypeID);
-    return chain ? chain(*this) : true;
+    if (!chain) {
+        // Every chain sets its own notice; without one no notice of an earlier search stays.
+        NoticeItem.clear();
+        return true;
+    }
+    return chain(*this);
 }
 
 void ActuatorSearch::TraceInputValue() const
