@@ -150,6 +150,8 @@ private Q_SLOTS:
     void fixedText();
     void checkInput_data();
     void checkInput();
+    void checkInputNotANumber_data();
+    void checkInputNotANumber();
     void rangeMessage_data();
     void rangeMessage();
     void showRangeMessageBox();
@@ -482,7 +484,6 @@ void TstTUnitManage::checkInput_data()
 
     const int ok = int(Outcome::Accepted);
     const int out = int(Outcome::OutOfRange);
-    const int nan = int(Outcome::NotANumber);
     // The rounded value is checked, not the typed one.
     QTest::newRow("rounds onto max, Confine 0 rejects")
         << "99.96" << 1 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100.0";
@@ -528,8 +529,42 @@ void TstTUnitManage::checkInput_data()
                                    << "12.5";
     QTest::newRow("blanks around a number") << " 12.5 " << 1 << 0.0 << 100.0 << 3 << ok << 12.5
                                             << true << "12.5";
-    QTest::newRow("not a number") << "12a" << 1 << 0.0 << 100.0 << 3 << nan << 0.0 << false
-                                  << "";
+}
+
+void TstTUnitManage::checkInputNotANumber_data()
+{
+    QTest::addColumn<int>("confine");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("rewrite");
+
+    // The text that is not a number is checked as 0; the caller fails the check anyway.
+    QTest::newRow("0 inside: the field shows 0 with the decimals")
+        << 3 << 0.0 << int(Outcome::Accepted) << true;
+    QTest::newRow("0 below the limit: range message too")
+        << 3 << 1.0 << int(Outcome::OutOfRange) << false;
+    QTest::newRow("0 on an excluded limit") << 0 << 0.0 << int(Outcome::OutOfRange) << false;
+    QTest::newRow("no range mode: the text stays") << 9 << 1.0 << int(Outcome::Accepted) << false;
+}
+
+void TstTUnitManage::checkInputNotANumber()
+{
+    QFETCH(int, confine);
+    QFETCH(double, min);
+    QFETCH(int, outcome);
+    QFETCH(bool, rewrite);
+    TSinglePop pop;
+    pop.Avail_DecPoint = 2;
+    pop.InputMin = min;
+    pop.InputMax = 100.0;
+    pop.Confine = confine;
+    const core::units::InputCheck r = core::units::checkInput(QStringLiteral(" 12a "), pop);
+    QVERIFY(!r.number);
+    QCOMPARE(int(r.outcome), outcome);
+    QCOMPARE(r.value, 0.0);
+    QCOMPARE(r.rewrite, rewrite);
+    QCOMPARE(r.roundedText, QStringLiteral("0.00"));
+    QVERIFY(core::units::checkInput(QStringLiteral("-"), pop).number);
 }
 
 void TstTUnitManage::checkInput()
@@ -553,6 +588,7 @@ void TstTUnitManage::checkInput()
     QCOMPARE(r.value, checked); // read back from the rounded text: exact
     QCOMPARE(r.rewrite, rewrite);
     QCOMPARE(r.roundedText, rounded);
+    QVERIFY(r.number);
     if (r.outcome == Outcome::OutOfRange) {
         QCOMPARE(r.rangeMode, confine + 1);
         QCOMPARE(r.minText, core::NumberFormat::floatToStr(min));
