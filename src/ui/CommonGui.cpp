@@ -6,6 +6,7 @@
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "TUnitManage.h"
+#include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
 
 #include <QAbstractButton>
@@ -215,6 +216,16 @@ bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
     if (ShowError)
         ShowPlainMessage(QStringLiteral("Load Image Error!(") + file.path + QLatin1Char(')'));
     return false;
+}
+
+void CopyLabelHint(QLabel *Label, QWidget *Edit)
+{
+    const bool isEdit = qobject_cast<QLineEdit *>(Edit) || qobject_cast<QTextEdit *>(Edit)
+                        || qobject_cast<QPlainTextEdit *>(Edit);
+    if (!Label || !isEdit)
+        return;
+    Edit->setToolTip(Label->toolTip());
+    ui::setHintHandler(Edit, ui::hintHandlerOf(Label));
 }
 
 void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan)

@@ -6,6 +6,7 @@
 #include "NumberFormat.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "language/HintHook.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,9 +14,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void enterMovesFocus();
     void setInputEnabledCombo();
     void focusFrameOnlyOnce();
+    void copyLabelHint_data();
+    void copyLabelHint();
     void addMissingTextsWithoutForm();
 
 private:
@@ -250,6 +255,46 @@ void TstCommonGui::focusFrameOnlyOnce()
     QCOMPARE(frames.size(), 1);
     QCOMPARE(frames.first()->geometry(), QRect(9, 39, 82, 22));
     QCOMPARE(FocusShape.data(), frames.first());
+}
+
+void TstCommonGui::copyLabelHint_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("edit") << "edit" << true;
+    QTest::newRow("rich edit") << "rich edit" << true;
+    QTest::newRow("memo") << "memo" << true;
+    QTest::newRow("combo box is left alone") << "combo" << false;
+}
+
+void TstCommonGui::copyLabelHint()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, copied);
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("Folder name"), &parent);
+    label->setToolTip(QStringLiteral("Name of the folder"));
+    QList<QObject *> senders;
+    ui::setHintHandler(label, [&senders](QObject *sender) { senders << sender; });
+    QWidget *edit = nullptr;
+    if (kind == QLatin1String("edit"))
+        edit = new QLineEdit(&parent);
+    else if (kind == QLatin1String("rich edit"))
+        edit = new QTextEdit(&parent);
+    else if (kind == QLatin1String("memo"))
+        edit = new QPlainTextEdit(&parent);
+    else
+        edit = new QComboBox(&parent);
+    edit->setToolTip(QStringLiteral("own hint"));
+
+    CopyLabelHint(label, edit);
+    QCOMPARE(edit->toolTip(), copied ? label->toolTip() : QStringLiteral("own hint"));
+    QCOMPARE(ui::hasHintHandler(edit), copied);
+    if (copied) {
+        // The label's handler now also reports the edit, whose hint the hint line then shows.
+        ui::hintHandlerOf(edit)(edit);
+        QCOMPARE(senders, QList<QObject *>{edit});
+    }
 }
 
 void TstCommonGui::addMissingTextsWithoutForm()
