@@ -8,6 +8,7 @@
 #include "TUnitManage.h"
 #include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -132,8 +133,11 @@ QString captionOf(QObject *component)
     return component->property("text").toString();
 }
 
+// Buttons, labels, radio buttons and skin buttons; a picture is shown by a label but is none.
 bool takesCaptionText(QObject *component)
 {
+    if (qobject_cast<PictureBox *>(component))
+        return false;
     return qobject_cast<QPushButton *>(component) || qobject_cast<QLabel *>(component)
            || qobject_cast<QRadioButton *>(component) || component->inherits("TSkinButton");
 }
