@@ -7,11 +7,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 struct Seen
 {
     QStringList captions; // of the dialog's buttons, in their order
+    QList<int> widths;    // of the same buttons
+    int neededForLongest = 0;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     Qt::WindowFlags flags;
@@ -30,6 +34,9 @@ void answerWhenShown(const QString &press, Seen *seen)
         QAbstractButton *target = nullptr;
         for (QAbstractButton *b : box->buttons()) {
             seen->captions << b->text();
+            seen->widths << b->width();
+            seen->neededForLongest = std::max(seen->neededForLongest,
+                                              box->fontMetrics().horizontalAdvance(b->text()) + 5);
             if (b->text() == press)
                 target = b;
         }
@@ -49,6 +56,7 @@ private Q_SLOTS:
     void buttons_data();
     void buttons();
     void textAndFrame();
+    void longCaptionWidensEveryButton();
 };
 
 void TstGuiMessageService::buttons_data()
@@ -108,6 +116,20 @@ void TstGuiMessageService::textAndFrame()
     QVERIFY(!seen.flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!seen.flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(seen.flags.testFlag(Qt::CustomizeWindowHint));
+}
+
+void TstGuiMessageService::longCaptionWidensEveryButton()
+{
+    GuiMessageService service;
+    Seen seen;
+    const QString longYes = QStringLiteral("Save the selection under a new name");
+    answerWhenShown(longYes, &seen);
+    service.show({QStringLiteral("Save?"), QStringLiteral("KOVA"), MsgDlgType::Confirmation,
+                  MsgButtons::Yes | MsgButtons::No,
+                  longYes + QStringLiteral(";No;OK;Cancel;Save;Don't save"), 1, true});
+    QCOMPARE(seen.widths.size(), 2);
+    QCOMPARE(seen.widths.at(0), seen.widths.at(1));
+    QVERIFY(seen.widths.at(0) >= seen.neededForLongest);
 }
 
 KOVA_REGISTER_TEST(TstGuiMessageService);
