@@ -6,7 +6,9 @@
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "TUnitManage.h"
+#include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/PictureBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -131,8 +133,11 @@ QString captionOf(QObject *component)
     return component->property("text").toString();
 }
 
+// Buttons, labels, radio buttons and skin buttons; a picture is shown by a label but is none.
 bool takesCaptionText(QObject *component)
 {
+    if (qobject_cast<PictureBox *>(component))
+        return false;
     return qobject_cast<QPushButton *>(component) || qobject_cast<QLabel *>(component)
            || qobject_cast<QRadioButton *>(component) || component->inherits("TSkinButton");
 }
@@ -215,6 +220,16 @@ bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
     if (ShowError)
         ShowPlainMessage(QStringLiteral("Load Image Error!(") + file.path + QLatin1Char(')'));
     return false;
+}
+
+void CopyLabelHint(QLabel *Label, QWidget *Edit)
+{
+    const bool isEdit = qobject_cast<QLineEdit *>(Edit) || qobject_cast<QTextEdit *>(Edit)
+                        || qobject_cast<QPlainTextEdit *>(Edit);
+    if (!Label || !isEdit)
+        return;
+    Edit->setToolTip(Label->toolTip());
+    ui::setHintHandler(Edit, ui::hintHandlerOf(Label));
 }
 
 void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan)

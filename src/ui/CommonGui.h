@@ -42,6 +42,11 @@ void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOw
 // Image keeps its picture when nothing loads. True when a picture was loaded.
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError);
 
+// When Edit is an edit or a memo, gives it the hint and the mouse-move (hint) handler of
+// Label, so that the hint line shows the label's hint over the edit too; any other control is
+// left alone.
+void CopyLabelHint(QLabel *Label, QWidget *Edit);
+
 // Adds "<component>.Caption" with the current caption to the form's element of the
 // language file for every button, label, radio button and skin button that lacks it.
 void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan);

@@ -27,9 +27,12 @@ int GuiMessageService::show(const MessageRequest &request)
     // Language texts join lines with a carriage return; widgets need a line feed.
     QString text = request.msg;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Language texts are plain: a "<" in a range message must not turn the text into markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
+    // Window systems keep their default title buttons unless the hints are customised.
     if (!request.showBorderIcons)
-        box.setWindowFlags(box.windowFlags() & ~Qt::WindowCloseButtonHint & ~Qt::WindowSystemMenuHint);
+        box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     struct Choice { int bit; QMessageBox::StandardButton button; int result; };
     const Choice choices[] = {

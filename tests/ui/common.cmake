@@ -1,3 +1,4 @@
 list(APPEND TST_UI_SOURCES
     ui/tst_CommonGui.cpp
+    ui/tst_GuiMessageService.cpp
 )

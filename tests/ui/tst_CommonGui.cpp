@@ -6,26 +6,35 @@
 #include "NumberFormat.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "language/HintHook.h"
+#include "skin/TSkinButton.h"
+#include "widgets/PictureBox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace {
 class TestForm : public QWidget, public ComponentOwner
 {
 public:
+    explicit TestForm(const QString &name = QStringLiteral("FrmNoSuchForm")) : m_name(name) {}
     ComponentList &components() override { return m_components; }
-    QString formName() const override { return QStringLiteral("FrmNoSuchForm"); }
+    QString formName() const override { return m_name; }
 
 private:
+    QString m_name;
     ComponentList m_components;
 };
 } // namespace
@@ -47,7 +56,11 @@ private Q_SLOTS:
     void enterMovesFocus();
     void setInputEnabledCombo();
     void focusFrameOnlyOnce();
+    void copyLabelHint_data();
+    void copyLabelHint();
     void addMissingTextsWithoutForm();
+    void addMissingTexts_data();
+    void addMissingTexts();
 
 private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kova gui XXXXXX")};
@@ -252,6 +265,46 @@ void TstCommonGui::focusFrameOnlyOnce()
     QCOMPARE(FocusShape.data(), frames.first());
 }
 
+void TstCommonGui::copyLabelHint_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("edit") << "edit" << true;
+    QTest::newRow("rich edit") << "rich edit" << true;
+    QTest::newRow("memo") << "memo" << true;
+    QTest::newRow("combo box is left alone") << "combo" << false;
+}
+
+void TstCommonGui::copyLabelHint()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, copied);
+    QWidget parent;
+    auto *label = new QLabel(QStringLiteral("Folder name"), &parent);
+    label->setToolTip(QStringLiteral("Name of the folder"));
+    QList<QObject *> senders;
+    ui::setHintHandler(label, [&senders](QObject *sender) { senders << sender; });
+    QWidget *edit = nullptr;
+    if (kind == QLatin1String("edit"))
+        edit = new QLineEdit(&parent);
+    else if (kind == QLatin1String("rich edit"))
+        edit = new QTextEdit(&parent);
+    else if (kind == QLatin1String("memo"))
+        edit = new QPlainTextEdit(&parent);
+    else
+        edit = new QComboBox(&parent);
+    edit->setToolTip(QStringLiteral("own hint"));
+
+    CopyLabelHint(label, edit);
+    QCOMPARE(edit->toolTip(), copied ? label->toolTip() : QStringLiteral("own hint"));
+    QCOMPARE(ui::hasHintHandler(edit), copied);
+    if (copied) {
+        // The label's handler now also reports the edit, whose hint the hint line then shows.
+        ui::hintHandlerOf(edit)(edit);
+        QCOMPARE(senders, QList<QObject *>{edit});
+    }
+}
+
 void TstCommonGui::addMissingTextsWithoutForm()
 {
     ScopedMessageRecorder recorder;
@@ -260,6 +313,68 @@ void TstCommonGui::addMissingTextsWithoutForm()
     AddMissingTexts(form, lan);
     QCOMPARE(recorder->plainMessages.size(), 1);
     QVERIFY(recorder->plainMessages.first().contains(QStringLiteral("FrmNoSuchForm")));
+}
+
+void TstCommonGui::addMissingTexts_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("expected"); // the caption item afterwards; "-" for none
+
+    QTest::newRow("label without its item") << "LblA" << "Label A";
+    QTest::newRow("label keeps its item") << "LblB" << "Own B";
+    QTest::newRow("push button") << "BtnA" << "Button A";
+    QTest::newRow("radio button") << "RdoA" << "Radio A";
+    QTest::newRow("skin button") << "SkbA" << "Skin A";
+    QTest::newRow("picture is no label") << "ImgA" << "-";
+    QTest::newRow("check box skipped") << "ChbA" << "-";
+}
+
+void TstCommonGui::addMissingTexts()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("English.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Language><Forms>"
+               "<Font FontName=\"DejaVu Sans\" CharSet=\"0\"/><FrmTest>"
+               "<Item ItemName=\"LblB.Caption\" ParaId=\"0\" value=\"Own B\"/>"
+               "</FrmTest></Forms><Messages/><Groups/></Language>\n");
+    file.close();
+
+    TestForm form(QStringLiteral("FrmTest"));
+    auto add = [&form](QWidget *w, const QString &name) {
+        w->setParent(&form);
+        w->setObjectName(name);
+        form.components().add(w);
+    };
+    add(new QLabel(QStringLiteral("Label A")), QStringLiteral("LblA"));
+    add(new QLabel(QStringLiteral("Label B")), QStringLiteral("LblB"));
+    add(new QPushButton(QStringLiteral("Button A")), QStringLiteral("BtnA"));
+    add(new QRadioButton(QStringLiteral("Radio A")), QStringLiteral("RdoA"));
+    auto *skin = new TSkinButton;
+    skin->setSkinButtonStyle(sbsBtn);
+    skin->setCaption(QStringLiteral("Skin A"));
+    add(skin, QStringLiteral("SkbA"));
+    auto *picture = new PictureBox;
+    picture->setText(QStringLiteral("Picture A"));
+    add(picture, QStringLiteral("ImgA"));
+    add(new QCheckBox(QStringLiteral("Check A")), QStringLiteral("ChbA"));
+
+    {
+        TXMLLan lan(path);
+        ScopedMessageRecorder recorder;
+        AddMissingTexts(form, lan);
+        QVERIFY(recorder->plainMessages.isEmpty());
+    }
+    // What the file holds afterwards, read anew.
+    const TXMLLan saved(path);
+    const QString item = component + QStringLiteral(".Caption");
+    QCOMPARE(saved.FindItem(QStringLiteral("FrmTest"), item) >= 0, expected != QLatin1String("-"));
+    if (expected != QLatin1String("-"))
+        QCOMPARE(saved.GetItemValue(QStringLiteral("FrmTest"), item), expected);
 }
 
 KOVA_REGISTER_TEST(TstCommonGui);

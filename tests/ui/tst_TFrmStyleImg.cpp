@@ -1,8 +1,11 @@
 #include "Globals.h"
 #include "MessageService.h"
 #include "ScreenGrab.h"
+#include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "forms/FormTexts.h"
 #include "forms/TFrmStyleImg.h"
+#include "language/FormTextApplier.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void showPicksPicture_data();
     void showPicksPicture();
     void closeButtonHintGoesToHintLine();
+    void shippedTexts();
 
 private:
     quint8 m_toolType = 0;
@@ -84,6 +88,32 @@ void TstTFrmStyleImg::closeButtonHintGoesToHintLine()
     form.CloseButton->setToolTip(QStringLiteral("Close the picture"));
     QTest::mouseMove(form.CloseButton, QPoint(5, 5));
     QTRY_COMPARE(form.labHint->text(), QStringLiteral("Close the picture"));
+}
+
+void TstTFrmStyleImg::shippedTexts()
+{
+    // The English file holds the form's element and the close hint, which the dialog takes
+    // from the actuator form's items.
+    const TXMLLan lan(kovatest::generatedProgramDir() + QStringLiteral("/Language/English.xml"));
+    bool applied = false;
+    ui::TextSource source;
+    source.item = [&lan](const QString &form, const QString &item) {
+        return lan.GetItemValue(form, item);
+    };
+    source.applyForm = [&lan, &applied](QWidget *form, const ui::HintHandler &) {
+        applied = ApplyForm(lan, form);
+    };
+    ui::setTextSource(source);
+    ToolType = 2;
+    {
+        TFrmStyleImg form;
+        QVERIFY(applied);
+        form.show();
+        QVERIFY(!form.CloseButton->toolTip().isEmpty());
+        QVERIFY(!form.ImgGurippa->toolTip().isEmpty());
+        QVERIFY(!form.ImgRotary->toolTip().isEmpty());
+    }
+    ui::setTextSource({});
 }
 
 KOVA_REGISTER_TEST(TstTFrmStyleImg);

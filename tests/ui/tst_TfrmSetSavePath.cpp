@@ -1,7 +1,10 @@
 #include "MessageService.h"
 #include "ScreenGrab.h"
+#include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "forms/FormTexts.h"
 #include "forms/TfrmSetSavePath.h"
+#include "language/FormTextApplier.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void okAcceptsAndCloses();
     void okRefusesBlankFileName();
     void closeButtonShowsItsHint();
+    void editsShowTheirLabelsHint_data();
+    void editsShowTheirLabelsHint();
     void reuseStartsUnaccepted();
 };
 
@@ -102,6 +107,44 @@ void TstTfrmSetSavePath::closeButtonShowsItsHint()
     form.show();
     QTest::mouseMove(form.CloseButton, QPoint(5, 5));
     QTRY_COMPARE(form.LabHint->text(), form.sbClose->toolTip());
+}
+
+void TstTfrmSetSavePath::editsShowTheirLabelsHint_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("sub-folder name") << "ediDir" << "Folder hint";
+    QTest::newRow("file name") << "ediFileName" << "File hint";
+}
+
+void TstTfrmSetSavePath::editsShowTheirLabelsHint()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, hint);
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("English.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Language><Forms>"
+               "<Font FontName=\"DejaVu Sans\" CharSet=\"0\"/><frmSetSavePath>"
+               "<Item ItemName=\"Label1.Hint\" ParaId=\"0\" value=\"Folder hint\"/>"
+               "<Item ItemName=\"Label2.Hint\" ParaId=\"0\" value=\"File hint\"/>"
+               "</frmSetSavePath></Forms><Messages/><Groups/></Language>\n");
+    file.close();
+    const TXMLLan lan(file.fileName());
+    ui::TextSource source;
+    source.applyForm = [&lan](QWidget *form, const ui::HintHandler &hint) {
+        ApplyForm(lan, form, [hint](QObject *sender) { hint(sender, {}, 0, 0); });
+    };
+    ui::setTextSource(source);
+    {
+        TfrmSetSavePath form;
+        form.show();
+        auto *target = form.findChild<QLineEdit *>(edit);
+        QVERIFY(target);
+        QTest::mouseMove(target, QPoint(5, 5));
+        QTRY_COMPARE(form.LabHint->text(), hint);
+    }
+    ui::setTextSource({});
 }
 
 void TstTfrmSetSavePath::reuseStartsUnaccepted()

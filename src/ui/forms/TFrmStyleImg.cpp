@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "PictureFiles.h"
 #include "StyleImageChoice.h"
+#include "widgets/PictureBox.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -39,7 +40,8 @@ QLabel *TFrmStyleImg::addPage(const QString &pageName, const QString &imageName)
 {
     auto *page = new QWidget(ImgBook);
     page->setObjectName(pageName);
-    auto *image = new QLabel(page);
+    // A picture takes only its hint from the language file, never a caption.
+    auto *image = new PictureBox(page);
     image->setObjectName(imageName);
     image->setAlignment(Qt::AlignCenter);
     image->setStyleSheet(QStringLiteral("background: #ffffff;"));

@@ -1,6 +1,8 @@
 #include "TfrmSetSavePath.h"
 #include "FormTexts.h"
 
+#include "CommonGui.h"
+
 #include <QDir>
 #include <QFileSystemModel>
 #include <QGridLayout>
@@ -130,8 +132,8 @@ void TfrmSetSavePath::applyTexts()
         HintMouseMove(sender, shift, x, y);
     });
     SetCloseHint(sbClose->toolTip());
-    ediDir->setToolTip(Label1->toolTip());
-    ediFileName->setToolTip(Label2->toolTip());
+    CopyLabelHint(Label1, ediDir);
+    CopyLabelHint(Label2, ediFileName);
 }
 
 void TfrmSetSavePath::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int)

@@ -69,4 +69,10 @@ bool hasHintHandler(const QWidget *component)
     return component && hookOf(component);
 }
 
+HintHandler hintHandlerOf(const QWidget *component)
+{
+    const HintHook *hook = component ? hookOf(component) : nullptr;
+    return hook ? hook->handler() : HintHandler();
+}
+
 } // namespace ui

@@ -19,6 +19,8 @@ class HintHook : public QObject
 public:
     HintHook(QWidget *component, HintHandler handler);
 
+    const HintHandler &handler() const { return m_handler; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -34,5 +36,7 @@ namespace ui {
 // Installs handler as the component's one mouse-move handler; an empty handler clears it.
 void setHintHandler(QWidget *component, const ::HintHandler &handler);
 bool hasHintHandler(const QWidget *component);
+// The component's mouse-move handler; empty when it has none.
+::HintHandler hintHandlerOf(const QWidget *component);
 
 } // namespace ui
