@@ -236,8 +236,8 @@ void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan)
 {
     const QString formName = Form.formName();
     if (Lan.IndexOfForm(formName) < 0) {
-        ShowPlainMessage(QStringLiteral("The language file has no element for the form ")
-                         + formName + QLatin1Char('.'));
+        // The developer aid's own fixed text ("the form name does not exist").
+        ShowPlainMessage(QString::fromUtf8("\u7a97\u4f53\u540d\u79f0\u4e0d\u5b58\u5728\uff01"));
         return;
     }
     for (QObject *component : Form.components().all()) {

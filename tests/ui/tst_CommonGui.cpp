@@ -312,7 +312,7 @@ void TstCommonGui::addMissingTextsWithoutForm()
     TXMLLan lan(ProgramPath + QStringLiteral("Language/English.xml"));
     AddMissingTexts(form, lan);
     QCOMPARE(recorder->plainMessages.size(), 1);
-    QVERIFY(recorder->plainMessages.first().contains(QStringLiteral("FrmNoSuchForm")));
+    QCOMPARE(recorder->plainMessages.first(), QString::fromUtf8("\u7a97\u4f53\u540d\u79f0\u4e0d\u5b58\u5728\uff01"));
 }
 
 void TstCommonGui::addMissingTexts_data()
