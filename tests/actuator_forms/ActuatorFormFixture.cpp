@@ -11,6 +11,12 @@
 #include "TXMLLan.h"
 #include "TestRegistry.h"
 
+#include "ActuatorTypeTable.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+
 ActuatorFormFixture::ActuatorFormFixture()
     : m_savedProgramPath(ProgramPath), m_savedToolType(ToolType)
 {
@@ -75,10 +81,57 @@ QStringList ActuatorFormFixture::messageKeys(const QStringList &candidates)
     for (const MessageRequest &request : m_messages.recorder().requests) {
         QString found = QStringLiteral("?");
         for (const QString &key : candidates) {
-            if (!text(key).isEmpty() && request.msg.startsWith(text(key)))
+            if (!text(key).isEmpty() && request.msg.contains(text(key)))
                 found = key;
         }
         keys << found;
     }
     return keys;
+}
+
+void ActuatorFormFixture::walkToType(TFrmActuator &form, int typeId)
+{
+    const actuator::TypePicture *type = actuator::typePictureOf(typeId);
+    if (!type)
+        return;
+    form.ImageType1Click(type->group);
+    form.BtnSelType1_NextClick();
+    form.ImageType1_1Click(type->group, type->tag);
+    form.BtnSelType2_NextClick();
+}
+
+void ActuatorFormFixture::typeInto(QComboBox *combo, const QString &text, bool leave)
+{
+    combo->setEditText(text);
+    if (!leave)
+        return;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+QStringList ActuatorFormFixture::catalogueStrokes(int typeId)
+{
+    ResultSet rows;
+    DM->GetData(QStringLiteral("SELECT DISTINCT Stroke FROM Actuator WHERE TypeID=? ORDER BY Stroke"),
+                {typeId}, rows);
+    QStringList strokes;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        strokes << rows.AsString(QStringLiteral("Stroke"));
+    return strokes;
+}
+
+QStringList ActuatorFormFixture::catalogueVoltages(int typeId)
+{
+    ResultSet rows;
+    DM->GetData(QStringLiteral("SELECT Power_supply_voltage FROM Actuator WHERE TypeID=?"), {typeId},
+                rows);
+    QStringList voltages;
+    for (const QVariantList &row : rows.rows()) {
+        for (const QString &part : row.value(0).toString().split(QLatin1Char(';'))) {
+            if (!voltages.contains(part))
+                voltages << part;
+        }
+    }
+    voltages.sort();
+    return voltages;
 }

@@ -31,6 +31,15 @@ public:
     // A new tool form for tool type 0 or 3, sized as designed and shown (FormShow has run).
     std::unique_ptr<TFrmActuator> openForm(quint8 toolType);
 
+    // Chooses the type's group and picture and presses Next on both type pages.
+    static void walkToType(TFrmActuator &form, int typeId);
+    // Types text into a numeric combo as a user would (its change handler runs), then leaves it.
+    static void typeInto(class QComboBox *combo, const QString &text, bool leave = true);
+    // Candidate strokes, supply voltages (split at ";") of a type, read straight from the
+    // catalogue.
+    static QStringList catalogueStrokes(int typeId);
+    static QStringList catalogueVoltages(int typeId);
+
     // Message text of a key, for comparing with recorded messages.
     static QString text(const QString &key);
     // Keys of the recorded messages, found by their texts ("?" for an unknown text).
