@@ -1,2 +1,13 @@
 list(APPEND UI_SOURCES
+    mainwindow/HistoryOpen.cpp mainwindow/HistoryOpen.h
+    mainwindow/MainShellFrame.cpp mainwindow/MainShellFrame.h
+    mainwindow/MainShellIcons.cpp mainwindow/MainShellIcons.h
+    mainwindow/MainShellServices.cpp mainwindow/MainShellServices.h
+    mainwindow/SettingsFollowUp.cpp mainwindow/SettingsFollowUp.h
+    mainwindow/TFrmMainShell.cpp mainwindow/TFrmMainShell.h
+    mainwindow/TFrmMainShellFrame.cpp
+    mainwindow/TFrmMainShellLayout.cpp
+    mainwindow/ToolFormRegistry.cpp mainwindow/ToolFormRegistry.h
+    mainwindow/ToolStandInForm.cpp mainwindow/ToolStandInForm.h
+    mainwindow/ToolTypeTable.cpp mainwindow/ToolTypeTable.h
 )

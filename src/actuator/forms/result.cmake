@@ -1,3 +1,4 @@
 # The result page and its dialogs.
 list(APPEND ACTUATOR_FORMS_SOURCES
+    TFrmGurippaChange.cpp TFrmGurippaChange.h
 )

@@ -105,13 +105,10 @@ bool TDM::GetData(const QString &sql, ResultSet &data)
     return GetData(sql, {}, data);
 }
 
-bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &data)
+namespace {
+// Prepares and runs one statement with positional parameters; logs and returns false on error.
+bool runStatement(QSqlQuery &query, const QString &sql, const QVariantList &params)
 {
-    data.Close();
-    if (!Connected())
-        return false;
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
     if (!query.prepare(sql)) {
         qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql),
                  qPrintable(query.lastError().text()));
@@ -120,10 +117,23 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
     for (const QVariant &p : params)
         query.addBindValue(p);
     if (!query.exec()) {
-        qWarning("TDM: query failed \"%s\": %s", qPrintable(sql),
+        qWarning("TDM: statement failed \"%s\": %s", qPrintable(sql),
                  qPrintable(query.lastError().text()));
         return false;
     }
+    return true;
+}
+} // namespace
+
+bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &data)
+{
+    data.Close();
+    if (!Connected())
+        return false;
+    QSqlQuery query(database());
+    query.setForwardOnly(true);
+    if (!runStatement(query, sql, params))
+        return false;
     const QSqlRecord record = query.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
@@ -145,17 +155,5 @@ bool TDM::Execute(const QString &sql, const QVariantList &params)
     if (!Connected())
         return false;
     QSqlQuery query(database());
-    if (!query.prepare(sql)) {
-        qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-        return false;
-    }
-    for (const QVariant &p : params)
-        query.addBindValue(p);
-    if (!query.exec()) {
-        qWarning("TDM: statement failed \"%s\": %s", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-        return false;
-    }
-    return true;
+    return runStatement(query, sql, params);
 }

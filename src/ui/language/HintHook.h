@@ -32,7 +32,7 @@ private:
 namespace ui {
 
 // Installs handler as the component's one mouse-move handler; an empty handler clears it.
-void setHintHandler(QWidget *component, const HintHandler &handler);
+void setHintHandler(QWidget *component, const ::HintHandler &handler);
 bool hasHintHandler(const QWidget *component);
 
 } // namespace ui

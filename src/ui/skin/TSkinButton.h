@@ -19,6 +19,8 @@ class TSkinButton : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString text READ Caption WRITE setCaption)
+    // The property the text applier puts a form item's ".Caption" into.
+    Q_PROPERTY(QString caption READ Caption WRITE setCaption)
 
 public:
     // Sender, shift state and position, as the forms' hint handlers take them.

@@ -1,0 +1,284 @@
+#include "Startup.h"
+
+#include "CommonGui.h"
+#include "ExpCurve.h"
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "IniFile.h"
+#include "MessageService.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TDM.h"
+#include "TUnitManage.h"
+#include "TXMLLan.h"
+#include "forms/FormTexts.h"
+#include "forms/TFrmDebugInfo.h"
+#include "forms/TFrmSplash.h"
+#include "language/FormTextApplier.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "mainwindow/ToolFormRegistry.h"
+#include "mainwindow/ToolStandInForm.h"
+
+#include "TFrmActuatorReport.h"
+#include "TFrmAgreement.h"
+#include "TFrmAllSetting.h"
+#include "TFrmGurippaChange.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmRotary.h"
+#include "TFrmRotaryChange.h"
+#include "TFrmRotaryReport.h"
+#include "TFrmUpdate.h"
+#include "TFrmpringdetael.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include <exception>
+
+namespace app {
+
+namespace {
+
+// The actuator tool's form until the actuator tool registers its own.
+QPointer<ToolStandInForm> ActuatorStandIn;
+
+void removeFile(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        qWarning("cannot delete %s", qPrintable(path));
+}
+
+bool showTermsForm()
+{
+    TFrmAgreement form;
+    FrmAgreement = &form;
+    form.exec();
+    FrmAgreement = nullptr;
+    return form.IsAgree;
+}
+
+void showUpdateWizard()
+{
+    TFrmUpdate wizard;
+    FrmUpdate = &wizard;
+    wizard.exec();
+    FrmUpdate = nullptr;
+}
+
+void wireTextSource()
+{
+    ui::TextSource source;
+    source.message = [](const QString &key) {
+        return BaseClass ? BaseClass->message(key) : key;
+    };
+    source.item = [](const QString &form, const QString &item) {
+        return BaseClass && BaseClass->Lan ? BaseClass->Lan->GetItemValue(form, item) : QString();
+    };
+    source.buttonCaptions = [] { return MsgButtonCaptions; };
+    source.language = [] {
+        return BaseClass ? BaseClass->Language : QStringLiteral("English");
+    };
+    source.applyForm = [](QWidget *form, const ui::HintHandler &hint) {
+        if (!BaseClass || !BaseClass->Lan)
+            return;
+        HintHandler handler;
+        if (hint)
+            handler = [hint](QObject *sender) { hint(sender, {}, 0, 0); };
+        ApplyForm(*BaseClass->Lan, form, handler);
+    };
+    source.mainHint = [](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) {
+        if (FrmMainShell)
+            FrmMainShell->HintMouseMove(sender, shift, x, y);
+    };
+    ui::setTextSource(std::move(source));
+}
+
+} // namespace
+
+QString programFolderFrom(const QStringList &arguments, const QString &executableFolder)
+{
+    const int at = arguments.indexOf(QStringLiteral("--program-folder"));
+    if (at >= 0 && at + 1 < arguments.size())
+        return arguments.at(at + 1);
+    return executableFolder;
+}
+
+void registerToolForms()
+{
+    ui::registerToolFormSlot(ui::ToolKind::Actuator,
+                             {[](QWidget *parent) -> QWidget * {
+                                  ActuatorStandIn = new ToolStandInForm(
+                                      QStringLiteral("ActuatorStandIn"), ToolType == 3, parent);
+                                  return ActuatorStandIn.data();
+                              },
+                              []() -> QWidget * { return ActuatorStandIn.data(); },
+                              [] { ActuatorStandIn = nullptr; }});
+    ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
+    ui::registerToolForm<TFrmGurippaSelect>(ui::ToolKind::Gripper, FrmGurippaSelect);
+}
+
+void installMainShellServices()
+{
+    ui::setMainShellDialogs({settings::showSettingsDialog, showUpdateWizard,
+                             [] { return UpdatePending; }});
+}
+
+Startup::Startup() : Startup(Options{}) {}
+
+Startup::Startup(Options options)
+    : m_options(std::move(options))
+{
+    if (!m_options.askTerms)
+        m_options.askTerms = showTermsForm;
+}
+
+Startup::~Startup()
+{
+    m_main.reset();
+    m_rotaryReport.reset();
+    m_gripperReport.reset();
+    m_actuatorReport.reset();
+    m_gurippaChange.reset();
+    m_debugInfo.reset();
+    m_rotaryChange.reset();
+    m_splash.reset();
+    ui::setTextSource({});
+    if (BaseClass == m_base.get())
+        BaseClass = nullptr;
+    m_units.reset();
+    m_base.reset();
+    if (DM == m_dm.get())
+        DM = nullptr;
+    m_dm.reset();
+}
+
+std::optional<int> Startup::start()
+{
+    try {
+        // A copy left by a run that ended while opening a history file must not be restored
+        // into the next new selection.
+        core::history::deleteLeftoverHistoryIni();
+        if (DisplayAgree && !m_options.askTerms())
+            return ExitCode::Ok;
+
+        const QString version = core::IniFile(core::systemIniPath())
+                                    .readString(QStringLiteral("System"),
+                                                QStringLiteral("Version"), QStringLiteral("0"));
+        m_splash = std::make_unique<TFrmSplash>(version);
+        FrmSplash = m_splash.get();
+        m_splash->show();
+        QCoreApplication::processEvents();
+
+        registerToolForms();
+        installMainShellServices();
+        if (const std::optional<int> failed = createMainWindow()) {
+            closeSplash();
+            return failed;
+        }
+        createAutoForms();
+        closeSplash();
+        return std::nullopt;
+    } catch (const std::exception &e) {
+        ShowPlainMessage(QStringLiteral("KOVA could not start: ") + QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowPlainMessage(QStringLiteral("KOVA could not start because of an unexpected error."));
+    }
+    closeSplash();
+    return ExitCode::StartupFailed;
+}
+
+int Startup::run()
+{
+    if (const std::optional<int> code = start())
+        return *code;
+    m_main->show();
+    return QApplication::exec();
+}
+
+std::optional<int> Startup::createMainWindow()
+{
+    m_main = std::make_unique<TFrmMainShell>();
+    FrmMainShell = m_main.get();
+
+    SaveFileTime(core::systemIniPath());
+    core::rememberDesktopPath();
+    removeFile(ProgramPath + QStringLiteral("update.bat"));
+    removeFile(ProgramPath + QStringLiteral("KOVA.exe.bak"));
+    m_dm = std::make_unique<TDM>();
+    DM = m_dm.get();
+    DM->Connect();
+    m_main->CreateTitleButtons();
+    TFrmSplash::StepProgress(15);
+    m_main->SetInitialLayout();
+    TFrmSplash::StepProgress(15);
+
+    m_base = std::make_unique<TBaseClass>(DM);
+    BaseClass = m_base.get();
+    // Reports a database that is not open, once; without it nothing can be selected.
+    if (!BaseClass->Create())
+        return ExitCode::DatabaseMissing;
+    m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
+    if (!m_units->Loaded()) {
+        ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
+                                        "database. The program will end."));
+        return ExitCode::StartupFailed;
+    }
+    m_units->DefaultSchemeID = BaseClass->DefaultSchemeID;
+    m_units->UnitFreedom = BaseClass->UnitFreedom;
+    BaseClass->UnitManage = m_units.get();
+    BaseClass->LoadCommonTexts();
+    wireCoreServices();
+    TFrmSplash::StepProgress(35);
+
+    m_main->SetTitleHints();
+    m_main->applyLanguage();
+    TFrmSplash::StepProgress(20);
+    return std::nullopt;
+}
+
+void Startup::wireCoreServices()
+{
+    wireTextSource();
+    TDM *dm = DM;
+    BaseClass->setCurveEvaluator([dm](const TExpressKey &key) { return CalcExpValue(*dm, key); });
+    ui::installHelpViewer(*BaseClass);
+}
+
+void Startup::createAutoForms()
+{
+    m_rotaryChange = std::make_unique<TFrmRotaryChange>();
+    FrmRotaryChange = m_rotaryChange.get();
+    m_debugInfo = std::make_unique<TFrmDebugInfo>();
+    FrmDebugInfo = m_debugInfo.get();
+    m_debugInfo->attachTraceSink();
+    BaseClass->setDebugInfoViewer([](const QStringList &lines) {
+        if (!FrmDebugInfo)
+            return;
+        FrmDebugInfo->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        FrmDebugInfo->exec();
+    });
+    m_gurippaChange = std::make_unique<TFrmGurippaChange>();
+    FrmGurippaChange = m_gurippaChange.get();
+    m_actuatorReport = std::make_unique<TFrmActuatorReport>();
+    FrmActuatorReport = m_actuatorReport.get();
+    m_gripperReport = std::make_unique<TFrmpringdetael>();
+    Frmpringdetael = m_gripperReport.get();
+    m_rotaryReport = std::make_unique<TFrmRotaryReport>();
+    FrmRotaryReport = m_rotaryReport.get();
+}
+
+void Startup::closeSplash()
+{
+    if (!m_splash)
+        return;
+    m_finalGauge = m_splash->gueLogin->value();
+    m_splash->hide();
+    FrmSplash = nullptr;
+    m_splash.reset();
+}
+
+} // namespace app

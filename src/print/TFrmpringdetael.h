@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ReportForm.h"
+
+#include <QPointer>
+
+// The report of the gripper tool, filled from the gripper's print data when it is produced.
+class TFrmpringdetael : public ReportForm
+{
+    Q_OBJECT
+
+public:
+    // Also advances the start-up gauge by its last 15.
+    explicit TFrmpringdetael(QWidget *parent = nullptr);
+    ~TFrmpringdetael() override;
+};
+
+extern QPointer<TFrmpringdetael> Frmpringdetael;

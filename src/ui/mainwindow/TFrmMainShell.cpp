@@ -1,0 +1,436 @@
+#include "TFrmMainShell.h"
+
+#include "CommonGui.h"
+#include "FileUtils.h"
+#include "forms/FormTexts.h"
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "HistoryOpen.h"
+#include "IniFile.h"
+#include "MainShellServices.h"
+#include "MessageService.h"
+#include "SettingsFollowUp.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "ToolFormRegistry.h"
+#include "ToolTypeTable.h"
+#include "forms/TFrmStyleImg.h"
+#include "forms/TfrmSetSavePath.h"
+#include "history/FileDialogService.h"
+#include "language/DisplayText.h"
+#include "widgets/PictureBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+QPointer<TFrmMainShell> FrmMainShell;
+
+namespace {
+
+const QString kFormName = QStringLiteral("FrmMainShell");
+
+QString itemOf(const QString &item)
+{
+    return ui::itemText(kFormName, item);
+}
+
+void warn(const QString &text)
+{
+    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                   MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+}
+
+// Appends lines to update.bat, creating it when missing.
+void appendToUpdateBatch(const QStringList &lines)
+{
+    const QString path = ProgramPath + QStringLiteral("update.bat");
+    QByteArray content;
+    QFile file(path);
+    if (file.exists() && file.open(QIODevice::ReadOnly))
+        content = file.readAll();
+    file.close();
+    for (const QString &line : lines)
+        content += line.toLocal8Bit() + "\r\n";
+    if (!core::writeFileSafely(path, content))
+        qWarning("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+int TFrmMainShell::askYesNo(const QString &key, int dlgType)
+{
+    return ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")),
+                          dlgType, MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 1,
+                          true);
+}
+
+TFrmMainShell::~TFrmMainShell()
+{
+    FreeTitleButtons();
+    const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
+    if (dialogs.updatePending && dialogs.updatePending())
+        RunUpdateBatch();
+}
+
+void TFrmMainShell::connectHandlers()
+{
+    for (int t = 0; t < ui::kToolTypeCount; ++t)
+        connect(m_toolButtons[size_t(t)], &TSkinButton::clicked, this, [this, t] {
+            toolButtonClick(t);
+        });
+    connect(skbNew, &TSkinButton::clicked, this, [this] { skbNewClick(); });
+    connect(skbHistory, &TSkinButton::clicked, this, [this] { skbHistoryClick(); });
+    connect(skbOtherSet, &TSkinButton::clicked, this, [this] { skbOtherSetClick(); });
+    connect(skbUpdate, &TSkinButton::clicked, this, [this] { skbUpdateClick(); });
+    connect(sbkHelp, &TSkinButton::clicked, this, [this] { sbkHelpClick(); });
+    connect(sbExit, &TSkinButton::clicked, this, [this] { sbExitClick(); });
+    connect(HelpAct, &QAction::triggered, this, [this] { HelpActExecute(); });
+    connect(nbMainShell, &QStackedWidget::currentChanged, this,
+            [this](int page) { nbMainShellPageChanged(page); });
+}
+
+// --- creation steps ---------------------------------------------------------------------
+
+TSkinButton *TFrmMainShell::makeTitleButton(TSkinButtonStyle style)
+{
+    auto *button = new TSkinButton(panTop);
+    button->setSkinButtonStyle(style);
+    connect(button, &TSkinButton::clicked, this, [this, button] { TitleButtonClick(button); });
+    ui::setShowHint(button, true);
+    button->setOnMouseMove([this](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) {
+        HintMouseMove(sender, shift, x, y);
+    });
+    button->show();
+    button->raise();
+    return button;
+}
+
+void TFrmMainShell::CreateTitleButtons()
+{
+    CloseButton = makeTitleButton(sbsClose);
+    MinButton = makeTitleButton(sbsMin);
+    HelpButton = makeTitleButton(sbsHelp);
+    MaxButton = makeTitleButton(isMaximized() ? sbsNormal : sbsMax);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    MinButton->setObjectName(QStringLiteral("MinButton"));
+    HelpButton->setObjectName(QStringLiteral("HelpButton"));
+    MaxButton->setObjectName(QStringLiteral("MaxButton"));
+    placeTitleButtons();
+}
+
+void TFrmMainShell::SetInitialLayout()
+{
+    resize(ui::kDesignSize);
+    move(0, 0);
+    if (layout())
+        layout()->activate();
+    nbMainShell->setFixedSize(scbMain->size());
+    applyRoundedRegion();
+    nbMainShell->setCurrentIndex(0);
+    FormResize();
+}
+
+void TFrmMainShell::SetTitleHints()
+{
+    if (CloseButton)
+        CloseButton->setToolTip(itemOf(QStringLiteral("sbClose.Hint")));
+    if (MinButton)
+        MinButton->setToolTip(itemOf(QStringLiteral("sbMin.Hint")));
+    if (HelpButton)
+        HelpButton->setToolTip(itemOf(QStringLiteral("sbHelp.Hint")));
+    MaxHint = itemOf(QStringLiteral("sbMax.Hint"));
+    NormalHint = itemOf(QStringLiteral("sbNormal.Hint"));
+    if (MaxButton)
+        updateMaxHint(MaxButton->SkinButtonStyle());
+}
+
+void TFrmMainShell::applyLanguage()
+{
+    ui::applyFormTexts(this, [this](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) {
+        HintMouseMove(sender, shift, x, y);
+    });
+    SetNewButtonHint();
+    LoadImage(imaMainShell, QStringLiteral("Main_") + ui::currentLanguage(), true);
+    if (nbMainShell->currentIndex() == 0)
+        labMainTitle->setText(LblExtMainTitle->text());
+}
+
+// --- operations -------------------------------------------------------------------------
+
+void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int)
+{
+    auto *w = qobject_cast<QWidget *>(Sender);
+    if (w && labHint)
+        labHint->setText(ui::displayText(w->toolTip()));
+}
+
+void TFrmMainShell::CloseToolForms()
+{
+    using ui::ToolKind;
+    auto releaseTool = [](ToolKind kind) {
+        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
+            ui::releaseSlot(*slot);
+    };
+    releaseTool(ToolKind::Actuator);
+    ui::releaseForm(FrmStyleImg);
+    FrmStyleImg = nullptr;
+    for (const ui::ToolFormSlot &slot : ui::toolDialogSlots())
+        ui::releaseSlot(slot);
+    releaseTool(ToolKind::Gripper);
+    releaseTool(ToolKind::Rotary);
+    ui::releaseForm(frmSetSavePath);
+    frmSetSavePath = nullptr;
+    CurrentTool = nullptr;
+}
+
+TSkinButton *TFrmMainShell::toolButton(int toolType) const
+{
+    if (toolType < 0 || toolType >= ui::kToolTypeCount)
+        return nullptr;
+    return m_toolButtons[size_t(toolType)];
+}
+
+void TFrmMainShell::SelectToolButton(TSkinButton *Button)
+{
+    for (TSkinButton *b : m_toolButtons)
+        b->setDownIn(false);
+    if (Button)
+        Button->setDownIn(true);
+}
+
+void TFrmMainShell::SetNewButtonHint()
+{
+    if (ToolType < ui::kToolTypeCount)
+        skbNew->setToolTip(m_newHintLabels[ToolType]->text());
+}
+
+void TFrmMainShell::SetToolTitle()
+{
+    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
+    if (!row)
+        return;
+    const auto *group = findChild<QLabel *>(QLatin1String(row->groupLabel));
+    labMainTitle->setText(LblExtMainTitle->text() + QLatin1Char('-')
+                          + (group ? group->text() : QString()) + QLatin1Char('-')
+                          + toolButton(ToolType)->Caption());
+}
+
+void TFrmMainShell::SetBusyCursor(bool Busy)
+{
+    const bool busyNow = property("busyCursor").toBool();
+    if (Busy && !busyNow)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (!Busy && busyNow)
+        QApplication::restoreOverrideCursor();
+    setProperty("busyCursor", Busy);
+}
+
+void TFrmMainShell::FitToolForm(QWidget *Form, QWidget *Panel)
+{
+    if (Form && Panel && Form->isVisible())
+        Form->setGeometry(Panel->rect());
+}
+
+void TFrmMainShell::FreeTitleButtons()
+{
+    for (TSkinButton **button : {&CloseButton, &MinButton, &MaxButton, &HelpButton}) {
+        delete *button;
+        *button = nullptr;
+    }
+    CloseToolForms();
+}
+
+void TFrmMainShell::RunUpdateBatch()
+{
+    // The downloaded program is installed by the batch file on the system it was made for;
+    // this system has no such shell, so the file is left for the user.
+    if (QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
+        qWarning("update.bat was left in %s; it is not run here", qPrintable(ProgramPath));
+}
+
+// --- handlers ---------------------------------------------------------------------------
+
+void TFrmMainShell::toolButtonClick(int toolType)
+{
+    SelectToolButton(toolButton(toolType));
+    ToolType = quint8(toolType);
+    SetNewButtonHint();
+}
+
+void TFrmMainShell::openTool()
+{
+    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
+    const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
+    if (!slot) {
+        qWarning("no tool form is registered for tool type %d", int(ToolType));
+        return;
+    }
+    QWidget *form = slot->current();
+    if (!form)
+        form = slot->create(panWorkPage);
+    CurrentTool = form;
+    nbMainShell->setCurrentIndex(1);
+    SetToolTitle();
+    form->setGeometry(panWorkPage->rect());
+    form->show();
+}
+
+void TFrmMainShell::skbNewClick()
+{
+    SetBusyCursor(true);
+    struct CursorReset
+    {
+        TFrmMainShell *shell;
+        ~CursorReset() { shell->SetBusyCursor(false); }
+    } reset{this};
+    CloseToolForms();
+    openTool();
+}
+
+void TFrmMainShell::skbHistoryClick()
+{
+    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
+    if (!row)
+        return;
+    const QString formName = QLatin1String(row->formName);
+    ui::HistoryOpenSteps steps;
+    steps.chooseFile = [] {
+        return ui::getOpenFileName({DesktopPath, {ui::historyDialogFilter(ToolType)}, QString()});
+    };
+    steps.makeCopy = core::history::copyToHistoryIni;
+    steps.belongsToTool = [formName](const QString &copy) {
+        return core::IniFile(copy).sectionExists(formName);
+    };
+    steps.openTool = [this] { skbNewClick(); };
+    const ui::HistoryOpenResult result =
+        ui::openHistoryFile(steps, core::history::historyIniPath());
+    switch (result.outcome) {
+    case ui::HistoryOpenOutcome::EmptyName:
+        warn(ui::messageText(QStringLiteral("MSG0031")));
+        break;
+    case ui::HistoryOpenOutcome::MissingFile:
+        warn(ui::messageText(QStringLiteral("MSG0032")));
+        break;
+    case ui::HistoryOpenOutcome::Failed:
+        warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
+                                    ui::messageText(QStringLiteral("MSG0041"))));
+        break;
+    case ui::HistoryOpenOutcome::Cancelled:
+    case ui::HistoryOpenOutcome::Opened:
+        break;
+    }
+}
+
+void TFrmMainShell::skbOtherSetClick()
+{
+    ui::SettingsChanges changes;
+    const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
+    try {
+        if (dialogs.showSettings)
+            changes = dialogs.showSettings(this);
+    } catch (const std::exception &e) {
+        ShowPlainMessage(QString::fromUtf8(e.what()));
+    }
+    if (!BaseClass)
+        return;
+    ui::SettingsFollowUpSteps steps;
+    steps.closeTools = [this] { CloseToolForms(); };
+    steps.reapplyTexts = [this] {
+        SetTitleHints();
+        applyLanguage();
+    };
+    ui::followUpSettings(changes, *BaseClass, steps);
+}
+
+void TFrmMainShell::skbUpdateClick()
+{
+    CloseToolForms();
+    const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
+    if (dialogs.showUpdate)
+        dialogs.showUpdate();
+    if (!dialogs.updatePending || !dialogs.updatePending())
+        return;
+    const QString del = QStringLiteral("if Exist update.bat del update.bat");
+    if (askYesNo(QStringLiteral("MSG0075"), MsgDlgType::Information) == ModalResult::Yes) {
+        appendToUpdateBatch({QStringLiteral("start KOVA.exe"), del});
+        appendToUpdateBatch({del});
+        close();
+    }
+    appendToUpdateBatch({del});
+}
+
+void TFrmMainShell::sbkHelpClick()
+{
+    if (BaseClass)
+        BaseClass->ShowHelp(QStringLiteral("0.htm"));
+}
+
+void TFrmMainShell::HelpActExecute()
+{
+    if (BaseClass)
+        BaseClass->ShowCurrentHelp();
+}
+
+void TFrmMainShell::sbExitClick()
+{
+    close();
+}
+
+void TFrmMainShell::TitleButtonClick(QObject *Sender)
+{
+    auto *button = qobject_cast<TSkinButton *>(Sender);
+    if (!button)
+        return;
+    const TSkinButtonStyle style = button->SkinButtonStyle();
+    switch (style) {
+    case sbsMin:
+        showMinimized();
+        break;
+    case sbsMax:
+        showMaximized();
+        break;
+    case sbsNormal:
+        showNormal();
+        break;
+    case sbsClose:
+        if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Warning) == ModalResult::Yes) {
+            CloseConfirmed = true;
+            if (CurrentTool && CurrentTool->isVisible())
+                CurrentTool->close();
+            close();
+        }
+        return;
+    case sbsHelp:
+        HelpActExecute();
+        break;
+    case sbsBtn:
+        break;
+    }
+    // The maximise key changes its glyph right after this click: the hint follows the glyph
+    // it is about to show.
+    if (MaxButton)
+        updateMaxHint(button == MaxButton ? (style == sbsMax ? sbsNormal : sbsMax)
+                                          : MaxButton->SkinButtonStyle());
+}
+
+void TFrmMainShell::updateMaxHint(TSkinButtonStyle shownStyle)
+{
+    if (!MaxButton)
+        return;
+    if (shownStyle == sbsNormal)
+        MaxButton->setToolTip(MaxHint);
+    else if (shownStyle == sbsMax)
+        MaxButton->setToolTip(NormalHint);
+}
+
+void TFrmMainShell::nbMainShellPageChanged(int page)
+{
+    if (page == 0)
+        labMainTitle->setText(LblExtMainTitle->text());
+}

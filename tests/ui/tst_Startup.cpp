@@ -1,0 +1,255 @@
+#include "KovaApplication.h"
+#include "MessageService.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TDM.h"
+#include "TFrmActuatorReport.h"
+#include "TFrmGurippaChange.h"
+#include "TFrmRotaryChange.h"
+#include "TFrmRotaryReport.h"
+#include "TFrmpringdetael.h"
+#include "TUnitManage.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+#include "forms/FormTexts.h"
+#include "forms/TFrmDebugInfo.h"
+#include "forms/TFrmSplash.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "widgets/PictureBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <stdexcept>
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void completeStart();
+    void missingDatabase_data();
+    void missingDatabase();
+    void damagedSettingsFile();
+    void terms_data();
+    void terms();
+    void leftOversRemoved();
+    void programFolder_data();
+    void programFolder();
+    void errorsNeverCrossTheLoop();
+};
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+app::Startup::Options agreeing()
+{
+    return {[] { return true; }};
+}
+
+} // namespace
+
+void TstStartup::completeStart()
+{
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(dir.contains(QLatin1Char(' '))); // the program must work in folders with spaces
+    core::startCommonUnit(dir);
+    {
+        app::Startup startup(agreeing());
+        QCOMPARE(startup.start(), std::nullopt);
+        QVERIFY(messages->requests.isEmpty());
+        QVERIFY(messages->plainMessages.isEmpty());
+        // 15 + 15 + 35 + 20 from the main window, 15 from the gripper report.
+        QCOMPARE(startup.finalGauge(), 100);
+        QVERIFY(!FrmSplash);
+
+        QVERIFY(DM && DM->Connected());
+        QVERIFY(BaseClass && BaseClass->UnitManage);
+        QVERIFY(BaseClass->UnitManage->Loaded());
+        QCOMPARE(BaseClass->UnitManage->UnitFreedom, BaseClass->UnitFreedom);
+        QVERIFY(!MsgButtonCaptions.isEmpty());
+        QCOMPARE(FrmMainShell.data(), startup.mainWindow());
+        for (QWidget *form : std::initializer_list<QWidget *>{
+                 FrmRotaryChange, FrmDebugInfo, FrmGurippaChange, FrmActuatorReport,
+                 Frmpringdetael, FrmRotaryReport})
+            QVERIFY(form && !form->isVisible());
+
+        // The language texts are on the main window and reach the shared forms.
+        QCOMPARE(FrmMainShell->LblExtMainTitle->text(), QStringLiteral("KOVA Drive Selection"));
+        QCOMPARE(FrmMainShell->labMainTitle->text(), QStringLiteral("KOVA Drive Selection"));
+        QCOMPARE(FrmMainShell->skbNew->Caption(), QStringLiteral("New selection"));
+        QCOMPARE(FrmMainShell->skbNew->toolTip(), FrmMainShell->ActuatorSelectNewHint->text());
+        QVERIFY(!FrmMainShell->imaMainShell->pixmap().isNull());
+        QCOMPARE(ui::messageText(QStringLiteral("MSG0034")),
+                 BaseClass->Lan->GetMessage(QStringLiteral("MSG0034")));
+        // The design size, within the screen's work area (the offscreen screen is smaller).
+        const QSize workArea = FrmMainShell->screen()->availableGeometry().size();
+        QCOMPARE(FrmMainShell->size(), QSize(1024, 738).boundedTo(workArea.expandedTo({738, 738})));
+        QCOMPARE(FrmMainShell->pos(), QPoint(0, 0));
+    }
+    // Ending frees everything start-up made and clears its globals.
+    QVERIFY(!BaseClass);
+    QVERIFY(!DM);
+    QVERIFY(!FrmMainShell);
+    QVERIFY(!FrmDebugInfo);
+}
+
+void TstStartup::missingDatabase_data()
+{
+    QTest::addColumn<QByteArray>("database"); // empty: no file at all
+
+    QTest::newRow("no database file") << QByteArray();
+    QTest::newRow("file that is no database") << QByteArray("not a database at all");
+}
+
+void TstStartup::missingDatabase()
+{
+    QFETCH(QByteArray, database);
+
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    const QString file = dir + QStringLiteral("data/VLKData.db");
+    QVERIFY(QFile::remove(file));
+    if (!database.isEmpty())
+        QVERIFY(writeFile(file, database));
+    core::startCommonUnit(dir);
+
+    app::Startup startup(agreeing());
+    const std::optional<int> code = startup.start();
+    QVERIFY(code.has_value());
+    QCOMPARE(*code, int(app::ExitCode::DatabaseMissing));
+    QVERIFY(*code != 0);
+    // One box with the language's text; nothing else.
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg,
+             QStringLiteral("The product database cannot be opened. The program will end."));
+    QCOMPARE(messages->requests.first().buttons, int(MsgButtons::OK));
+    QVERIFY(messages->plainMessages.isEmpty());
+    QVERIFY(!FrmSplash);
+    QVERIFY(!FrmActuatorReport);
+}
+
+void TstStartup::damagedSettingsFile()
+{
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    QByteArray garbage("\xff\xfe\x00\x01[System\nAreaProduct=two\nDisplayAgree=\n=\n[[]]\n", 40);
+    garbage += QByteArray(300, '\x07');
+    QVERIFY(writeFile(dir + QStringLiteral("System.ini"), garbage));
+    core::startCommonUnit(dir);
+    QCOMPARE(AreaProduct, 0);
+    QCOMPARE(DefaultLanguage, QStringLiteral("English"));
+    QVERIFY(DisplayAgree);
+
+    int asked = 0;
+    app::Startup startup({[&asked] {
+        ++asked;
+        return true;
+    }});
+    QCOMPARE(startup.start(), std::nullopt);
+    QCOMPARE(asked, 1);
+    QCOMPARE(BaseClass->AreaProduct, 0);
+    QCOMPARE(BaseClass->Language, QStringLiteral("English"));
+    QVERIFY(BaseClass->UnitFreedom);
+    QCOMPARE(BaseClass->DefaultSchemeID, 0);
+    QCOMPARE(StartPointModulus, 0.8);
+    QVERIFY(messages->requests.isEmpty());
+}
+
+void TstStartup::terms_data()
+{
+    QTest::addColumn<QByteArray>("displayAgree");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<bool>("goesOn");
+
+    QTest::newRow("terms off") << QByteArray("0") << false << 0 << true;
+    QTest::newRow("agreed") << QByteArray("1") << true << 1 << true;
+    QTest::newRow("declined") << QByteArray("1") << false << 1 << false;
+}
+
+void TstStartup::terms()
+{
+    QFETCH(QByteArray, displayAgree);
+    QFETCH(bool, agree);
+    QFETCH(int, asked);
+    QFETCH(bool, goesOn);
+
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(writeFile(dir + QStringLiteral("System.ini"),
+                      "[System]\nDisplayAgree=" + displayAgree + "\n"));
+    core::startCommonUnit(dir);
+    int calls = 0;
+    app::Startup startup({[&] {
+        ++calls;
+        return agree;
+    }});
+    const std::optional<int> code = startup.start();
+    QCOMPARE(calls, asked);
+    QCOMPARE(!code.has_value(), goesOn);
+    if (!goesOn) {
+        QCOMPARE(*code, int(app::ExitCode::Ok));
+        QVERIFY(!startup.mainWindow()); // nothing else was created
+        QVERIFY(!BaseClass);
+    }
+}
+
+void TstStartup::leftOversRemoved()
+{
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
+        QVERIFY(writeFile(dir + QLatin1String(name), "left over"));
+    core::startCommonUnit(dir);
+    app::Startup startup(agreeing());
+    QCOMPARE(startup.start(), std::nullopt);
+    for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
+        QVERIFY2(!QFileInfo::exists(dir + QLatin1String(name)), name);
+    QVERIFY(!IniFileTime.isEmpty());
+}
+
+void TstStartup::programFolder_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("beside the program") << QStringList{"kova"} << "/opt/kova";
+    QTest::newRow("given folder") << QStringList{"kova", "--program-folder", "/srv/kova data"}
+                                  << "/srv/kova data";
+    QTest::newRow("option without a folder") << QStringList{"kova", "--program-folder"}
+                                             << "/opt/kova";
+}
+
+void TstStartup::programFolder()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, folder);
+
+    QCOMPARE(app::programFolderFrom(arguments, QStringLiteral("/opt/kova")), folder);
+}
+
+void TstStartup::errorsNeverCrossTheLoop()
+{
+    ScopedMessageRecorder messages;
+    QVERIFY(!KovaApplication::deliverGuarded([]() -> bool {
+        throw std::runtime_error("The language file has no text for this message.");
+    }));
+    QVERIFY(!KovaApplication::deliverGuarded([]() -> bool { throw 42; }));
+    QVERIFY(KovaApplication::deliverGuarded([] { return true; }));
+    QCOMPARE(messages->plainMessages.size(), 2);
+    QCOMPARE(messages->plainMessages.first(),
+             QStringLiteral("The language file has no text for this message."));
+}
+
+KOVA_REGISTER_TEST(TstStartup);
+#include "tst_Startup.moc"

@@ -1,0 +1,503 @@
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "HistoryScrambler.h"
+#include "IniFile.h"
+#include "MessageService.h"
+#include "ScreenGrab.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmRotary.h"
+#include "TUnitManage.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+#include "forms/TFrmStyleImg.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "mainwindow/ToolFormRegistry.h"
+#include "mainwindow/ToolStandInForm.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+class TstTFrmMainShell : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void toolButtons_data();
+    void toolButtons();
+    void newReplacesTheOpenTool();
+    void historyOpen_data();
+    void historyOpen();
+    void closeQuestion_data();
+    void closeQuestion();
+    void closeToolFormsWhileShown();
+    void closeToolFromItsOwnHandler();
+    void closeModalToolDialog();
+    void resizeConstraints_data();
+    void resizeConstraints();
+    void doubleClickTitle();
+    void titleHints();
+    void hintLine();
+    void settingsFollowUp_data();
+    void settingsFollowUp();
+    void screenshot();
+
+private:
+    QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
+    void openTool(int toolType);
+
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    std::unique_ptr<app::Startup> m_startup;
+    TFrmMainShell *m_shell = nullptr;
+    QString m_dir;
+};
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+void TstTFrmMainShell::init()
+{
+    m_messages = std::make_unique<ScopedMessageRecorder>();
+    m_dir = kovatest::buildProgramDir();
+    QVERIFY(!m_dir.isEmpty());
+    core::startCommonUnit(m_dir);
+    ToolType = 0;
+    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
+    QCOMPARE(m_startup->start(), std::nullopt);
+    m_shell = m_startup->mainWindow();
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+}
+
+void TstTFrmMainShell::cleanup()
+{
+    m_startup.reset();
+    flushDeletes();
+    ui::setMainShellDialogs({});
+    m_messages.reset();
+    m_shell = nullptr;
+    ToolType = 0;
+}
+
+void TstTFrmMainShell::openTool(int toolType)
+{
+    m_shell->toolButtonClick(toolType);
+    m_shell->skbNewClick();
+}
+
+void TstTFrmMainShell::toolButtons_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<QString>("newHint");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("formTitle");
+
+    QTest::newRow("actuator select") << 0 << "Start a new electric actuator selection"
+                                     << "KOVA Drive Selection-Selection-Electric actuators"
+                                     << "ActuatorStandIn" << "Electric actuator selection";
+    QTest::newRow("rotary select") << 1 << "Start a new rotary table selection"
+                                   << "KOVA Drive Selection-Selection-Rotary tables" << "FrmRotary"
+                                   << "Rotary table selection";
+    QTest::newRow("gripper select") << 2 << "Start a new gripper selection"
+                                    << "KOVA Drive Selection-Selection-Grippers"
+                                    << "FrmGurippaSelect" << "Gripper selection";
+    QTest::newRow("actuator calculate") << 3 << "Start a new electric actuator calculation"
+                                        << "KOVA Drive Selection-Calculation-Electric actuators"
+                                        << "ActuatorStandIn" << "Electric actuator calculation";
+    QTest::newRow("rotary calculate") << 4 << "Start a new rotary table calculation"
+                                      << "KOVA Drive Selection-Calculation-Rotary tables"
+                                      << "FrmRotary" << "Rotary table calculation";
+    QTest::newRow("gripper calculate") << 5 << "Start a new gripper calculation"
+                                       << "KOVA Drive Selection-Calculation-Grippers"
+                                       << "FrmGurippaSelect" << "Gripper calculation";
+}
+
+void TstTFrmMainShell::toolButtons()
+{
+    QFETCH(int, toolType);
+    QFETCH(QString, newHint);
+    QFETCH(QString, title);
+    QFETCH(QString, form);
+    QFETCH(QString, formTitle);
+
+    QVERIFY(m_shell->skbActuatorSelect->DownIn());
+    Q_EMIT m_shell->toolButton(toolType)->clicked();
+    QCOMPARE(int(ToolType), toolType);
+    for (int t = 0; t < 6; ++t)
+        QCOMPARE(m_shell->toolButton(t)->DownIn(), t == toolType);
+    QCOMPARE(m_shell->skbNew->toolTip(), newHint);
+    // Choosing a tool opens nothing.
+    QVERIFY(!m_shell->CurrentTool);
+    QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
+
+    Q_EMIT m_shell->skbNew->clicked();
+    auto *tool = qobject_cast<ToolStandInForm *>(m_shell->CurrentTool.data());
+    QVERIFY(tool);
+    QCOMPARE(tool->formName(), form);
+    QCOMPARE(tool->parentWidget(), m_shell->panWorkPage);
+    QVERIFY(tool->isVisible());
+    QCOMPARE(tool->geometry(), m_shell->panWorkPage->rect());
+    QCOMPARE(tool->titleLabel->text(), formTitle);
+    QCOMPARE(m_shell->nbMainShell->currentIndex(), 1);
+    QCOMPARE(m_shell->nbMainShell->currentWidget()->objectName(), QStringLiteral("WorkPage"));
+    QCOMPARE(m_shell->labMainTitle->text(), title);
+    QVERIFY(!QGuiApplication::overrideCursor()); // the busy cursor is reset
+    kovatest::grabForm(m_shell, QStringLiteral("FrmMainShell-tool-%1").arg(toolType));
+}
+
+void TstTFrmMainShell::newReplacesTheOpenTool()
+{
+    openTool(1);
+    QPointer<TFrmRotary> rotary = FrmRotary;
+    QVERIFY(rotary);
+    openTool(2);
+    QVERIFY(!FrmRotary);
+    QVERIFY(rotary && !rotary->isVisible());
+    flushDeletes();
+    QVERIFY(!rotary);
+    QVERIFY(FrmGurippaSelect);
+    QCOMPARE(m_shell->CurrentTool.data(), static_cast<QWidget *>(FrmGurippaSelect.data()));
+    QCOMPARE(m_shell->panWorkPage->findChildren<ToolStandInForm *>().size(), 1);
+}
+
+void TstTFrmMainShell::historyOpen_data()
+{
+    QTest::addColumn<QString>("chosen");  // "<cancel>", "<missing>", "<file>" or a name
+    QTest::addColumn<QByteArray>("content"); // the text of the stored file
+    QTest::addColumn<bool>("scramble");      // stored as the program stores it
+    QTest::addColumn<bool>("copyBlocked");
+    QTest::addColumn<QString>("messageKey"); // first key of the message, empty for none
+    QTest::addColumn<bool>("opens");
+
+    const QByteArray rotaryFile("[FrmRotary]\r\nCbpinfan.ItemIndex=1\r\nDecimalSeparator=.\r\n");
+    QTest::newRow("cancelled") << "<cancel>" << rotaryFile << true << false << "" << false;
+    QTest::newRow("empty name") << "  " << rotaryFile << true << false << "MSG0031" << false;
+    QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"
+                                  << false;
+    QTest::newRow("copy fails") << "<file>" << rotaryFile << true << true << "MSG0040" << false;
+    QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\r\nX=1\r\n")
+                                          << true << false << "MSG0040" << false;
+    QTest::newRow("no history file at all") << "<file>" << QByteArray("\x01\x02garbage\xff")
+                                            << false << false << "MSG0040" << false;
+    QTest::newRow("plain text, not stored by the program") << "<file>" << rotaryFile << false
+                                                           << false << "MSG0040" << false;
+    QTest::newRow("good file") << "<file>" << rotaryFile << true << false << "" << true;
+}
+
+void TstTFrmMainShell::historyOpen()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, scramble);
+    QFETCH(bool, copyBlocked);
+    QFETCH(QString, messageKey);
+    QFETCH(bool, opens);
+
+    // A gripper selection is open; the rotary tool is chosen to load its file.
+    openTool(2);
+    QPointer<TFrmGurippaSelect> gripper = FrmGurippaSelect;
+    m_shell->toolButtonClick(1);
+    const QString titleBefore = m_shell->labMainTitle->text();
+
+    const QString stored = QDir(m_dir).filePath(QStringLiteral("saved selection.SER"));
+    QVERIFY(writeFile(stored, scramble ? core::history::scrambled(content) : content));
+    const QString historyCopy = core::history::historyIniPath();
+    QCOMPARE(historyCopy, m_dir + QStringLiteral("History.ini"));
+    if (copyBlocked)
+        QVERIFY(QDir(m_dir).mkdir(QStringLiteral("History.ini")));
+    if (chosen == QLatin1String("<file>"))
+        chosen = stored;
+    else if (chosen == QLatin1String("<missing>"))
+        chosen = QDir(m_dir).filePath(QStringLiteral("moved away.SER"));
+
+    ui::ScopedFileDialogs dialogs;
+    if (chosen == QLatin1String("<cancel>"))
+        dialogs->answers = {std::nullopt};
+    else
+        dialogs->answers = {chosen};
+
+    Q_EMIT m_shell->skbHistory->clicked();
+
+    QCOMPARE(dialogs->requests.size(), 1);
+    QCOMPARE(dialogs->requests.first().Filters, QStringList{QStringLiteral("SER(*.SER *.ser)")});
+    QCOMPARE(dialogs->requests.first().InitialDir, DesktopPath);
+    if (messageKey.isEmpty()) {
+        QVERIFY(m_messages->recorder().requests.isEmpty());
+    } else {
+        QCOMPARE(m_messages->recorder().requests.size(), 1);
+        QString text = message(messageKey);
+        if (messageKey == QLatin1String("MSG0040"))
+            text += QStringLiteral("saved selection.SER") + message(QStringLiteral("MSG0041"));
+        QCOMPARE(m_messages->recorder().requests.first().msg, text);
+        QCOMPARE(m_messages->recorder().requests.first().caption,
+                 message(QStringLiteral("MSG001")));
+    }
+    if (!copyBlocked)
+        QVERIFY(!QFileInfo::exists(historyCopy));
+    if (opens) {
+        QVERIFY(FrmRotary);
+        QVERIFY(FrmRotary->historyFound()); // the copy was there while the tool was shown
+        QVERIFY(!FrmGurippaSelect);
+        QCOMPARE(m_shell->labMainTitle->text(),
+                 QStringLiteral("KOVA Drive Selection-Selection-Rotary tables"));
+    } else {
+        // Nothing else changes: the open tool, the page, the title and the tool type stay.
+        QVERIFY(gripper && gripper->isVisible());
+        QCOMPARE(FrmGurippaSelect.data(), gripper.data());
+        QVERIFY(!FrmRotary);
+        QCOMPARE(m_shell->nbMainShell->currentIndex(), 1);
+        QCOMPARE(m_shell->labMainTitle->text(), titleBefore);
+        QCOMPARE(int(ToolType), 1);
+    }
+    QVERIFY(QFileInfo::exists(stored));
+}
+
+void TstTFrmMainShell::closeQuestion_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("window closed, No") << "close" << int(ModalResult::No) << false;
+    QTest::newRow("window closed, Yes") << "close" << int(ModalResult::Yes) << true;
+    QTest::newRow("Exit button, Yes") << "exit" << int(ModalResult::Yes) << true;
+    QTest::newRow("title close button, No") << "title" << int(ModalResult::No) << false;
+    QTest::newRow("title close button, Yes") << "title" << int(ModalResult::Yes) << true;
+}
+
+void TstTFrmMainShell::closeQuestion()
+{
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+
+    openTool(1);
+    QPointer<QWidget> tool = m_shell->CurrentTool;
+    m_messages->recorder().answers = {answer};
+    if (how == QLatin1String("close"))
+        m_shell->close();
+    else if (how == QLatin1String("exit"))
+        Q_EMIT m_shell->sbExit->clicked();
+    else
+        m_shell->TitleButtonClick(m_shell->CloseButton);
+
+    // Asked exactly once, also when the confirmed close goes through the close query.
+    QCOMPARE(m_messages->recorder().requests.size(), 1);
+    const MessageRequest &asked = m_messages->recorder().requests.first();
+    QCOMPARE(asked.msg, message(QStringLiteral("MSG0034")));
+    QCOMPARE(asked.buttons, MsgButtons::Yes | MsgButtons::No);
+    QCOMPARE(!m_shell->isVisible(), closes);
+    QCOMPARE(m_shell->CloseConfirmed, closes);
+    QCOMPARE(tool && tool->isVisible(), !closes);
+    if (closes) {
+        m_shell->close(); // a second close does not ask again
+        QCOMPARE(m_messages->recorder().requests.size(), 1);
+    }
+}
+
+void TstTFrmMainShell::closeToolFormsWhileShown()
+{
+    openTool(4);
+    QPointer<TFrmRotary> rotary = FrmRotary;
+    FrmStyleImg = new TFrmStyleImg(m_shell);
+    QPointer<TFrmStyleImg> picture = FrmStyleImg;
+    picture->show();
+    QVERIFY(rotary->isVisible() && picture->isVisible());
+
+    m_shell->CloseToolForms();
+    QVERIFY(!FrmRotary && !FrmStyleImg && !m_shell->CurrentTool);
+    QVERIFY(rotary && !rotary->isVisible());
+    QVERIFY(picture && !picture->isVisible());
+    m_shell->CloseToolForms(); // nothing left to free
+    flushDeletes();
+    QVERIFY(!rotary && !picture);
+}
+
+void TstTFrmMainShell::closeToolFromItsOwnHandler()
+{
+    openTool(5);
+    QPointer<TFrmGurippaSelect> gripper = FrmGurippaSelect;
+    Q_EMIT gripper->closeButton->clicked();
+    QVERIFY(!FrmGurippaSelect);
+    QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
+    QCOMPARE(m_shell->labMainTitle->text(), m_shell->LblExtMainTitle->text());
+    flushDeletes();
+    QVERIFY(!gripper);
+    // The main window carries on: the next tool opens normally.
+    openTool(0);
+    QVERIFY(m_shell->CurrentTool && m_shell->CurrentTool->isVisible());
+}
+
+void TstTFrmMainShell::closeModalToolDialog()
+{
+    openTool(2);
+    FrmStyleImg = new TFrmStyleImg(m_shell);
+    QPointer<TFrmStyleImg> picture = FrmStyleImg;
+    QTimer::singleShot(0, m_shell, [this] { m_shell->CloseToolForms(); });
+    picture->exec(); // freeing the dialog ends its modal loop
+    QVERIFY(!FrmStyleImg);
+    flushDeletes();
+    QVERIFY(!picture);
+}
+
+void TstTFrmMainShell::resizeConstraints_data()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("notebook");
+
+    QTest::newRow("design size") << QSize(1024, 738) << QSize(1024, 738) << QSize(1012, 669);
+    QTest::newRow("narrower than allowed") << QSize(600, 500) << QSize(738, 738)
+                                           << QSize(1012, 669);
+    QTest::newRow("narrower keeps the notebook") << QSize(900, 738) << QSize(900, 738)
+                                                 << QSize(1012, 669);
+    QTest::newRow("larger fills the scroll box") << QSize(1200, 900) << QSize(1200, 900)
+                                                 << QSize(1188, 831);
+    QTest::newRow("beyond the work area") << QSize(3000, 3000) << QSize(1280, 1024)
+                                          << QSize(1268, 955);
+}
+
+void TstTFrmMainShell::resizeConstraints()
+{
+    QFETCH(QSize, requested);
+    QFETCH(QSize, window);
+    QFETCH(QSize, notebook);
+
+    if (m_shell->screen()->availableGeometry().size() != QSize(1280, 1024))
+        QSKIP("needs the 1280 x 1024 offscreen screen of the test's configuration");
+    openTool(1);
+    m_shell->resize(requested);
+    QCOMPARE(m_shell->size(), window);
+    QCOMPARE(m_shell->minimumSize(), QSize(738, 738));
+    QCOMPARE(m_shell->nbMainShell->size(), notebook);
+    // Below the design size the scroll box scrolls; the tool form fills the work page.
+    QCOMPARE(m_shell->scbMain->horizontalScrollBar()->maximum() > 0, window.width() < 1024);
+    QCOMPARE(FrmRotary->size(), m_shell->panWorkPage->size());
+    QCOMPARE(m_shell->CloseButton->x(), window.width() - 24);
+    QCOMPARE(m_shell->HelpButton->pos(), QPoint(window.width() - 75, 9));
+}
+
+void TstTFrmMainShell::doubleClickTitle()
+{
+    QCOMPARE(m_shell->MaxButton->SkinButtonStyle(), sbsMax);
+    QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->NormalHint);
+    QTest::mouseDClick(m_shell->imaTopC, Qt::LeftButton, {}, QPoint(200, 20));
+    QVERIFY(m_shell->isMaximized());
+    QCOMPARE(m_shell->MaxButton->SkinButtonStyle(), sbsNormal);
+    QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->MaxHint);
+    QTest::mouseDClick(m_shell->imaTopL, Qt::LeftButton, {}, QPoint(60, 20));
+    QVERIFY(!m_shell->isMaximized());
+    QCOMPARE(m_shell->MaxButton->SkinButtonStyle(), sbsMax);
+    QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->NormalHint);
+}
+
+void TstTFrmMainShell::titleHints()
+{
+    QCOMPARE(m_shell->CloseButton->toolTip(), QStringLiteral("Close KOVA"));
+    QCOMPARE(m_shell->MinButton->toolTip(), QStringLiteral("Minimize"));
+    QCOMPARE(m_shell->NormalHint, QStringLiteral("Maximize"));
+    QCOMPARE(m_shell->MaxHint, QStringLiteral("Restore down"));
+    // The maximise key's hint follows the glyph it shows after the click.
+    m_shell->TitleButtonClick(m_shell->MaxButton);
+    QVERIFY(m_shell->isMaximized());
+    QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->MaxHint);
+}
+
+void TstTFrmMainShell::hintLine()
+{
+    m_shell->HintMouseMove(m_shell->skbRotarySelect);
+    QCOMPARE(m_shell->labHint->text(),
+             QStringLiteral("Select a rotary table from the load and the motion"));
+    m_shell->skbGurippaSelect->setToolTip(QStringLiteral("first line\rsecond line"));
+    QTest::mouseMove(m_shell->skbGurippaSelect, QPoint(20, 10));
+    QCOMPARE(m_shell->labHint->text(), QStringLiteral("first line\nsecond line"));
+}
+
+void TstTFrmMainShell::settingsFollowUp_data()
+{
+    QTest::addColumn<bool>("language");
+    QTest::addColumn<bool>("scheme");
+    QTest::addColumn<bool>("throws");
+
+    QTest::newRow("nothing saved") << false << false << false;
+    QTest::newRow("everything saved") << true << true << false;
+    QTest::newRow("dialog fails") << false << false << true;
+}
+
+void TstTFrmMainShell::settingsFollowUp()
+{
+    QFETCH(bool, language);
+    QFETCH(bool, scheme);
+    QFETCH(bool, throws);
+
+    const QString ini = core::systemIniPath();
+    const QDateTime startTime =
+        QDateTime::fromString(IniFileTime, QStringLiteral("yyyy-MM-dd hh:mm"));
+    openTool(1);
+    BaseClass->HelpTopic = QStringLiteral("3-1-2.htm");
+    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
+                                 if (owner != m_shell)
+                                     return {};
+                                 if (throws)
+                                     throw std::runtime_error("the dialog failed");
+                                 BaseClass->DefaultSchemeID = 2;
+                                 BaseClass->UnitFreedom = false;
+                                 core::IniFile(ini).writeInteger(QStringLiteral("System"),
+                                                                 QStringLiteral("AreaProduct"), 3);
+                                 return {language, scheme, scheme};
+                             },
+                             nullptr, nullptr});
+    Q_EMIT m_shell->skbOtherSet->clicked();
+
+    const core::IniFile file(ini);
+    QCOMPARE(file.readString(QStringLiteral("System"), QStringLiteral("DefaultSchemeID"), {}),
+             scheme ? QStringLiteral("2") : QStringLiteral("0"));
+    QCOMPARE(file.readString(QStringLiteral("System"), QStringLiteral("UnitFreedom"), {}),
+             scheme ? QStringLiteral("0") : QStringLiteral("1"));
+    if (scheme)
+        QCOMPARE(BaseClass->UnitManage->DefaultSchemeID, 2);
+    // The tool is closed only when the language is applied again.
+    QCOMPARE(FrmRotary.isNull(), language);
+    QCOMPARE(BaseClass->HelpTopic, QStringLiteral("3.htm"));
+    // The settings file keeps the time it had at start, and its keys are read again.
+    QCOMPARE(QFileInfo(ini).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
+             startTime.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+    QCOMPARE(AreaProduct, throws ? 0 : 3);
+    QCOMPARE(m_messages->recorder().plainMessages.size(), throws ? 1 : 0);
+}
+
+void TstTFrmMainShell::screenshot()
+{
+    m_shell->HintMouseMove(m_shell->skbNew);
+    kovatest::grabForm(m_shell, QStringLiteral("FrmMainShell"));
+}
+
+KOVA_REGISTER_TEST(TstTFrmMainShell);
+#include "tst_TFrmMainShell.moc"
