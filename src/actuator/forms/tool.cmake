@@ -1,6 +1,7 @@
 # The tool form, the type, condition and candidate pages, and their dialogs.
 list(APPEND ACTUATOR_FORMS_SOURCES
     ActuatorTexts.cpp ActuatorTexts.h
+    ActuatorToolRegistration.cpp ActuatorToolRegistration.h
     CandidatePage.cpp CandidatePage.h
     ConditionInputs.cpp ConditionInputs.h
     ConditionLists.cpp ConditionLists.h
