@@ -4,7 +4,12 @@
 
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
 #include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "TUnitManage.h"
+#include "units/TSpeedButtonEx.h"
 #include "TFrmActuator.h"
 
 #include "widgets/StringGrid.h"
@@ -92,10 +97,18 @@ void TstActuatorFormSearch::selectionToResult()
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     QCOMPARE(form->search().ResultModelNo, chosen);
     QCOMPARE(form->search().ResultModelID, grid->cell(5, 2).toInt());
-    QVERIFY(form->resultPage->pinfanEdits[1]->text().startsWith(chosen.left(6)));
-    QVERIFY(!form->resultPage->timeValues[3]->text().isEmpty());
-    QVERIFY(form->resultPage->SGLoadRate->rowCount() >= 5);
-    QVERIFY(!form->resultPage->SBCalculate->isEnabled());
+    QVERIFY(form->resultPage->parts->Edtpinfan2->text().startsWith(chosen.left(6)));
+    QVERIFY(!form->resultPage->inputs->RetT4->text().isEmpty());
+    QVERIFY(form->resultPage->loadRates->table().row(1).visible);
+    QVERIFY(!form->resultPage->inputs->SBCalculate->isEnabled());
+    // The movement distance may go up to the stroke of the model taken.
+    ResultSet chosenRow;
+    DM->GetData(QStringLiteral("SELECT Stroke FROM Actuator WHERE ID=?"), {grid->cell(5, 2).toInt()},
+                chosenRow);
+    const TSinglePara *distance =
+        form->units().ParaOf(form->resultPage->inputs->SBStroke_ResultIn);
+    QVERIFY(distance);
+    QCOMPARE(distance->Pops.at(0).InputMax, chosenRow.AsFloat(QStringLiteral("Stroke")));
     QVERIFY(m_fixture->messages().requests.isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result"));
 }
@@ -174,9 +187,10 @@ void TstActuatorFormSearch::calculationPasses()
     QVERIFY(m_fixture->messages().requests.isEmpty());
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     QCOMPARE(form->search().ResultModelNo, QStringLiteral("RUX32R-L16-M0-100"));
-    QCOMPARE(form->resultPage->pinfanEdits[1]->text(), QStringLiteral("RUX32R-L16-M0-100"));
-    QVERIFY(form->resultPage->LblRateResult->isVisible());
-    QVERIFY(!form->resultPage->LblRateResult->text().isEmpty());
+    QCOMPARE(form->resultPage->parts->Edtpinfan2->text(), QStringLiteral("RUX32R-L16-M0-100"));
+    // Calculation mode gives a verdict over the whole table.
+    QVERIFY(form->resultPage->loadRates->PnlOk->isVisible()
+            != form->resultPage->loadRates->PnlNG->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result_calculation"));
 }

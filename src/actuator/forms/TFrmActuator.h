@@ -4,6 +4,7 @@
 #include "ConditionInputs.h"
 #include "ControllerVariants.h"
 #include "InputPageModel.h"
+#include "ResultInputsPanel.h"
 
 #include "ComponentList.h"
 #include "units/UnitBinding.h"
@@ -78,9 +79,8 @@ public:
     void SBModel_NoClick();
     void CBMotor_typeChange();
     void SBCalculateClick();
-    void RdoUse1_ResultClick();
-    void CBa1_ResultInChange();
     void SBillustrateClick();
+    void sbChangeClick();
 
     // Operations of the design.
     void FillInputValue();
@@ -154,6 +154,7 @@ private:
     std::unique_ptr<actuator::ActuatorSearch> m_search;
     actuator::InputPageModel m_inputModel;
     int m_seenArrangeCount = 0;
+    ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
     bool m_shownOnce = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "PartNumbers.h"
 #include "TFrmCalculateRatio.h"
 #include "TFrmElectricActuator.h"
 

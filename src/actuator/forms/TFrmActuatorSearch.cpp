@@ -8,6 +8,7 @@
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "PartNumbers.h"
 #include "ControllerVariants.h"
 #include "PictureButton.h"
 #include "ResultPage.h"
@@ -110,7 +111,7 @@ void TFrmActuator::BtnInputValue_NextClick()
     if (!calculating)
         CBMotor_typeChange();
     ShowTypeSpec();
-    resultPage->ShowPushPanels(InputValue().Use_in);
+    resultPage->inputs->ShowPushPanels(InputValue().Use_in);
     PrepareResultInputs();
     candidatePage->PlGuide->setVisible(guideChoiceTypes(type));
     candidatePage->PlController_2_24->setVisible(actuator::choosesControllerVariant(type));
@@ -245,6 +246,10 @@ void TFrmActuator::BtnSelActuator_NextClick()
         return;
     if (!m_search->OpenModelRow())
         return;
+    // The movement distance may go up to the stroke of the model taken, not of the last
+    // candidate the search left.
+    m_resultSetup.modelStroke = m_search->QueryData.AsFloat(QStringLiteral("Stroke"));
+    resultPage->inputs->PrepareResultInputs(m_resultSetup);
     resultPage->showChosenMounting(*candidatePage);
     SBCalculateClick();
     setPage(SelResult);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "PartNumbers.h"
 #include "skin/TFrmShell.h"
 
+#include <QList>
 #include <QPointer>
+#include <QStringList>
+
+#include <functional>
 
 class PictureBox;
 class QFrame;
@@ -11,10 +16,11 @@ class QPlainTextEdit;
 class QPushButton;
 class StringGrid;
 
-// The controller chooser: the caller fills SGModel (column 0 part number, 1 name, 2 the
-// controller number), shows the dialog modally and reads IsOK and the current row. Created at
-// start-up and kept; creating it shows nothing. The controller pictures and texts come with
-// the actuator tool's controller change.
+// The controller chooser: a list of controllers with the picture and explanation of the one
+// selected. In selection mode the caller fills SGModel (column 0 part number, 1 name, 2 the
+// controller slot k), shows the dialog modally and reads IsOK and the current row; in memo mode
+// it only shows the five controllers of the catalogue. Created at start-up and reused, so every
+// opener sets the mode, the buttons and the rows again.
 class TFrmGurippaChange : public TFrmShell
 {
     Q_OBJECT
@@ -25,8 +31,25 @@ public:
 
     QString formName() const override { return QStringLiteral("FrmGurippaChange"); }
 
+    // Selection mode for the controller change of a result: the offered controllers, the row
+    // whose part number is currentPartNo made current (when there is one) and shown.
+    void fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
+                              const QString &currentPartNo);
+    // Memo mode: the rows of the controller memo view (display text, name), no Cancel.
+    void fillMemoView(const QList<QStringList> &rows);
+    // Slot k (column 2) of the current row; 0 when no row is current.
+    int chosenSlot() const;
+
+    // Shows the picture and the explanation of the controller of a row (SGModelSelectCell).
+    // A controller without a picture file clears both, so nothing of another controller stays.
+    void ShowController(int Row);
+
     bool MemoMode = false;
     bool IsOK = false;
+    // Where selection mode reads the photo value of slot k ("Controller_<k>_Photo"); unset, it
+    // is the current row of the data module's TemQuery for the actuator tool and of the
+    // application object's query result for the others.
+    std::function<QString(const QString &column)> PhotoSource;
 
     QLabel *LblModleChange = nullptr;
     StringGrid *SGModel = nullptr;
@@ -42,6 +65,10 @@ protected:
 
 private:
     void buildClient();
+    void setRows(const QList<QStringList> &rows);
+    QString photoOf(const QString &column) const;
+    void BtnOkClick();
+    void BtnCancelClick();
 };
 
 extern QPointer<TFrmGurippaChange> FrmGurippaChange;

@@ -7,6 +7,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionLists.cpp ConditionLists.h
     ConditionPage.cpp ConditionPage.h
     DutyRatio.cpp DutyRatio.h
+    LoadRateInputOf.cpp LoadRateInputOf.h
     PageChrome.cpp PageChrome.h
     PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "PartNumbers.h"
+#include "ProductPage.h"
+#include "Specifications.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+class ComponentList;
+class PictureBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class ResultSet;
+class TFrmGurippaChange;
+class TSkinButton;
+class TSpeedButtonEx;
+
+// The upper part of the result page: the part numbers to order (set, actuator alone,
+// controller alone) with the controller's photo and the controller change, the model's
+// specifications, and the buttons to the product page and the catalogue PDF.
+class ResultPartsPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens an address; the desktop's browser or viewer unless replaced (tests).
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+
+    explicit ResultPartsPanel(QWidget *parent = nullptr);
+    ~ResultPartsPanel() override;
+
+    // Registers the components in their fixed order: the part-number rows, sbChange and the
+    // photo, the specification rows, BtnOpenWeb and BtnPDF.
+    void registerComponents(ComponentList &list);
+
+    // The three part numbers and the controller's photo (img/<code>.jpg; none clears it).
+    void showPartNumbers(const actuator::PartNumbers &parts);
+    // The specification rows; guide and drive names come from the language group "Actuator".
+    void showSpecifications(const actuator::SpecificationTexts &spec);
+    // The page BtnOpenWeb opens and the file BtnPDF opens.
+    void setProductPage(const actuator::ProductPage &page);
+    void setPdfFile(const QString &path);
+    void setUrlOpener(UrlOpener opener);
+
+    // The controller change: offers the controllers of the model row (its current row) in the
+    // chooser, shows it modally and, when the engineer takes one, shows the part numbers and
+    // photo of that controller. controllerName gives the display name of slot k. True when the
+    // part numbers changed; specifications, load rates and cycle time stay as they are.
+    bool changeController(TFrmGurippaChange &chooser, const ResultSet &model, int voltageItemIndex,
+                          const std::function<QString(int k)> &controllerName);
+    // The same without the modal step: the chooser filled and its current row shown.
+    void prepareControllerChange(TFrmGurippaChange &chooser, const ResultSet &model,
+                                 int voltageItemIndex,
+                                 const std::function<QString(int k)> &controllerName);
+    // Takes the chooser's answer: with IsOK the controller of its current row.
+    bool takeChosenController(const TFrmGurippaChange &chooser, const ResultSet &model,
+                              int voltageItemIndex);
+
+    const actuator::PartNumbers &partNumbers() const { return m_parts; }
+    // File name of the shown controller's photo ("RUBK6.jpg").
+    QString ControllerPhoto() const { return m_parts.ControllerPhoto; }
+
+    QLabel *Lblshezhi = nullptr;
+    QLabel *Lblpinfan1 = nullptr;
+    QLineEdit *Edtpinfan1 = nullptr;
+    QLabel *Lbldanti = nullptr;
+    QLabel *Lblpinfan2 = nullptr;
+    QLineEdit *Edtpinfan2 = nullptr;
+    QLabel *Lblpinfan3 = nullptr;
+    QLineEdit *Edtpinfan3 = nullptr;
+    TSkinButton *sbChange = nullptr;
+    PictureBox *controllerPicture = nullptr;
+
+    QLabel *captionSpecifications = nullptr;
+    QLabel *captionPowerRated = nullptr;
+    QLineEdit *RetPower_rated = nullptr;
+    TSpeedButtonEx *SBPower_rated = nullptr;
+    QLabel *LblPower_stand_by1 = nullptr;
+    QLabel *LblPower_stand_by2 = nullptr;
+    QLineEdit *RetPower_stand_by = nullptr;
+    TSpeedButtonEx *SBPower_stand_by = nullptr;
+    QLabel *LblPower_instantaneous1 = nullptr;
+    QLabel *LblPower_instantaneous2 = nullptr;
+    QLineEdit *RetPower_instantaneous = nullptr;
+    TSpeedButtonEx *SBPower_instantaneous = nullptr;
+    QLabel *captionGuide = nullptr;
+    QLineEdit *RetGuide = nullptr;
+    QLabel *captionDrive = nullptr;
+    QLineEdit *RetDrive = nullptr;
+    QLabel *captionLead = nullptr;
+    QLineEdit *RetFeed_screw_lead = nullptr;
+    QLabel *captionRepeatability = nullptr;
+    QLineEdit *RetRepeatability = nullptr;
+    QLabel *captionTemperature = nullptr;
+    QLineEdit *RetTemperature = nullptr;
+    QLabel *captionHumidity = nullptr;
+    QLineEdit *RetHumidity = nullptr;
+    QLabel *captionBodyMass = nullptr;
+    QLineEdit *Retm_Main_body = nullptr;
+
+    QPushButton *BtnOpenWeb = nullptr;
+    QPushButton *BtnPDF = nullptr;
+
+Q_SIGNALS:
+    // sbChange was clicked: the form runs the controller change.
+    void changeControllerClicked();
+
+private:
+    void buildPartNumbers();
+    void buildSpecifications();
+    void layOutPowerCaption(QLabel *first, QLabel *second);
+    void BtnOpenWebClick();
+    void BtnPDFClick();
+
+    actuator::PartNumbers m_parts;
+    QUrl m_productPage;
+    QString m_pdfFile;
+    UrlOpener m_opener;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <Qt>
+
+#include <functional>
+
+class QComboBox;
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TSpeedButtonEx;
+
+// The small controls the result page is built of, named as the page's components are, so the
+// widgets of the page look and behave alike.
+namespace resultkit {
+
+// Height of a one-line field or input on the page.
+inline constexpr int kFieldHeight = 24;
+
+QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent);
+// A bold label that heads a group of rows.
+QLabel *sectionTitle(const QString &name, const QString &text, QWidget *parent);
+QFrame *namedPanel(const QString &name, QWidget *parent);
+// A read-only result field; width 0 leaves the width to the layout.
+QLineEdit *resultField(const QString &name, QWidget *parent,
+                       Qt::Alignment alignment = Qt::AlignRight, int width = 0);
+// An editable numeric input that takes digits and one separator, no minus.
+QComboBox *numericInput(const QString &name, QWidget *parent);
+TSpeedButtonEx *unitButton(const QString &name, int width, QWidget *parent);
+
+// A caption | field | unit grid whose field column takes the spare width.
+QGridLayout *rowGrid(QWidget *parent, int captionWidth = 150);
+void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidget *unit);
+
+// Runs a handler when the watched field loses the focus to another field of its window (not
+// when another window or a popup takes it): the exit of an input.
+class LeaveFilter : public QObject
+{
+public:
+    LeaveFilter(QObject *parent, std::function<void()> handler);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace resultkit

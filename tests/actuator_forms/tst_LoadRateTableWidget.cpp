@@ -1,0 +1,335 @@
+#include "LoadRateTableWidget.h"
+
+#include "MessageService.h"
+#include "ResultTestEnvironment.h"
+#include "../ui/ScreenGrab.h"
+#include "units/TSpeedButtonEx.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using actuator::LoadRateInput;
+
+Q_DECLARE_METATYPE(LoadRateInput)
+
+namespace {
+
+const QString kJoiner = QStringLiteral(" ~ ");
+
+// Type 1, positioning with an external guide, mounted vertically: rows 1 to 4, all within
+// their limits.
+LoadRateInput verticalRodType()
+{
+    LoadRateInput in;
+    in.TypeID = 1;
+    in.Use_in = 0;
+    in.Guide_in = 0;
+    in.Ms_in = 3;
+    in.a1_in = 1000;
+    in.a2_in = 1000;
+    in.V_in = 100;
+    in.m_in = 2;
+    in.AllowAccelMax = 5000;
+    in.AllowAccelMin = 0;
+    in.AllowDecelMax = 5000;
+    in.AllowDecelMin = 0;
+    in.AllowSpeedMax = 500;
+    in.AllowSpeedMin = 1;
+    in.AllowMassMax = 10;
+    in.AllowMassMin = 0;
+    return in;
+}
+
+// Type 1 pushing with a guide, vertical: rows 1, 2, 3, 6, 7, 10, all within their limits.
+LoadRateInput pushingRodType()
+{
+    LoadRateInput in = verticalRodType();
+    in.Use_in = 1;
+    in.F_in = 50;
+    in.AllowPushForceMax = 100;
+    in.AllowPushForceMin = 10;
+    in.m_jig_in = 1;
+    in.AllowJigMassMax = 5;
+    in.AllowJigMassMin = 0;
+    in.yadangsudu_in = 10;
+    in.AllowPushSpeedMax = 30;
+    in.AllowPushSpeedMin = 1;
+    return in;
+}
+
+// Type 11 as a stopper (transfer use): rows 1, 2, 3, 7, 11, 12, all within their limits.
+LoadRateInput stopperType()
+{
+    LoadRateInput in = verticalRodType();
+    in.TypeID = 11;
+    in.Use_in = 2;
+    in.m_jig_in = 1;
+    in.AllowJigMassMax = 5;
+    in.AllowJigMassMin = 0;
+    in.bansongsudu_in = 20;
+    in.AllowTransferSpeedMax = 30;
+    in.AllowTransferSpeedMin = 0;
+    in.bansongwuzhiliang_in = 5;
+    in.AllowTransferredMassMax = 10;
+    in.AllowTransferredMassMin = 0;
+    return in;
+}
+
+} // namespace
+
+class TstLoadRateTableWidget : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void rowRules_data();
+    void rowRules();
+    void rowsShownInOrder();
+    void verdictCoversEveryRow_data();
+    void verdictCoversEveryRow();
+    void marksHiddenInSelectionMode();
+    void markExplainsRow_data();
+    void markExplainsRow();
+    void unitClickConvertsRange();
+
+private:
+    ResultTestEnvironment m_env;
+    std::unique_ptr<ResultHostForm> m_host;
+    LoadRateTableWidget *m_table = nullptr;
+};
+
+void TstLoadRateTableWidget::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+}
+
+void TstLoadRateTableWidget::cleanupTestCase()
+{
+    m_env.tearDown();
+}
+
+void TstLoadRateTableWidget::init()
+{
+    m_host = std::make_unique<ResultHostForm>();
+    m_table = new LoadRateTableWidget(m_host.get());
+    m_host->place(m_table);
+    m_table->registerComponents(m_host->components());
+    m_table->bindUnits(m_env.binding(), m_host->components());
+    ui::applyFormTexts(m_host.get(), {});
+}
+
+void TstLoadRateTableWidget::cleanup()
+{
+    m_host.reset();
+    m_table = nullptr;
+}
+
+void TstLoadRateTableWidget::rowRules_data()
+{
+    QTest::addColumn<LoadRateInput>("input");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("ng");
+    QTest::addColumn<bool>("unitEnabled");
+
+    LoadRateInput in = verticalRodType();
+    in.AllowMassMax = -1;
+    QTest::newRow("no mass limit (-1): dashes, OK") << in << 4 << "-" << "-" << false << false;
+    in.AllowMassMax = 0;
+    in.m_in = 0;
+    QTest::newRow("zero mass limit, no mass: OK") << in << 4 << "0 ~ 0.000" << "-" << false << true;
+    in.m_in = 1;
+    QTest::newRow("zero mass limit with a mass: NG") << in << 4 << "0 ~ 0.000" << "-" << true << true;
+    in = verticalRodType();
+    in.a1_in = 2000;
+    in.AllowAccelMax = 2000;
+    QTest::newRow("acceleration at its limit: OK") << in << 1 << "0 ~ 2000" << "100.0%" << false
+                                                    << true;
+    in.a1_in = 3000;
+    QTest::newRow("acceleration above its limit: NG") << in << 1 << "0 ~ 2000" << "150.0%" << true
+                                                       << true;
+    in = verticalRodType();
+    in.AllowDecelMax = 0;
+    QTest::newRow("zero deceleration limit: NG") << in << 2 << "0 ~ 0" << "-" << true << true;
+    in = verticalRodType();
+    in.V_in = 50;
+    in.AllowSpeedMin = 100;
+    QTest::newRow("speed below the lower end: NG although 10 %")
+        << in << 3 << "100.0 ~ 500.0" << "10.0%" << true << true;
+    in = pushingRodType();
+    in.AllowPushForceMin = 150;
+    QTest::newRow("pushing force range inverted: NG") << in << 6 << "-" << "-" << true << true;
+}
+
+void TstLoadRateTableWidget::rowRules()
+{
+    QFETCH(LoadRateInput, input);
+    QFETCH(int, row);
+    QFETCH(QString, range);
+    QFETCH(QString, rate);
+    QFETCH(bool, ng);
+    QFETCH(bool, unitEnabled);
+
+    m_table->ShowLoadRates(input, kJoiner);
+    const LoadRateTableWidget::Row &r = m_table->row(row);
+    QVERIFY(!r.PnlRow->isHidden());
+    QCOMPARE(r.RetMax->text(), range);
+    QCOMPARE(r.RetRate->text(), rate);
+    QCOMPARE(r.SBShuoming->text(), ng ? QStringLiteral("NG") : QStringLiteral("OK"));
+    QCOMPARE(r.SBShuoming->isEnabled(), ng);
+    QCOMPARE(r.SBUnit->isEnabled(), unitEnabled);
+    // NG paints the row red, OK black.
+    const QColor expected = ng ? QColor(Qt::red) : QColor(Qt::black);
+    QCOMPARE(r.LblName->palette().color(QPalette::WindowText), expected);
+    QCOMPARE(r.RetValue->palette().color(QPalette::Text), expected);
+}
+
+void TstLoadRateTableWidget::rowsShownInOrder()
+{
+    LoadRateInput in = verticalRodType();
+    in.Guide_in = 1;
+    in.Ms_in = 0;
+    in.AllowSideLoadMax = 50;
+    in.AllowSideLoadMin = 0;
+    m_table->ShowLoadRates(in, kJoiner);
+    QList<QWidget *> shown;
+    QLayout *grid = m_table->panResGrid->layout();
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *w = grid->itemAt(i)->widget();
+        if (w && !w->isHidden() && w != m_table->Panel119)
+            shown << w;
+    }
+    const QList<QWidget *> expected{m_table->row(1).PnlRow, m_table->row(2).PnlRow,
+                                    m_table->row(3).PnlRow, m_table->row(4).PnlRow,
+                                    m_table->row(5).PnlRow, m_table->PlNotice};
+    QCOMPARE(shown, expected);
+    // 9.8 N per kg of load at the rod end, horizontal mounting.
+    QCOMPARE(m_table->row(5).RetValue->text(), QStringLiteral("19.6"));
+
+    in.Guide_in = 0;
+    m_table->ShowLoadRates(in, kJoiner);
+    QVERIFY(m_table->row(5).PnlRow->isHidden());
+}
+
+void TstLoadRateTableWidget::verdictCoversEveryRow_data()
+{
+    QTest::addColumn<LoadRateInput>("input");
+    QTest::addColumn<int>("ngRow"); // 0: every row passes
+
+    QTest::newRow("pushing, every row OK") << pushingRodType() << 0;
+    LoadRateInput in = pushingRodType();
+    in.yadangsudu_in = 50;
+    QTest::newRow("only the pushing speed (row 10) NG") << in << 10;
+    in = stopperType();
+    QTest::newRow("stopper, every row OK") << in << 0;
+    in.bansongsudu_in = 50;
+    QTest::newRow("only the transfer speed (row 11) NG") << in << 11;
+    in = stopperType();
+    in.bansongwuzhiliang_in = 20;
+    QTest::newRow("only the transferred mass (row 12) NG") << in << 12;
+}
+
+void TstLoadRateTableWidget::verdictCoversEveryRow()
+{
+    QFETCH(LoadRateInput, input);
+    QFETCH(int, ngRow);
+
+    m_table->ShowLoadRates(input, kJoiner);
+    m_table->setMarksVisible(true);
+    m_table->ShowOverallMark(true);
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        const LoadRateTableWidget::Row &r = m_table->row(n);
+        QCOMPARE(r.SBShuoming->isEnabled(), n == ngRow);
+    }
+    QCOMPARE(m_table->AnyRowNG(), ngRow != 0);
+    QCOMPARE(m_table->PnlNG->isHidden(), ngRow == 0);
+    QCOMPARE(m_table->PnlOk->isHidden(), ngRow != 0);
+    if (ngRow == 12) {
+        m_host->resize(720, 520);
+        m_host->show();
+        kovatest::grabForm(m_host.get(), QStringLiteral("ActuatorResult_LoadRates_NG"));
+    }
+}
+
+void TstLoadRateTableWidget::marksHiddenInSelectionMode()
+{
+    LoadRateInput in = verticalRodType();
+    in.a1_in = 9000;
+    m_table->ShowLoadRates(in, kJoiner);
+    m_table->setMarksVisible(false);
+    m_table->ShowOverallMark(false);
+    QVERIFY(m_table->PnlNG->isHidden());
+    QVERIFY(m_table->PnlOk->isHidden());
+    // The failed row still shows in red.
+    QCOMPARE(m_table->row(1).RetRate->palette().color(QPalette::Text), QColor(Qt::red));
+
+    m_table->setMarksVisible(true);
+    m_table->ShowOverallMark(true);
+    QVERIFY(!m_table->PnlNG->isHidden());
+    m_host->resize(720, 420);
+    m_host->show();
+    kovatest::grabForm(m_host.get(), QStringLiteral("ActuatorResult_LoadRates_calculation"));
+}
+
+void TstLoadRateTableWidget::markExplainsRow_data()
+{
+    QTest::addColumn<int>("TypeID");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("rod type: general acceleration text") << 1 << "MSGExplaintion1";
+    QTest::newRow("type 7: acceleration by duty ratio") << 7 << "MSGExplaintion30";
+}
+
+void TstLoadRateTableWidget::markExplainsRow()
+{
+    QFETCH(int, TypeID);
+    QFETCH(QString, key);
+
+    LoadRateInput in = verticalRodType();
+    in.a1_in = 9000;
+    m_table->ShowLoadRates(in, kJoiner);
+    m_table->setMarksVisible(true);
+    actuator::ExplanationInput explanation;
+    explanation.TypeID = TypeID;
+    m_table->setExplanationInput(explanation);
+    QSignalSpy shown(m_table, &LoadRateTableWidget::explanationShown);
+    ScopedMessageRecorder recorder;
+    QTest::mouseClick(m_table->row(1).SBShuoming, Qt::LeftButton);
+    QCOMPARE(recorder->requests.size(), 1);
+    const MessageRequest &box = recorder->requests.first();
+    QCOMPARE(box.caption, m_table->row(1).LblName->text());
+    QCOMPARE(box.msg, m_env.message(key));
+    QVERIFY(!box.msg.isEmpty());
+    QCOMPARE(box.buttons, int(MsgButtons::OK));
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first().at(1).toString(), key);
+}
+
+void TstLoadRateTableWidget::unitClickConvertsRange()
+{
+    LoadRateInput in = verticalRodType();
+    in.V_in = 120;
+    in.AllowSpeedMin = 60;
+    in.AllowSpeedMax = 600;
+    m_table->ShowLoadRates(in, kJoiner);
+    const LoadRateTableWidget::Row &r = m_table->row(3);
+    QCOMPARE(r.RetMax->text(), QStringLiteral("60.0 ~ 600.0"));
+    const QString rate = r.RetRate->text();
+    QTest::mouseClick(r.SBUnit, Qt::LeftButton);
+    // mm/s to m/min: the value and both range ends, the rate as it was.
+    QCOMPARE(r.RetValue->text(), QStringLiteral("7.200"));
+    QCOMPARE(r.RetMax->text(), QStringLiteral("3.600 ~ 36.000"));
+    QCOMPARE(r.SBUnit->text(), r.SBUnitMax->text());
+    QCOMPARE(r.SBUnitMin->text(), r.SBUnitMax->text());
+    QCOMPARE(r.RetRate->text(), rate);
+}
+
+KOVA_REGISTER_TEST(TstLoadRateTableWidget);
+#include "tst_LoadRateTableWidget.moc"

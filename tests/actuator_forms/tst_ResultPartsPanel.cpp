@@ -1,0 +1,150 @@
+#include "ResultPartsPanel.h"
+
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "SpeedChartView.h"
+
+#include "../ui/ScreenGrab.h"
+#include "ResultTestEnvironment.h"
+#include "widgets/PictureBox.h"
+
+#include <QLabel>
+#include <QSet>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TstResultPartsPanel : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void showsModelDetails_data();
+    void showsModelDetails();
+    void productPageButton();
+    void missingPhotoClearsPicture();
+    void pageComponentsNamedOnce();
+
+private:
+    ResultTestEnvironment m_env;
+};
+
+void TstResultPartsPanel::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+}
+
+void TstResultPartsPanel::cleanupTestCase()
+{
+    m_env.tearDown();
+}
+
+void TstResultPartsPanel::showsModelDetails_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("mounting");
+    QTest::newRow("stepper rod type, horizontal") << 1 << 0;
+    QTest::newRow("two-voltage rod type, vertical") << 15 << 3;
+}
+
+void TstResultPartsPanel::showsModelDetails()
+{
+    QFETCH(int, id);
+    QFETCH(int, mounting);
+
+    ResultSet model;
+    QVERIFY(m_env.dm.GetData(QStringLiteral("SELECT * FROM Actuator WHERE ID=?"), {id}, model));
+    ResultHostForm host;
+    auto *parts = new ResultPartsPanel(&host);
+    host.place(parts);
+    parts->registerComponents(host.components());
+    ui::applyFormTexts(&host, {});
+    const auto numbers = actuator::resultPartNumbers(model, 1, {}, 0);
+    QVERIFY(numbers.has_value());
+    parts->showPartNumbers(*numbers);
+    const actuator::SpecificationTexts spec =
+        actuator::resultSpecifications(model, mounting, QStringLiteral("English"),
+                                       QStringLiteral(" ~ "));
+    parts->showSpecifications(spec);
+
+    QCOMPARE(parts->Edtpinfan2->text(), model.AsString(QStringLiteral("Combination")).trimmed());
+    QVERIFY(!parts->Edtpinfan3->text().isEmpty());
+    QVERIFY(!parts->controllerPicture->pixmap().isNull());
+    QCOMPARE(parts->RetPower_rated->text(), spec.powerRated);
+    // Guide and drive are named by the language file, not shown as numbers.
+    QCOMPARE(parts->RetGuide->text(),
+             m_env.base.Lan->GetGroupValue(QStringLiteral("Actuator"),
+                                           QString::number(spec.guideId), QStringLiteral("Guide")));
+    QVERIFY(!parts->RetGuide->text().isEmpty());
+    QVERIFY(!parts->RetDrive->text().isEmpty());
+    QCOMPARE(parts->RetTemperature->text(), spec.temperature);
+    QCOMPARE(parts->Retm_Main_body->text(), spec.mainBodyMass);
+    // A power caption of one line hides its second line.
+    QVERIFY(parts->LblPower_stand_by2->isHidden());
+    QVERIFY(parts->BtnPDF->isHidden());
+    if (id == 15) {
+        host.resize(760, 400);
+        host.show();
+        kovatest::grabForm(&host, QStringLiteral("ActuatorResult_PartNumbers"));
+    }
+}
+
+void TstResultPartsPanel::productPageButton()
+{
+    ResultPartsPanel parts;
+    QList<QUrl> opened;
+    parts.setUrlOpener([&opened](const QUrl &url) {
+        opened << url;
+        return true;
+    });
+    const actuator::ProductPage page = actuator::productPage(1, QStringLiteral("Portuguese"));
+    QVERIFY(!page.url.isEmpty());
+    parts.setProductPage(page);
+    parts.BtnOpenWeb->click();
+    QCOMPARE(opened, QList<QUrl>{QUrl(page.url)});
+    // A type without an address leaves the button without effect.
+    parts.setProductPage(actuator::productPage(99, QStringLiteral("English")));
+    QVERIFY(!parts.BtnOpenWeb->isEnabled());
+}
+
+void TstResultPartsPanel::missingPhotoClearsPicture()
+{
+    ResultPartsPanel parts;
+    actuator::PartNumbers numbers;
+    numbers.ControllerPhoto = QStringLiteral("RUBK6.jpg");
+    parts.showPartNumbers(numbers);
+    QVERIFY(!parts.controllerPicture->pixmap().isNull());
+    numbers.ControllerPhoto = QStringLiteral("RUBZZ9.jpg");
+    parts.showPartNumbers(numbers);
+    QVERIFY(parts.controllerPicture->pixmap().isNull());
+}
+
+// The history file and the text applier find components by name: on the assembled page every
+// name of the result widgets occurs once, and the system's names are there.
+void TstResultPartsPanel::pageComponentsNamedOnce()
+{
+    ResultHostForm host;
+    auto *parts = new ResultPartsPanel(&host);
+    auto *inputs = new ResultInputsPanel(&host);
+    auto *chart = new SpeedChartView(&host);
+    auto *table = new LoadRateTableWidget(&host);
+    parts->registerComponents(host.components());
+    inputs->registerComponents(host.components());
+    chart->registerComponents(host.components());
+    table->registerComponents(host.components());
+    QSet<QString> names;
+    for (QObject *component : host.components().all()) {
+        QVERIFY(!component->objectName().isEmpty());
+        QVERIFY2(!names.contains(component->objectName()), qPrintable(component->objectName()));
+        names.insert(component->objectName());
+    }
+    for (const char *name : {"Edtpinfan1", "sbChange", "BtnOpenWeb", "CBStartPoint_ResultIn",
+                             "SBT5", "SBCalculate", "ChartTime", "RetMax10Min", "SBShuoming11",
+                             "LblName12", "PnlOk", "LblNotice"})
+        QVERIFY2(names.contains(QLatin1String(name)), name);
+}
+
+KOVA_REGISTER_TEST(TstResultPartsPanel);
+#include "tst_ResultPartsPanel.moc"

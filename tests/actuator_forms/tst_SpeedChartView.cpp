@@ -1,0 +1,165 @@
+#include "SpeedChartView.h"
+
+#include "ComponentList.h"
+#include "CycleTime.h"
+#include "../ui/ScreenGrab.h"
+#include "TestRegistry.h"
+
+#include <QImage>
+#include <QLineSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+
+using actuator::ChartAxis;
+
+Q_DECLARE_METATYPE(ChartAxis)
+
+namespace {
+
+actuator::CycleTimeInput motion(double a1, double a2, double D, double V, int use, double S = 0.0,
+                                double vp = 0.0, double R = 0.0)
+{
+    actuator::CycleTimeInput in;
+    in.a1 = a1;
+    in.a2 = a2;
+    in.D = D;
+    in.V = V;
+    in.Use_in = use;
+    in.S = S;
+    in.vp = vp;
+    in.R = R;
+    return in;
+}
+
+// The scale the axis really has: range, tick count and interval as Qt draws them.
+void verifyAxis(const QValueAxis *axis, double maximum, double increment)
+{
+    QCOMPARE(axis->min(), 0.0);
+    QCOMPARE(axis->max(), maximum);
+    QCOMPARE(axis->tickInterval(), increment);
+    QCOMPARE(axis->tickCount(), qRound(maximum / increment) + 1);
+    QCOMPARE(axis->tickType(), QValueAxis::TicksFixed);
+}
+
+} // namespace
+
+class TstSpeedChartView : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void showMotion_data();
+    void showMotion();
+    void unscalableTotalKeepsTimeAxis();
+    void refusedScaleLeavesAxis_data();
+    void refusedScaleLeavesAxis();
+    void clearAndSavePicture();
+};
+
+void TstSpeedChartView::showMotion_data()
+{
+    QTest::addColumn<actuator::CycleTimeInput>("input");
+    QTest::addColumn<int>("speedPoints");
+    QTest::addColumn<int>("positionPoints");
+    QTest::addColumn<ChartAxis>("speedAxis");
+    QTest::addColumn<ChartAxis>("positionAxis");
+    QTest::addColumn<ChartAxis>("timeAxis");
+
+    // Total 1.3 s: time axis step 0.5, maximum 1.5.
+    QTest::newRow("positioning, trapezoid")
+        << motion(1000, 1000, 100, 100, 0, 0, 0, 0.2) << 5 << 203 << ChartAxis{120, 40}
+        << ChartAxis{120, 30} << ChartAxis{1.5, 0.5};
+    // sqrt(0.1) * 2 = 0.632 s: mantissa 6.32, step 2, increment 0.2, maximum 0.8.
+    QTest::newRow("positioning, triangle")
+        << motion(1000, 1000, 100, 500, 0) << 4 << 202 << ChartAxis{510, 170}
+        << ChartAxis{120, 30} << ChartAxis{0.8, 0.2};
+    QTest::newRow("transfer is drawn as positioning")
+        << motion(1000, 1000, 100, 100, 2, 0, 0, 0.2) << 5 << 203 << ChartAxis{120, 40}
+        << ChartAxis{120, 30} << ChartAxis{1.5, 0.5};
+    // 0.1 + 0.7005 + 0.09 + 2 = 2.8905 s: step 0.5, maximum 3.
+    QTest::newRow("pushing from 80 to 100 at 10 mm/s")
+        << motion(1000, 1000, 100, 100, 1, 80, 10) << 5 << 203 << ChartAxis{120, 40}
+        << ChartAxis{120, 30} << ChartAxis{3.0, 0.5};
+}
+
+void TstSpeedChartView::showMotion()
+{
+    QFETCH(actuator::CycleTimeInput, input);
+    QFETCH(int, speedPoints);
+    QFETCH(int, positionPoints);
+    QFETCH(ChartAxis, speedAxis);
+    QFETCH(ChartAxis, positionAxis);
+    QFETCH(ChartAxis, timeAxis);
+
+    const actuator::CycleTimeResult r = actuator::computeCycleTime(input);
+    QCOMPARE(r.status, actuator::CycleStatus::Computed);
+    SpeedChartView view;
+    view.resize(560, 320);
+    view.showMotion(r.chart);
+    QCOMPARE(view.Series1->count(), speedPoints);
+    QCOMPARE(view.Series5->count(), positionPoints);
+    verifyAxis(view.LeftAxis, speedAxis.maximum, speedAxis.increment);
+    verifyAxis(view.RightAxis, positionAxis.maximum, positionAxis.increment);
+    verifyAxis(view.BottomAxis, timeAxis.maximum, timeAxis.increment);
+    // The position curve ends at the distance, whatever the use.
+    QCOMPARE(qRound(view.Series5->at(positionPoints - 1).y() * 1000), qRound(input.D * 1000));
+    if (QTest::currentDataTag() == QByteArray("positioning, trapezoid")) {
+        view.show();
+        kovatest::grabForm(&view, QStringLiteral("ActuatorResult_SpeedChart"));
+    }
+}
+
+void TstSpeedChartView::unscalableTotalKeepsTimeAxis()
+{
+    SpeedChartView view;
+    view.showMotion(actuator::computeCycleTime(motion(1000, 1000, 100, 100, 0, 0, 0, 0.2)).chart);
+    actuator::MotionChart empty;
+    empty.speedAxis = {60, 20};
+    empty.positionAxis = {40, 10};
+    view.showMotion(empty);
+    verifyAxis(view.BottomAxis, 1.5, 0.5);
+    verifyAxis(view.LeftAxis, 60, 20);
+    QCOMPARE(view.Series1->count(), 0);
+}
+
+void TstSpeedChartView::refusedScaleLeavesAxis_data()
+{
+    QTest::addColumn<ChartAxis>("scale");
+    QTest::newRow("zero increment") << ChartAxis{100, 0};
+    QTest::newRow("negative maximum") << ChartAxis{-10, 5};
+    QTest::newRow("infinite maximum") << ChartAxis{qInf(), 5};
+    QTest::newRow("thousands of ticks") << ChartAxis{1e6, 1};
+}
+
+void TstSpeedChartView::refusedScaleLeavesAxis()
+{
+    QFETCH(ChartAxis, scale);
+    SpeedChartView view;
+    QVERIFY(!setFixedAxis(view.LeftAxis, scale));
+    verifyAxis(view.LeftAxis, 300, 100);
+}
+
+void TstSpeedChartView::clearAndSavePicture()
+{
+    QTemporaryDir dir;
+    SpeedChartView view;
+    ComponentList list;
+    view.registerComponents(list);
+    QCOMPARE(list.find(QStringLiteral("ChartTime")), &view);
+    view.resize(400, 260);
+    view.showMotion(actuator::computeCycleTime(motion(2000, 2000, 200, 300, 0)).chart);
+    const QString path = dir.filePath(QStringLiteral("ChartTime.bmp"));
+    QVERIFY(view.savePicture(path));
+    const QImage saved(path);
+    QVERIFY(!saved.isNull());
+    QCOMPARE(saved.width(), view.picture().width());
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/ChartTime.bmp"));
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable("SpeedChartView: cannot write the chart picture " + nowhere));
+    QVERIFY(!view.savePicture(nowhere));
+    view.ClearChart();
+    QCOMPARE(view.Series1->count() + view.Series5->count(), 0);
+}
+
+KOVA_REGISTER_TEST(TstSpeedChartView);
+#include "tst_SpeedChartView.moc"
