@@ -139,6 +139,8 @@ void TFrmCalculateRatio::FormCreate(int typeId)
         LoadImage(ImgDuty, picture, true);
         LblA->setText(itemText(QStringLiteral("LblA.Caption"), formName()));
     }
+    // Parameters 150 and 160 belong to the actuator series; loading it again does nothing.
+    BaseClass->UnitManage->LoadSeries(1);
     m_units.BindInput(1, tagOf(SBA) * 10, CBA, SBA, components());
     m_units.BindInput(1, tagOf(SBB) * 10, CBB, SBB, components());
     CBAExit();
