@@ -40,6 +40,8 @@ private Q_SLOTS:
     void stops_data();
     void stops();
     void calculationPasses();
+    void filtersOfType_data();
+    void filtersOfType();
 
 private:
     // A form on the condition page of type 1 with the 24 V supply.
@@ -193,6 +195,47 @@ void TstActuatorFormSearch::calculationPasses()
             != form->resultPage->loadRates->PnlNG->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result_calculation"));
+}
+
+void TstActuatorFormSearch::filtersOfType_data()
+{
+    QTest::addColumn<int>("typeId");
+    QTest::addColumn<bool>("guide");
+    QTest::addColumn<bool>("controller");
+    QTest::addColumn<int>("modelColumn");
+    QTest::addColumn<int>("idColumn");
+    QTest::newRow("type 15 offers the guide") << 15 << true << false << 3 << 5;
+    QTest::newRow("type 2 lists controller variants") << 2 << false << true << 4 << 10;
+}
+
+// Types 2 and 24 list a row per controller; types with two guides offer the guide choice.
+// Every candidate row leads to its model.
+void TstActuatorFormSearch::filtersOfType()
+{
+    QFETCH(int, typeId);
+    QFETCH(bool, guide);
+    QFETCH(bool, controller);
+    QFETCH(int, modelColumn);
+    QFETCH(int, idColumn);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, typeId);
+    form->inputPage->CBVoltage->setCurrentIndex(0);
+    form->BtnInputValue_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QCOMPARE(form->candidatePage->PlGuide->isVisible(), guide);
+    QCOMPARE(form->candidatePage->PlController_2_24->isVisible(), controller);
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QVERIFY(grid->rowCount() >= 2);
+    QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, 1));
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_candidates_type%1").arg(typeId));
+    const int last = grid->rowCount() - 1;
+    grid->setCurrentCell(last, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, last));
+    QCOMPARE(form->search().ResultModelID, grid->cell(idColumn, last).toInt());
 }
 
 KOVA_REGISTER_TEST(TstActuatorFormSearch);

@@ -60,6 +60,7 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     SGSeries->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGSeries->setSelectionMode(QAbstractItemView::SingleSelection);
     SGSeries->horizontalHeader()->setStretchLastSection(true);
+    SGSeries->verticalHeader()->setDefaultSectionSize(22);
     SGSeries->setGeometry(gridLeft, 100, gridWidth, 600);
     LblSpec = named(makeLabel(content, {}, QStringLiteral("Specifications")),
                     QStringLiteral("LblSpec"), components);
@@ -69,6 +70,8 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     LblSpec->setGeometry(gridLeft + gridWidth + 14, 8, 300, 20);
     MoSpec = named(new QPlainTextEdit(content), QStringLiteral("MoSpec"), components);
     MoSpec->setReadOnly(true);
+    MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MoSpec->setGeometry(gridLeft + gridWidth + 14, 32, 1004 - gridLeft - gridWidth - 26, 668);
     BtnSelActuator_Return = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Return"),
                                              QStringLiteral("Back"));
@@ -106,7 +109,7 @@ void CandidatePage::buildFilters(QWidget *content, ComponentList &components)
     GBController_2_24->setGeometry(0, 0, gridWidth, 58);
     CBController_2_24 = named(new QComboBox(GBController_2_24), QStringLiteral("CBController_2_24"),
                               components);
-    CBController_2_24->setGeometry(112, 24, 220, 22);
+    CBController_2_24->setGeometry(10, 24, 320, 22);
     btnControllerMemo = named(new QToolButton(GBController_2_24),
                               QStringLiteral("btnControllerMemo"), components);
     btnControllerMemo->setText(QStringLiteral("Controllers..."));
@@ -141,10 +144,23 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
             SGSeries->setCell(c, r + 1, cells.at(c));
     }
     showColumns(visible, total);
-    const int widths[] = {50, 50, 250, 130};
+    // With the controller column the motor-type column gives up some room, so that every
+    // visible column fits the grid.
+    const int widths[] = {50, 50, visible > 3 ? 220 : 250, 130};
     for (int c = 0; c < visible && c < 4; ++c)
         SGSeries->setColumnWidth(c, widths[c]);
     SGSeries->setCurrentCell(1, 0);
+}
+
+void CandidatePage::arrangeFilters(bool guide, bool controller)
+{
+    PlGuide->setVisible(guide);
+    PlController_2_24->setVisible(controller);
+    const int top = controller ? PlController_2_24->geometry().bottom() + 6
+                    : guide    ? PlGuide->geometry().bottom() + 6
+                               : CBMotor_type->geometry().bottom() + 10;
+    SGSeries->setGeometry(SGSeries->x(), top, SGSeries->width(),
+                          MoSpec->geometry().bottom() - top + 1);
 }
 
 QString CandidatePage::currentCell(int column) const

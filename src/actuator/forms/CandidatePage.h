@@ -36,6 +36,9 @@ public:
     // Lists candidate rows (cells per row, data columns included) under the title row; every
     // cell of an earlier list is emptied first, and row 1 becomes the current row.
     void showCandidates(const QList<QStringList> &rows, int visible, int total);
+    // Shows the guide or controller choice of the type and puts the grid right below the
+    // filters shown.
+    void arrangeFilters(bool guide, bool controller);
     // Cell of the grid's current row; empty when there is no data row.
     QString currentCell(int column) const;
 

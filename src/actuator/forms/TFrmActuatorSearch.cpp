@@ -113,8 +113,7 @@ void TFrmActuator::BtnInputValue_NextClick()
     ShowTypeSpec();
     resultPage->inputs->ShowPushPanels(InputValue().Use_in);
     PrepareResultInputs();
-    candidatePage->PlGuide->setVisible(guideChoiceTypes(type));
-    candidatePage->PlController_2_24->setVisible(actuator::choosesControllerVariant(type));
+    candidatePage->arrangeFilters(guideChoiceTypes(type), actuator::choosesControllerVariant(type));
     if (calculating)
         BtnSelActuator_NextClick();
     else
@@ -198,6 +197,7 @@ void TFrmActuator::CBMotor_typeChange()
         for (const actuator::ControllerVariant &variant : controllerRows)
             cells << actuator::candidateGridCells(variant, motorTypeNameList(), rubkdg);
         candidatePage->showCandidates(cells, controllerVisibleColumns, 11);
+        candidatePage->SGSeries->setCell(3, 0, itemText(QStringLiteral("LblController.Caption")));
         m_search->ResultModelNo = candidatePage->currentCell(4);
         return;
     }
