@@ -134,9 +134,9 @@ void ConditionPage::buildUseRows(ComponentList &components)
     LblUse->setGeometry(8, 1, 120, lineHeight);
     RdoUse1 = radio(panel, QStringLiteral("RdoUse1"), QStringLiteral("Positioning"), 130, 108,
                     components);
-    RdoUse2 = radio(panel, QStringLiteral("RdoUse2"), QStringLiteral("Pushing"), 240, 100,
+    RdoUse2 = radio(panel, QStringLiteral("RdoUse2"), QStringLiteral("Pushing"), 240, 96,
                     components);
-    RdoUse3 = radio(panel, QStringLiteral("RdoUse3"), QStringLiteral("Transfer"), 232, 200,
+    RdoUse3 = radio(panel, QStringLiteral("RdoUse3"), QStringLiteral("Transfer"), 340, 168,
                     components);
     RdoUse1->setChecked(true);
     panel = addRow(InputRow::Guide, components);
@@ -261,6 +261,8 @@ void ConditionPage::buildTypeSide(QWidget *content, ComponentList &components)
     MemTypeDescription = named(new QPlainTextEdit(content), QStringLiteral("MemTypeDescription"),
                                components);
     MemTypeDescription->setReadOnly(true);
+    MemTypeDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MemTypeDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemTypeDescription->setFrameShape(QFrame::NoFrame);
     MemTypeDescription->setGeometry(left + 160, 44, width - 160, 110);
     PnlMounting = named(makePanel(content, QStringLiteral("PnlMounting")),

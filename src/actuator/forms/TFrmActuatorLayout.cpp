@@ -45,22 +45,14 @@ void TFrmActuator::syncInputPage()
     setCheckedQuietly(page.RdoNo, !model.withGuide());
     page.RdoUse2->setEnabled(model.pushingEnabled());
     page.RdoUse3->setVisible(model.transferShown());
-    const actuator::UseButtonsSetup buttons = actuator::useButtonsSetup(model.typeId());
-    if (buttons.transferShown) {
-        page.LblUse->setGeometry(buttons.useLabelLeft, page.LblUse->y(), buttons.useLabelWidth,
-                                 page.LblUse->height());
-        page.RdoUse1->move(buttons.positioningLeft, page.RdoUse1->y());
-        page.RdoUse2->move(buttons.pushingLeft, page.RdoUse2->y());
-        page.RdoUse1->resize(buttons.pushingLeft - buttons.positioningLeft - 2,
-                             page.RdoUse1->height());
-        page.RdoUse3->move(buttons.pushingLeft + page.RdoUse2->width(), page.RdoUse3->y());
-    } else if (buttons.alignWithGuideRow) {
-        page.LblUse->setGeometry(page.LblMs->x(), page.LblUse->y(), page.LblMs->width(),
-                                 page.LblUse->height());
-        page.RdoUse1->setGeometry(page.RdoIn->x(), page.RdoUse1->y(), page.RdoNo->x() - page.RdoIn->x() - 2,
-                                  page.RdoUse1->height());
-        page.RdoUse2->move(page.RdoNo->x(), page.RdoUse2->y());
-    }
+    // The use row lines up with the guide row; the transfer button follows pushing. (The
+    // design's fixed places of the transfer types are for its smaller font.)
+    page.LblUse->setGeometry(page.LblMs->x(), page.LblUse->y(), page.LblMs->width(),
+                             page.LblUse->height());
+    page.RdoUse1->setGeometry(page.RdoIn->x(), page.RdoUse1->y(),
+                              page.RdoNo->x() - page.RdoIn->x() - 2, page.RdoUse1->height());
+    page.RdoUse2->move(page.RdoNo->x(), page.RdoUse2->y());
+    page.RdoUse3->move(page.RdoUse2->x() + page.RdoUse2->width() + 4, page.RdoUse3->y());
     {
         QComboBox *list = page.CmbMs;
         const QSignalBlocker block(list);

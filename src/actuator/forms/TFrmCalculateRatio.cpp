@@ -131,6 +131,9 @@ void TFrmCalculateRatio::buildClient()
 void TFrmCalculateRatio::FormCreate(int typeId)
 {
     ApplyForm(*BaseClass->Lan, this, [this](QObject *sender) { HintMouseMove(sender); });
+    // The title is shown in the frame's title bar.
+    LabTitle->hide();
+    setWindowTitle(LabTitle->text());
     const QString picture = QStringLiteral("Duty_") + languageName();
     if (ownDutyPicture(typeId)) {
         LoadImage(ImgDuty, picture + QStringLiteral("_16_17"), true);

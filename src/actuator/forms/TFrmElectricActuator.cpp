@@ -36,6 +36,9 @@ TFrmElectricActuator::TFrmElectricActuator(QWidget *parent) : TFrmShell(parent)
     setFixedSize(934, 447 + kTitleHeight + kStatusHeight);
     buildClient();
     ApplyForm(*BaseClass->Lan, this, [this](QObject *sender) { HintMouseMove(sender); });
+    // The title is shown in the frame's title bar.
+    labTitle->hide();
+    setWindowTitle(labTitle->text());
 }
 
 TFrmElectricActuator::~TFrmElectricActuator() = default;
