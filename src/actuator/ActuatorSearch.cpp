@@ -16,12 +16,25 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace actuator {
 
 using core::NumberFormat::floatToStr;
-using core::NumberFormat::sqlNumber;
 
 namespace {
+
+// A number in the candidate SQL: the same 15 significant digits the engineer sees, with a
+// point. A value such as 27.240000000000002 (2.24 + 25) is compared as 27.24, so a limit
+// equal to what was entered is met, as the load-rate table of the result page rates it.
+QString sqlNumber(double value)
+{
+    if (!std::isfinite(value))
+        return core::NumberFormat::sqlNumber(value);
+    QString text = floatToStr(value);
+    text.replace(core::NumberFormat::decimalSeparator(), QLatin1Char('.'));
+    return text;
+}
 
 // A text value inside an SQL literal: quotes doubled, so nothing can end the literal.
 QString quoted(const QString &text)
@@ -196,7 +209,12 @@ bool ActuatorSearch::RunJudgeChain()
 {
     TraceInputValue();
     const JudgeChainFunction chain = judgeChainFor(InputValue.TypeID);
-    return chain ? chain(*this) : true;
+    if (!chain) {
+        // Every chain sets its own notice; without one no notice of an earlier search stays.
+        NoticeItem.clear();
+        return true;
+    }
+    return chain(*this);
 }
 
 void ActuatorSearch::TraceInputValue() const
@@ -360,7 +378,13 @@ TExpressResult ActuatorSearch::curve(const TExpressKey &key) const
 {
     if (!m_context.curveValue)
         return TExpressResult{0.0, 1};
-    return m_context.curveValue(key);
+    const TExpressResult result = m_context.curveValue(key);
+    if (result.Failed) {
+        qWarning("actuator search: curve %s/%d/%d/%g could not be read",
+                 qPrintable(key.SeriesName), key.PageNumber, key.PictureNumber, key.CurveNumber);
+        m_curveFailed = true;
+    }
+    return result;
 }
 
 QString ActuatorSearch::text(const QString &name) const

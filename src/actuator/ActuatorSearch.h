@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class TDM;
 
@@ -117,6 +118,8 @@ public:
     void forEachRow(const std::function<void()> &visit);
 
     TExpressResult curve(const TExpressKey &key) const;
+    // True when a curve could not be read since the last call; clears the mark.
+    bool takeCurveFailure() const { return std::exchange(m_curveFailed, false); }
     QString text(const QString &name) const;
     void trace(const QString &line) const;
     void traceHeader(Dashes dashes, const QString &label) const;
@@ -148,6 +151,7 @@ private:
     CandidateParts m_parts;
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
+    mutable bool m_curveFailed = false;
 };
 
 } // namespace actuator

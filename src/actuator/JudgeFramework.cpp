@@ -39,6 +39,9 @@ bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
 
 bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
 {
+    // A curve that could not be read is a database failure, never a missing limit.
+    const StopMessage curveFailure{QLatin1String(DatabaseErrorKey), QString()};
+    search.takeCurveFailure();
     search.trace(judge.header);
     if (!search.filtering(judge.test, flag)) {
         if (!search.QueryData.Eof()) {
@@ -46,7 +49,7 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
             if (verdict.traced)
                 search.trace(search.rowLine(verdict.parts));
         }
-        return true;
+        return search.takeCurveFailure() ? search.stop(curveFailure) : true;
     }
     search.forEachRow([&] {
         const RowVerdict verdict = judge.judgeRow(false);
@@ -55,6 +58,8 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
         if (verdict.traced)
             search.trace(search.rowLine(verdict.parts));
     });
+    if (search.takeCurveFailure())
+        return search.stop(curveFailure);
     return search.finishFilter(judge.name, search.keyFor(judge.key, judge.calculationKey),
                                judge.titleLabel);
 }

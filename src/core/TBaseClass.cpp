@@ -307,7 +307,8 @@ void TBaseClass::GetCurveValue(const TExpressKey &Key, TExpressResult &Result) c
 {
     if (!m_curveEvaluator) {
         qWarning("GetCurveValue: no curve evaluator installed");
-        Result = TExpressResult{0.0, 1};
+        // Nothing was read: a judge must stop rather than take this as "no limit".
+        Result = TExpressResult{0.0, 1, true};
         return;
     }
     const TExpressKey copy = Key;

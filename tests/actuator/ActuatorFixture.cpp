@@ -187,6 +187,11 @@ std::unique_ptr<ActuatorSearch> ActuatorFixture::makeSearch(quint8 toolType)
     context.toolType = toolType;
     context.curveValue = [this](const TExpressKey &key) {
         curveRequests << key;
+        if (curvesFail) {
+            TExpressResult failed{0.0, 1};
+            failed.Failed = true;
+            return failed;
+        }
         const auto it
             = m_curves.constFind(curveId(key.SeriesName, key.PictureNumber, int(key.CurveNumber)));
         if (it == m_curves.constEnd())

@@ -34,6 +34,8 @@ public:
     // Curves by (series, picture, curve): a function of X. A key without an entry has no curve.
     void setCurve(const QString &series, int picture, int curve, std::function<double(double)> y);
     QList<TExpressKey> curveRequests;
+    // Every curve read fails, as a database error would make it.
+    bool curvesFail = false;
 
     // Label captions and control texts for the trace; names without an entry come back as
     // they are.

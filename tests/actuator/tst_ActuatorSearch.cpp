@@ -260,9 +260,12 @@ void TstActuatorSearch::typeWithoutChainPasses()
     auto search = fx.makeSearch();
     search->InputValue = permissiveInput();
     search->InputValue.TypeID = quint8(type);
+    // A notice of an earlier search of another type does not carry over.
+    search->NoticeItem = QStringLiteral("LblNotice_1.Caption");
     core::ScopedTraceRecorder trace;
     QVERIFY(search->Search());
     QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+    QVERIFY(search->NoticeItem.isEmpty());
     QCOMPARE(trace.lines.first(),
              QStringLiteral(
                  "--------------------------------Input Value--------------------------------"));

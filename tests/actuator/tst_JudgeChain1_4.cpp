@@ -2,10 +2,14 @@
 #include "JudgeChain1_4.h"
 #include "TestRegistry.h"
 
+#include "ExpCurve.h"
 #include "MessageService.h"
 #include "TraceSink.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 using actuator::ActuatorSearch;
 
@@ -93,6 +97,10 @@ private Q_SLOTS:
     void productCatalogue_data();
     void productCatalogue();
     void productCatalogueCurvesExist();
+    void catalogueCurvesDecideVerticalMass_data();
+    void catalogueCurvesDecideVerticalMass();
+    void calculationOnTheCatalogue_data();
+    void calculationOnTheCatalogue();
 };
 
 void TstJudgeChain1_4::verticalMassCurveKey_data()
@@ -533,6 +541,132 @@ void TstJudgeChain1_4::productCatalogueCurvesExist()
     }
     charted.removeDuplicates();
     QCOMPARE(charted, (QStringList{"RUX40R-L8-M3", "RUX16S-L5-M0", "RUX40S-L16-M0"}));
+}
+
+// Type 4, positioning, guide, vertical, stroke 150, 250 mm/s, through the catalogue's own
+// Exp rows. The families at stroke 200: RUX16S-L5-M0 (-1: picture 1 curve 2, 5 - 0.0025 x
+// 250 = 4.375 kg), RUX25S-L6-M1 (column 8 kg), RUX40S-L16-M0 (-1: picture 4 curve 3, 20 -
+// 0.01 x 250 = 17.5 kg), RUX25S-L5-M4 (-1, lead 5 has no chart: never kept); RUX32S-L8-M5
+// runs on AC only.
+void TstJudgeChain1_4::catalogueCurvesDecideVerticalMass_data()
+{
+    QTest::addColumn<double>("mass");
+    QTest::addColumn<QStringList>("models");
+    QTest::addColumn<QString>("stop");
+
+    QTest::newRow("4 kg: the size-16 curve carries it")
+        << 4.0 << QStringList{"RUX16S-L5-M0-200", "RUX25S-L6-M1-200", "RUX40S-L16-M0-200"} << "";
+    QTest::newRow("at the size-16 curve")
+        << 4.375 << QStringList{"RUX16S-L5-M0-200", "RUX25S-L6-M1-200", "RUX40S-L16-M0-200"}
+        << "";
+    QTest::newRow("above the size-16 curve")
+        << 4.5 << QStringList{"RUX25S-L6-M1-200", "RUX40S-L16-M0-200"} << "";
+    QTest::newRow("above the column") << 8.5 << QStringList{"RUX40S-L16-M0-200"} << "";
+    QTest::newRow("above every curve") << 18.0 << QStringList{} << "MSGJUDGE5";
+}
+
+void TstJudgeChain1_4::catalogueCurvesDecideVerticalMass()
+{
+    QFETCH(double, mass);
+    QFETCH(QStringList, models);
+    QFETCH(QString, stop);
+
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    actuator::JudgeContext context;
+    context.dm = &fx.dm();
+    context.curveValue = [&fx](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
+    ActuatorSearch search(context);
+    TInputValue &in = search.InputValue;
+    in = permissiveInput();
+    in.TypeID = 4;
+    in.Guide_in = 0;
+    in.Ms_in = 3;
+    in.Stroke_in = 150.0;
+    in.V_in = 250.0;
+    in.m_in = mass;
+
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    QCOMPARE(search.Search(), stop.isEmpty());
+    QCOMPARE(search.LastMessage.key, stop);
+    if (stop.isEmpty())
+        QCOMPARE(ActuatorFixture::modelsOf(search.QueryData), models);
+    const auto traced = [&trace](const char *tail) {
+        return std::any_of(trace.lines.cbegin(), trace.lines.cend(), [tail](const QString &l) {
+            return l.startsWith(QLatin1String("ID=")) && l.endsWith(QLatin1String(tail));
+        });
+    };
+    QVERIFY(traced(",Model_No=RUX16S-L5-M0-200,m_Max_Vertical=4.375"));
+    QVERIFY(traced(",Model_No=RUX25S-L5-M4-200,m_Max_Vertical=-1"));
+}
+
+// Calculation mode on the catalogue: type 4, positioning, no guide, horizontal, model
+// RUX25S-L6-M1-100 (F 7000, D 25, k 0.08, L1 80, a_Max 4000, V 1..700, 2000/3000 columns
+// 25/18, st_Max 450, 0..40 degC), stroke 100, 650 mm/s, a1 2500, 20 kg. Only temperature
+// and st_Max can stop it; every other judge computes the model's allowables, and the 3000
+// class overrides a_Max.
+void TstJudgeChain1_4::calculationOnTheCatalogue_data()
+{
+    QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("distanceL");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("checked, NG limits do not stop it") << 20.0 << 300.0 << "" << "";
+    QTest::newRow("st_Max reached exactly") << 20.0 << 350.0 << "" << "";
+    QTest::newRow("L plus stroke above st_Max") << 20.0 << 351.0 << "MSGCALJUDGE2" << "LblL";
+    QTest::newRow("too warm") << 41.0 << 300.0 << "MSGCALJUDGE1" << "LblTemperature";
+}
+
+void TstJudgeChain1_4::calculationOnTheCatalogue()
+{
+    QFETCH(double, temperature);
+    QFETCH(double, distanceL);
+    QFETCH(QString, stop);
+    QFETCH(QString, title);
+
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    ResultSet model;
+    QVERIFY(fx.dm().GetData(
+        QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='RUX25S-L6-M1-100'"), model));
+    auto search = fx.makeSearch(3);
+    search->ResultModelID = model.AsInteger(QStringLiteral("ID"));
+    TInputValue &in = search->InputValue;
+    in = permissiveInput();
+    in.TypeID = 4;
+    in.Guide_in = 1;
+    in.Ms_in = 0;
+    in.Stroke_in = 100.0;
+    in.Temperature_in = temperature;
+    in.L_in = distanceL;
+    in.V_in = 650.0;
+    in.a1_in = 2500.0;
+    in.m_in = 20.0;
+
+    ScopedMessageRecorder messages;
+    QCOMPARE(search->Search(QStringLiteral(" RUX25S-L6-M1-100 ")), stop.isEmpty());
+    QCOMPARE(search->LastMessage.key, stop);
+    QCOMPARE(search->LastMessage.titleLabel, title);
+    if (!stop.isEmpty()) {
+        QVERIFY(search->FirstPass);
+        return;
+    }
+    QVERIFY(!search->FirstPass);
+    QCOMPARE(ActuatorFixture::modelsOf(search->QueryData), QStringList{"RUX25S-L6-M1-100"});
+    // 0.1 x 7000 x 80 / (25 + 80 + 100 + L) - 0.08 x (25 + 100 + L); 20 kg x 9.8 exceeds it.
+    const double lever = 25.0 + 100.0 + distanceL;
+    QVERIFY(std::fabs(search->AllowSideLoadMax - (56000.0 / (lever + 80.0) - 0.08 * lever))
+            < 1e-9);
+    QCOMPARE(search->AllowSideLoadMin, 0.0);
+    QCOMPARE(search->AllowSpeedMax, 700.0);
+    QCOMPARE(search->AllowSpeedMin, 1.0);
+    QCOMPARE(search->AllowAccelMax, 3000.0);
+    QCOMPARE(search->AllowDecelMax, 3000.0);
+    QCOMPARE(search->AllowMassMax, 18.0);
+    // The 3000 column does not carry 20 kg, so the mass judge left the 2000 column here.
+    QCOMPARE(search->AllowJigMassMax, 25.0);
 }
 
 KOVA_REGISTER_TEST(TstJudgeChain1_4);

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void mass5000();
     void massCurve14Keys_data();
     void massCurve14Keys();
+    void failedCurveReadStopsTheSearch_data();
+    void failedCurveReadStopsTheSearch();
 };
 
 void TstRodGuideJudges::tipLoadLimit_data()
@@ -480,6 +482,50 @@ void TstRodGuideJudges::massCurve14Keys()
     QCOMPARE(key->PictureNumber, picture);
     QCOMPARE(key->CurveNumber, double(curve));
     QCOMPARE(key->X, 120.0);
+}
+
+// A curve the database could not read is an error that stops the search, in filter and in
+// compute mode; taken as "no curve" it let the 5000 column alone pass a row.
+void TstRodGuideJudges::failedCurveReadStopsTheSearch_data()
+{
+    QTest::addColumn<QString>("judge");
+    QTest::addColumn<QVariantMap>("row");
+    QTest::addColumn<bool>("compute");
+
+    const QVariantMap size6{{"m_Max_horizontal", -1.0},
+                            {"m_Max_horizontal_5000", 30.0},
+                            {"Size_DB", "6"},
+                            {"Feed_screw_lead", 4.0}};
+    const QVariantMap rux{{"m_Max_vertical", -1.0}, {"Size_DB", "16"}, {"Feed_screw_lead", 10.0}};
+    const QVariantMap rutn{{"Size_DB", "25"}, {"Model_No", "RUT25A-50"}};
+    QTest::newRow("5000 mass, filter") << "JudgeMassHorizontal5000" << size6 << false;
+    QTest::newRow("5000 mass, compute") << "JudgeMassHorizontal5000" << size6 << true;
+    QTest::newRow("vertical mass curve, filter") << "JudgeMassVerticalCurve" << rux << false;
+    QTest::newRow("vertical mass curve, compute") << "JudgeMassVerticalCurve" << rux << true;
+    QTest::newRow("duty acceleration, filter") << "JudgeAccelB" << rutn << false;
+}
+
+void TstRodGuideJudges::failedCurveReadStopsTheSearch()
+{
+    QFETCH(QString, judge);
+    QFETCH(QVariantMap, row);
+    QFETCH(bool, compute);
+
+    ActuatorFixture fx;
+    fx.curvesFail = true;
+    const int id = fx.addRow(row);
+    const int other = fx.addRow();
+    auto search = compute ? fx.computeOn(id) : fx.searchOver({id, other});
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 7;
+    search->InputValue.Ms_in = judge == QLatin1String("JudgeMassVerticalCurve") ? 3 : 0;
+    search->InputValue.m_in = 5.0;
+
+    ScopedMessageRecorder messages;
+    QVERIFY(!runJudgeByName(judge, *search));
+    QVERIFY(!fx.curveRequests.isEmpty());
+    QCOMPARE(search->LastMessage.key, QLatin1String(actuator::DatabaseErrorKey));
+    QCOMPARE(messages->requests.size(), 1);
 }
 
 KOVA_REGISTER_TEST(TstRodGuideJudges);

@@ -93,6 +93,15 @@ void TstSharedJudges::filterKeepsOrExcludes_data()
         << "JudgeAccel" << row("a_Max", -1.0) << "a1_in" << 100.0 << 0 << false;
     QTest::newRow("accel a_Max empty")
         << "JudgeAccel" << row("a_Max", null) << "a1_in" << 100.0 << 0 << false;
+    // An input converted from another unit carries binary noise past 15 digits; the SQL
+    // compares the 15 digits the engineer sees (4.03 m/s2 -> 4030.0000000000005 mm/s2).
+    QTest::newRow("accel 4.03 m/s2 at a_Max 4030")
+        << "JudgeAccel" << row("a_Max", 4030.0) << "a1_in" << 4.03 * 1000.0 << 0 << true;
+    QTest::newRow("speed 32.7 m/min at V_Max_horizontal 545")
+        << "JudgeSpeedHorizontal" << row("V_Max_horizontal", 545.0) << "V_in"
+        << 32.7 * 1000.0 / 60.0 << 0 << true;
+    QTest::newRow("stroke 4.23 plus L 50 at st_Max 54.23")
+        << "JudgeStrokeMax" << row("st_Max", 54.23) << "Stroke_in" << 4.23 << 0 << true;
     QTest::newRow("decel at a_Max")
         << "JudgeDecel" << row("a_Max", 3000.0) << "a2_in" << 3000.0 << 0 << true;
     QTest::newRow("decel above a_Max")

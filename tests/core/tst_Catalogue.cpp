@@ -1,6 +1,7 @@
 // Checks the generated product database against the rules the core and the tools rely on:
 // the statements they run, the unit tables the unit buttons are built from, and the keys of
 // the catalogue rows. A failing row names the offending catalogue rows.
+#include "ExpCurve.h"
 #include "FloatCompare.h"
 #include "TDM.h"
 #include "TestRegistry.h"
@@ -26,6 +27,9 @@ private Q_SLOTS:
     void listsReachTheirDefaultEntry_data();
     void listsReachTheirDefaultEntry();
     void commonValuesLieInsideTheirRange();
+    void curvesShowEveryFunctionType();
+    void sampleCurveFamilies_data();
+    void sampleCurveFamilies();
 
 private:
     QStringList rowsAsText(const QString &sql);
@@ -474,6 +478,68 @@ void TstCatalogue::commonValuesLieInsideTheirRange()
             outside << rs.AsString(QStringLiteral("RecNumber"));
     }
     QVERIFY2(outside.isEmpty(), qPrintable(QStringLiteral("RecNumber ") + outside.join(QLatin1Char(','))));
+}
+
+void TstCatalogue::curvesShowEveryFunctionType()
+{
+    ResultSet rs;
+    QVERIFY(m_db.GetData(QStringLiteral("SELECT DISTINCT FunctionType FROM Exp ORDER BY "
+                                        "FunctionType"),
+                         rs));
+    QList<int> types;
+    for (rs.First(); !rs.Eof(); rs.Next())
+        types << rs.AsInteger(QStringLiteral("FunctionType"));
+    QCOMPARE(types, (QList<int>{1, 2, 3, 4}));
+}
+
+void TstCatalogue::sampleCurveFamilies_data()
+{
+    // The invented series KVS-FAMILY: pictures 1..4 are polynomials, powers, exponentials and
+    // logarithms; curves 1, 2, 3 start at 10, 6 and 3 kg. Expected values worked out by hand.
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<double>("curve");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("noCurve");
+
+    QTest::newRow("parabola: 10 - 2.5e-5 X^2") << 1 << 1.0 << 200.0 << 9.0 << 0;
+    QTest::newRow("falling line after the parabola") << 1 << 1.0 << 1000.0 << 4.25 << 0;
+    QTest::newRow("gap served by the parabola") << 1 << 3.0 << 350.0 << 2.08125 << 0;
+    QTest::newRow("summary line below X = 0") << 1 << 1.0 << -10.0 << 10.1 << 0;
+    QTest::newRow("beyond the last segment") << 1 << 1.0 << 1000.5 << 0.0 << 1;
+    // Curves 2 and 3 start at 6 and 3 and end at 1000; the last segment's first Ymax is 0.
+    QTest::newRow("estimate between curves 2 and 3") << 1 << 2.5 << 500.0 << 2.25 << 1;
+    QTest::newRow("flat before the power") << 2 << 1.0 << 50.0 << 10.0 << 0;
+    QTest::newRow("power 100 X^-0.5") << 2 << 1.0 << 400.0 << 5.0 << 0;
+    QTest::newRow("power held at its falling bound") << 2 << 2.0 << 900.0 << 2.4 << 0;
+    QTest::newRow("exponential 10 e^(-0.002 X)") << 3 << 1.0 << 500.0 << 10.0 * std::exp(-1.0)
+                                                 << 0;
+    // t = 1/2: from 10 - (10 - 3)/2 = 6.5 at X = 0 down to 0 at X = 500.
+    QTest::newRow("estimate above the last curve") << 3 << 4.0 << 100.0 << 5.2 << 1;
+    QTest::newRow("logarithm -2 ln X + 18") << 4 << 1.0 << std::exp(5.0) << 8.0 << 0;
+    QTest::newRow("logarithm held at its upper bound") << 4 << 1.0 << 50.5 << 10.0 << 0;
+    QTest::newRow("logarithm held at its lower bound") << 4 << 2.0 << 1000.0 << 2.7 << 0;
+}
+
+void TstCatalogue::sampleCurveFamilies()
+{
+    QFETCH(int, picture);
+    QFETCH(double, curve);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, noCurve);
+    TExpressKey key;
+    key.SeriesName = QStringLiteral("KVS-FAMILY");
+    key.PageNumber = 1;
+    key.PictureNumber = picture;
+    key.CurveNumber = curve;
+    key.X = x;
+    const TExpressResult result = CalcExpValue(m_db, key);
+    QVERIFY(!result.Failed);
+    QCOMPARE(result.NoCurve, noCurve);
+    // Coefficients are stored with 12 digits at most; the functions add a few ulps.
+    QVERIFY2(std::fabs(result.Y - y) <= 1e-9 * std::max(1.0, std::fabs(y)),
+             qPrintable(QString::number(result.Y, 'g', 17)));
 }
 
 KOVA_REGISTER_TEST(TstCatalogue);

@@ -179,9 +179,11 @@ void TstTBaseClassServices::curveValue()
     key.SeriesName = QStringLiteral("RUNV");
     key.X = 250.0;
     TExpressResult result{5.0, 0};
+    QTest::ignoreMessage(QtWarningMsg, "GetCurveValue: no curve evaluator installed");
     base.GetCurveValue(key, result);
     QCOMPARE(result.Y, 0.0);
     QCOMPARE(result.NoCurve, 1);
+    QVERIFY(result.Failed); // nothing was read, so no judge may take it as "no limit"
 
     base.setCurveEvaluator([](const TExpressKey &k) {
         return TExpressResult{k.X * 2.0, k.SeriesName == QLatin1String("RUNV") ? 0 : 1};
@@ -189,6 +191,7 @@ void TstTBaseClassServices::curveValue()
     base.GetCurveValue(key, result);
     QCOMPARE(result.Y, 500.0);
     QCOMPARE(result.NoCurve, 0);
+    QVERIFY(!result.Failed);
 }
 
 KOVA_REGISTER_TEST(TstTBaseClassServices);

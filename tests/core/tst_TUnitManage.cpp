@@ -1,5 +1,6 @@
 #include "TUnitManage.h"
 #include "MessageService.h"
+#include "TXMLLan.h"
 #include "NumberFormat.h"
 #include "TDM.h"
 #include "TestRegistry.h"
@@ -112,6 +113,43 @@ QList<int> paraIds(const TUnitManage &um)
     return ids;
 }
 
+// One unit's value in its category's base unit, known apart from the catalogue: a wrong
+// factor or offset in the product database shows against these. zeroInBase is 0 of the unit.
+struct KnownUnit
+{
+    const char *name;
+    double inUnit;
+    double inBase;
+    double zeroInBase = 0.0;
+};
+
+const double Pi = 3.14159265358979323846;
+
+const KnownUnit KnownUnits[] = {
+    {"mm/s", 12.5, 12.5},          {"m/min", 6, 100},           {"inch/s", 2, 50.8},
+    {"mm/s2", 500, 500},           {"m/s2", 2, 2000},           {"G", 0.5, 4903.325},
+    {"mm", 42, 42},                {"cm", 3, 30},               {"m", 0.25, 250},
+    {"inch", 2, 50.8},             {"kg", 1.5, 1.5},            {"g", 250, 0.25},
+    {"lb", 10, 4.5359237},         {"N", 20, 20},               {"kgf", 2, 19.6133},
+    {"lbf", 10, 44.482216152605},  {"degC", 25, 25},            {"degF", 212, 100, -160.0 / 9},
+    {"s", 1.5, 1.5},               {"ms", 250, 0.25},           {"%", 60, 60},
+    {"N.m", 3, 3},                 {"kgf.m", 2, 19.6133},       {"N.cm", 150, 1.5},
+    {"deg", 90, 90},               {"rad", Pi / 2, 90},         {"deg/s", 180, 180},
+    {"rpm", 60, 360},              {"rad/s", Pi, 180},          {"deg/s2", 1000, 1000},
+    {"rad/s2", 2 * Pi, 360},       {"kg.m2", 0.001, 0.001},     {"kg.cm2", 50, 0.005},
+    {"g.cm2", 20000, 0.002},       {"g/cm3", 7.85, 7.85},       {"kg/m3", 7850, 7.85},
+    {"-", 0.3, 0.3},
+};
+
+const KnownUnit *knownUnit(const QString &name)
+{
+    for (const KnownUnit &unit : KnownUnits) {
+        if (name == QLatin1String(unit.name))
+            return &unit;
+    }
+    return nullptr;
+}
+
 // Conversions go through 5/9, 1000/60 and 25.4: a few ulps of the result.
 bool near(double a, double b)
 {
@@ -150,6 +188,8 @@ private Q_SLOTS:
     void fixedText();
     void checkInput_data();
     void checkInput();
+    void checkInputNotANumber_data();
+    void checkInputNotANumber();
     void rangeMessage_data();
     void rangeMessage();
     void showRangeMessageBox();
@@ -159,6 +199,8 @@ private Q_SLOTS:
     void chooseUnits_data();
     void chooseUnits();
     void itemNumsAndDefNum();
+    void everyCatalogueUnit_data();
+    void everyCatalogueUnit();
 
 private:
     QChar m_separator;
@@ -482,7 +524,6 @@ void TstTUnitManage::checkInput_data()
 
     const int ok = int(Outcome::Accepted);
     const int out = int(Outcome::OutOfRange);
-    const int nan = int(Outcome::NotANumber);
     // The rounded value is checked, not the typed one.
     QTest::newRow("rounds onto max, Confine 0 rejects")
         << "99.96" << 1 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100.0";
@@ -528,8 +569,42 @@ void TstTUnitManage::checkInput_data()
                                    << "12.5";
     QTest::newRow("blanks around a number") << " 12.5 " << 1 << 0.0 << 100.0 << 3 << ok << 12.5
                                             << true << "12.5";
-    QTest::newRow("not a number") << "12a" << 1 << 0.0 << 100.0 << 3 << nan << 0.0 << false
-                                  << "";
+}
+
+void TstTUnitManage::checkInputNotANumber_data()
+{
+    QTest::addColumn<int>("confine");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<bool>("rewrite");
+
+    // The text that is not a number is checked as 0; the caller fails the check anyway.
+    QTest::newRow("0 inside: the field shows 0 with the decimals")
+        << 3 << 0.0 << int(Outcome::Accepted) << true;
+    QTest::newRow("0 below the limit: range message too")
+        << 3 << 1.0 << int(Outcome::OutOfRange) << false;
+    QTest::newRow("0 on an excluded limit") << 0 << 0.0 << int(Outcome::OutOfRange) << false;
+    QTest::newRow("no range mode: the text stays") << 9 << 1.0 << int(Outcome::Accepted) << false;
+}
+
+void TstTUnitManage::checkInputNotANumber()
+{
+    QFETCH(int, confine);
+    QFETCH(double, min);
+    QFETCH(int, outcome);
+    QFETCH(bool, rewrite);
+    TSinglePop pop;
+    pop.Avail_DecPoint = 2;
+    pop.InputMin = min;
+    pop.InputMax = 100.0;
+    pop.Confine = confine;
+    const core::units::InputCheck r = core::units::checkInput(QStringLiteral(" 12a "), pop);
+    QVERIFY(!r.number);
+    QCOMPARE(int(r.outcome), outcome);
+    QCOMPARE(r.value, 0.0);
+    QCOMPARE(r.rewrite, rewrite);
+    QCOMPARE(r.roundedText, QStringLiteral("0.00"));
+    QVERIFY(core::units::checkInput(QStringLiteral("-"), pop).number);
 }
 
 void TstTUnitManage::checkInput()
@@ -553,6 +628,7 @@ void TstTUnitManage::checkInput()
     QCOMPARE(r.value, checked); // read back from the rounded text: exact
     QCOMPARE(r.rewrite, rewrite);
     QCOMPARE(r.roundedText, rounded);
+    QVERIFY(r.number);
     if (r.outcome == Outcome::OutOfRange) {
         QCOMPARE(r.rangeMode, confine + 1);
         QCOMPARE(r.minText, core::NumberFormat::floatToStr(min));
@@ -624,6 +700,10 @@ void TstTUnitManage::setParaRange_data()
     QTest::newRow("both limits, mode 3 everywhere")
         << 10 << 3 << 25.4 << 254.0 << true << true << QList<double>{25.4, 1}
         << QList<double>{254, 10} << QList<int>{3, 3};
+    // Into degF by the display rule (x 1.8 + 32), not by the table's factors.
+    QTest::newRow("temperature: degF limits by the display rule")
+        << 20 << -1 << 0.0 << 50.0 << true << true << QList<double>{0, 32}
+        << QList<double>{50, 122} << QList<int>{3, 3};
     QTest::newRow("default not first: first unit via ToBase")
         << 230 << 0 << 1.2 << 30.0 << true << true << QList<double>{20, 1.2}
         << QList<double>{500, 30} << QList<int>{0, 0};
@@ -703,6 +783,71 @@ void TstTUnitManage::itemNumsAndDefNum()
     QCOMPARE(core::units::nextUnitIndex(0, 3), 1);
     QCOMPARE(core::units::nextUnitIndex(2, 3), 0);
     QCOMPARE(core::units::nextUnitIndex(0, 1), 0);
+}
+
+void TstTUnitManage::everyCatalogueUnit_data()
+{
+    QTest::addColumn<int>("category");
+    QTest::addColumn<int>("sub");
+
+    // One row per unit of the generated product database, so a unit added there is
+    // checked without touching this test.
+    TDM dm;
+    QVERIFY(dm.ConnectTo(kovatest::generatedProgramDir() + QStringLiteral("/data/VLKData.db")));
+    TUnitManage um(&dm);
+    QVERIFY(um.Loaded());
+    QVERIFY(um.Units.size() >= 15);
+    for (const TSingleUnit &category : std::as_const(um.Units)) {
+        for (const TUnitItem &unit : category.Items) {
+            const QByteArray name = QStringLiteral("%1/%2 %3")
+                                        .arg(category.CategoryID)
+                                        .arg(unit.SubCategoryID)
+                                        .arg(unit.UnitName)
+                                        .toUtf8();
+            QTest::newRow(name.constData()) << category.CategoryID << unit.SubCategoryID;
+        }
+    }
+}
+
+void TstTUnitManage::everyCatalogueUnit()
+{
+    QFETCH(int, category);
+    QFETCH(int, sub);
+    const QString folder = kovatest::generatedProgramDir();
+    TDM dm;
+    QVERIFY(dm.ConnectTo(folder + QStringLiteral("/data/VLKData.db")));
+    TUnitManage um(&dm);
+    const TSingleUnit *units = um.FindCategory(category);
+    QVERIFY(units && !units->Items.isEmpty());
+    const TSinglePop unit = popOf(um, category, sub, 6);
+    const TSinglePop base = popOf(um, category, units->Items.first().SubCategoryID, 6);
+    const KnownUnit *known = knownUnit(unit.UnitItem.UnitName);
+    QVERIFY2(known, "no independent value for this unit: add it to KnownUnits");
+
+    // Into the base unit by the table's factors, out of it by the display rule.
+    QVERIFY2(near(TUnitManage::ToBase(unit, known->inUnit), known->inBase),
+             qPrintable(QString::number(TUnitManage::ToBase(unit, known->inUnit), 'g', 17)));
+    QVERIFY(near(TUnitManage::ToBase(unit, 0.0), known->zeroInBase));
+    QVERIFY2(near(TUnitManage::FromBase(unit, known->inBase), known->inUnit),
+             qPrintable(QString::number(TUnitManage::FromBase(unit, known->inBase), 'g', 17)));
+    QVERIFY(near(TUnitManage::ConvertUnit(unit, base, known->inUnit), known->inBase));
+    QVERIFY(near(TUnitManage::ConvertUnit(base, unit, known->inBase), known->inUnit));
+    // Round trip through every other unit of the category.
+    for (const TUnitItem &other : units->Items) {
+        const TSinglePop to = popOf(um, category, other.SubCategoryID, 6);
+        const double there = TUnitManage::ConvertUnit(unit, to, known->inUnit);
+        QVERIFY2(near(TUnitManage::ConvertUnit(to, unit, there), known->inUnit),
+                 qPrintable(other.UnitName));
+    }
+    QCOMPARE(TUnitManage::FormatFromBase(unit, known->inBase),
+             core::NumberFormat::formatFixed(known->inUnit, 6));
+
+    // The button shows a text for it in the English language file.
+    const TXMLLan lan(folder + QStringLiteral("/Language/English.xml"));
+    QVERIFY(!lan.GetGroupValue(QStringLiteral("UnitCategory"),
+                               QString::number(category) + QString::number(sub),
+                               QStringLiteral("UnitName"))
+                 .isEmpty());
 }
 
 KOVA_REGISTER_TEST(TstTUnitManage);

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void nextUnit();
     void checkInput_data();
     void checkInput();
+    void notANumberInsideTheRange();
     void dropDownReadsSelectedEntry();
     void resultField();
     void unitHint_data();
@@ -230,11 +231,11 @@ void TstTSpeedButtonEx::readInput_data()
     QTest::newRow("typed in inch") << "." << 1 << "2" << 50.8 << none;
     QTest::newRow("empty text reads 0") << "." << 0 << "" << 0.0 << none;
     QTest::newRow("a dash reads 0") << "." << 0 << "-" << 0.0 << none;
-    // CurNum keeps the last good value: 50 from binding, 50 mm shown in inch.
-    QTest::newRow("not a number: message, value kept")
-        << "." << 0 << "abc" << 50.0 << QStringList{"Notice|abc is not a number"};
+    // A text that is not a number counts as 0 (bound with 50, so the change shows).
+    QTest::newRow("not a number: message, read as 0")
+        << "." << 0 << "abc" << 0.0 << QStringList{"Notice|abc is not a number"};
     QTest::newRow("blank before a dash is not a number")
-        << "." << 1 << " -" << 50.0 << QStringList{"Notice|- is not a number"};
+        << "." << 1 << " -" << 0.0 << QStringList{"Notice|- is not a number"};
 }
 
 void TstTSpeedButtonEx::readInput()
@@ -320,8 +321,10 @@ void TstTSpeedButtonEx::checkInput_data()
         << QStringList{"Stroke:|Range: 1<=x<=500mm!"};
     QTest::newRow("in inch, above its limit")
         << 1 << "20" << false << "20" << 508.0 << QStringList{"Stroke:|Range: 0.039<=x<=19.685in!"};
-    QTest::newRow("not a number: text and value kept")
-        << 0 << "1O0" << false << "1O0" << 50.0 << QStringList{"Notice|1O0 is not a number"};
+    // Checked as 0, which is below the limit: both messages, the text left for correction.
+    QTest::newRow("not a number: checked as 0")
+        << 0 << "1O0" << false << "1O0" << 0.0
+        << QStringList{"Notice|1O0 is not a number", "Stroke:|Range: 1<=x<=500mm!"};
     QTest::newRow("empty text is 0, below the limit")
         << 0 << "" << false << "" << 0.0 << QStringList{"Stroke:|Range: 1<=x<=500mm!"};
 }
@@ -349,6 +352,22 @@ void TstTSpeedButtonEx::checkInput()
     QCOMPARE(f.combo->currentText(), shown);
     QVERIFY2(qAbs(f.button->CurNum - curNum) < 1e-9, qPrintable(QString::number(f.button->CurNum)));
     QCOMPARE(messageTexts(recorder.recorder()), messages);
+}
+
+void TstTSpeedButtonEx::notANumberInsideTheRange()
+{
+    // Parameter 40 starts on inch, 0..40: the 0 that stands for the bad text is accepted, so
+    // the field shows it with the unit's decimals, and the check still fails.
+    Form f;
+    UnitBinding b(*m_units, texts());
+    QVERIFY(b.BindInput(1, 40, f.combo, f.button, f.list));
+    QCOMPARE(f.button->CurNum, 1.0);
+    f.combo->setEditText(QStringLiteral("12 mm"));
+    ScopedMessageRecorder recorder;
+    QVERIFY(!b.CheckInput(f.label->text(), f.combo, f.list));
+    QCOMPARE(f.combo->currentText(), QStringLiteral("0.000"));
+    QCOMPARE(f.button->CurNum, 0.0);
+    QCOMPARE(messageTexts(recorder.recorder()), QStringList{"Notice|12 mm is not a number"});
 }
 
 void TstTSpeedButtonEx::dropDownReadsSelectedEntry()

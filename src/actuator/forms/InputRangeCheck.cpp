@@ -33,16 +33,14 @@ bool InputRangeCheck::check(QComboBox *combo, TSpeedButtonEx *button,
     // The exit check without its rewrite: a start point keeps its exact value behind the
     // whole number it shows.
     const units::InputCheck check = units::checkInput(combo->currentText(), *pop);
-    switch (check.outcome) {
-    case units::InputCheck::Outcome::NotANumber:
+    if (!check.number) {
         TUnitManage::ShowConvertError(combo->currentText(), m_binding.texts());
         return false;
-    case units::InputCheck::Outcome::OutOfRange:
+    }
+    if (check.outcome == units::InputCheck::Outcome::OutOfRange) {
         TUnitManage::ShowRangeMessage(caption, button->text(), check.maxText, check.minText,
                                       check.rangeMode, m_binding.texts());
         return false;
-    case units::InputCheck::Outcome::Accepted:
-        break;
     }
     return true;
 }

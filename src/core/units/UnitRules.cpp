@@ -168,11 +168,8 @@ InputCheck checkInput(const QString &text, const TSinglePop &pop)
 {
     InputCheck check;
     const std::optional<double> typed = readNumber(text.trimmed());
-    if (!typed) {
-        check.outcome = InputCheck::Outcome::NotANumber;
-        return check;
-    }
-    check.roundedText = fixedText(*typed, pop.Avail_DecPoint, 8);
+    check.number = typed.has_value();
+    check.roundedText = fixedText(typed.value_or(0.0), pop.Avail_DecPoint, 8);
     double rounded = 0.0;
     NF::strToFloat(check.roundedText, &rounded);
     check.value = rounded;

@@ -44,8 +44,9 @@ bool inRange(double value, double min, double max, int confine);
 // Outcome of the exit check of a typed text in one unit.
 struct InputCheck
 {
-    enum class Outcome { Accepted, NotANumber, OutOfRange };
+    enum class Outcome { Accepted, OutOfRange };
     Outcome outcome = Outcome::Accepted;
+    bool number = true;   // false: the text was not a number and 0 was checked in its place
     double value = 0.0;   // the rounded value that was checked
     bool rewrite = false; // accepted and the field should show roundedText
     QString roundedText;  // value fixed with the unit's decimals
@@ -55,7 +56,9 @@ struct InputCheck
 };
 
 // Trims the text (empty or "-" reads 0), rounds to the unit's decimals at 8 significant
-// digits and checks the rounded value against the unit's limits by its Confine.
+// digits and checks the rounded value against the unit's limits by its Confine. A text that
+// is not a number is checked as 0 (number false): the caller reports it and fails the check
+// even when 0 is accepted, and the field then shows 0 with the unit's decimals.
 InputCheck checkInput(const QString &text, const TSinglePop &pop);
 
 // The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +

@@ -270,11 +270,11 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
             return false;
         const QString text = combo->currentText();
         const std::optional<double> typed = units::readNumber(text);
-        if (!typed) {
+        // A text that is not a number is reported and counts as 0, so the value the tools
+        // compute with never stays behind what the field shows.
+        if (!typed)
             TUnitManage::ShowConvertError(text, m_texts);
-            return false;
-        }
-        double value = *typed;
+        double value = typed.value_or(0.0);
         const int selected = combo->currentIndex();
         if (!combo->isEditable() && selected >= 0) {
             // The selected entry of the current unit's list, converted like typed text:
@@ -290,7 +290,7 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
         if (para)
             button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
                                                     button->CurNum, button->DefNum);
-        return true;
+        return typed.has_value();
     }
     if (auto *rich = qobject_cast<QTextEdit *>(Control)) {
         TSpeedButtonEx *button = ButtonOf(rich, Form);
@@ -321,18 +321,14 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
         return false;
     }
     const units::InputCheck check = units::checkInput(text, *pop);
-    switch (check.outcome) {
-    case units::InputCheck::Outcome::NotANumber:
+    // A text that is not a number is reported and checked as 0; the check fails either way.
+    if (!check.number)
         TUnitManage::ShowConvertError(text, m_texts);
-        Combo->setFocus();
-        return false;
-    case units::InputCheck::Outcome::OutOfRange:
+    if (check.outcome == units::InputCheck::Outcome::OutOfRange) {
         TUnitManage::ShowRangeMessage(Caption, button->text(), check.maxText, check.minText,
                                       check.rangeMode, m_texts);
         Combo->setFocus();
         return false;
-    case units::InputCheck::Outcome::Accepted:
-        break;
     }
     if (check.rewrite && check.roundedText != text) {
         setControlText(Combo, check.roundedText, true);
@@ -344,7 +340,7 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
                                                         button->CurNum, button->DefNum);
         }
     }
-    return true;
+    return check.number;
 }
 
 void UnitBinding::UnitButtonMouseMove(QObject *)

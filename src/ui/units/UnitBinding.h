@@ -52,13 +52,16 @@ public:
     void NextUnit(TSpeedButtonEx *Button);
     // CurNum := X (default unit); the bound fields show it in the current unit.
     void ShowValue(TSpeedButtonEx *Button, double X);
-    // Reads a combo box or rich edit into its button's CurNum. A text that is not a number
-    // leaves CurNum as it was; in a combo box it is reported with "MSGConvertError".
+    // Reads a combo box or rich edit into its button's CurNum. In a combo box a text that
+    // is not a number is reported with "MSGConvertError" and read as 0 (false returned); in
+    // a rich edit it leaves CurNum as it was (logged, false returned).
     bool ReadInput(QWidget *Control, const ComponentList &Form);
     // The exit check: rounds the text to the unit's decimals and checks the rounded value
     // against the unit's limits. Accepted: the text shows the rounded value and true. A
-    // non-number or a value out of range: a message titled Caption (the input's label),
-    // the focus back in the combo, the text left for correction, false.
+    // value out of range: a message titled Caption (the input's label), the focus back in
+    // the combo, the text left for correction, false. A text that is not a number: the
+    // conversion message, then the same check of 0 (inside: the text becomes 0 with the
+    // unit's decimals), and false in every case.
     bool CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form);
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
