@@ -261,35 +261,40 @@ void TstActuatorInputPage::badInput_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<bool>("titledByLabel");
-    QTest::addColumn<bool>("valueKept");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value"); // the unit button's value afterwards
     const int stroke = int(ConditionInput::Stroke);
     const int mass = int(ConditionInput::M);
-    // An empty field counts as 0, which the stroke's range (1 up to the longest stroke) refuses.
-    QTest::newRow("empty stroke") << stroke << "" << QStringList{"MSG0017"} << true << true;
+    // An empty field is not read; on leaving it counts as 0, which the stroke's range (1 up to
+    // the longest stroke) refuses.
+    QTest::newRow("empty stroke") << stroke << "" << QStringList{"MSG0017"} << true << "" << 50.0;
+    // Text that is no number is reported and counts as 0, which the mass range allows.
     QTest::newRow("not a number") << mass << "abc"
                                   << QStringList{"MSGConvertError", "MSGConvertError"} << false
-                                  << true;
-    QTest::newRow("above the range") << mass << "600" << QStringList{"MSG0017"} << true << false;
-    QTest::newRow("below the range") << mass << "-2" << QStringList{"MSG0017"} << true << false;
+                                  << "0.000" << 0.0;
+    QTest::newRow("above the range") << mass << "600" << QStringList{"MSG0017"} << true << "600"
+                                     << 600.0;
+    QTest::newRow("below the range") << mass << "-2" << QStringList{"MSG0017"} << true << "-2"
+                                     << -2.0;
     QTest::newRow("stroke above the longest") << stroke << "5000" << QStringList{"MSG0017"} << true
-                                              << false;
+                                              << "5000" << 5000.0;
 }
 
 // A bad value is reported (the range message titled by the input's label), the focus goes
-// back and the text stays for correction; text that is no number changes no value, and no
-// condition changes before the next search.
+// back and a value out of range stays for correction; the conditions of the search change
+// only with the next search.
 void TstActuatorInputPage::badInput()
 {
     QFETCH(int, input);
     QFETCH(QString, text);
     QFETCH(QStringList, keys);
     QFETCH(bool, titledByLabel);
-    QFETCH(bool, valueKept);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
     auto form = m_fixture->openForm(0);
     m_fixture->walkToType(*form, 1);
     const auto which = ConditionInput(input);
     QComboBox *combo = form->inputPage->combo(which);
-    const double before = form->inputPage->unitButton(which)->CurNum;
     form->FillInputValue();
     const TInputValue conditions = form->InputValue();
     ActuatorFormFixture::typeInto(combo, text);
@@ -297,9 +302,8 @@ void TstActuatorInputPage::badInput()
     if (titledByLabel)
         QCOMPARE(m_fixture->messages().requests.last().caption,
                  form->inputPage->label(which)->text());
-    QCOMPARE(combo->currentText(), text);
-    if (valueKept)
-        QCOMPARE(form->inputPage->unitButton(which)->CurNum, before);
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(form->inputPage->unitButton(which)->CurNum, value);
     QCOMPARE(form->InputValue().m_in, conditions.m_in);
     QCOMPARE(form->InputValue().Stroke_in, conditions.Stroke_in);
     QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
