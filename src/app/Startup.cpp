@@ -20,6 +20,7 @@
 #include "mainwindow/ToolFormRegistry.h"
 #include "mainwindow/ToolStandInForm.h"
 
+#include "ActuatorToolRegistration.h"
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
 #include "TFrmAllSetting.h"
@@ -42,9 +43,6 @@
 namespace app {
 
 namespace {
-
-// The actuator tool's form until the actuator tool registers its own.
-QPointer<ToolStandInForm> ActuatorStandIn;
 
 void removeFile(const QString &path)
 {
@@ -109,14 +107,7 @@ QString programFolderFrom(const QStringList &arguments, const QString &executabl
 
 void registerToolForms()
 {
-    ui::registerToolFormSlot(ui::ToolKind::Actuator,
-                             {[](QWidget *parent) -> QWidget * {
-                                  ActuatorStandIn = new ToolStandInForm(
-                                      QStringLiteral("ActuatorStandIn"), ToolType == 3, parent);
-                                  return ActuatorStandIn.data();
-                              },
-                              []() -> QWidget * { return ActuatorStandIn.data(); },
-                              [] { ActuatorStandIn = nullptr; }});
+    actuator::forms::registerActuatorTool();
     ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
     ui::registerToolForm<TFrmGurippaSelect>(ui::ToolKind::Gripper, FrmGurippaSelect);
 }

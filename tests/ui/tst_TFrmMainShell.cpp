@@ -121,7 +121,7 @@ void TstTFrmMainShell::toolButtons_data()
 
     QTest::newRow("actuator select") << 0 << "Start a new electric actuator selection"
                                      << "KOVA Drive Selection-Selection-Electric actuators"
-                                     << "ActuatorStandIn" << "Electric actuator selection";
+                                     << "FrmActuator" << "";
     QTest::newRow("rotary select") << 1 << "Start a new rotary table selection"
                                    << "KOVA Drive Selection-Selection-Rotary tables" << "FrmRotary"
                                    << "Rotary table selection";
@@ -130,7 +130,7 @@ void TstTFrmMainShell::toolButtons_data()
                                     << "FrmGurippaSelect" << "Gripper selection";
     QTest::newRow("actuator calculate") << 3 << "Start a new electric actuator calculation"
                                         << "KOVA Drive Selection-Calculation-Electric actuators"
-                                        << "ActuatorStandIn" << "Electric actuator calculation";
+                                        << "FrmActuator" << "";
     QTest::newRow("rotary calculate") << 4 << "Start a new rotary table calculation"
                                       << "KOVA Drive Selection-Calculation-Rotary tables"
                                       << "FrmRotary" << "Rotary table calculation";
@@ -158,13 +158,15 @@ void TstTFrmMainShell::toolButtons()
     QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
 
     Q_EMIT m_shell->skbNew->clicked();
-    auto *tool = qobject_cast<ToolStandInForm *>(m_shell->CurrentTool.data());
+    QWidget *tool = m_shell->CurrentTool.data();
     QVERIFY(tool);
-    QCOMPARE(tool->formName(), form);
+    QCOMPARE(tool->objectName(), form);
     QCOMPARE(tool->parentWidget(), m_shell->panWorkPage);
     QVERIFY(tool->isVisible());
     QCOMPARE(tool->geometry(), m_shell->panWorkPage->rect());
-    QCOMPARE(tool->titleLabel->text(), formTitle);
+    // The tools not built yet open a stand-in that names them.
+    if (auto *standIn = qobject_cast<ToolStandInForm *>(tool))
+        QCOMPARE(standIn->titleLabel->text(), formTitle);
     QCOMPARE(m_shell->nbMainShell->currentIndex(), 1);
     QCOMPARE(m_shell->nbMainShell->currentWidget()->objectName(), QStringLiteral("WorkPage"));
     QCOMPARE(m_shell->labMainTitle->text(), title);

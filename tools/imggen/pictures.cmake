@@ -10,6 +10,7 @@ list(APPEND IMGGEN_SOURCES
     ActuatorSketch.cpp ActuatorSketch.h
     ActuatorTypePictures.cpp
     MountingPictures.cpp
+    ExplanationPictures.cpp
 )
 # The drawings share the program's colours with the skinned controls.
 include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)

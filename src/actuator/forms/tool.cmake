@@ -1,3 +1,25 @@
 # The tool form, the type, condition and candidate pages, and their dialogs.
 list(APPEND ACTUATOR_FORMS_SOURCES
+    ActuatorTexts.cpp ActuatorTexts.h
+    ActuatorToolRegistration.cpp ActuatorToolRegistration.h
+    CandidatePage.cpp CandidatePage.h
+    ConditionInputs.cpp ConditionInputs.h
+    ConditionLists.cpp ConditionLists.h
+    ConditionPage.cpp ConditionPage.h
+    DutyRatio.cpp DutyRatio.h
+    LoadRateInputOf.cpp LoadRateInputOf.h
+    PageChrome.cpp PageChrome.h
+    PictureButton.cpp PictureButton.h
+    ResultPage.cpp ResultPage.h
+    ResultPageShow.cpp
+    SelectionFrame.cpp SelectionFrame.h
+    TFrmActuator.cpp TFrmActuator.h
+    TFrmActuatorDialogs.cpp
+    TFrmActuatorInput.cpp
+    TFrmActuatorLayout.cpp
+    TFrmActuatorResult.cpp
+    TFrmActuatorSearch.cpp
+    TFrmCalculateRatio.cpp TFrmCalculateRatio.h
+    TFrmElectricActuator.cpp TFrmElectricActuator.h
+    TypeSelectionPages.cpp TypeSelectionPages.h
 )

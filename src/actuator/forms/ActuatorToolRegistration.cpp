@@ -1,0 +1,26 @@
+#include "ActuatorToolRegistration.h"
+
+#include "TFrmActuator.h"
+#include "TFrmCalculateRatio.h"
+#include "TFrmElectricActuator.h"
+
+#include "mainwindow/TFrmMainShell.h"
+#include "mainwindow/ToolFormRegistry.h"
+
+#include <QStackedWidget>
+
+namespace actuator::forms {
+
+void registerActuatorTool()
+{
+    ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator);
+    ui::registerToolDialog(FrmCalculateRatio);
+    ui::registerToolDialog(FrmElectricActuator);
+    // The hidden tool form stays until the main window frees it with the next tool.
+    TFrmActuator::setReturnToMainPage([] {
+        if (FrmMainShell)
+            FrmMainShell->nbMainShell->setCurrentIndex(0);
+    });
+}
+
+} // namespace actuator::forms

@@ -1,0 +1,172 @@
+#include "CandidatePage.h"
+
+#include "PageChrome.h"
+
+#include "ComponentList.h"
+#include "skin/TSkinButton.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace actuator::forms {
+
+namespace {
+
+template<class W>
+W *named(W *widget, const QString &name, ComponentList &components)
+{
+    widget->setObjectName(name);
+    components.add(widget);
+    return widget;
+}
+
+constexpr int gridLeft = 204;
+constexpr int gridWidth = 470;
+
+} // namespace
+
+CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
+{
+    const PageFrame frame = makePageFrame(page, QStringLiteral("PlSelectModelTitle"),
+                                          QStringLiteral("Select the model"),
+                                          QStringLiteral("PlSelectModelButtons"));
+    PlSelectModelTitle = frame.title;
+    components.add(PlSelectModelTitle);
+    QWidget *content = frame.content;
+    LabType = named(makeLabel(content, {}, {}), QStringLiteral("LabType"), components);
+    LabType->setWordWrap(true);
+    LabType->setGeometry(10, 8, 184, 48);
+    ImageSelType = named(new PictureBox(content), QStringLiteral("ImageSelType"), components);
+    ImageSelType->setScaledContents(true);
+    ImageSelType->setGeometry(26, 60, 150, 110);
+    LblSelMS = named(makeLabel(content, {}, {}), QStringLiteral("LblSelMS"), components);
+    LblSelMS->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    LblSelMS->setGeometry(10, 186, 184, 20);
+    ImgSelMs = named(new PictureBox(content), QStringLiteral("ImgSelMs"), components);
+    ImgSelMs->setScaledContents(true);
+    ImgSelMs->setGeometry(31, 210, 140, 119);
+    buildFilters(content, components);
+    SGSeries = named(new StringGrid(candidateVisibleColumns, 2, content), QStringLiteral("SGSeries"),
+                     components);
+    SGSeries->setFixedCols(0);
+    SGSeries->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGSeries->setSelectionMode(QAbstractItemView::SingleSelection);
+    SGSeries->horizontalHeader()->setStretchLastSection(true);
+    SGSeries->verticalHeader()->setDefaultSectionSize(22);
+    SGSeries->setGeometry(gridLeft, 100, gridWidth, 600);
+    LblSpec = named(makeLabel(content, {}, QStringLiteral("Specifications")),
+                    QStringLiteral("LblSpec"), components);
+    QFont bold = LblSpec->font();
+    bold.setBold(true);
+    LblSpec->setFont(bold);
+    LblSpec->setGeometry(gridLeft + gridWidth + 14, 8, 300, 20);
+    MoSpec = named(new QPlainTextEdit(content), QStringLiteral("MoSpec"), components);
+    MoSpec->setReadOnly(true);
+    MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    MoSpec->setGeometry(gridLeft + gridWidth + 14, 32, 1004 - gridLeft - gridWidth - 26, 668);
+    BtnSelActuator_Return = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Return"),
+                                             QStringLiteral("Back"));
+    BtnSelActuator_Next = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Next"),
+                                           QStringLiteral("Next"));
+    BtnSelActuator_Cancle = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Cancle"),
+                                             QStringLiteral("Cancel"));
+    placeBarButtons(frame.buttons,
+                    {BtnSelActuator_Return, BtnSelActuator_Next, BtnSelActuator_Cancle});
+    components.add(BtnSelActuator_Return);
+    components.add(BtnSelActuator_Next);
+    components.add(BtnSelActuator_Cancle);
+}
+
+void CandidatePage::buildFilters(QWidget *content, ComponentList &components)
+{
+    LblMotor_type = named(makeLabel(content, {}, QStringLiteral("Motor type")),
+                          QStringLiteral("LblMotor_type"), components);
+    LblMotor_type->setGeometry(gridLeft, 10, 110, 22);
+    CBMotor_type = named(new QComboBox(content), QStringLiteral("CBMotor_type"), components);
+    CBMotor_type->setGeometry(gridLeft + 112, 10, gridWidth - 112, 22);
+    PlGuide = named(makePanel(content, {}), QStringLiteral("PlGuide"), components);
+    PlGuide->setGeometry(gridLeft, 40, gridWidth, 26);
+    RbGuide0 = named(new QRadioButton(QStringLiteral("Slide bearing"), PlGuide),
+                     QStringLiteral("RbGuide0"), components);
+    RbGuide0->setGeometry(112, 2, 170, 22);
+    RbGuide1 = named(new QRadioButton(QStringLiteral("Linear guide"), PlGuide),
+                     QStringLiteral("RbGuide1"), components);
+    RbGuide1->setGeometry(290, 2, 170, 22);
+    PlController_2_24 = named(makePanel(content, {}), QStringLiteral("PlController_2_24"),
+                              components);
+    PlController_2_24->setGeometry(gridLeft, 36, gridWidth, 60);
+    GBController_2_24 = named(new QGroupBox(QStringLiteral("Controller"), PlController_2_24),
+                              QStringLiteral("GBController_2_24"), components);
+    GBController_2_24->setGeometry(0, 0, gridWidth, 58);
+    CBController_2_24 = named(new QComboBox(GBController_2_24), QStringLiteral("CBController_2_24"),
+                              components);
+    CBController_2_24->setGeometry(10, 24, 320, 22);
+    btnControllerMemo = named(new QToolButton(GBController_2_24),
+                              QStringLiteral("btnControllerMemo"), components);
+    btnControllerMemo->setText(QStringLiteral("Controllers..."));
+    btnControllerMemo->setGeometry(340, 24, 120, 22);
+    PlGuide->hide();
+    PlController_2_24->hide();
+}
+
+void CandidatePage::showColumns(int visible, int total)
+{
+    if (SGSeries->columnCount() < total)
+        SGSeries->setColumnCount(total);
+    for (int c = 0; c < SGSeries->columnCount(); ++c)
+        SGSeries->setColumnHidden(c, c >= visible);
+}
+
+} // namespace actuator::forms
+
+namespace actuator::forms {
+
+void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, int total)
+{
+    SGSeries->setColumnCount(total);
+    SGSeries->setRowCount(qMax(2, int(rows.size()) + 1));
+    for (int r = 1; r < SGSeries->rowCount(); ++r) {
+        for (int c = 0; c < total; ++c)
+            SGSeries->setCell(c, r, QString());
+    }
+    for (int r = 0; r < rows.size(); ++r) {
+        const QStringList &cells = rows.at(r);
+        for (int c = 0; c < total && c < cells.size(); ++c)
+            SGSeries->setCell(c, r + 1, cells.at(c));
+    }
+    showColumns(visible, total);
+    // With the controller column the motor-type column gives up some room, so that every
+    // visible column fits the grid.
+    const int widths[] = {50, 50, visible > 3 ? 220 : 250, 130};
+    for (int c = 0; c < visible && c < 4; ++c)
+        SGSeries->setColumnWidth(c, widths[c]);
+    SGSeries->setCurrentCell(1, 0);
+}
+
+void CandidatePage::arrangeFilters(bool guide, bool controller)
+{
+    PlGuide->setVisible(guide);
+    PlController_2_24->setVisible(controller);
+    const int top = controller ? PlController_2_24->geometry().bottom() + 6
+                    : guide    ? PlGuide->geometry().bottom() + 6
+                               : CBMotor_type->geometry().bottom() + 10;
+    SGSeries->setGeometry(SGSeries->x(), top, SGSeries->width(),
+                          MoSpec->geometry().bottom() - top + 1);
+}
+
+QString CandidatePage::currentCell(int column) const
+{
+    const int row = SGSeries->currentRow();
+    return row >= 1 ? SGSeries->cell(column, row) : QString();
+}
+
+} // namespace actuator::forms

@@ -1,0 +1,121 @@
+#include "PageChrome.h"
+
+#include "skin/TSkinButton.h"
+#include "widgets/CaptionPanel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace actuator::forms {
+
+QColor titleColour()
+{
+    constexpr quint32 value = 14933470;
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+namespace {
+
+void fillWith(QWidget *widget, const QColor &colour)
+{
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+CaptionPanel *makeTitlePanel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *panel = makeCaptionPanel(parent, name, caption);
+    panel->setFrameStyle(QFrame::NoFrame);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel->setContentsMargins(12, 0, 12, 0);
+    panel->setFixedHeight(titleHeight);
+    QFont font = panel->font();
+    font.setBold(true);
+    font.setPixelSize(15);
+    panel->setFont(font);
+    fillWith(panel, titleColour());
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x4a, 0x4a, 0x4a));
+    panel->setPalette(palette);
+    return panel;
+}
+
+CaptionPanel *makeCaptionPanel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *panel = new CaptionPanel(parent);
+    panel->setObjectName(name);
+    panel->setCaption(caption);
+    return panel;
+}
+
+QFrame *makeButtonBar(QWidget *parent, const QString &name)
+{
+    auto *bar = makePanel(parent, name);
+    bar->setFixedHeight(buttonBarHeight);
+    fillWith(bar, titleColour());
+    return bar;
+}
+
+TSkinButton *makeWizardButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new TSkinButton(parent);
+    button->setObjectName(name);
+    button->setSkinButtonStyle(sbsBtn);
+    button->setCaption(caption);
+    button->setFixedSize(wizardButtonWidth, wizardButtonHeight);
+    return button;
+}
+
+void placeBarButtons(QFrame *bar, const QList<TSkinButton *> &buttons)
+{
+    auto *layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(12, 8, 16, 8);
+    layout->setSpacing(12);
+    layout->addStretch(1);
+    for (TSkinButton *button : buttons)
+        layout->addWidget(button);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QFrame *makePanel(QWidget *parent, const QString &name)
+{
+    auto *panel = new QFrame(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+PageFrame makePageFrame(QWidget *page, const QString &titleName, const QString &caption,
+                        const QString &barName)
+{
+    PageFrame frame;
+    frame.title = makeTitlePanel(page, titleName, caption);
+    frame.content = new QWidget(page);
+    frame.buttons = makeButtonBar(page, barName);
+    auto *layout = new QVBoxLayout(page);
+    // Margins in the title colour frame every page, as the design has them.
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addWidget(frame.title);
+    layout->addWidget(frame.content, 1);
+    layout->addWidget(frame.buttons);
+    fillWith(page, titleColour());
+    QPalette palette = frame.content->palette();
+    palette.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfc));
+    frame.content->setPalette(palette);
+    frame.content->setAutoFillBackground(true);
+    return frame;
+}
+
+} // namespace actuator::forms

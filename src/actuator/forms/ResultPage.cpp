@@ -1,0 +1,204 @@
+#include "ResultPage.h"
+
+#include "LoadRateTableWidget.h"
+#include "PageChrome.h"
+#include "ResultInputsPanel.h"
+#include "ResultPartsPanel.h"
+#include "SpeedChartView.h"
+
+#include "ComponentList.h"
+#include "skin/TSkinButton.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace actuator::forms {
+
+namespace {
+
+template<class W>
+W *named(W *widget, const QString &name, ComponentList &components)
+{
+    widget->setObjectName(name);
+    components.add(widget);
+    return widget;
+}
+
+CaptionPanel *hiddenCaption(QWidget *parent, const QString &name, const QString &caption,
+                            ComponentList &components)
+{
+    CaptionPanel *panel = named(makeCaptionPanel(parent, {}, caption), name, components);
+    panel->hide();
+    return panel;
+}
+
+QLabel *note(QWidget *parent, const QString &name, ComponentList &components)
+{
+    QLabel *label = named(makeLabel(parent, {}, {}), name, components);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
+    return label;
+}
+
+} // namespace
+
+ResultPage::ResultPage(QWidget *page, ComponentList &components)
+{
+    const PageFrame frame = makePageFrame(page, QStringLiteral("PnlTitle"), QString(),
+                                          QStringLiteral("PnlResultButtons"));
+    PnlTitle = frame.title;
+    components.add(PnlTitle);
+    PnlTitle1 = hiddenCaption(page, QStringLiteral("PnlTitle1"), QStringLiteral("Selection result"),
+                              components);
+    PnlTitle2 = hiddenCaption(page, QStringLiteral("PnlTitle2"),
+                              QStringLiteral("Calculation result"), components);
+    // The page holds more than its window: the model with its part numbers and specifications
+    // across the top, then the load rates with the chart on the left and the calculator on the
+    // right; the area scrolls.
+    auto *scroll = new QScrollArea(frame.content);
+    scroll->setObjectName(QStringLiteral("ScrResult"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    auto *outer = new QVBoxLayout(frame.content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto *area = new QWidget;
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window, frame.content->palette().color(QPalette::Window));
+    area->setPalette(palette);
+    auto *rows = new QVBoxLayout(area);
+    rows->setContentsMargins(6, 6, 10, 6);
+    rows->setSpacing(10);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(14);
+    QWidget *modelColumn = buildModelColumn(area, components);
+    top->addWidget(modelColumn);
+    top->addWidget(parts, 1);
+    rows->addLayout(top);
+    auto *bottom = new QHBoxLayout;
+    bottom->setSpacing(14);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(6);
+    loadRates = new LoadRateTableWidget(area);
+    loadRates->registerComponents(components);
+    left->addWidget(loadRates);
+    left->addWidget(buildChart(area, components), 1);
+    bottom->addLayout(left);
+    inputs = new ResultInputsPanel(area);
+    inputs->registerComponents(components);
+    bottom->addWidget(inputs, 1, Qt::AlignTop);
+    rows->addLayout(bottom, 1);
+    scroll->setWidget(area);
+    SkbReturn = makeWizardButton(frame.buttons, QStringLiteral("SkbReturn"), QStringLiteral("Back"));
+    SkbPrint = makeWizardButton(frame.buttons, QStringLiteral("SkbPrint"), QStringLiteral("Print"));
+    SkbSave = makeWizardButton(frame.buttons, QStringLiteral("SkbSave"), QStringLiteral("Save"));
+    sbSilSelect = makeWizardButton(frame.buttons, QStringLiteral("sbSilSelect"),
+                                   QStringLiteral("System picture"));
+    SkbCancel = makeWizardButton(frame.buttons, QStringLiteral("SkbCancel"),
+                                 QStringLiteral("Cancel"));
+    placeBarButtons(frame.buttons, {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel});
+    for (TSkinButton *b : {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel})
+        components.add(b);
+}
+
+QWidget *ResultPage::buildModelColumn(QWidget *content, ComponentList &components)
+{
+    auto *column = new QWidget(content);
+    column->setFixedWidth(190);
+    auto *layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    panChrst = named(makeCaptionPanel(column, {}, {}), QStringLiteral("panChrst"), components);
+    panChrst->setFrameStyle(QFrame::NoFrame);
+    panChrst->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panChrst->setContentsMargins(6, 0, 6, 0);
+    panChrst->setFixedHeight(26);
+    QFont bold = panChrst->font();
+    bold.setBold(true);
+    panChrst->setFont(bold);
+    panChrst->setStyleSheet(QStringLiteral(
+        "CaptionPanel { background: rgb(232, 236, 244); border-bottom: 2px solid rgb(60, 120, 180); }"));
+    layout->addWidget(panChrst);
+    panChrst1 = hiddenCaption(column, QStringLiteral("panChrst1"), QStringLiteral("Selected model"),
+                              components);
+    panChrst2 = hiddenCaption(column, QStringLiteral("panChrst2"), QStringLiteral("Checked model"),
+                              components);
+    auto *mounting = new QVBoxLayout;
+    ImgResultMS = named(new PictureBox(column), QStringLiteral("ImgResultMS"), components);
+    ImgResultMS->setScaledContents(true);
+    ImgResultMS->setFixedSize(140, 119);
+    auto *captions = new QVBoxLayout;
+    PlResultMS = named(makeCaptionPanel(column, {}, {}), QStringLiteral("PlResultMS"), components);
+    PlResultMS->setFrameStyle(QFrame::NoFrame);
+    PlResultMS->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    PlResultMS->setFixedHeight(22);
+    PlResultMS->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
+    LblResult = named(makeLabel(column, {}, QStringLiteral("Mounting")), QStringLiteral("LblResult"),
+                      components);
+    LblResult->hide();
+    LblResultMS = named(makeLabel(column, {}, {}), QStringLiteral("LblResultMS"), components);
+    LblResultMS->setFont(bold);
+    captions->addWidget(PlResultMS);
+    captions->addWidget(LblResultMS);
+    captions->addStretch(1);
+    mounting->addLayout(captions);
+    mounting->addWidget(ImgResultMS, 0, Qt::AlignHCenter);
+    layout->addLayout(mounting);
+    layout->addStretch(1);
+    parts = new ResultPartsPanel(content);
+    parts->registerComponents(components);
+    return column;
+}
+
+QWidget *ResultPage::buildChart(QWidget *content, ComponentList &components)
+{
+    auto *holder = new QWidget(content);
+    auto *layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    NBChart_illustrate = named(new QStackedWidget(holder), QStringLiteral("NBChart_illustrate"),
+                               components);
+    const char *const pages[] = {"Chart", "ImgPosition", "ImgPress"};
+    for (int i = 0; i < 3; ++i) {
+        auto *page = new QWidget(NBChart_illustrate);
+        page->setObjectName(QLatin1String(pages[i]) + (i == 0 ? QString() : QStringLiteral("Page")));
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        if (i == 0) {
+            ChartTime = new SpeedChartView(page);
+            ChartTime->registerComponents(components);
+            pageLayout->addWidget(ChartTime, 1);
+            LblInstruction3 = note(page, QStringLiteral("LblInstruction3"), components);
+            pageLayout->addWidget(LblInstruction3);
+        } else {
+            auto *picture = named(new PictureBox(page), QLatin1String(pages[i]), components);
+            pageLayout->addWidget(picture, 1);
+            QLabel *text = note(page, QStringLiteral("LblInstruction%1").arg(i), components);
+            pageLayout->addWidget(text);
+            (i == 1 ? ImgPosition : ImgPress) = picture;
+            (i == 1 ? LblInstruction1 : LblInstruction2) = text;
+        }
+        NBChart_illustrate->addWidget(page);
+    }
+    NBChart_illustrate->setMinimumHeight(330);
+    layout->addWidget(NBChart_illustrate, 1);
+    SBillustrate = makeWizardButton(holder, QStringLiteral("SBillustrate"),
+                                    QStringLiteral("Illustration"));
+    components.add(SBillustrate);
+    Lblillustrate = named(makeLabel(holder, {}, QStringLiteral("Illustration")),
+                          QStringLiteral("Lblillustrate"), components);
+    LblReturn = named(makeLabel(holder, {}, QStringLiteral("Chart")), QStringLiteral("LblReturn"),
+                      components);
+    Lblillustrate->hide();
+    LblReturn->hide();
+    layout->addWidget(SBillustrate, 0, Qt::AlignLeft);
+    return holder;
+}
+
+} // namespace actuator::forms

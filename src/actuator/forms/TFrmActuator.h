@@ -1,0 +1,162 @@
+#pragma once
+
+#include "ActuatorSearch.h"
+#include "ConditionInputs.h"
+#include "ControllerVariants.h"
+#include "InputPageModel.h"
+#include "ResultInputsPanel.h"
+
+#include "ComponentList.h"
+#include "units/UnitBinding.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QStackedWidget;
+
+namespace actuator::forms {
+class CandidatePage;
+class ConditionPage;
+class GroupPage;
+class ResultPage;
+class TypePage;
+}
+
+// The electric actuator tool: a wizard of five pages in NBMain (group, type, conditions,
+// candidates, result) in selection mode (ToolType 0) or calculation mode (ToolType 3). The
+// pages are built by their own classes; this form holds the shared state, runs the search
+// through its ActuatorSearch and moves between the pages.
+class TFrmActuator : public QWidget, public ComponentOwner
+{
+    Q_OBJECT
+
+public:
+    enum Page { SelType1 = 0, SelType2 = 1, InputValuePage = 2, SelActuator = 3, SelResult = 4 };
+
+    // Reads ToolType itself; BaseClass (with Lan and UnitManage) and DM must exist.
+    explicit TFrmActuator(QWidget *parent = nullptr);
+    ~TFrmActuator() override;
+
+    ComponentList &components() override { return m_components; }
+    QString formName() const override { return QStringLiteral("FrmActuator"); }
+
+    // What the main window does when a page's cancel button closes the tool: turn its
+    // notebook to "MainPage". Set once by the main window; empty in tests.
+    static void setReturnToMainPage(std::function<void()> handler);
+    // Replays the wizard after FormShow restored the controls from History.ini.
+    static void setHistoryReplay(std::function<void(TFrmActuator &)> replay);
+
+    // Caption or text of a named component (the judges' message titles and trace lines).
+    QString controlTextOf(const QString &name) const;
+    // Shows a keyed message that stopped the search, titled by its label's caption.
+    void showStopMessage(const actuator::StopMessage &message) const;
+
+    // Event handlers of the design (public: the history restore calls the Next handlers).
+    void FormCreate();
+    void FormShow();
+    void NBMainPageChanged(int page);
+    void ImageType1Click(int group);
+    void BtnSelType1_NextClick();
+    void ImageType1_1Click(int group, int tag);
+    void BtnSelType2_NextClick();
+    void BtnInputValue_NextClick();
+    void BtnSelActuator_NextClick();
+    void SkbReturnClick();
+    void cancelClick();
+    void RdoUse1Click();
+    void RdoUse3Click();
+    void CmbMsChange();
+    void Image_Actuator_MS_1Click(int slot);
+    void CBka1Click();
+    void CBKa2Click();
+    void CBStrokeChange();
+    void CBVoltageChange();
+    void SBTime_RatioClick();
+    void SBModel_NoClick();
+    void CBMotor_typeChange();
+    void SBCalculateClick();
+    void SBillustrateClick();
+    void sbChangeClick();
+
+    // Operations of the design.
+    void FillInputValue();
+    void FillStrokeList();
+    void FillVoltageList();
+    void FillMotorTypeList();
+    void SetGuideChoices();
+    void FillCandidateGrid();
+    void ShowTypeSpec();
+    void ApplyControllerTexts(int TypeID);
+    void PrepareResultInputs();
+    void ResetResult();
+    void setPage(int page);
+    int currentPage() const;
+
+    // The shared state of the tool's pages. The conditions (InputValue), the candidate SQL,
+    // ResultModelNo, ResultModelID, FirstPass and the allowable values live in the search.
+    actuator::ActuatorSearch &search() { return *m_search; }
+    TInputValue &InputValue() { return m_search->InputValue; }
+    int SelType1ID = 0;
+    int SelType2ID = -1;
+    QString SelType1ImageName;
+    QString SelType2ImageName;
+    QString Image_Actuator_MSName;
+    QPointer<QFrame> SelType1Frame;
+    QPointer<QFrame> SelType2Frame;
+    QPointer<QFrame> MountingFrame;
+    QString StrokeText;
+    QString LianJieText;
+    QString ControllerPhoto;
+    QString PickedControllerNo;
+    QString PickedComponent;
+    QString PickedControllerPhoto;
+    QList<actuator::ControllerVariant> controllerRows; // candidate rows of types 2 and 24
+
+    QStackedWidget *NBMain = nullptr;
+    std::unique_ptr<actuator::forms::GroupPage> groupPage;
+    std::unique_ptr<actuator::forms::TypePage> typePage;
+    std::unique_ptr<actuator::forms::ConditionPage> inputPage;
+    std::unique_ptr<actuator::forms::CandidatePage> candidatePage;
+    std::unique_ptr<actuator::forms::ResultPage> resultPage;
+    const actuator::InputPageModel &inputModel() const { return m_inputModel; }
+    UnitBinding &units() { return m_units; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildPages();
+    void wireTypePages();
+    void wireInputPage();
+    void wireCandidatePage();
+    void wireResultPage();
+    void BindUnitButtons();
+    void ApplyFixedTexts();
+    void ApplyHints();
+    void setInputDefaults();
+    void readInput(actuator::forms::ConditionInput input);
+    void syncInputPage();
+    void syncMountingPictures();
+    void showTypeDescription();
+    void prepareInputPage();
+    void dropModel();
+    void showSearchInputs();
+    void showCandidateMounting();
+    bool takeChosenCandidate();
+    void hintMouseMove(QObject *sender) const;
+
+    ComponentList m_components;
+    UnitBinding m_units;
+    std::unique_ptr<actuator::ActuatorSearch> m_search;
+    actuator::InputPageModel m_inputModel;
+    int m_seenArrangeCount = 0;
+    ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
+    bool m_shownOnce = false;
+};
+
+// The open actuator tool form, or null.
+extern QPointer<TFrmActuator> FrmActuator;

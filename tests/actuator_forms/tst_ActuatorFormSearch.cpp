@@ -1,0 +1,242 @@
+#include "ActuatorFormFixture.h"
+#include "../ui/ScreenGrab.h"
+#include "TestRegistry.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "TUnitManage.h"
+#include "units/TSpeedButtonEx.h"
+#include "TFrmActuator.h"
+
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include "TDM.h"
+#include "skin/TSkinButton.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using actuator::forms::ConditionInput;
+
+// The search behind the condition page's Next button in both modes, the candidate page and
+// the step to the result page.
+class TstActuatorFormSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void selectionToResult();
+    void motorTypeFilter();
+    void stops_data();
+    void stops();
+    void calculationPasses();
+    void filtersOfType_data();
+    void filtersOfType();
+
+private:
+    // A form on the condition page of type 1 with the 24 V supply.
+    std::unique_ptr<TFrmActuator> typeOneForm(quint8 toolType);
+    std::unique_ptr<ActuatorFormFixture> m_fixture;
+};
+
+void TstActuatorFormSearch::init()
+{
+    m_fixture = std::make_unique<ActuatorFormFixture>();
+    QVERIFY(m_fixture->ok());
+}
+
+void TstActuatorFormSearch::cleanup()
+{
+    m_fixture.reset();
+}
+
+std::unique_ptr<TFrmActuator> TstActuatorFormSearch::typeOneForm(quint8 toolType)
+{
+    auto form = m_fixture->openForm(toolType);
+    m_fixture->walkToType(*form, 1);
+    form->inputPage->CBVoltage->setCurrentIndex(
+        form->inputPage->CBVoltage->findText(QStringLiteral("DC24V")));
+    return form;
+}
+
+void TstActuatorFormSearch::selectionToResult()
+{
+    auto form = typeOneForm(0);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QVERIFY(grid->rowCount() >= 4);
+    QStringList models;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        models << grid->cell(3, r);
+    ResultSet rows;
+    DM->GetData(QStringLiteral("SELECT Model_No FROM Actuator WHERE TypeID=1"), rows);
+    QStringList typeOne;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        typeOne << rows.AsString(QStringLiteral("Model_No"));
+    for (const QString &model : models)
+        QVERIFY2(typeOne.contains(model), qPrintable(model));
+    QCOMPARE(form->search().ResultModelNo, models.first());
+    QVERIFY(!form->candidatePage->MoSpec->toPlainText().isEmpty());
+    QVERIFY(!form->candidatePage->PlGuide->isVisible());
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_candidates"));
+    grid->selectRow(2);
+    grid->setCurrentCell(2, 0);
+    const QString chosen = grid->cell(3, 2);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->search().ResultModelNo, chosen);
+    QCOMPARE(form->search().ResultModelID, grid->cell(5, 2).toInt());
+    QVERIFY(form->resultPage->parts->Edtpinfan2->text().startsWith(chosen.left(6)));
+    QVERIFY(!form->resultPage->inputs->RetT4->text().isEmpty());
+    QVERIFY(form->resultPage->loadRates->table().row(1).visible);
+    QVERIFY(!form->resultPage->inputs->SBCalculate->isEnabled());
+    // The movement distance may go up to the stroke of the model taken.
+    ResultSet chosenRow;
+    DM->GetData(QStringLiteral("SELECT Stroke FROM Actuator WHERE ID=?"), {grid->cell(5, 2).toInt()},
+                chosenRow);
+    const TSinglePara *distance =
+        form->units().ParaOf(form->resultPage->inputs->SBStroke_ResultIn);
+    QVERIFY(distance);
+    QCOMPARE(distance->Pops.at(0).InputMax, chosenRow.AsFloat(QStringLiteral("Stroke")));
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_result"));
+}
+
+void TstActuatorFormSearch::motorTypeFilter()
+{
+    auto form = typeOneForm(0);
+    form->BtnInputValue_NextClick();
+    QComboBox *motors = form->candidatePage->CBMotor_type;
+    QVERIFY(motors->count() >= 3);
+    QCOMPARE(motors->itemData(0).toInt(), 2);
+    motors->setCurrentIndex(1);
+    const int code = motors->itemData(1).toInt();
+    StringGrid *grid = form->candidatePage->SGSeries;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        QCOMPARE(grid->cell(4, r).toInt(), code);
+    // The filters work on the judged candidates afresh each time.
+    motors->setCurrentIndex(0);
+    QVERIFY(grid->rowCount() >= 4);
+}
+
+void TstActuatorFormSearch::stops_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<QString>("modelNo");
+    QTest::addColumn<int>("modelId");
+    QTest::addColumn<QString>("stroke");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("titleLabel");
+    QTest::newRow("calculation without a model")
+        << 3 << QString() << 0 << QString() << QString() << "MSGEMPTYNO" << "LblModel_No";
+    QTest::newRow("calculation outside the temperature range")
+        << 3 << "RUX32R-L16-M0-100" << 8 << QString() << "55" << "MSGCALJUDGE1" << "LblTemperature";
+    QTest::newRow("selection with a stroke longer than any")
+        << 0 << QString() << 0 << "2000" << QString() << "MSGJUDGE25" << "LblTemperature";
+    QTest::newRow("selection above every temperature")
+        << 0 << QString() << 0 << QString() << "58" << "MSGJUDGE1" << "LblTemperature";
+}
+
+// A search that stops shows one keyed message titled by the label of the input concerned,
+// stays on the condition page and gives the cursor back.
+void TstActuatorFormSearch::stops()
+{
+    QFETCH(int, toolType);
+    QFETCH(QString, modelNo);
+    QFETCH(int, modelId);
+    QFETCH(QString, stroke);
+    QFETCH(QString, temperature);
+    QFETCH(QString, key);
+    QFETCH(QString, titleLabel);
+    auto form = typeOneForm(quint8(toolType));
+    if (!stroke.isEmpty())
+        ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::Stroke), stroke, false);
+    if (!temperature.isEmpty())
+        ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::Temperature),
+                                      temperature);
+    form->inputPage->REModel_No->setText(modelNo);
+    form->search().ResultModelID = modelId;
+    m_fixture->messages().requests.clear();
+    form->BtnInputValue_NextClick();
+    QCOMPARE(m_fixture->messageKeys({key}), QStringList{key});
+    QCOMPARE(m_fixture->messages().requests.first().caption,
+             form->controlTextOf(titleLabel));
+    QVERIFY(!m_fixture->messages().requests.first().caption.isEmpty());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TstActuatorFormSearch::calculationPasses()
+{
+    auto form = typeOneForm(3);
+    form->inputPage->REModel_No->setText(QStringLiteral("RUX32R-L16-M0-100"));
+    form->search().ResultModelID = 8;
+    form->BtnInputValue_NextClick();
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->search().ResultModelNo, QStringLiteral("RUX32R-L16-M0-100"));
+    QCOMPARE(form->resultPage->parts->Edtpinfan2->text(), QStringLiteral("RUX32R-L16-M0-100"));
+    // Calculation mode gives a verdict over the whole table.
+    QVERIFY(form->resultPage->loadRates->PnlOk->isVisible()
+            != form->resultPage->loadRates->PnlNG->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_result_calculation"));
+}
+
+void TstActuatorFormSearch::filtersOfType_data()
+{
+    QTest::addColumn<int>("typeId");
+    QTest::addColumn<bool>("guide");
+    QTest::addColumn<bool>("controller");
+    QTest::addColumn<int>("modelColumn");
+    QTest::addColumn<int>("idColumn");
+    QTest::newRow("type 15 offers the guide") << 15 << true << false << 3 << 5;
+    QTest::newRow("type 2 lists controller variants") << 2 << false << true << 4 << 10;
+}
+
+// Types 2 and 24 list a row per controller; types with two guides offer the guide choice.
+// Every candidate row leads to its model.
+void TstActuatorFormSearch::filtersOfType()
+{
+    QFETCH(int, typeId);
+    QFETCH(bool, guide);
+    QFETCH(bool, controller);
+    QFETCH(int, modelColumn);
+    QFETCH(int, idColumn);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, typeId);
+    form->inputPage->CBVoltage->setCurrentIndex(0);
+    form->BtnInputValue_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QCOMPARE(form->candidatePage->PlGuide->isVisible(), guide);
+    QCOMPARE(form->candidatePage->PlController_2_24->isVisible(), controller);
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QVERIFY(grid->rowCount() >= 2);
+    QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, 1));
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_candidates_type%1").arg(typeId));
+    const int last = grid->rowCount() - 1;
+    grid->setCurrentCell(last, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, last));
+    QCOMPARE(form->search().ResultModelID, grid->cell(idColumn, last).toInt());
+}
+
+KOVA_REGISTER_TEST(TstActuatorFormSearch);
+#include "tst_ActuatorFormSearch.moc"

@@ -1,0 +1,360 @@
+#include "ActuatorFormFixture.h"
+#include "../ui/ScreenGrab.h"
+#include "TestRegistry.h"
+
+#include "ActuatorTexts.h"
+#include "ConditionPage.h"
+#include "InputPageModel.h"
+#include "PictureButton.h"
+#include "TFrmActuator.h"
+
+#include "MessageService.h"
+#include "TUnitManage.h"
+#include "units/TSpeedButtonEx.h"
+
+#include <QCheckBox>
+#include "TDM.h"
+#include "skin/TSkinButton.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using actuator::ActuatorUse;
+using actuator::InputRow;
+using actuator::forms::ConditionInput;
+
+Q_DECLARE_METATYPE(QList<InputRow>)
+
+// The condition page for every actuator type: its rows in their order, mountings, uses and the
+// catalogue's stroke and voltage lists; the inputs' defaults, the event rules and the range
+// messages.
+class TstActuatorInputPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyType_data();
+    void everyType();
+    void layouts_data();
+    void layouts();
+    void strokeFollowsMounting();
+    void defaultsReachUnitButtons();
+    void badInput_data();
+    void badInput();
+    void minusOnlyInOverhangs();
+    void accelerationBox();
+    void fillInputValue();
+
+private:
+    std::unique_ptr<ActuatorFormFixture> m_fixture;
+};
+
+namespace {
+
+QStringList texts(const QComboBox *combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    return items;
+}
+
+QList<int> shownPictures(const TFrmActuator &form)
+{
+    QList<int> numbers;
+    for (const PictureButton *p : form.inputPage->mountingPictures)
+        numbers << (p->isVisible() ? p->property("pictureNumber").toInt() : 0);
+    return numbers;
+}
+
+} // namespace
+
+void TstActuatorInputPage::init()
+{
+    m_fixture = std::make_unique<ActuatorFormFixture>();
+    QVERIFY(m_fixture->ok());
+}
+
+void TstActuatorInputPage::cleanup()
+{
+    m_fixture.reset();
+}
+
+void TstActuatorInputPage::everyType_data()
+{
+    QTest::addColumn<int>("typeId");
+    for (int type = 1; type <= 29; ++type)
+        QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type;
+}
+
+// The page of each type as a new form shows it: the rows, pictures and uses of the set-up
+// tables (with guide, positioning, first mounting) and the catalogue's lists.
+void TstActuatorInputPage::everyType()
+{
+    QFETCH(int, typeId);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, typeId);
+    QCOMPARE(int(form->InputValue().TypeID), typeId);
+    const actuator::InputPageModel expected =
+        actuator::inputPageAfter(typeId, true, ActuatorUse::Positioning, 0);
+    QCOMPARE(form->inputPage->shownRows(), expected.rows().visibleRows());
+    QStringList mountings;
+    const std::optional<QList<actuator::MountingItem>> items = actuator::mountingItems(typeId);
+    QVERIFY(items);
+    for (const actuator::MountingItem &item : *items)
+        mountings << actuator::forms::itemText(item.itemKey);
+    QCOMPARE(texts(form->inputPage->CmbMs), mountings);
+    QCOMPARE(form->inputPage->CmbMs->currentIndex(), 0);
+    const actuator::MountingSlots pictures =
+        actuator::mountingPictures(typeId, ActuatorUse::Positioning, true);
+    QCOMPARE(shownPictures(*form), QList<int>(pictures.begin(), pictures.end()));
+    QCOMPARE(form->Image_Actuator_MSName, QStringLiteral("Image_Actuator_MS_1"));
+    const QList<ActuatorUse> uses = actuator::offeredUses(typeId);
+    QCOMPARE(form->inputPage->RdoUse3->isVisible(), uses.contains(ActuatorUse::Transfer));
+    QCOMPARE(form->inputPage->RdoUse2->isEnabled(), uses.contains(ActuatorUse::Pushing));
+    QVERIFY(form->inputPage->RdoUse1->isChecked());
+    const QStringList strokes = ActuatorFormFixture::catalogueStrokes(typeId);
+    QVERIFY(!strokes.isEmpty());
+    QCOMPARE(texts(form->inputPage->combo(ConditionInput::Stroke)), strokes);
+    // The stroke shown before stays when the type has it.
+    const QString shown = strokes.contains(QStringLiteral("50")) ? QStringLiteral("50")
+                                                                 : strokes.first();
+    QCOMPARE(form->inputPage->combo(ConditionInput::Stroke)->currentText(), shown);
+    const TSinglePara *para =
+        form->units().ParaOf(form->inputPage->unitButton(ConditionInput::Stroke));
+    QVERIFY(para);
+    QCOMPARE(para->Pops.at(0).InputMax, strokes.last().toDouble());
+    QStringList voltages = texts(form->inputPage->CBVoltage);
+    QCOMPARE(form->inputPage->CBVoltage->currentIndex(), voltages.size() == 2 ? 1 : 0);
+    voltages.sort();
+    QCOMPARE(voltages, ActuatorFormFixture::catalogueVoltages(typeId));
+    QVERIFY(!form->inputPage->MemTypeDescription->toPlainText().isEmpty());
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QVERIFY(m_fixture->messages().plainMessages.isEmpty());
+}
+
+void TstActuatorInputPage::layouts_data()
+{
+    QTest::addColumn<int>("typeId");
+    QTest::addColumn<bool>("withGuide");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<QList<InputRow>>("rows");
+    QTest::addColumn<QList<int>>("pictures");
+    QTest::addColumn<QString>("shot");
+    using R = InputRow;
+    const QList<InputRow> head = {R::UseHeading, R::Use};
+    const QList<InputRow> tail = {R::OtherHeading, R::Acceleration, R::Voltage};
+    QTest::newRow("type 1 positioning without guide shows L below V")
+        << 1 << false << 0
+        << head + QList<InputRow>{R::Guide, R::Mounting, R::Stroke, R::LoadHeading, R::M, R::V, R::L}
+               + tail
+        << QList<int>{4, 5, 6, 0} << QString();
+    // V stays where positioning placed it (below the hidden m row): placements hold for
+    // later set-ups.
+    QTest::newRow("type 1 pushing with guide")
+        << 1 << true << 1
+        << head + QList<InputRow>{R::Guide, R::Mounting, R::Stroke, R::LoadHeading, R::V, R::F,
+                                  R::PushSpeed, R::Jig, R::Duty}
+               + tail
+        << QList<int>{7, 8, 9, 0} << QStringLiteral("actuator_input_type1_pushing");
+    QTest::newRow("type 12 transfer")
+        << 12 << true << 2
+        << head + QList<InputRow>{R::Stroke, R::LoadHeading, R::Jig, R::V, R::Eccentric, R::L1,
+                                  R::ObjectMass, R::TransferSpeed}
+               + tail
+        << QList<int>{0, 0, 0, 28} << QStringLiteral("actuator_input_type12_transfer");
+    QTest::newRow("type 2 positioning only, four mountings")
+        << 2 << true << 0
+        << head + QList<InputRow>{R::Mounting, R::Stroke, R::LoadHeading, R::M, R::V, R::Lxyz} + tail
+        << QList<int>{29, 30, 31, 41} << QStringLiteral("actuator_input_type2");
+    QTest::newRow("type 15 two mountings side by side")
+        << 15 << true << 0
+        << head + QList<InputRow>{R::Mounting, R::Stroke, R::LoadHeading, R::M, R::V, R::Lxyz} + tail
+        << QList<int>{39, 40, 0, 0} << QString();
+    QTest::newRow("type 26 keeps the guide row")
+        << 26 << true << 0
+        << head + QList<InputRow>{R::Guide, R::Mounting, R::Stroke, R::LoadHeading, R::M, R::V,
+                                  R::Lxyz}
+               + tail
+        << QList<int>{29, 30, 0, 0} << QString();
+}
+
+// Pages a user reaches by clicking the guide and use buttons, against the set-up tables.
+void TstActuatorInputPage::layouts()
+{
+    QFETCH(int, typeId);
+    QFETCH(bool, withGuide);
+    QFETCH(int, use);
+    QFETCH(QList<InputRow>, rows);
+    QFETCH(QList<int>, pictures);
+    QFETCH(QString, shot);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, typeId);
+    (withGuide ? form->inputPage->RdoIn : form->inputPage->RdoNo)->click();
+    QRadioButton *const uses[] = {form->inputPage->RdoUse1, form->inputPage->RdoUse2,
+                                  form->inputPage->RdoUse3};
+    uses[use]->click();
+    QCOMPARE(form->inputPage->shownRows(), rows);
+    QCOMPARE(shownPictures(*form), pictures);
+    QCOMPARE(form->InputValue().Use_in, use);
+    if (!shot.isEmpty())
+        kovatest::grabForm(form.get(), shot);
+    // Another type afterwards starts from positioning with the mounting row back.
+    m_fixture->walkToType(*form, 3);
+    QVERIFY(form->inputPage->RdoUse1->isChecked());
+    QVERIFY(form->inputPage->shownRows().contains(InputRow::Mounting));
+}
+
+void TstActuatorInputPage::strokeFollowsMounting()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 11);
+    QComboBox *stroke = form->inputPage->combo(ConditionInput::Stroke);
+    const QStringList all = texts(stroke);
+    ActuatorFormFixture::typeInto(stroke, all.last());
+    form->inputPage->RdoUse3->click();
+    ResultSet rows;
+    DM->GetData(QStringLiteral("SELECT DISTINCT Stroke FROM Actuator WHERE TypeID=11 AND "
+                               "MountingID=-1 ORDER BY Stroke"),
+                rows);
+    QStringList transfer;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        transfer << rows.AsString(QStringLiteral("Stroke"));
+    QCOMPARE(texts(stroke), transfer);
+    // A stroke the new list lacks gives way to the smallest one; a listed one stays.
+    QCOMPARE(stroke->currentText(), transfer.contains(all.last()) ? all.last() : transfer.first());
+    form->inputPage->RdoUse1->click();
+    QCOMPARE(texts(stroke), all);
+    // Choosing a mounting in the list frames its picture.
+    form->inputPage->CmbMs->setCurrentIndex(2);
+    QCOMPARE(form->Image_Actuator_MSName, QStringLiteral("Image_Actuator_MS_3"));
+    QCOMPARE(form->InputValue().Ms_in, quint8(4));
+}
+
+void TstActuatorInputPage::defaultsReachUnitButtons()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 1);
+    const struct
+    {
+        ConditionInput input;
+        double value;
+    } defaults[] = {{ConditionInput::Temperature, 20}, {ConditionInput::M, 1},
+                    {ConditionInput::V, 100},          {ConditionInput::A1, 3000},
+                    {ConditionInput::F, 100},          {ConditionInput::Jig, 1},
+                    {ConditionInput::Duty, 60},        {ConditionInput::L1, 50},
+                    {ConditionInput::TransferSpeed, 40}, {ConditionInput::ObjectMass, 10}};
+    for (const auto &d : defaults)
+        QCOMPARE(form->inputPage->unitButton(d.input)->CurNum, d.value);
+    QCOMPARE(form->inputPage->combo(ConditionInput::Duty)->currentText(), QStringLiteral("60"));
+}
+
+void TstActuatorInputPage::badInput_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("titledByLabel");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value"); // the unit button's value afterwards
+    const int stroke = int(ConditionInput::Stroke);
+    const int mass = int(ConditionInput::M);
+    // An empty field is not read; on leaving it counts as 0, which the stroke's range (1 up to
+    // the longest stroke) refuses.
+    QTest::newRow("empty stroke") << stroke << "" << QStringList{"MSG0017"} << true << "" << 50.0;
+    // Text that is no number is reported and counts as 0, which the mass range allows.
+    QTest::newRow("not a number") << mass << "abc"
+                                  << QStringList{"MSGConvertError", "MSGConvertError"} << false
+                                  << "0.000" << 0.0;
+    QTest::newRow("above the range") << mass << "600" << QStringList{"MSG0017"} << true << "600"
+                                     << 600.0;
+    QTest::newRow("below the range") << mass << "-2" << QStringList{"MSG0017"} << true << "-2"
+                                     << -2.0;
+    QTest::newRow("stroke above the longest") << stroke << "5000" << QStringList{"MSG0017"} << true
+                                              << "5000" << 5000.0;
+}
+
+// A bad value is reported (the range message titled by the input's label), the focus goes
+// back and a value out of range stays for correction; the conditions of the search change
+// only with the next search.
+void TstActuatorInputPage::badInput()
+{
+    QFETCH(int, input);
+    QFETCH(QString, text);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, titledByLabel);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 1);
+    const auto which = ConditionInput(input);
+    QComboBox *combo = form->inputPage->combo(which);
+    form->FillInputValue();
+    const TInputValue conditions = form->InputValue();
+    ActuatorFormFixture::typeInto(combo, text);
+    QCOMPARE(m_fixture->messageKeys({"MSGConvertError", "MSG0017"}), keys);
+    if (titledByLabel)
+        QCOMPARE(m_fixture->messages().requests.last().caption,
+                 form->inputPage->label(which)->text());
+    QCOMPARE(combo->currentText(), shown);
+    QCOMPARE(form->inputPage->unitButton(which)->CurNum, value);
+    QCOMPARE(form->InputValue().m_in, conditions.m_in);
+    QCOMPARE(form->InputValue().Stroke_in, conditions.Stroke_in);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+}
+
+void TstActuatorInputPage::minusOnlyInOverhangs()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 3);
+    for (const auto &[input, accepted] : {std::pair{ConditionInput::Lx, true},
+                                          std::pair{ConditionInput::M, false}}) {
+        QComboBox *combo = form->inputPage->combo(input);
+        combo->setFocus();
+        combo->clearEditText();
+        QTest::keyClicks(combo, QStringLiteral("-5"));
+        QCOMPARE(combo->currentText(), accepted ? QStringLiteral("-5") : QStringLiteral("5"));
+    }
+}
+
+void TstActuatorInputPage::accelerationBox()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 1);
+    QComboBox *a1 = form->inputPage->combo(ConditionInput::A1);
+    QVERIFY(!a1->isEnabled());
+    form->inputPage->CBka1->setChecked(true);
+    QVERIFY(a1->isEnabled());
+    QVERIFY(form->inputPage->unitButton(ConditionInput::A1)->isEnabled());
+    a1->setEditText(QStringLiteral("5000"));
+    form->inputPage->CBka1->setChecked(false);
+    QVERIFY(!a1->isEnabled());
+    // The value stays and the search uses it.
+    form->FillInputValue();
+    QCOMPARE(form->InputValue().a1_in, 5000.0);
+}
+
+void TstActuatorInputPage::fillInputValue()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 12);
+    form->inputPage->RdoUse3->click();
+    ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::ObjectMass),
+                                  QStringLiteral("7.5"));
+    form->FillInputValue();
+    const TInputValue &in = form->InputValue();
+    QCOMPARE(in.TypeID, quint8(12));
+    QCOMPARE(in.Use_in, 2);
+    QCOMPARE(in.bansongwuzhiliang_in, 7.5);
+    QCOMPARE(in.Voltage_in, form->inputPage->CBVoltage->currentText());
+    QCOMPARE(in.Stroke_in, form->inputPage->combo(ConditionInput::Stroke)->currentText().toDouble());
+}
+
+KOVA_REGISTER_TEST(TstActuatorInputPage);
+#include "tst_ActuatorInputPage.moc"

@@ -1,0 +1,254 @@
+#include "ActuatorFormFixture.h"
+#include "../ui/ScreenGrab.h"
+#include "TestRegistry.h"
+
+#include "ActuatorTypeTable.h"
+#include "ConditionPage.h"
+#include "PictureButton.h"
+#include "ResultPage.h"
+#include "SelectionFrame.h"
+#include "TFrmActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "Globals.h"
+#include "skin/TSkinButton.h"
+#include "widgets/CaptionPanel.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTest>
+
+// The tool form as a whole: what a new form shows, the page flow of both modes, and the
+// choice of the actuator type by group and picture.
+class TstTFrmActuator : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void newFormShowsGroupOne_data();
+    void newFormShowsGroupOne();
+    void pageFlow_data();
+    void pageFlow();
+    void cancelReturnsToMainPage_data();
+    void cancelReturnsToMainPage();
+    void typeIdOfPicture_data();
+    void typeIdOfPicture();
+    void framesOnePicture();
+    void doubleClicksChooseAndOpen();
+    void unknownPairKeepsType();
+
+private:
+    std::unique_ptr<ActuatorFormFixture> m_fixture;
+};
+
+namespace {
+
+int framesIn(const QWidget *parent)
+{
+    int count = 0;
+    for (const QFrame *frame : parent->findChildren<QFrame *>(QLatin1String(actuator::forms::selectionFrameName),
+                                                              Qt::FindDirectChildrenOnly))
+        count += frame ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void TstTFrmActuator::init()
+{
+    m_fixture = std::make_unique<ActuatorFormFixture>();
+    QVERIFY(m_fixture->ok());
+}
+
+void TstTFrmActuator::cleanup()
+{
+    TFrmActuator::setReturnToMainPage({});
+    m_fixture.reset();
+}
+
+void TstTFrmActuator::newFormShowsGroupOne_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<bool>("modelRow");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("selection") << 0 << false << "Selection result";
+    QTest::newRow("calculation") << 3 << true << "Calculation result";
+}
+
+void TstTFrmActuator::newFormShowsGroupOne()
+{
+    QFETCH(int, toolType);
+    QFETCH(bool, modelRow);
+    QFETCH(QString, title);
+    auto form = m_fixture->openForm(quint8(toolType));
+    if (toolType == 0)
+        kovatest::grabForm(form.get(), QStringLiteral("actuator_group_page"));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelType1));
+    QCOMPARE(form->SelType1ID, 1);
+    QCOMPARE(form->SelType2ID, -1);
+    QCOMPARE(form->SelType1ImageName, QStringLiteral("ImageType1"));
+    QCOMPARE(framesIn(form->groupPage->groupPictures.at(0)->parentWidget()), 1);
+    QVERIFY(form->SelType1Frame);
+    QCOMPARE(form->SelType1Frame->geometry(),
+             form->groupPage->groupPictures.at(0)->geometry().adjusted(-4, -4, 4, 4));
+    QCOMPARE(form->InputValue().TypeID, quint8(1));
+    form->BtnSelType1_NextClick();
+    form->BtnSelType2_NextClick();
+    QFrame *row = form->inputPage->rowPanel(actuator::InputRow::ModelNumber);
+    QCOMPARE(row->isVisible(), modelRow);
+    QCOMPARE(row->height(), modelRow ? 24 : 0);
+    QVERIFY(form->inputPage->REModel_No->text().isEmpty());
+    QCOMPARE(form->resultPage->PnlTitle->caption(), title);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QVERIFY2(m_fixture->messages().plainMessages.isEmpty(),
+             qPrintable(m_fixture->messages().plainMessages.join(QLatin1Char('\n'))));
+    if (toolType == 0)
+        kovatest::grabForm(form.get(), QStringLiteral("actuator_input_type1"));
+}
+
+void TstTFrmActuator::pageFlow_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<int>("returnPage");
+    QTest::newRow("selection returns to the candidates") << 0 << int(TFrmActuator::SelActuator);
+    QTest::newRow("calculation returns to the conditions") << 3 << int(TFrmActuator::InputValuePage);
+}
+
+void TstTFrmActuator::pageFlow()
+{
+    QFETCH(int, toolType);
+    QFETCH(int, returnPage);
+    auto form = m_fixture->openForm(quint8(toolType));
+    form->groupPage->BtnSelType1_Next->clicked();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelType2));
+    form->typePage->BtnSelType2_Return->clicked();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelType1));
+    form->groupPage->BtnSelType1_Next->clicked();
+    form->typePage->BtnSelType2_Next->clicked();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    form->inputPage->BtnInputValue_Return->clicked();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelType2));
+    form->setPage(TFrmActuator::SelResult);
+    form->resultPage->SkbReturn->clicked();
+    QCOMPARE(form->currentPage(), returnPage);
+}
+
+void TstTFrmActuator::cancelReturnsToMainPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("groups") << int(TFrmActuator::SelType1);
+    QTest::newRow("types") << int(TFrmActuator::SelType2);
+    QTest::newRow("conditions") << int(TFrmActuator::InputValuePage);
+    QTest::newRow("candidates") << int(TFrmActuator::SelActuator);
+    QTest::newRow("result") << int(TFrmActuator::SelResult);
+}
+
+void TstTFrmActuator::cancelReturnsToMainPage()
+{
+    QFETCH(int, page);
+    int mainPageCalls = 0;
+    TFrmActuator::setReturnToMainPage([&mainPageCalls] { ++mainPageCalls; });
+    auto form = m_fixture->openForm(0);
+    TSkinButton *const cancels[] = {form->groupPage->BtnSelType1_Cancel,
+                                    form->typePage->BtnSelType2_Cancel,
+                                    form->inputPage->BtnInputValue_Cancel,
+                                    form->findChild<TSkinButton *>(QStringLiteral("BtnSelActuator_Cancle")),
+                                    form->resultPage->SkbCancel};
+    form->setPage(page);
+    cancels[page]->clicked();
+    QVERIFY(form->isHidden());
+    QCOMPARE(mainPageCalls, 1);
+}
+
+void TstTFrmActuator::typeIdOfPicture_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<int>("typeId");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("group 3 picture 3") << 3 << 3 << 9 << "Slide table type-DC24V-Cross-roller guide";
+    QTest::newRow("group 2 picture 2") << 2 << 2 << 10 << "Slider type-DC24V-Low profile";
+    QTest::newRow("group 4 picture 1") << 4 << 1 << 13 << "Miniature type-DC24V-Miniature rod";
+    QTest::newRow("group 5 whatever the tag") << 5 << 1 << 15
+                                              << "Guided rodless type-DC24V-Double-rail guide, long stroke";
+    QTest::newRow("picture 2_5 takes the AC box title")
+        << 2 << 5 << 24 << "Slider type-AC100V/200V-High rigidity";
+    QTest::newRow("group 7 picture 4") << 7 << 4 << 29 << "Belt-driven type-DC24V-Double rail, dust cover";
+}
+
+void TstTFrmActuator::typeIdOfPicture()
+{
+    QFETCH(int, group);
+    QFETCH(int, tag);
+    QFETCH(int, typeId);
+    QFETCH(QString, title);
+    auto form = m_fixture->openForm(0);
+    form->ImageType1Click(group);
+    form->BtnSelType1_NextClick();
+    QCOMPARE(form->typePage->NbSelType2->currentIndex(), group - 1);
+    form->ImageType1_1Click(group, tag);
+    form->BtnSelType2_NextClick();
+    QCOMPARE(int(form->InputValue().TypeID), typeId);
+    QCOMPARE(form->inputPage->PlInputValueTypeTitle->caption(), title);
+    QVERIFY(!form->inputPage->ImageInputType->pixmap().isNull());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+}
+
+void TstTFrmActuator::framesOnePicture()
+{
+    auto form = m_fixture->openForm(0);
+    form->ImageType1Click(3);
+    form->ImageType1Click(3);
+    QCOMPARE(framesIn(form->groupPage->groupPictures.at(2)->parentWidget()), 1);
+    form->BtnSelType1_NextClick();
+    PictureButton *picture = form->typePage->picture(3, 2);
+    form->ImageType1_1Click(3, 2);
+    form->ImageType1_1Click(3, 2);
+    QCOMPARE(framesIn(picture->parentWidget()), 1);
+    QCOMPARE(form->SelType2Frame->geometry(), picture->geometry().adjusted(-4, -4, 4, 4));
+    QCOMPARE(form->SelType2ImageName, QStringLiteral("ImageType3_2"));
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_type_page"));
+    // Back on the group page another group starts on its first type again.
+    form->setPage(TFrmActuator::SelType1);
+    form->ImageType1Click(4);
+    QCOMPARE(form->SelType2ID, -1);
+    form->BtnSelType1_NextClick();
+    QCOMPARE(form->SelType2ID, 1);
+    QCOMPARE(form->SelType2ImageName, QStringLiteral("ImageType4_1"));
+}
+
+void TstTFrmActuator::doubleClicksChooseAndOpen()
+{
+    auto form = m_fixture->openForm(0);
+    PictureButton *group = form->groupPage->groupPictures.at(5);
+    QTest::mouseClick(group, Qt::LeftButton);
+    QTest::mouseDClick(group, Qt::LeftButton);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelType2));
+    QCOMPARE(form->SelType1ID, 6);
+    QCOMPARE(form->SelType2ImageName, QStringLiteral("ImageType6_1"));
+    PictureButton *type = form->typePage->picture(6, 2);
+    QTest::mouseClick(type, Qt::LeftButton);
+    QTest::mouseDClick(type, Qt::LeftButton);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    QCOMPARE(int(form->InputValue().TypeID), 17);
+}
+
+void TstTFrmActuator::unknownPairKeepsType()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 4);
+    const QString title = form->inputPage->PlInputValueTypeTitle->caption();
+    form->SelType1ID = 3;
+    form->SelType2ID = 9;
+    form->BtnSelType2_NextClick();
+    QCOMPARE(int(form->InputValue().TypeID), 4);
+    QCOMPARE(form->inputPage->PlInputValueTypeTitle->caption(), title);
+}
+
+KOVA_REGISTER_TEST(TstTFrmActuator);
+#include "tst_TFrmActuator.moc"
