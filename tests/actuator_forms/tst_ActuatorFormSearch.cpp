@@ -2,6 +2,7 @@
 #include "../ui/ScreenGrab.h"
 #include "TestRegistry.h"
 
+#include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
 #include "LoadRateTableWidget.h"
@@ -11,6 +12,8 @@
 #include "TUnitManage.h"
 #include "units/TSpeedButtonEx.h"
 #include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "TFrmGurippaChange.h"
 
 #include "widgets/StringGrid.h"
 
@@ -23,6 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 using actuator::forms::ConditionInput;
 
@@ -42,6 +48,8 @@ private Q_SLOTS:
     void calculationPasses();
     void filtersOfType_data();
     void filtersOfType();
+    void controllerMemo_data();
+    void controllerMemo();
 
 private:
     // A form on the condition page of type 1 with the 24 V supply.
@@ -236,6 +244,57 @@ void TstActuatorFormSearch::filtersOfType()
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, last));
     QCOMPARE(form->search().ResultModelID, grid->cell(idColumn, last).toInt());
+}
+
+void TstActuatorFormSearch::controllerMemo_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::newRow("candidate page") << 0;
+    QTest::newRow("model-number picker") << 3;
+}
+
+// The controller buttons of types 2 and 24 show the five controllers in the chooser's memo
+// view, with nothing to cancel and nothing read back.
+void TstActuatorFormSearch::controllerMemo()
+{
+    QFETCH(int, toolType);
+    TFrmGurippaChange chooser;
+    FrmGurippaChange = &chooser;
+    auto form = m_fixture->openForm(quint8(toolType));
+    m_fixture->walkToType(*form, 2);
+    form->inputPage->CBVoltage->setCurrentIndex(0);
+    bool shown = false;
+    const auto inspectMemo = [&] {
+        QTimer::singleShot(0, &chooser, [&] {
+            shown = chooser.isVisible();
+            QVERIFY(chooser.MemoMode);
+            QVERIFY(chooser.BtnCancel->isHidden());
+            QCOMPARE(chooser.SGModel->rowCount(), 5);
+            QCOMPARE(chooser.SGModel->cell(0, 2),
+                     actuator::forms::itemText(QStringLiteral("LblRUBKDG_Name.Caption")));
+            chooser.BtnOk->click();
+        });
+    };
+    if (toolType == 0) {
+        form->BtnInputValue_NextClick();
+        QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+        const QString chosen = form->search().ResultModelNo;
+        inspectMemo();
+        form->candidatePage->btnControllerMemo->click();
+        QCOMPARE(form->search().ResultModelNo, chosen);
+    } else {
+        QTimer::singleShot(0, form.get(), [&] {
+            QVERIFY(FrmElectricActuator);
+            inspectMemo();
+            FrmElectricActuator->btnControllerMemo->click();
+            FrmElectricActuator->BtnCancel->click();
+        });
+        form->SBModel_NoClick();
+        QVERIFY(form->inputPage->REModel_No->text().isEmpty());
+    }
+    QVERIFY(shown);
+    QVERIFY(!chooser.isVisible());
+    FrmGurippaChange = nullptr;
 }
 
 KOVA_REGISTER_TEST(TstActuatorFormSearch);

@@ -78,6 +78,7 @@ public:
     void SBTime_RatioClick();
     void SBModel_NoClick();
     void CBMotor_typeChange();
+    void btnControllerMemoClick();
     void SBCalculateClick();
     void SBillustrateClick();
     void sbChangeClick();

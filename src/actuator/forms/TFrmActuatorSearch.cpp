@@ -8,6 +8,7 @@
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "ControllerMemo.h"
 #include "PartNumbers.h"
 #include "ControllerVariants.h"
 #include "PictureButton.h"
@@ -80,6 +81,8 @@ void TFrmActuator::wireCandidatePage()
             [this] { CBMotor_typeChange(); });
     connect(page.CBController_2_24, &QComboBox::currentIndexChanged, this,
             [this] { CBMotor_typeChange(); });
+    connect(page.btnControllerMemo, &QToolButton::clicked, this,
+            [this] { btnControllerMemoClick(); });
     for (QRadioButton *guide : {page.RbGuide0, page.RbGuide1}) {
         connect(guide, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -202,6 +205,11 @@ void TFrmActuator::CBMotor_typeChange()
         return;
     }
     FillCandidateGrid();
+}
+
+void TFrmActuator::btnControllerMemoClick()
+{
+    showControllerMemo();
 }
 
 void TFrmActuator::FillCandidateGrid()

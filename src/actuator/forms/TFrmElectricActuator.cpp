@@ -1,6 +1,7 @@
 #include "TFrmElectricActuator.h"
 
 #include "ActuatorTexts.h"
+#include "ControllerMemo.h"
 
 #include "TBaseClass.h"
 #include "TXMLLan.h"
@@ -104,6 +105,7 @@ void TFrmElectricActuator::buildClient()
     connect(CmbGuide, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     connect(CBController_2_24, &QComboBox::currentIndexChanged, this,
             [this] { RefreshControllerModels(); });
+    connect(btnControllerMemo, &QToolButton::clicked, this, [this] { btnControllerMemoClick(); });
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnCancel, &QPushButton::clicked, this, [this] { done(2); });
 }
@@ -241,6 +243,11 @@ void TFrmElectricActuator::BtnOkClick()
 {
     if (actuator::pickerAccepts(currentRow()))
         done(1);
+}
+
+void TFrmElectricActuator::btnControllerMemoClick()
+{
+    showControllerMemo();
 }
 
 void TFrmElectricActuator::HintMouseMove(QObject *Sender)

@@ -35,6 +35,7 @@ public:
     void RefreshModels();
     void RefreshControllerModels();
     void BtnOkClick();
+    void btnControllerMemoClick();
     void HintMouseMove(QObject *Sender);
     // The row of the grid's current row; nullptr when it shows none.
     const actuator::PickerRow *currentRow() const;

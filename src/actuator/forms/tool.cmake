@@ -6,6 +6,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionInputs.cpp ConditionInputs.h
     ConditionLists.cpp ConditionLists.h
     ConditionPage.cpp ConditionPage.h
+    ControllerMemo.cpp ControllerMemo.h
     DutyRatio.cpp DutyRatio.h
     LoadRateInputOf.cpp LoadRateInputOf.h
     PageChrome.cpp PageChrome.h
