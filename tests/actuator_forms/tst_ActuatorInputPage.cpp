@@ -9,6 +9,7 @@
 #include "TFrmActuator.h"
 
 #include "MessageService.h"
+#include "TBaseClass.h"
 #include "TUnitManage.h"
 #include "units/TSpeedButtonEx.h"
 
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void badInput();
     void minusOnlyInOverhangs();
     void accelerationBox();
+    void unitButtonsCycle_data();
+    void unitButtonsCycle();
     void fillInputValue();
 
 private:
@@ -338,6 +341,35 @@ void TstActuatorInputPage::accelerationBox()
     // The value stays and the search uses it.
     form->FillInputValue();
     QCOMPARE(form->InputValue().a1_in, 5000.0);
+}
+
+void TstActuatorInputPage::unitButtonsCycle_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<bool>("cycles");
+    QTest::newRow("transfer mass") << int(ConditionInput::M) << true;
+    QTest::newRow("duty ratio is always in percent") << int(ConditionInput::Duty) << false;
+}
+
+// With unit freedom on, a unit button switches its input to the next unit; the duty ratio's
+// button has no such handler, so its text stays as typed.
+void TstActuatorInputPage::unitButtonsCycle()
+{
+    QFETCH(int, input);
+    QFETCH(bool, cycles);
+    const auto which = ConditionInput(input);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 7);
+    BaseClass->UnitManage->UnitFreedom = true;
+    TSpeedButtonEx *button = form->inputPage->unitButton(which);
+    QComboBox *combo = form->inputPage->combo(which);
+    const QString text = combo->currentText();
+    const int unit = button->ItemIndex;
+    const double value = button->CurNum;
+    button->click();
+    QCOMPARE(button->ItemIndex != unit, cycles);
+    QCOMPARE(combo->currentText() != text, cycles);
+    QCOMPARE(button->CurNum, value);
 }
 
 void TstActuatorInputPage::fillInputValue()

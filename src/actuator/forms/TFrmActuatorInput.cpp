@@ -159,6 +159,8 @@ void TFrmActuator::wireInputPage()
         m_units.WireInput(page.combo(info.input), page.unitButton(info.input),
                           page.label(info.input), m_components);
     }
+    // The duty ratio is always entered in percent: its unit button has no click handler.
+    disconnect(page.unitButton(ConditionInput::Duty), &QToolButton::clicked, nullptr, nullptr);
     // The stroke's own part of its change handler; WireInput reads the value.
     connect(page.combo(ConditionInput::Stroke), &QComboBox::editTextChanged, this,
             [this](const QString &text) {
