@@ -2,6 +2,7 @@
 #include "../ui/ScreenGrab.h"
 #include "TestRegistry.h"
 
+#include "CandidatePage.h"
 #include "ConditionPage.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void cancelKeepsModel();
     void strokeOutOfRangeOpensNothing();
     void okNeedsAModel();
+    void guideFilter_data();
+    void guideFilter();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -125,6 +129,44 @@ void TstTFrmElectricActuator::okNeedsAModel()
     picker.BtnOk->click();
     QVERIFY(picker.isVisible());
     QCOMPARE(picker.result(), 0);
+}
+
+void TstTFrmElectricActuator::guideFilter_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("guideId");
+    QTest::newRow("sliding bearings") << 1 << 3;
+    QTest::newRow("ball bushings") << 2 << 4;
+}
+
+// Types with two guides narrow the list by the guide, named as the candidate page names it.
+void TstTFrmElectricActuator::guideFilter()
+{
+    QFETCH(int, item);
+    QFETCH(int, guideId);
+    auto form = m_fixture->openForm(3);
+    m_fixture->walkToType(*form, 15);
+    const QRadioButton *const guides[] = {form->candidatePage->RbGuide0,
+                                          form->candidatePage->RbGuide1};
+    QStringList guidesOfRows;
+    QString itemText;
+    QTimer::singleShot(0, form.get(), [&] {
+        QVERIFY(FrmElectricActuator->CmbGuide->isVisible());
+        FrmElectricActuator->CmbGuide->setCurrentIndex(item);
+        itemText = FrmElectricActuator->CmbGuide->currentText();
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            ResultSet row;
+            DM->GetData(QStringLiteral("SELECT Guide_ID FROM Actuator WHERE ID=?"),
+                        {grid->cell(4, r).toInt()}, row);
+            guidesOfRows << row.AsString(QStringLiteral("Guide_ID"));
+        }
+        FrmElectricActuator->BtnCancel->click();
+    });
+    form->SBModel_NoClick();
+    QVERIFY(!guidesOfRows.isEmpty());
+    QCOMPARE(guidesOfRows, QStringList(guidesOfRows.size(), QString::number(guideId)));
+    QCOMPARE(itemText, guides[item - 1]->text());
 }
 
 KOVA_REGISTER_TEST(TstTFrmElectricActuator);

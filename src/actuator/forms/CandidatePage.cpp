@@ -95,10 +95,10 @@ void CandidatePage::buildFilters(QWidget *content, ComponentList &components)
     CBMotor_type->setGeometry(gridLeft + 112, 10, gridWidth - 112, 22);
     PlGuide = named(makePanel(content, {}), QStringLiteral("PlGuide"), components);
     PlGuide->setGeometry(gridLeft, 40, gridWidth, 26);
-    RbGuide0 = named(new QRadioButton(QStringLiteral("Slide bearing"), PlGuide),
+    RbGuide0 = named(new QRadioButton(QStringLiteral("Sliding bearings"), PlGuide),
                      QStringLiteral("RbGuide0"), components);
     RbGuide0->setGeometry(112, 2, 170, 22);
-    RbGuide1 = named(new QRadioButton(QStringLiteral("Linear guide"), PlGuide),
+    RbGuide1 = named(new QRadioButton(QStringLiteral("Ball bushings"), PlGuide),
                      QStringLiteral("RbGuide1"), components);
     RbGuide1->setGeometry(290, 2, 170, 22);
     PlController_2_24 = named(makePanel(content, {}), QStringLiteral("PlController_2_24"),

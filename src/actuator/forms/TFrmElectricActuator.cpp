@@ -61,8 +61,8 @@ void TFrmElectricActuator::buildClient()
     CBSize->addItem(QStringLiteral("All sizes"));
     LblGuide = named(new QLabel(QStringLiteral("Guide"), panClient), QStringLiteral("LblGuide"), list);
     CmbGuide = named(new QComboBox(panClient), QStringLiteral("CmbGuide"), list);
-    CmbGuide->addItems({QStringLiteral("All guides"), QStringLiteral("Slide bearing"),
-                        QStringLiteral("Linear guide")});
+    CmbGuide->addItems({QStringLiteral("All guides"), QStringLiteral("Sliding bearings"),
+                        QStringLiteral("Ball bushings")});
     LblController_2_24 = named(new QLabel(QStringLiteral("Controller"), panClient),
                                QStringLiteral("LblController_2_24"), list);
     CBController_2_24 = named(new QComboBox(panClient), QStringLiteral("CBController_2_24"), list);
