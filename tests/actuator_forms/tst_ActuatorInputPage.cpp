@@ -6,6 +6,8 @@
 #include "ConditionPage.h"
 #include "InputPageModel.h"
 #include "PictureButton.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
 #include "TFrmActuator.h"
 
 #include "MessageService.h"
@@ -53,6 +55,10 @@ private Q_SLOTS:
     void unitButtonsCycle_data();
     void unitButtonsCycle();
     void fillInputValue();
+    void everyField_data();
+    void everyField();
+    void resultUseButtons_data();
+    void resultUseButtons();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -252,10 +258,17 @@ void TstActuatorInputPage::defaultsReachUnitButtons()
                     {ConditionInput::V, 100},          {ConditionInput::A1, 3000},
                     {ConditionInput::F, 100},          {ConditionInput::Jig, 1},
                     {ConditionInput::Duty, 60},        {ConditionInput::L1, 50},
-                    {ConditionInput::TransferSpeed, 40}, {ConditionInput::ObjectMass, 10}};
+                    {ConditionInput::TransferSpeed, 40}, {ConditionInput::ObjectMass, 10},
+                    {ConditionInput::A2, 3000},        {ConditionInput::PushSpeed, 5},
+                    {ConditionInput::L, 0},            {ConditionInput::Eccentric, 0},
+                    {ConditionInput::Lx, 50},          {ConditionInput::Ly, 50},
+                    {ConditionInput::Lz, 50}};
     for (const auto &d : defaults)
         QCOMPARE(form->inputPage->unitButton(d.input)->CurNum, d.value);
     QCOMPARE(form->inputPage->combo(ConditionInput::Duty)->currentText(), QStringLiteral("60"));
+    // The stroke list of the type replaces the common values; its smallest stroke is taken.
+    QCOMPARE(form->inputPage->unitButton(ConditionInput::Stroke)->CurNum,
+             ActuatorFormFixture::catalogueStrokes(1).first().toDouble());
 }
 
 void TstActuatorInputPage::badInput_data()
@@ -386,6 +399,137 @@ void TstActuatorInputPage::fillInputValue()
     QCOMPARE(in.bansongwuzhiliang_in, 7.5);
     QCOMPARE(in.Voltage_in, form->inputPage->CBVoltage->currentText());
     QCOMPARE(in.Stroke_in, form->inputPage->combo(ConditionInput::Stroke)->currentText().toDouble());
+}
+
+namespace {
+
+using InputField = double TInputValue::*;
+
+InputField fieldNamed(const QString &name)
+{
+    static const QHash<QString, InputField> fields = {
+        {"Stroke_in", &TInputValue::Stroke_in},
+        {"Temperature_in", &TInputValue::Temperature_in},
+        {"m_in", &TInputValue::m_in},
+        {"V_in", &TInputValue::V_in},
+        {"a1_in", &TInputValue::a1_in},
+        {"a2_in", &TInputValue::a2_in},
+        {"F_in", &TInputValue::F_in},
+        {"yadangsudu_in", &TInputValue::yadangsudu_in},
+        {"m_jig_in", &TInputValue::m_jig_in},
+        {"Time_Ratio_in", &TInputValue::Time_Ratio_in},
+        {"L_in", &TInputValue::L_in},
+        {"L1_in", &TInputValue::L1_in},
+        {"pianxinjuli_in", &TInputValue::pianxinjuli_in},
+        {"Lx_in", &TInputValue::Lx_in},
+        {"Ly_in", &TInputValue::Ly_in},
+        {"Lz_in", &TInputValue::Lz_in},
+        {"bansongsudu_in", &TInputValue::bansongsudu_in},
+        {"bansongwuzhiliang_in", &TInputValue::bansongwuzhiliang_in},
+    };
+    return fields.value(name);
+}
+
+} // namespace
+
+void TstActuatorInputPage::everyField_data()
+{
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("unitClicks"); // clicks on the unit button before typing
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value"); // in the catalogue's unit
+    const auto row = [](const char *name, ConditionInput input, const char *text,
+                        const char *field, double value, int clicks = 0) {
+        QTest::newRow(name) << int(input) << clicks << text << field << value;
+    };
+    row("stroke", ConditionInput::Stroke, "75", "Stroke_in", 75);
+    row("temperature", ConditionInput::Temperature, "31", "Temperature_in", 31);
+    row("transfer mass", ConditionInput::M, "3.5", "m_in", 3.5);
+    row("transfer mass in grams", ConditionInput::M, "500", "m_in", 0.5, 1);
+    row("speed", ConditionInput::V, "123", "V_in", 123);
+    row("acceleration", ConditionInput::A1, "2500", "a1_in", 2500);
+    row("deceleration", ConditionInput::A2, "1500", "a2_in", 1500);
+    row("pushing force", ConditionInput::F, "45", "F_in", 45);
+    row("pushing speed", ConditionInput::PushSpeed, "7", "yadangsudu_in", 7);
+    row("jig mass", ConditionInput::Jig, "0.7", "m_jig_in", 0.7);
+    row("duty ratio", ConditionInput::Duty, "35", "Time_Ratio_in", 35);
+    row("L", ConditionInput::L, "66", "L_in", 66);
+    row("L1", ConditionInput::L1, "44", "L1_in", 44);
+    row("eccentric distance", ConditionInput::Eccentric, "12", "pianxinjuli_in", 12);
+    row("Lx", ConditionInput::Lx, "-30", "Lx_in", -30);
+    row("Ly", ConditionInput::Ly, "21", "Ly_in", 21);
+    row("Lz", ConditionInput::Lz, "22", "Lz_in", 22);
+    row("transfer speed", ConditionInput::TransferSpeed, "33", "bansongsudu_in", 33);
+    row("transferred-object mass", ConditionInput::ObjectMass, "8", "bansongwuzhiliang_in", 8);
+}
+
+// Each input reaches its own field of the conditions, in the catalogue's unit, and no other.
+void TstActuatorInputPage::everyField()
+{
+    QFETCH(int, input);
+    QFETCH(int, unitClicks);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    const InputField target = fieldNamed(field);
+    QVERIFY(target);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 12);
+    BaseClass->UnitManage->UnitFreedom = true;
+    form->FillInputValue();
+    const TInputValue before = form->InputValue();
+    const auto which = ConditionInput(input);
+    for (int i = 0; i < unitClicks; ++i)
+        form->inputPage->unitButton(which)->click();
+    ActuatorFormFixture::typeInto(form->inputPage->combo(which), text, false);
+    form->FillInputValue();
+    const TInputValue &after = form->InputValue();
+    // Within the 15 digits the unit conversion keeps.
+    QVERIFY2(qAbs(after.*target - value) <= 1e-12 * qMax(1.0, qAbs(value)),
+             qPrintable(QString::number(after.*target)));
+    for (const char *other : {"Stroke_in", "Temperature_in", "m_in", "V_in", "a1_in", "a2_in",
+                              "F_in", "yadangsudu_in", "m_jig_in", "Time_Ratio_in", "L_in",
+                              "L1_in", "pianxinjuli_in", "Lx_in", "Ly_in", "Lz_in",
+                              "bansongsudu_in", "bansongwuzhiliang_in"}) {
+        if (field != QLatin1String(other))
+            QCOMPARE(after.*fieldNamed(QLatin1String(other)), before.*fieldNamed(QLatin1String(other)));
+    }
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+}
+
+void TstActuatorInputPage::resultUseButtons_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<bool>("positioningChecked");
+    QTest::addColumn<bool>("pushingChecked");
+    QTest::addColumn<bool>("pushingEnabled");
+    QTest::newRow("positioning") << 0 << true << false << true;
+    QTest::newRow("pushing") << 1 << false << true << true;
+    QTest::newRow("transfer") << 2 << true << false << false;
+}
+
+// The use buttons of the result page follow the condition page; transfer has no pushing.
+void TstActuatorInputPage::resultUseButtons()
+{
+    QFETCH(int, use);
+    QFETCH(bool, positioningChecked);
+    QFETCH(bool, pushingChecked);
+    QFETCH(bool, pushingEnabled);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 12);
+    QRadioButton *const uses[] = {form->inputPage->RdoUse1, form->inputPage->RdoUse2,
+                                  form->inputPage->RdoUse3};
+    // From the other end, so the buttons must change.
+    uses[use == 0 ? 1 : 0]->click();
+    form->FillInputValue();
+    uses[use]->click();
+    form->FillInputValue();
+    QCOMPARE(form->InputValue().Use_in, use);
+    const ResultInputsPanel &result = *form->resultPage->inputs;
+    QCOMPARE(result.RdoUse1_Result->isChecked(), positioningChecked);
+    QCOMPARE(result.RdoUse2_Result->isChecked(), pushingChecked);
+    QCOMPARE(result.RdoUse2_Result->isEnabled(), pushingEnabled);
 }
 
 KOVA_REGISTER_TEST(TstActuatorInputPage);
