@@ -2,7 +2,9 @@
 #include "../ui/ScreenGrab.h"
 #include "TestRegistry.h"
 
+#include "ActuatorTexts.h"
 #include "ActuatorTypeTable.h"
+#include "CandidatePage.h"
 #include "ConditionPage.h"
 #include "PictureButton.h"
 #include "ResultPage.h"
@@ -11,10 +13,13 @@
 #include "TypeSelectionPages.h"
 
 #include "Globals.h"
+#include "TBaseClass.h"
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QToolButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +46,7 @@ private Q_SLOTS:
     void framesOnePicture();
     void doubleClicksChooseAndOpen();
     void unknownPairKeepsType();
+    void fixedTexts();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -248,6 +254,45 @@ void TstTFrmActuator::unknownPairKeepsType()
     form->BtnSelType2_NextClick();
     QCOMPARE(int(form->InputValue().TypeID), 4);
     QCOMPARE(form->inputPage->PlInputValueTypeTitle->caption(), title);
+}
+
+// Texts the form sets itself at creation: the shared wizard texts, the model-number hint of
+// the rotary tool's language element, and the controller list of types 2 and 24.
+void TstTFrmActuator::fixedTexts()
+{
+    using actuator::forms::itemText;
+    auto form = m_fixture->openForm(3);
+    const QList<std::pair<QStringList, QString>> wizards = {
+        {{"BtnSelType1_Next", "BtnSelType2_Next", "BtnInputValue_Next", "BtnSelActuator_Next"},
+         "SkbNext"},
+        {{"BtnSelType1_Cancel", "BtnSelType2_Cancel", "BtnInputValue_Cancel",
+          "BtnSelActuator_Cancle"},
+         "SkbCancel"},
+        {{"BtnSelType2_Return", "BtnInputValue_Return", "BtnSelActuator_Return"}, "SkbReturn"},
+    };
+    for (const auto &[buttons, item] : wizards) {
+        for (const QString &button : buttons) {
+            auto *wizard = form->findChild<TSkinButton *>(button);
+            QVERIFY2(wizard, qPrintable(button));
+            QCOMPARE(wizard->Caption(), itemText(item + QStringLiteral(".Caption")));
+            QCOMPARE(wizard->toolTip(), itemText(item + QStringLiteral(".Hint")));
+            QVERIFY(!wizard->Caption().isEmpty() && !wizard->toolTip().isEmpty());
+        }
+    }
+    const QString modelHint = form->inputPage->LblModel_No->toolTip();
+    QCOMPARE(modelHint, itemText(QStringLiteral("Lblxinghao.Hint"), QStringLiteral("FrmRotary")));
+    QVERIFY(!modelHint.isEmpty());
+    QCOMPARE(form->inputPage->SBModel_No->toolTip(), modelHint);
+    QCOMPARE(form->candidatePage->GBController_2_24->title(),
+             itemText(QStringLiteral("LblController.Caption")));
+    QComboBox *controllers = form->candidatePage->CBController_2_24;
+    QStringList items;
+    for (int i = 0; i < controllers->count(); ++i)
+        items << controllers->itemText(i);
+    QCOMPARE(items, (QStringList{MotorTypeNames[2], QStringLiteral("RUBK6"), QStringLiteral("RUBK1"),
+                                 QStringLiteral("RUBKDG"), QStringLiteral("RUBKO"),
+                                 QStringLiteral("RUBO6")}));
+    QCOMPARE(controllers->currentIndex(), 0);
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuator);
