@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
 
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void calculationPasses();
     void filtersOfType_data();
     void filtersOfType();
+    void emptiedCandidateList();
     void controllerMemo_data();
     void controllerMemo();
 
@@ -244,6 +246,34 @@ void TstActuatorFormSearch::filtersOfType()
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     QCOMPARE(form->search().ResultModelNo, grid->cell(modelColumn, last));
     QCOMPARE(form->search().ResultModelID, grid->cell(idColumn, last).toInt());
+}
+
+// Motor type and guide together can leave no candidate: the grid shows an empty row, no model
+// is chosen, and Next stays on the page.
+void TstActuatorFormSearch::emptiedCandidateList()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 15);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QComboBox *motors = form->candidatePage->CBMotor_type;
+    const int stepper = motors->findData(0);
+    QVERIFY(stepper > 0);
+    motors->setCurrentIndex(stepper);
+    QVERIFY(!form->search().ResultModelNo.isEmpty());
+    form->candidatePage->RbGuide1->setChecked(true);
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QCOMPARE(grid->rowCount(), 2);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        QCOMPARE(grid->cell(c, 1), QString());
+    QVERIFY(form->search().ResultModelNo.isEmpty());
+    m_fixture->messages().requests.clear();
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    // Back to every guide row of the search.
+    form->candidatePage->RbGuide0->setChecked(true);
+    QVERIFY(!form->search().ResultModelNo.isEmpty());
 }
 
 void TstActuatorFormSearch::controllerMemo_data()
