@@ -6,8 +6,8 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionInputs.cpp ConditionInputs.h
     ConditionLists.cpp ConditionLists.h
     ConditionPage.cpp ConditionPage.h
+    ConditionSummaryPanel.cpp ConditionSummaryPanel.h
     DutyRatio.cpp DutyRatio.h
-    LoadRateInputOf.cpp LoadRateInputOf.h
     PageChrome.cpp PageChrome.h
     PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h
