@@ -50,6 +50,7 @@ private Q_SLOTS:
     void accelerationChangedOnThePage();
     void pushingSwitchedToPositioning();
     void startPointOfTheStroke();
+    void transferUseStaysTransfer();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -244,7 +245,9 @@ void TstResultPage::illustrationAndChart()
     QCOMPARE(page.SBillustrate->Caption(), page.LblReturn->text());
     QCOMPARE(page.SBillustrate->toolTip(), item(QStringLiteral("SBillustrate_2.Hint")));
     QCOMPARE(shownGlyph(page.SBillustrate), glyph(page.ImgHide->pixmap()));
-    kovatest::grabForm(form.get(), QStringLiteral("actuator_result_illustration_%1")
+    // The notebook with its button: the page shows them below the window's edge.
+    kovatest::grabForm(page.NBChart_illustrate->parentWidget(),
+                       QStringLiteral("actuator_result_illustration_%1")
                                        .arg(pushing ? "pushing" : "positioning"));
 
     page.SBillustrate->clicked();
@@ -344,6 +347,43 @@ void TstResultPage::startPointOfTheStroke()
         QCOMPARE(distance->Pops.at(0).InputMax, 200.0);
         QCOMPARE(motion.SBStroke_ResultIn->CurNum, 200.0);
     }
+}
+
+// Transfer use offers only positioning on the page, and a new check keeps the transfer use;
+// the summary lists the transfer conditions.
+void TstResultPage::transferUseStaysTransfer()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 11);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    QVERIFY(input.RdoUse3->isVisible());
+    input.RdoUse3->click();
+    form->BtnInputValue_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    ResultInputsPanel &motion = *form->resultPage->inputs;
+    QVERIFY(motion.RdoUse1_Result->isChecked());
+    QVERIFY(!motion.RdoUse2_Result->isEnabled());
+    QCOMPARE(form->InputValue().Use_in, 2);
+
+    ConditionSummaryPanel &summary = *form->resultPage->summary;
+    const QStringList shown = panelNames(summary.shownPanels());
+    for (const char *panel : {"Pl_jig_in", "PlV_in", "Plpianxinjuli_in", "PlL1_in",
+                              "Plbansongwuzhiliang_in", "Plbansongsudu_in"})
+        QVERIFY2(shown.contains(QLatin1String(panel)), panel);
+    QVERIFY(!shown.contains(QStringLiteral("Plm_in")));
+    QCOMPARE(summary.Application_in.field->text(), input.RdoUse3->text());
+
+    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("50"));
+    motion.SBCalculate->clicked();
+    QCOMPARE(form->InputValue().Use_in, 2);
+    QCOMPARE(form->InputValue().V_in, 50.0);
+    QVERIFY(form->resultPage->loadRates->table().row(11).visible);
+    QCOMPARE(panelNames(summary.shownPanels()), shown);
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

@@ -34,6 +34,7 @@
 #include <QLineSeries>
 #include <QPushButton>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -78,6 +79,22 @@ void typeCondition(QComboBox *combo, const QString &text)
     QTest::keyClicks(edit, text);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(combo, &out);
+}
+
+// Lets the pending layout requests run, as the event loop does before the window is painted.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The main window as it shows the result, and the whole result page, also below its edge.
+void grabResult(QWidget *shell, TFrmActuator *form, const QString &name)
+{
+    settle();
+    kovatest::grabForm(shell, name);
+    if (auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("ScrResult")))
+        kovatest::grabForm(scroll->widget(), name + QStringLiteral("_whole"));
 }
 
 // Every shown row of the table passes.
@@ -187,7 +204,7 @@ void TstActuatorEndToEnd::selectionFromTheMainWindow()
     QCOMPARE(result.summary->V_in.field->text().toDouble(), 200.0);
     QCOMPARE(result.summary->Motor_type_in.field->text(), motorType);
     QVERIFY(m_messages->recorder().requests.isEmpty());
-    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_result_selection"));
+    grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_selection"));
 }
 
 void TstActuatorEndToEnd::calculation_data()
@@ -251,7 +268,7 @@ void TstActuatorEndToEnd::calculation()
     QVERIFY(!result.loadRates->PnlNG->isVisible());
     QCOMPARE(result.summary->Motor_type_in.field->text(), MotorTypeNames[0]);
     QCOMPARE(result.summary->Temperature_in.field->text().toDouble(), temperature.toDouble());
-    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_result_calculation"));
+    grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_calculation"));
 }
 
 KOVA_REGISTER_TEST(TstActuatorEndToEnd);
