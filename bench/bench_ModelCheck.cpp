@@ -30,13 +30,13 @@ struct Case
     quint8 mounting;
 };
 
-// Pushing without guide runs the longest chain of types 1 and 4; vertical positioning reads
-// the vertical-mass curves.
+// Pushing without guide runs the longest chain of types 1 and 4; vertical positioning of a
+// model whose vertical mass is given as a chart reads a catalogue curve.
 const Case Cases[] = {
     {"type1_push_noguide_horizontal", "RUX32R-L16-M0-100", 8, 1, 1, 1, 0},
-    {"type1_position_guide_vertical", "RUX25R-L12-M1-200", 6, 1, 0, 0, 3},
+    {"type1_position_guide_vertical_curve", "RUX40R-L8-M3-100", 12, 1, 0, 0, 3},
     {"type4_push_guide_horizontal", "RUX25S-L6-M1-100", 22, 4, 1, 0, 0},
-    {"type4_position_noguide_vertical", "RUX32S-L8-M5-200", 26, 4, 0, 1, 4},
+    {"type4_position_noguide_vertical_curve", "RUX40S-L16-M0-200", 30, 4, 0, 1, 4},
 };
 
 TInputValue conditions(const Case &c)
@@ -79,7 +79,11 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
     actuator::JudgeContext context;
     context.dm = dm;
     context.toolType = 3;
-    context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
+    int curveReads = 0;
+    context.curveValue = [dm, &curveReads](const TExpressKey &key) {
+        ++curveReads;
+        return CalcExpValue(*dm, key);
+    };
     context.showMessage = [](const actuator::StopMessage &) {};
     actuator::ActuatorSearch search(context);
     const auto format = actuator::fixedInBaseUnit(2);
@@ -104,7 +108,9 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
         benchmark::DoNotOptimize(cycle);
         shownRows = int(table.layout.order.size());
     }
-    state.counters["table_panels"] = shownRows;
+    state.counters["table_lines"] = shownRows;
+    state.counters["curves_per_check"] =
+        state.iterations() > 0 ? double(curveReads) / double(state.iterations()) : 0.0;
 }
 
 } // namespace
