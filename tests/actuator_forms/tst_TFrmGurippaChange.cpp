@@ -36,6 +36,7 @@ private Q_SLOTS:
     void cancelKeepsPartNumbers();
     void missingPhotoClearsPicture();
     void modalChange();
+    void openerTextsSurviveShowing();
     void memoViewShowsTranslatedController();
 
 private:
@@ -187,6 +188,34 @@ void TstTFrmGurippaChange::modalChange()
     QVERIFY(shown);
     QCOMPARE(m_parts->ControllerPhoto(), QStringLiteral("RUBK1.jpg"));
     QVERIFY(!m_chooser->PhotoSource);
+}
+
+void TstTFrmGurippaChange::openerTextsSurviveShowing()
+{
+    // Before any opener, the dialog shows its own title.
+    m_chooser->show();
+    QCOMPARE(m_chooser->LblModleChange->text(),
+             m_env.base.Lan->GetItemValue(QStringLiteral("FrmGurippaChange"),
+                                          QStringLiteral("LblModleChange.Caption")));
+    m_chooser->hide();
+
+    // A type that names its controller a driver says so in the chooser too.
+    const QString driverHint = m_env.base.Lan->GetItemValue(QStringLiteral("FrmGurippaChange"),
+                                                            QStringLiteral("SGModel2.Hint"));
+    QVERIFY(!driverHint.isEmpty());
+    m_parts->Lblpinfan3->setText(QStringLiteral("Driver"));
+    m_parts->setChooserGridHint(driverHint);
+    QString title;
+    QString hint;
+    QTimer::singleShot(0, m_chooser.get(), [this, &title, &hint] {
+        title = m_chooser->LblModleChange->text();
+        hint = m_chooser->SGModel->toolTip();
+        m_chooser->BtnCancel->click();
+    });
+    QVERIFY(!m_parts->changeController(*m_chooser, m_model, kSecondVoltage,
+                                       [this](int k) { return controllerName(k); }));
+    QCOMPARE(title, QStringLiteral("Driver"));
+    QCOMPARE(hint, driverHint);
 }
 
 void TstTFrmGurippaChange::memoViewShowsTranslatedController()

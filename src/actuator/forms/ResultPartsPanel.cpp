@@ -9,6 +9,7 @@
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -333,6 +334,8 @@ void ResultPartsPanel::prepareControllerChange(TFrmGurippaChange &chooser, const
                                                const std::function<QString(int k)> &controllerName)
 {
     chooser.LblModleChange->setText(Lblpinfan3->text());
+    if (!m_chooserGridHint.isEmpty())
+        chooser.SGModel->setToolTip(m_chooserGridHint);
     chooser.PhotoSource = [&model](const QString &column) {
         return model.IsEmpty() ? QString() : model.FieldByName(column).toString();
     };

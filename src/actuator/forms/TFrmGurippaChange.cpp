@@ -222,8 +222,16 @@ void TFrmGurippaChange::showEvent(QShowEvent *event)
         if (auto *w = qobject_cast<QWidget *>(sender))
             labHint->setText(ui::displayText(w->toolTip()));
     };
+    // The opener names what is chosen (a controller or a driver) in the title and the grid's
+    // hint; the form's own texts only fill them when no opener has.
+    const QString title = LblModleChange->text();
+    const QString gridHint = SGModel->toolTip();
     ui::applyFormTexts(
         this, [showHint](QObject *sender, Qt::KeyboardModifiers, int, int) { showHint(sender); });
+    if (!title.isEmpty())
+        LblModleChange->setText(title);
+    if (!gridHint.isEmpty())
+        SGModel->setToolTip(gridHint);
     for (QWidget *w :
          std::initializer_list<QWidget *>{BtnOk, BtnCancel, SGModel, Panel7, MemContrlText, Image3})
         ui::setHintHandler(w, MemoMode ? ::HintHandler() : ::HintHandler(showHint));

@@ -44,6 +44,8 @@ public:
     // A controller without a picture file clears both, so nothing of another controller stays.
     void ShowController(int Row);
 
+    // The caption of LblModleChange and the hint of SGModel that an opener set stay when the
+    // dialog applies its language texts on showing.
     bool MemoMode = false;
     bool IsOK = false;
     // Where selection mode reads the photo value of slot k ("Controller_<k>_Photo"); unset, it
