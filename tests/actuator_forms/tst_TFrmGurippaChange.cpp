@@ -37,11 +37,13 @@ private Q_SLOTS:
     void missingPhotoClearsPicture();
     void modalChange();
     void openerTextsSurviveShowing();
+    void pictureFollowsCurrentRow();
     void memoViewShowsTranslatedController();
 
 private:
     QString controllerName(int k);
     QString memoLines(const QString &code) const;
+    void verifyShownMatchesCurrentRow();
 
     ResultTestEnvironment m_env;
     ResultSet m_model;
@@ -216,6 +218,42 @@ void TstTFrmGurippaChange::openerTextsSurviveShowing()
                                        [this](int k) { return controllerName(k); }));
     QCOMPARE(title, QStringLiteral("Driver"));
     QCOMPARE(hint, driverHint);
+}
+
+// The picture and text beside the list belong to the highlighted row, or are empty.
+void TstTFrmGurippaChange::verifyShownMatchesCurrentRow()
+{
+    const int row = m_chooser->SGModel->currentRow();
+    if (row < 0) {
+        QVERIFY(m_chooser->Image3->pixmap().isNull());
+        QVERIFY(m_chooser->MemContrlText->toPlainText().isEmpty());
+        return;
+    }
+    const QString code = m_chooser->MemoMode
+                             ? actuator::memoPictureCode(row)
+                             : actuator::controllerCode(m_model.AsString(
+                                 QStringLiteral("Controller_%1_Photo")
+                                     .arg(m_chooser->SGModel->cell(2, row))));
+    QCOMPARE(m_chooser->MemContrlText->toPlainText(), memoLines(code));
+    QVERIFY(!m_chooser->Image3->pixmap().isNull());
+}
+
+void TstTFrmGurippaChange::pictureFollowsCurrentRow()
+{
+    const auto name = [this](int k) { return controllerName(k); };
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage, name);
+    m_chooser->SGModel->setCurrentCell(2, 0);
+    verifyShownMatchesCurrentRow();
+
+    // The memo view reuses the dialog right after a change.
+    m_chooser->fillMemoView(actuator::controllerMemoRows(m_env.dm, QStringLiteral("English"),
+                                                         QStringLiteral("Compact driver")));
+    verifyShownMatchesCurrentRow();
+
+    // A change whose shown controller is not in the list keeps the grid's row.
+    m_parts->Edtpinfan3->setText(QStringLiteral("no such controller"));
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage, name);
+    verifyShownMatchesCurrentRow();
 }
 
 void TstTFrmGurippaChange::memoViewShowsTranslatedController()

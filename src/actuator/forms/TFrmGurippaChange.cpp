@@ -149,12 +149,10 @@ void TFrmGurippaChange::fillControllerChoice(const QList<actuator::TControllerDa
     setRows(rows);
     const int current = actuator::chooserRowOf(records, currentPartNo);
     if (current >= 0) {
-        {
-            const QSignalBlocker blocker(SGModel);
-            SGModel->setCurrentCell(current, 0);
-        }
-        ShowController(current);
+        const QSignalBlocker blocker(SGModel);
+        SGModel->setCurrentCell(current, 0);
     }
+    showCurrentController();
 }
 
 void TFrmGurippaChange::fillMemoView(const QList<QStringList> &rows)
@@ -165,6 +163,20 @@ void TFrmGurippaChange::fillMemoView(const QList<QStringList> &rows)
     SGModel->setColumnHidden(2, true);
     setRows(rows);
     MemoMode = true;
+    showCurrentController();
+}
+
+// The dialog is reused: the picture and text shown must be those of the row now current, never
+// those of a controller another opener showed.
+void TFrmGurippaChange::showCurrentController()
+{
+    const int row = SGModel->currentRow();
+    if (row >= 0 && row < SGModel->rowCount()) {
+        ShowController(row);
+    } else {
+        Image3->clear();
+        MemContrlText->clear();
+    }
 }
 
 int TFrmGurippaChange::chosenSlot() const

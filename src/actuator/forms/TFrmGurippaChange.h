@@ -32,10 +32,12 @@ public:
     QString formName() const override { return QStringLiteral("FrmGurippaChange"); }
 
     // Selection mode for the controller change of a result: the offered controllers, the row
-    // whose part number is currentPartNo made current (when there is one) and shown.
+    // whose part number is currentPartNo made current (when there is one); the controller of
+    // the current row is shown.
     void fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
                               const QString &currentPartNo);
-    // Memo mode: the rows of the controller memo view (display text, name), no Cancel.
+    // Memo mode: the rows of the controller memo view (display text, name), no Cancel; the
+    // controller of the current row is shown.
     void fillMemoView(const QList<QStringList> &rows);
     // Slot k (column 2) of the current row; 0 when no row is current.
     int chosenSlot() const;
@@ -68,6 +70,7 @@ protected:
 private:
     void buildClient();
     void setRows(const QList<QStringList> &rows);
+    void showCurrentController();
     QString photoOf(const QString &column) const;
     void BtnOkClick();
     void BtnCancelClick();
