@@ -204,7 +204,7 @@ void ResultPartsPanel::buildSpecifications()
     } right[] = {{captionLead, RetFeed_screw_lead, "mm"},
                  {captionRepeatability, RetRepeatability, "mm"},
                  {captionTemperature, RetTemperature, "\u00b0C"},
-                 {captionHumidity, RetHumidity, ""}, // the catalogue text carries its unit
+                 {captionHumidity, RetHumidity, "%"},
                  {captionBodyMass, Retm_Main_body, "kg"}};
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(right[r].caption, r, 4);
