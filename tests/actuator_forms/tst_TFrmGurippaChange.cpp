@@ -7,6 +7,7 @@
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
+#include "language/HintHook.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void modalChange();
     void openerTextsSurviveShowing();
     void pictureFollowsCurrentRow();
+    void changeAfterMemoViewHasSelectionHints();
     void memoViewShowsTranslatedController();
 
 private:
@@ -254,6 +256,32 @@ void TstTFrmGurippaChange::pictureFollowsCurrentRow()
     m_parts->Edtpinfan3->setText(QStringLiteral("no such controller"));
     m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage, name);
     verifyShownMatchesCurrentRow();
+}
+
+// The dialog is reused: a change opened after the memo view gets back its Cancel button and
+// the hint line of its controls.
+void TstTFrmGurippaChange::changeAfterMemoViewHasSelectionHints()
+{
+    const QList<QWidget *> hinted{m_chooser->BtnOk, m_chooser->BtnCancel, m_chooser->SGModel,
+                                  m_chooser->Panel7, m_chooser->MemContrlText, m_chooser->Image3};
+    m_chooser->fillMemoView(actuator::controllerMemoRows(m_env.dm, QStringLiteral("English"),
+                                                         QStringLiteral("Compact driver")));
+    m_chooser->show();
+    for (QWidget *w : hinted)
+        QVERIFY2(!ui::hasHintHandler(w), qPrintable(w->objectName()));
+    m_chooser->hide();
+
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage,
+                                     [this](int k) { return controllerName(k); });
+    m_chooser->show();
+    QVERIFY(!m_chooser->MemoMode);
+    QVERIFY(!m_chooser->BtnCancel->isHidden());
+    for (QWidget *w : hinted)
+        QVERIFY2(ui::hasHintHandler(w), qPrintable(w->objectName()));
+    ui::hintHandlerOf(m_chooser->BtnOk)(m_chooser->BtnOk);
+    QCOMPARE(m_chooser->labHint->text(), m_chooser->BtnOk->toolTip());
+    QVERIFY(!m_chooser->labHint->text().isEmpty());
+    m_chooser->hide();
 }
 
 void TstTFrmGurippaChange::memoViewShowsTranslatedController()
