@@ -296,6 +296,9 @@ void TstTFrmGurippaChange::memoViewShowsTranslatedController()
     QCOMPARE(m_chooser->SGModel->cell(0, 2), rubkdgText);
     QCOMPARE(m_chooser->MemContrlText->toPlainText(), memoLines(QStringLiteral("RUBKDG")));
     QVERIFY(!m_chooser->Image3->pixmap().isNull());
+    m_chooser->show();
+    kovatest::grabForm(m_chooser.get(), QStringLiteral("FrmGurippaChange_memo"));
+    m_chooser->hide();
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaChange);
