@@ -65,6 +65,7 @@ void ResultPage::applyControllerTexts(const actuator::ControllerTextKeys &keys)
     parts->sbChange->setToolTip(itemText(keys.changeHint));
     parts->Lblpinfan1->setText(itemText(keys.setPartNumberLabel));
     parts->Lblpinfan3->setText(itemText(keys.controllerLabel));
+    parts->setChooserGridHint(itemText(keys.chooserGridHint, QStringLiteral("FrmGurippaChange")));
 }
 
 void ResultPage::loadExplanationPictures(const QString &language)
