@@ -94,7 +94,7 @@ QFrame *ConditionSummaryPanel::addPanel(SummaryPanel p, std::initializer_list<Va
 
 void ConditionSummaryPanel::buildPanels()
 {
-    struct Spec
+    struct Design
     {
         Value *value;
         const char *key;
@@ -102,7 +102,7 @@ void ConditionSummaryPanel::buildPanels()
         const char *unit;
     };
     // Design captions; the language file gives the real ones.
-    const Spec specs[] = {
+    const Design designs[] = {
         {&Application_in, "Application_in", "Use", ""},
         {&Guide_in, "Guide_in", "External guide", ""},
         {&Mounting_in, "Mounting_in", "Mounting", ""},
@@ -128,7 +128,7 @@ void ConditionSummaryPanel::buildPanels()
         {&Voltage_in, "Voltage_in", "Supply voltage", "SBVoltage_in"},
         {&Motor_type_in, "Motor_type_in", "Motor type", ""},
     };
-    for (const Spec &s : specs)
+    for (const Design &s : designs)
         makeValue(*s.value, QLatin1String(s.key), QLatin1String(s.caption), QLatin1String(s.unit),
                   this);
     // The voltage is a text: its unit button has no unit to show.
