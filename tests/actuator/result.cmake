@@ -1,4 +1,5 @@
 list(APPEND TST_ACTRESULT_SOURCES
+    actuator/result/tst_ConditionSummary.cpp
     actuator/result/tst_CycleTime.cpp
     actuator/result/tst_LoadRateLayout.cpp
     actuator/result/tst_LoadRateTable.cpp

@@ -98,6 +98,9 @@ private Q_SLOTS:
     void markExplainsRow_data();
     void markExplainsRow();
     void unitClickConvertsRange();
+    void unitClickRebuildsRange_data();
+    void unitClickRebuildsRange();
+    void loadFactorUnitHasNoClick();
 
 private:
     ResultTestEnvironment m_env;
@@ -329,6 +332,78 @@ void TstLoadRateTableWidget::unitClickConvertsRange()
     QCOMPARE(r.SBUnit->text(), r.SBUnitMax->text());
     QCOMPARE(r.SBUnitMin->text(), r.SBUnitMax->text());
     QCOMPARE(r.RetRate->text(), rate);
+}
+
+void TstLoadRateTableWidget::unitClickRebuildsRange_data()
+{
+    QTest::addColumn<LoadRateInput>("input");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("converts");
+
+    // Rows without a lower-end field start their range at 0 after a unit change, whatever
+    // lower end the model gave.
+    LoadRateInput accel = verticalRodType();
+    accel.AllowAccelMin = 500;
+    QTest::newRow("acceleration") << accel << 1 << true;
+    QTest::newRow("transfer mass") << verticalRodType() << 4 << true;
+    QTest::newRow("jig mass") << pushingRodType() << 7 << true;
+    QTest::newRow("pushing speed keeps its lower end") << pushingRodType() << 10 << true;
+    QTest::newRow("transfer speed") << stopperType() << 11 << true;
+    QTest::newRow("transferred mass") << stopperType() << 12 << true;
+    LoadRateInput inverted = pushingRodType();
+    inverted.AllowPushForceMin = 150;
+    QTest::newRow("a range shown as - stays -") << inverted << 6 << false;
+}
+
+void TstLoadRateTableWidget::unitClickRebuildsRange()
+{
+    QFETCH(LoadRateInput, input);
+    QFETCH(int, row);
+    QFETCH(bool, converts);
+
+    m_table->ShowLoadRates(input, kJoiner);
+    const LoadRateTableWidget::Row &r = m_table->row(row);
+    const QString value = r.RetValue->text();
+    const QString range = r.RetMax->text();
+    const QString rate = r.RetRate->text();
+    const QString unit = r.SBUnit->text();
+    QVERIFY(r.SBUnit->isEnabled());
+    QTest::mouseClick(r.SBUnit, Qt::LeftButton);
+
+    QVERIFY(r.SBUnit->text() != unit);
+    QVERIFY(r.RetValue->text() != value);
+    QCOMPARE(r.RetRate->text(), rate);
+    if (!converts) {
+        QCOMPARE(r.RetMax->text(), range);
+        return;
+    }
+    // The hidden range ends follow the visible button, and the range is built from them.
+    QCOMPARE(r.SBUnitMax->text(), r.SBUnit->text());
+    const QString low = r.SBUnitMin ? r.RetMaxMin->text() : QStringLiteral("0");
+    if (r.SBUnitMin)
+        QCOMPARE(r.SBUnitMin->text(), r.SBUnit->text());
+    QCOMPARE(r.RetMax->text(), low + kJoiner + r.RetMaxMax->text());
+    QVERIFY(r.RetMax->text() != range);
+}
+
+void TstLoadRateTableWidget::loadFactorUnitHasNoClick()
+{
+    LoadRateInput in = verticalRodType();
+    in.TypeID = 2;
+    in.Lz_in = 100;
+    in.Ly_in = 50;
+    in.AllowLzMax = 200;
+    in.AllowLyMax = 100;
+    m_table->ShowLoadRates(in, kJoiner);
+    const LoadRateTableWidget::Row &r = m_table->row(8);
+    QVERIFY(!r.PnlRow->isHidden());
+    QCOMPARE(r.SBUnit->text(), QStringLiteral("-"));
+    const QString value = r.RetValue->text();
+    const QString range = r.RetMax->text();
+    QTest::mouseClick(r.SBUnit, Qt::LeftButton);
+    QCOMPARE(r.SBUnit->text(), QStringLiteral("-"));
+    QCOMPARE(r.RetValue->text(), value);
+    QCOMPARE(r.RetMax->text(), range);
 }
 
 KOVA_REGISTER_TEST(TstLoadRateTableWidget);

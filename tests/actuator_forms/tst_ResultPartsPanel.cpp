@@ -8,11 +8,32 @@
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QSet>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace {
+
+// Text of the unit label right of a specification field in its grid; empty when there is none.
+QString unitBeside(const QWidget *panel, QWidget *field)
+{
+    for (QGridLayout *grid : panel->findChildren<QGridLayout *>()) {
+        const int index = grid->indexOf(field);
+        if (index < 0)
+            continue;
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+        QLayoutItem *item = grid->itemAtPosition(row, column + columnSpan);
+        const auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+        return label ? label->text() : QString();
+    }
+    return {};
+}
+
+} // namespace
 
 class TstResultPartsPanel : public QObject
 {
@@ -81,6 +102,13 @@ void TstResultPartsPanel::showsModelDetails()
     QVERIFY(!parts->RetDrive->text().isEmpty());
     QCOMPARE(parts->RetTemperature->text(), spec.temperature);
     QCOMPARE(parts->Retm_Main_body->text(), spec.mainBodyMass);
+    // The catalogue gives bare figures; each row names its unit.
+    QCOMPARE(unitBeside(parts, parts->RetFeed_screw_lead), QStringLiteral("mm"));
+    QCOMPARE(unitBeside(parts, parts->RetRepeatability), QStringLiteral("mm"));
+    QCOMPARE(unitBeside(parts, parts->RetTemperature), QString::fromUtf8("\u00b0C"));
+    QCOMPARE(unitBeside(parts, parts->RetHumidity), QStringLiteral("%"));
+    QCOMPARE(unitBeside(parts, parts->Retm_Main_body), QStringLiteral("kg"));
+    QCOMPARE(parts->RetHumidity->text(), spec.humidity);
     // A power caption of one line hides its second line.
     QVERIFY(parts->LblPower_stand_by2->isHidden());
     QVERIFY(parts->BtnPDF->isHidden());

@@ -7,6 +7,7 @@
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
+#include "language/HintHook.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,11 +37,15 @@ private Q_SLOTS:
     void cancelKeepsPartNumbers();
     void missingPhotoClearsPicture();
     void modalChange();
+    void openerTextsSurviveShowing();
+    void pictureFollowsCurrentRow();
+    void changeAfterMemoViewHasSelectionHints();
     void memoViewShowsTranslatedController();
 
 private:
     QString controllerName(int k);
     QString memoLines(const QString &code) const;
+    void verifyShownMatchesCurrentRow();
 
     ResultTestEnvironment m_env;
     ResultSet m_model;
@@ -189,6 +194,96 @@ void TstTFrmGurippaChange::modalChange()
     QVERIFY(!m_chooser->PhotoSource);
 }
 
+void TstTFrmGurippaChange::openerTextsSurviveShowing()
+{
+    // Before any opener, the dialog shows its own title.
+    m_chooser->show();
+    QCOMPARE(m_chooser->LblModleChange->text(),
+             m_env.base.Lan->GetItemValue(QStringLiteral("FrmGurippaChange"),
+                                          QStringLiteral("LblModleChange.Caption")));
+    m_chooser->hide();
+
+    // A type that names its controller a driver says so in the chooser too.
+    const QString driverHint = m_env.base.Lan->GetItemValue(QStringLiteral("FrmGurippaChange"),
+                                                            QStringLiteral("SGModel2.Hint"));
+    QVERIFY(!driverHint.isEmpty());
+    m_parts->Lblpinfan3->setText(QStringLiteral("Driver"));
+    m_parts->setChooserGridHint(driverHint);
+    QString title;
+    QString hint;
+    QTimer::singleShot(0, m_chooser.get(), [this, &title, &hint] {
+        title = m_chooser->LblModleChange->text();
+        hint = m_chooser->SGModel->toolTip();
+        m_chooser->BtnCancel->click();
+    });
+    QVERIFY(!m_parts->changeController(*m_chooser, m_model, kSecondVoltage,
+                                       [this](int k) { return controllerName(k); }));
+    QCOMPARE(title, QStringLiteral("Driver"));
+    QCOMPARE(hint, driverHint);
+}
+
+// The picture and text beside the list belong to the highlighted row, or are empty.
+void TstTFrmGurippaChange::verifyShownMatchesCurrentRow()
+{
+    const int row = m_chooser->SGModel->currentRow();
+    if (row < 0) {
+        QVERIFY(m_chooser->Image3->pixmap().isNull());
+        QVERIFY(m_chooser->MemContrlText->toPlainText().isEmpty());
+        return;
+    }
+    const QString code = m_chooser->MemoMode
+                             ? actuator::memoPictureCode(row)
+                             : actuator::controllerCode(m_model.AsString(
+                                 QStringLiteral("Controller_%1_Photo")
+                                     .arg(m_chooser->SGModel->cell(2, row))));
+    QCOMPARE(m_chooser->MemContrlText->toPlainText(), memoLines(code));
+    QVERIFY(!m_chooser->Image3->pixmap().isNull());
+}
+
+void TstTFrmGurippaChange::pictureFollowsCurrentRow()
+{
+    const auto name = [this](int k) { return controllerName(k); };
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage, name);
+    m_chooser->SGModel->setCurrentCell(2, 0);
+    verifyShownMatchesCurrentRow();
+
+    // The memo view reuses the dialog right after a change.
+    m_chooser->fillMemoView(actuator::controllerMemoRows(m_env.dm, QStringLiteral("English"),
+                                                         QStringLiteral("Compact driver")));
+    verifyShownMatchesCurrentRow();
+
+    // A change whose shown controller is not in the list keeps the grid's row.
+    m_parts->Edtpinfan3->setText(QStringLiteral("no such controller"));
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage, name);
+    verifyShownMatchesCurrentRow();
+}
+
+// The dialog is reused: a change opened after the memo view gets back its Cancel button and
+// the hint line of its controls.
+void TstTFrmGurippaChange::changeAfterMemoViewHasSelectionHints()
+{
+    const QList<QWidget *> hinted{m_chooser->BtnOk, m_chooser->BtnCancel, m_chooser->SGModel,
+                                  m_chooser->Panel7, m_chooser->MemContrlText, m_chooser->Image3};
+    m_chooser->fillMemoView(actuator::controllerMemoRows(m_env.dm, QStringLiteral("English"),
+                                                         QStringLiteral("Compact driver")));
+    m_chooser->show();
+    for (QWidget *w : hinted)
+        QVERIFY2(!ui::hasHintHandler(w), qPrintable(w->objectName()));
+    m_chooser->hide();
+
+    m_parts->prepareControllerChange(*m_chooser, m_model, kSecondVoltage,
+                                     [this](int k) { return controllerName(k); });
+    m_chooser->show();
+    QVERIFY(!m_chooser->MemoMode);
+    QVERIFY(!m_chooser->BtnCancel->isHidden());
+    for (QWidget *w : hinted)
+        QVERIFY2(ui::hasHintHandler(w), qPrintable(w->objectName()));
+    ui::hintHandlerOf(m_chooser->BtnOk)(m_chooser->BtnOk);
+    QCOMPARE(m_chooser->labHint->text(), m_chooser->BtnOk->toolTip());
+    QVERIFY(!m_chooser->labHint->text().isEmpty());
+    m_chooser->hide();
+}
+
 void TstTFrmGurippaChange::memoViewShowsTranslatedController()
 {
     const QString rubkdgText = QStringLiteral("Compact driver");
@@ -201,6 +296,9 @@ void TstTFrmGurippaChange::memoViewShowsTranslatedController()
     QCOMPARE(m_chooser->SGModel->cell(0, 2), rubkdgText);
     QCOMPARE(m_chooser->MemContrlText->toPlainText(), memoLines(QStringLiteral("RUBKDG")));
     QVERIFY(!m_chooser->Image3->pixmap().isNull());
+    m_chooser->show();
+    kovatest::grabForm(m_chooser.get(), QStringLiteral("FrmGurippaChange_memo"));
+    m_chooser->hide();
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaChange);

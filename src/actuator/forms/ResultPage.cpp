@@ -1,5 +1,6 @@
 #include "ResultPage.h"
 
+#include "ConditionSummaryPanel.h"
 #include "LoadRateTableWidget.h"
 #include "PageChrome.h"
 #include "ResultInputsPanel.h"
@@ -13,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -43,6 +45,43 @@ QLabel *note(QWidget *parent, const QString &name, ComponentList &components)
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
     return label;
+}
+
+// Glyphs of SBillustrate, 16 x 16 on the transparent magenta of the skin buttons: a small
+// picture (show the illustration) and a speed curve (back to the chart).
+QPixmap glyphCanvas()
+{
+    QPixmap glyph(16, 16);
+    glyph.fill(QColor(255, 0, 255));
+    return glyph;
+}
+
+QPixmap illustrationGlyph()
+{
+    QPixmap glyph = glyphCanvas();
+    QPainter p(&glyph);
+    p.setPen(QColor(40, 60, 90));
+    p.setBrush(QColor(250, 250, 250));
+    p.drawRect(1, 2, 13, 11);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 120, 180));
+    p.drawPolygon(QPolygon({QPoint(3, 12), QPoint(7, 6), QPoint(10, 10), QPoint(12, 8),
+                            QPoint(13, 12)}));
+    p.setBrush(QColor(230, 170, 40));
+    p.drawEllipse(QPoint(11, 5), 1, 1);
+    return glyph;
+}
+
+QPixmap chartGlyph()
+{
+    QPixmap glyph = glyphCanvas();
+    QPainter p(&glyph);
+    p.setPen(QColor(40, 60, 90));
+    p.drawLine(2, 1, 2, 14);
+    p.drawLine(2, 14, 15, 14);
+    p.setPen(QPen(QColor(0, 0, 255), 2));
+    p.drawPolyline(QPolygon({QPoint(3, 13), QPoint(6, 5), QPoint(10, 5), QPoint(13, 13)}));
+    return glyph;
 }
 
 } // namespace
@@ -90,9 +129,16 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     left->addWidget(loadRates);
     left->addWidget(buildChart(area, components), 1);
     bottom->addLayout(left);
+    // The calculator, and under it the conditions the result was checked with.
+    auto *right = new QVBoxLayout;
+    right->setSpacing(12);
     inputs = new ResultInputsPanel(area);
     inputs->registerComponents(components);
-    bottom->addWidget(inputs, 1, Qt::AlignTop);
+    right->addWidget(inputs, 0, Qt::AlignTop);
+    summary = new ConditionSummaryPanel(area);
+    summary->registerComponents(components);
+    right->addWidget(summary, 1);
+    bottom->addLayout(right, 1);
     rows->addLayout(bottom, 1);
     scroll->setWidget(area);
     SkbReturn = makeWizardButton(frame.buttons, QStringLiteral("SkbReturn"), QStringLiteral("Back"));
@@ -197,6 +243,14 @@ QWidget *ResultPage::buildChart(QWidget *content, ComponentList &components)
                       components);
     Lblillustrate->hide();
     LblReturn->hide();
+    ImgShow = named(new PictureBox(holder), QStringLiteral("ImgShow"), components);
+    ImgShow->setPixmap(illustrationGlyph());
+    ImgShow->hide();
+    ImgHide = named(new PictureBox(holder), QStringLiteral("ImgHide"), components);
+    ImgHide->setPixmap(chartGlyph());
+    ImgHide->hide();
+    SBillustrate->setPicture(ImgShow->pixmap());
+    SBillustrate->setHavePicture(true);
     layout->addWidget(SBillustrate, 0, Qt::AlignLeft);
     return holder;
 }

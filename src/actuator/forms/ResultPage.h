@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConditionSummary.h"
 #include "InputRowSetup.h"
 
 #include "language/HintHook.h"
@@ -8,6 +9,7 @@
 
 class CaptionPanel;
 class ComponentList;
+class ConditionSummaryPanel;
 class LoadRateTableWidget;
 class PictureBox;
 class QLabel;
@@ -47,6 +49,9 @@ public:
     void ClearResult();
     // Chart or the picture of the use (1 positioning, 2 pushing); the button's texts follow.
     void showChart(bool chart, int use);
+    // Lays out the condition summary for the case: the panels of its sequence that the
+    // condition page asked for.
+    void arrangeSummary(const actuator::SummaryCase &c, const ConditionPage &input);
 
     CaptionPanel *PnlTitle = nullptr;
     CaptionPanel *PnlTitle1 = nullptr;
@@ -70,7 +75,10 @@ public:
     TSkinButton *SBillustrate = nullptr;
     QLabel *Lblillustrate = nullptr;
     QLabel *LblReturn = nullptr;
+    PictureBox *ImgShow = nullptr; // glyph of SBillustrate while the chart is shown
+    PictureBox *ImgHide = nullptr; // glyph while a picture is shown
     ResultInputsPanel *inputs = nullptr;
+    ConditionSummaryPanel *summary = nullptr;
     TSkinButton *SkbReturn = nullptr;
     TSkinButton *SkbPrint = nullptr;
     TSkinButton *SkbSave = nullptr;

@@ -4,6 +4,7 @@
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "ConditionSummaryPanel.h"
 #include "LoadRateTableWidget.h"
 #include "ResultInputsPanel.h"
 #include "ResultPartsPanel.h"
@@ -26,6 +27,7 @@ void ResultPage::bindUnits(UnitBinding &units, const ComponentList &components)
 {
     loadRates->bindUnits(units, components);
     inputs->bindUnits(units, components);
+    summary->bindUnits(units, components);
 }
 
 void ResultPage::applyFixedTexts(const ConditionPage &input)
@@ -63,6 +65,7 @@ void ResultPage::applyControllerTexts(const actuator::ControllerTextKeys &keys)
     parts->sbChange->setToolTip(itemText(keys.changeHint));
     parts->Lblpinfan1->setText(itemText(keys.setPartNumberLabel));
     parts->Lblpinfan3->setText(itemText(keys.controllerLabel));
+    parts->setChooserGridHint(itemText(keys.chooserGridHint, QStringLiteral("FrmGurippaChange")));
 }
 
 void ResultPage::loadExplanationPictures(const QString &language)
@@ -110,12 +113,21 @@ void ResultPage::showChart(bool chart, int use)
     if (chart) {
         SBillustrate->setCaption(Lblillustrate->text());
         SBillustrate->setToolTip(itemText(QStringLiteral("SBillustrate_1.Hint")));
+        SBillustrate->setPicture(ImgShow->pixmap());
         NBChart_illustrate->setCurrentIndex(0);
         return;
     }
     SBillustrate->setCaption(LblReturn->text());
     SBillustrate->setToolTip(itemText(QStringLiteral("SBillustrate_2.Hint")));
+    SBillustrate->setPicture(ImgHide->pixmap());
     NBChart_illustrate->setCurrentIndex(use == 1 ? 2 : 1);
+}
+
+void ResultPage::arrangeSummary(const actuator::SummaryCase &c, const ConditionPage &input)
+{
+    const QList<actuator::InputRow> rows = input.shownRows();
+    summary->arrange(actuator::shownSummaryPanels(
+        actuator::summarySequence(c), [&rows](actuator::InputRow row) { return rows.contains(row); }));
 }
 
 } // namespace actuator::forms

@@ -9,6 +9,7 @@
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
 
 #include <QDesktopServices>
 #include <QGridLayout>
@@ -203,7 +204,7 @@ void ResultPartsPanel::buildSpecifications()
     } right[] = {{captionLead, RetFeed_screw_lead, "mm"},
                  {captionRepeatability, RetRepeatability, "mm"},
                  {captionTemperature, RetTemperature, "\u00b0C"},
-                 {captionHumidity, RetHumidity, ""}, // the catalogue text carries its unit
+                 {captionHumidity, RetHumidity, "%"},
                  {captionBodyMass, Retm_Main_body, "kg"}};
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(right[r].caption, r, 4);
@@ -333,6 +334,8 @@ void ResultPartsPanel::prepareControllerChange(TFrmGurippaChange &chooser, const
                                                const std::function<QString(int k)> &controllerName)
 {
     chooser.LblModleChange->setText(Lblpinfan3->text());
+    if (!m_chooserGridHint.isEmpty())
+        chooser.SGModel->setToolTip(m_chooserGridHint);
     chooser.PhotoSource = [&model](const QString &column) {
         return model.IsEmpty() ? QString() : model.FieldByName(column).toString();
     };

@@ -45,6 +45,8 @@ public:
     void setProductPage(const actuator::ProductPage &page);
     void setPdfFile(const QString &path);
     void setUrlOpener(UrlOpener opener);
+    // Hint of the chooser's list for the controller change (controllers or drivers by type).
+    void setChooserGridHint(const QString &hint) { m_chooserGridHint = hint; }
 
     // The controller change: offers the controllers of the model row (its current row) in the
     // chooser, shows it modally and, when the engineer takes one, shows the part numbers and
@@ -120,4 +122,5 @@ private:
     QUrl m_productPage;
     QString m_pdfFile;
     UrlOpener m_opener;
+    QString m_chooserGridHint;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActuatorSearch.h"
+#include "ConditionSummary.h"
 #include "ConditionInputs.h"
 #include "ControllerVariants.h"
 #include "InputPageModel.h"
@@ -148,6 +149,9 @@ private:
     void showSearchInputs();
     void showCandidateMounting();
     bool takeChosenCandidate();
+    actuator::SummaryCase summaryCase() const;
+    void showConditionSummary();
+    void showSummaryMotorType();
     void hintMouseMove(QObject *sender) const;
 
     ComponentList m_components;

@@ -7,10 +7,11 @@
 #include "ActuatorLookups.h"
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
+#include "ConditionSummaryPanel.h"
 #include "ConditionPage.h"
 #include "PartNumbers.h"
 #include "Explanations.h"
-#include "LoadRateInputOf.h"
+#include "LoadRateInputFromSearch.h"
 #include "LoadRateTableWidget.h"
 #include "ProductPage.h"
 #include "ResultPage.h"
@@ -57,6 +58,54 @@ void TFrmActuator::PrepareResultInputs()
     resultPage->inputs->PrepareResultInputs(m_resultSetup);
     resultPage->inputs->SBCalculate->setEnabled(false);
     resultPage->showChart(true, InputValue().Use_in);
+    showConditionSummary();
+    showSummaryMotorType();
+}
+
+actuator::SummaryCase TFrmActuator::summaryCase() const
+{
+    const TInputValue &in = m_search->InputValue;
+    actuator::SummaryCase c;
+    c.TypeID = in.TypeID;
+    c.Use_in = in.Use_in;
+    c.Guide_in = in.Guide_in;
+    c.Ms_in = in.Ms_in;
+    c.guideRowShown = inputPage->shownRows().contains(actuator::InputRow::Guide);
+    c.positioningChecked = inputPage->RdoUse1->isChecked();
+    c.pushingChecked = inputPage->RdoUse2->isChecked();
+    c.transferChecked = inputPage->RdoUse3->isChecked();
+    c.withoutGuideChecked = inputPage->RdoNo->isChecked();
+    c.mountingItem = inputPage->CmbMs->currentIndex();
+    return c;
+}
+
+// The summary repeats the conditions of the search; the checks re-arrange it for their use.
+void TFrmActuator::showConditionSummary()
+{
+    const TInputValue &in = InputValue();
+    ConditionSummaryTexts texts;
+    const QRadioButton *uses[] = {inputPage->RdoUse1, inputPage->RdoUse2, inputPage->RdoUse3};
+    texts.use = in.Use_in >= 0 && in.Use_in <= 2 ? uses[in.Use_in]->text() : QString();
+    texts.guide = (in.Guide_in != 0 ? inputPage->RdoNo : inputPage->RdoIn)->text();
+    texts.mounting = candidatePage->LblSelMS->text();
+    resultPage->arrangeSummary(summaryCase(), *inputPage);
+    resultPage->summary->showConditions(in, texts);
+}
+
+// Calculation mode names the model's motor type; selection mode takes it from the chosen row.
+void TFrmActuator::showSummaryMotorType()
+{
+    QString name;
+    if (ToolType != 0) {
+        const std::optional<int> motor =
+            actuator::GetModelMotorType(*BaseClass->dataModule(), m_search->ResultModelNo,
+                                        InputValue().TypeID, m_search->ResultModelID);
+        if (motor)
+            name = actuator::motorTypeName(motorTypeNameList(), *motor);
+    } else {
+        name = candidatePage->currentCell(2);
+    }
+    resultPage->summary->showMotorType(name);
 }
 
 void TFrmActuator::SBCalculateClick()
@@ -74,12 +123,14 @@ void TFrmActuator::SBCalculateClick()
     if (!m_search->OpenModelRow() || !m_search->RunJudgeChain())
         return;
     const ResultSet model = m_search->QueryData;
+    showSummaryMotorType();
+    resultPage->arrangeSummary(summaryCase(), *inputPage);
     TDM &dm = *BaseClass->dataModule();
-    actuator::ExplanationInput explanation = explanationInputOf(*m_search);
+    actuator::ExplanationInput explanation = actuator::explanationInputOf(*m_search);
     actuator::readExplanationModel(dm, m_search->ResultModelNo, in.TypeID, m_search->ResultModelID,
                                    explanation);
     page.loadRates->setExplanationInput(explanation);
-    page.loadRates->ShowLoadRates(loadRateInputOf(*m_search), LianJieText);
+    page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     if (!m_search->NoticeItem.isEmpty())
         page.loadRates->LblNotice->setText(itemText(m_search->NoticeItem));
     page.loadRates->setMarksVisible(ToolType == 3);

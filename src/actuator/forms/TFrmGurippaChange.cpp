@@ -149,12 +149,10 @@ void TFrmGurippaChange::fillControllerChoice(const QList<actuator::TControllerDa
     setRows(rows);
     const int current = actuator::chooserRowOf(records, currentPartNo);
     if (current >= 0) {
-        {
-            const QSignalBlocker blocker(SGModel);
-            SGModel->setCurrentCell(current, 0);
-        }
-        ShowController(current);
+        const QSignalBlocker blocker(SGModel);
+        SGModel->setCurrentCell(current, 0);
     }
+    showCurrentController();
 }
 
 void TFrmGurippaChange::fillMemoView(const QList<QStringList> &rows)
@@ -165,6 +163,20 @@ void TFrmGurippaChange::fillMemoView(const QList<QStringList> &rows)
     SGModel->setColumnHidden(2, true);
     setRows(rows);
     MemoMode = true;
+    showCurrentController();
+}
+
+// The dialog is reused: the picture and text shown must be those of the row now current, never
+// those of a controller another opener showed.
+void TFrmGurippaChange::showCurrentController()
+{
+    const int row = SGModel->currentRow();
+    if (row >= 0 && row < SGModel->rowCount()) {
+        ShowController(row);
+    } else {
+        Image3->clear();
+        MemContrlText->clear();
+    }
 }
 
 int TFrmGurippaChange::chosenSlot() const
@@ -222,8 +234,16 @@ void TFrmGurippaChange::showEvent(QShowEvent *event)
         if (auto *w = qobject_cast<QWidget *>(sender))
             labHint->setText(ui::displayText(w->toolTip()));
     };
+    // The opener names what is chosen (a controller or a driver) in the title and the grid's
+    // hint; the form's own texts only fill them when no opener has.
+    const QString title = LblModleChange->text();
+    const QString gridHint = SGModel->toolTip();
     ui::applyFormTexts(
         this, [showHint](QObject *sender, Qt::KeyboardModifiers, int, int) { showHint(sender); });
+    if (!title.isEmpty())
+        LblModleChange->setText(title);
+    if (!gridHint.isEmpty())
+        SGModel->setToolTip(gridHint);
     for (QWidget *w :
          std::initializer_list<QWidget *>{BtnOk, BtnCancel, SGModel, Panel7, MemContrlText, Image3})
         ui::setHintHandler(w, MemoMode ? ::HintHandler() : ::HintHandler(showHint));

@@ -32,10 +32,12 @@ public:
     QString formName() const override { return QStringLiteral("FrmGurippaChange"); }
 
     // Selection mode for the controller change of a result: the offered controllers, the row
-    // whose part number is currentPartNo made current (when there is one) and shown.
+    // whose part number is currentPartNo made current (when there is one); the controller of
+    // the current row is shown.
     void fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
                               const QString &currentPartNo);
-    // Memo mode: the rows of the controller memo view (display text, name), no Cancel.
+    // Memo mode: the rows of the controller memo view (display text, name), no Cancel; the
+    // controller of the current row is shown.
     void fillMemoView(const QList<QStringList> &rows);
     // Slot k (column 2) of the current row; 0 when no row is current.
     int chosenSlot() const;
@@ -44,6 +46,8 @@ public:
     // A controller without a picture file clears both, so nothing of another controller stays.
     void ShowController(int Row);
 
+    // The caption of LblModleChange and the hint of SGModel that an opener set stay when the
+    // dialog applies its language texts on showing.
     bool MemoMode = false;
     bool IsOK = false;
     // Where selection mode reads the photo value of slot k ("Controller_<k>_Photo"); unset, it
@@ -66,6 +70,7 @@ protected:
 private:
     void buildClient();
     void setRows(const QList<QStringList> &rows);
+    void showCurrentController();
     QString photoOf(const QString &column) const;
     void BtnOkClick();
     void BtnCancelClick();

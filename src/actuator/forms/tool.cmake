@@ -7,8 +7,8 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionLists.cpp ConditionLists.h
     ConditionPage.cpp ConditionPage.h
     ControllerMemo.cpp ControllerMemo.h
+    ConditionSummaryPanel.cpp ConditionSummaryPanel.h
     DutyRatio.cpp DutyRatio.h
-    LoadRateInputOf.cpp LoadRateInputOf.h
     PageChrome.cpp PageChrome.h
     PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h

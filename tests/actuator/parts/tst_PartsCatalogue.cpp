@@ -92,6 +92,9 @@ void TstPartsCatalogue::everyModelShowsItsSpecifications()
                 || texts.humidity.isEmpty() || texts.temperature.size() < 3 || texts.guideId <= 0
                 || texts.driveId <= 0 || texts.feedScrewLead == dash)
                 faults << m_models.AsString(QStringLiteral("Model_No"));
+            // The page writes the unit beside the humidity range, so the text holds none.
+            if (texts.humidity.contains(QLatin1Char('%')))
+                faults << m_models.AsString(QStringLiteral("Model_No")) + QStringLiteral(": humidity");
         }
         if (m_models.isNull(QStringLiteral("m_Main_body")))
             ++withoutMass;

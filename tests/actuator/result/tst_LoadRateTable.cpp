@@ -160,6 +160,8 @@ void TstLoadRateTable::rowRules_data()
         << "125.0%" << true << true;
     QTest::newRow("2 no limit given") << 2 << 2500.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
         << false;
+    QTest::newRow("2 zero limit fails") << 2 << 2500.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << true << true;
     QTest::newRow("4 above limit") << 4 << 15.0 << 10.0 << 0.0 << 2 << "0~10.00" << "150.0%"
         << true << true;
     QTest::newRow("4 no limit given") << 4 << 15.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
@@ -202,24 +204,34 @@ void TstLoadRateTable::rowRules_data()
         << true << true;
     QTest::newRow("6 lower end above upper end") << 6 << 50.0 << 40.0 << 60.0 << 2 << "-" << "-"
         << true << true;
+    QTest::newRow("6 zero limit fails") << 6 << 50.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
+        << true << true;
     QTest::newRow("9 required thrust above") << 9 << 1200.0 << 1000.0 << 0.0 << 2 << "0.00~1000.00"
         << "120.0%" << true << true;
     QTest::newRow("9 no limit given fails") << 9 << 100.0 << -1.0 << 0.0 << 2 << "-" << "-" << true
         << true;
+    QTest::newRow("9 zero limit fails") << 9 << 100.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
+        << true << true;
     QTest::newRow("10 above upper end") << 10 << 25.0 << 20.0 << 5.0 << 2 << "5.00~20.00"
         << "125.0%" << true << true;
     QTest::newRow("10 zero limit, zero speed fails") << 10 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00"
         << "-" << true << true;
+    QTest::newRow("10 no limit given fails") << 10 << 10.0 << -1.0 << 5.0 << 2 << "-" << "-"
+        << true << true;
 
     // Rows 11 and 12.
     QTest::newRow("11 above limit") << 11 << 120.0 << 100.0 << 0.0 << 2 << "0~100.00" << "120.0%"
         << true << true;
     QTest::newRow("11 no limit given fails") << 11 << 20.0 << -1.0 << 0.0 << 2 << "-" << "-"
         << true << true;
+    QTest::newRow("11 zero limit fails") << 11 << 20.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
+        << true << true;
     QTest::newRow("12 within") << 12 << 5.0 << 10.0 << 0.0 << 2 << "0~10.00" << "50.0%" << false
         << true;
     QTest::newRow("12 zero limit, nothing carried fails") << 12 << 0.0 << 0.0 << 0.0 << 2
         << "0~0.00" << "-" << true << true;
+    QTest::newRow("12 no limit given fails") << 12 << 5.0 << -1.0 << 0.0 << 2 << "-" << "-"
+        << true << true;
 }
 
 void TstLoadRateTable::rowRules()

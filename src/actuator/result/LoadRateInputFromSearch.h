@@ -4,11 +4,11 @@
 #include "Explanations.h"
 #include "LoadRateTable.h"
 
-namespace actuator::forms {
+namespace actuator {
 
 // What the load-rate table and the explanations of its marks read from a checked model: the
 // conditions and the allowable values the compute pass left in the search.
-actuator::LoadRateInput loadRateInputOf(const actuator::ActuatorSearch &search);
-actuator::ExplanationInput explanationInputOf(const actuator::ActuatorSearch &search);
+LoadRateInput loadRateInputOf(const ActuatorSearch &search);
+ExplanationInput explanationInputOf(const ActuatorSearch &search);
 
-} // namespace actuator::forms
+} // namespace actuator

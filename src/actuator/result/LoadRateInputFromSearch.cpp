@@ -1,11 +1,11 @@
-#include "LoadRateInputOf.h"
+#include "LoadRateInputFromSearch.h"
 
-namespace actuator::forms {
+namespace actuator {
 
-actuator::LoadRateInput loadRateInputOf(const actuator::ActuatorSearch &search)
+LoadRateInput loadRateInputOf(const ActuatorSearch &search)
 {
     const TInputValue &in = search.InputValue;
-    actuator::LoadRateInput r;
+    LoadRateInput r;
     r.TypeID = in.TypeID;
     r.Use_in = in.Use_in;
     r.Guide_in = in.Guide_in;
@@ -51,10 +51,10 @@ actuator::LoadRateInput loadRateInputOf(const actuator::ActuatorSearch &search)
     return r;
 }
 
-actuator::ExplanationInput explanationInputOf(const actuator::ActuatorSearch &search)
+ExplanationInput explanationInputOf(const ActuatorSearch &search)
 {
     const TInputValue &in = search.InputValue;
-    actuator::ExplanationInput e;
+    ExplanationInput e;
     e.TypeID = in.TypeID;
     e.Use_in = in.Use_in;
     e.Ms_in = in.Ms_in;
@@ -68,4 +68,4 @@ actuator::ExplanationInput explanationInputOf(const actuator::ActuatorSearch &se
     return e;
 }
 
-} // namespace actuator::forms
+} // namespace actuator

@@ -1,0 +1,144 @@
+// Time of one model check behind the result page's Calculate button, on the sample catalogue
+// the build generates (data/VLKData.db of the program folder) with its real catalogue curves:
+// the model's row is read, the type's judge chain computes the allowable values, and the
+// load-rate table and the cycle time follow. The figures show what a click costs apart from
+// drawing the page.
+#include "ActuatorSearch.h"
+#include "CycleTime.h"
+#include "LoadRateInputFromSearch.h"
+#include "LoadRateTable.h"
+
+#include "ExpCurve.h"
+#include "TDM.h"
+#include "TraceSink.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Case
+{
+    const char *name;
+    const char *modelNo;
+    qint32 id;
+    quint8 type;
+    qint32 use;
+    qint32 guide;
+    quint8 mounting;
+};
+
+// Pushing without guide runs the longest chain of types 1 and 4; vertical positioning of a
+// model whose vertical mass is given as a chart reads a catalogue curve.
+const Case Cases[] = {
+    {"type1_push_noguide_horizontal", "RUX32R-L16-M0-100", 8, 1, 1, 1, 0},
+    {"type1_position_guide_vertical_curve", "RUX40R-L8-M3-100", 12, 1, 0, 0, 3},
+    {"type4_push_guide_horizontal", "RUX25S-L6-M1-100", 22, 4, 1, 0, 0},
+    {"type4_position_noguide_vertical_curve", "RUX40S-L16-M0-200", 30, 4, 0, 1, 4},
+};
+
+TInputValue conditions(const Case &c)
+{
+    TInputValue in;
+    in.TypeID = c.type;
+    in.Use_in = c.use;
+    in.Guide_in = c.guide;
+    in.Ms_in = c.mounting;
+    in.Stroke_in = 100.0;
+    in.Temperature_in = 20.0;
+    in.a1_in = 1000.0;
+    in.a2_in = 1000.0;
+    in.Voltage_in = QStringLiteral("DC24V");
+    in.m_in = 1.0;
+    in.m_jig_in = 0.5;
+    in.V_in = 100.0;
+    in.F_in = 50.0;
+    in.yadangsudu_in = 10.0;
+    in.Time_Ratio_in = 50.0;
+    return in;
+}
+
+actuator::CycleTimeInput motion(const TInputValue &in, double restingTime)
+{
+    actuator::CycleTimeInput m;
+    m.Use_in = in.Use_in;
+    m.a1 = in.a1_in;
+    m.a2 = in.a2_in;
+    m.D = in.Stroke_in;
+    m.V = in.V_in;
+    m.S = in.Stroke_in * 0.8;
+    m.vp = in.yadangsudu_in;
+    m.R = restingTime;
+    return m;
+}
+
+void runModelCheck(benchmark::State &state, TDM *dm, Case c)
+{
+    actuator::JudgeContext context;
+    context.dm = dm;
+    context.toolType = 3;
+    int curveReads = 0;
+    context.curveValue = [dm, &curveReads](const TExpressKey &key) {
+        ++curveReads;
+        return CalcExpValue(*dm, key);
+    };
+    context.showMessage = [](const actuator::StopMessage &) {};
+    actuator::ActuatorSearch search(context);
+    const auto format = actuator::fixedInBaseUnit(2);
+    int shownRows = 0;
+    for (auto _ : state) {
+        search.InputValue = conditions(c);
+        search.ResultModelNo = QLatin1String(c.modelNo);
+        search.ResultModelID = c.id;
+        search.FirstPass = false;
+        search.resetAllowables();
+        if (!search.OpenModelRow() || !search.RunJudgeChain()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the check stopped: ")
+                                           + search.LastMessage.key));
+            return;
+        }
+        const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
+        const actuator::LoadRateTable table =
+            actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
+        const actuator::CycleTimeResult cycle =
+            actuator::computeCycleTime(motion(search.InputValue, resting));
+        benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(cycle);
+        shownRows = int(table.layout.order.size());
+    }
+    state.counters["table_lines"] = shownRows;
+    state.counters["curves_per_check"] =
+        state.iterations() > 0 ? double(curveReads) / double(state.iterations()) : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    // The judges trace every step; the window that shows them is not part of the figure.
+    core::setTraceHandler([](const QString &) {});
+
+    const QString file = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/data/VLKData.db");
+    if (!QFileInfo::exists(file)) {
+        qCritical("no sample catalogue at %s; build the program folder first", qPrintable(file));
+        return 1;
+    }
+    TDM dm;
+    if (!dm.ConnectTo(file)) {
+        qCritical("cannot open %s", qPrintable(file));
+        return 1;
+    }
+    for (const Case &c : Cases) {
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("ModelCheck/%1")
+                                                    .arg(QLatin1String(c.name))),
+                                     runModelCheck, &dm, c)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,390 @@
+// The result page after a search: the condition summary, the chart and its illustration, and
+// the model check of the Calculate button with changed values.
+#include "ActuatorFormFixture.h"
+#include "../ui/ScreenGrab.h"
+#include "TestRegistry.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "ConditionSummaryPanel.h"
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "SpeedChartView.h"
+#include "TFrmActuator.h"
+
+#include "Globals.h"
+#include "TBaseClass.h"
+#include "TUnitManage.h"
+#include "TXMLLan.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
+
+#include <QBitmap>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+
+using actuator::forms::ConditionInput;
+
+class TstResultPage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void summaryOfTheConditions_data();
+    void summaryOfTheConditions();
+    void summaryUnitsFollowTheirButtons();
+    void illustrationAndChart_data();
+    void illustrationAndChart();
+    void accelerationChangedOnThePage();
+    void pushingSwitchedToPositioning();
+    void startPointOfTheStroke();
+    void transferUseStaysTransfer();
+
+private:
+    // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
+    // and the first candidate taken to the result page (calculation: the named model).
+    std::unique_ptr<TFrmActuator> resultOf(quint8 toolType, bool pushing, bool withoutGuide,
+                                           const QString &stroke = {});
+    std::unique_ptr<ActuatorFormFixture> m_fixture;
+};
+
+namespace {
+
+QStringList panelNames(const QList<actuator::SummaryPanel> &panels)
+{
+    QStringList names;
+    for (actuator::SummaryPanel p : panels)
+        names << actuator::summaryPanelName(p);
+    return names;
+}
+
+// The glyph as the skin button draws it: magenta is transparent.
+QImage glyph(const QPixmap &picture)
+{
+    QPixmap masked = picture;
+    masked.setMask(masked.createMaskFromColor(QColor(255, 0, 255), Qt::MaskInColor));
+    return masked.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage shownGlyph(const TSkinButton *button)
+{
+    return button->Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QString item(const QString &name)
+{
+    return BaseClass->Lan->GetItemValue(QStringLiteral("FrmActuator"), name);
+}
+
+} // namespace
+
+void TstResultPage::init()
+{
+    m_fixture = std::make_unique<ActuatorFormFixture>();
+    QVERIFY(m_fixture->ok());
+}
+
+void TstResultPage::cleanup()
+{
+    m_fixture.reset();
+}
+
+std::unique_ptr<TFrmActuator> TstResultPage::resultOf(quint8 toolType, bool pushing,
+                                                      bool withoutGuide, const QString &stroke)
+{
+    auto form = m_fixture->openForm(toolType);
+    m_fixture->walkToType(*form, 1);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    input.CBVoltage->setCurrentIndex(input.CBVoltage->findText(QStringLiteral("DC24V")));
+    (pushing ? input.RdoUse2 : input.RdoUse1)->click();
+    (withoutGuide ? input.RdoNo : input.RdoIn)->click();
+    if (!stroke.isEmpty())
+        ActuatorFormFixture::typeInto(input.combo(ConditionInput::Stroke), stroke);
+    if (toolType == 3) {
+        input.REModel_No->setText(QStringLiteral("RUX32R-L16-M0-200"));
+        form->search().ResultModelID = 9;
+    }
+    form->BtnInputValue_NextClick();
+    if (toolType == 0 && form->currentPage() == TFrmActuator::SelActuator) {
+        form->candidatePage->SGSeries->setCurrentCell(1, 0);
+        form->BtnSelActuator_NextClick();
+    }
+    return form;
+}
+
+void TstResultPage::summaryOfTheConditions_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<bool>("pushing");
+    QTest::addColumn<bool>("withoutGuide");
+    QTest::addColumn<QStringList>("panels");
+
+    const QStringList head{"PlUse_in", "PlGuide_in", "PlMounting_in", "PlStroke_in"};
+    const QStringList tail{"Pla1_a2_in", "PlVoltage_in", "PnlOtherCondition4"};
+    QTest::newRow("selection, positioning with guide")
+        << 0 << false << false << head + QStringList{"Plm_in", "PlV_in"} + tail;
+    QTest::newRow("selection, positioning without guide: the distance L")
+        << 0 << false << true << head + QStringList{"Plm_in", "PlL_in", "PlV_in"} + tail;
+    QTest::newRow("calculation, pushing without guide")
+        << 3 << true << true
+        << head + QStringList{"PlF_in", "Plyadangsudu_in", "Pl_jig_in", "Plratio_in", "PlL_in",
+                              "PlV_in"} + tail;
+}
+
+// The summary shows the panels of the type and use that the condition page asked for, in the
+// order of the type, with the searched values.
+void TstResultPage::summaryOfTheConditions()
+{
+    QFETCH(int, toolType);
+    QFETCH(bool, pushing);
+    QFETCH(bool, withoutGuide);
+    QFETCH(QStringList, panels);
+
+    auto form = resultOf(quint8(toolType), pushing, withoutGuide);
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    ConditionSummaryPanel &summary = *form->resultPage->summary;
+    QCOMPARE(panelNames(summary.shownPanels()), panels);
+    for (int p = 0; p < actuator::summaryPanelCount; ++p) {
+        const auto panel = actuator::SummaryPanel(p);
+        QCOMPARE(summary.panel(panel)->isVisible(), panels.contains(actuator::summaryPanelName(panel)));
+    }
+    // Shown panels stand one under the other below the heading, without gaps for hidden ones.
+    int bottom = summary.PnlInputValue->geometry().bottom();
+    for (actuator::SummaryPanel p : summary.shownPanels()) {
+        QVERIFY(summary.panel(p)->y() > bottom);
+        QVERIFY(summary.panel(p)->y() - bottom <= 4);
+        bottom = summary.panel(p)->geometry().bottom();
+    }
+
+    const TInputValue &in = form->InputValue();
+    const actuator::forms::ConditionPage &input = *form->inputPage;
+    QCOMPARE(summary.Application_in.field->text(), (pushing ? input.RdoUse2 : input.RdoUse1)->text());
+    QCOMPARE(summary.Guide_in.field->text(), (withoutGuide ? input.RdoNo : input.RdoIn)->text());
+    QCOMPARE(summary.Mounting_in.field->text(), form->candidatePage->LblSelMS->text());
+    QVERIFY(!summary.Mounting_in.field->text().isEmpty());
+    QCOMPARE(summary.Temperature_in.unit->CurNum, in.Temperature_in);
+    QCOMPARE(summary.a1_in.unit->CurNum, in.a1_in);
+    QCOMPARE(summary.V_in.unit->CurNum, in.V_in);
+    QCOMPARE(summary.Voltage_in.field->text(), QStringLiteral("DC24V"));
+    // The duty ratio is the number entered, without a unit's decimals.
+    QCOMPARE(summary.ratio_in.field->text(), QStringLiteral("60"));
+    // The motor type: of the named model in calculation mode, of the chosen row in selection.
+    const QString motor = toolType == 3 ? MotorTypeNames[0]
+                                        : form->candidatePage->SGSeries->cell(2, 1);
+    QVERIFY(!motor.isEmpty());
+    QCOMPARE(summary.Motor_type_in.field->text(), motor);
+    const QString shot = QStringLiteral("actuator_result_summary_%1%2")
+                             .arg(toolType == 3 ? "calculation" : "selection",
+                                  pushing ? "_pushing" : (withoutGuide ? "_noguide" : ""));
+    kovatest::grabForm(form.get(), shot);
+    // The whole page, also what lies below the window's edge.
+    if (auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("ScrResult")))
+        kovatest::grabForm(scroll->widget(), shot + QStringLiteral("_whole"));
+}
+
+// A summary value is shown in the unit of its button and follows it when the button is
+// clicked; the value itself does not change.
+void TstResultPage::summaryUnitsFollowTheirButtons()
+{
+    auto form = resultOf(0, false, false);
+    ConditionSummaryPanel &summary = *form->resultPage->summary;
+    TSpeedButtonEx *unit = summary.Stroke_in.unit;
+    const double stroke = form->inputPage->unitButton(ConditionInput::Stroke)->CurNum;
+    QCOMPARE(unit->CurNum, stroke);
+    QCOMPARE(summary.Stroke_in.field->text().toDouble(), stroke);
+    const QString unitText = unit->text();
+    unit->click();
+    QVERIFY(unit->text() != unitText);
+    QCOMPARE(unit->CurNum, stroke);
+    // 1 cm is 10 mm: the second unit of lengths.
+    QCOMPARE(summary.Stroke_in.field->text().toDouble(), stroke / 10.0);
+}
+
+void TstResultPage::illustrationAndChart_data()
+{
+    QTest::addColumn<bool>("pushing");
+    QTest::addColumn<int>("picturePage");
+    QTest::newRow("positioning shows its motion") << false << 1;
+    QTest::newRow("pushing shows its motion") << true << 2;
+}
+
+// SBillustrate pressed twice shows the picture of the use and then the chart again, with the
+// matching caption, hint and glyph each time.
+void TstResultPage::illustrationAndChart()
+{
+    QFETCH(bool, pushing);
+    QFETCH(int, picturePage);
+
+    auto form = resultOf(0, pushing, false);
+    actuator::forms::ResultPage &page = *form->resultPage;
+    QCOMPARE(page.NBChart_illustrate->currentIndex(), 0);
+    QVERIFY(!page.ImgPosition->pixmap().isNull());
+    QVERIFY(!page.ImgPress->pixmap().isNull());
+    QCOMPARE(page.SBillustrate->Caption(), page.Lblillustrate->text());
+    // The note under the chart describes the motion of the checked use.
+    QCOMPARE(page.LblInstruction3->text(),
+             (pushing ? page.LblInstruction2 : page.LblInstruction1)->text());
+    QVERIFY(!page.LblInstruction3->text().isEmpty());
+
+    page.SBillustrate->clicked();
+    QCOMPARE(page.NBChart_illustrate->currentIndex(), picturePage);
+    QCOMPARE(page.SBillustrate->Caption(), page.LblReturn->text());
+    QCOMPARE(page.SBillustrate->toolTip(), item(QStringLiteral("SBillustrate_2.Hint")));
+    QCOMPARE(shownGlyph(page.SBillustrate), glyph(page.ImgHide->pixmap()));
+    // The notebook with its button: the page shows them below the window's edge.
+    kovatest::grabForm(page.NBChart_illustrate->parentWidget(),
+                       QStringLiteral("actuator_result_illustration_%1")
+                                       .arg(pushing ? "pushing" : "positioning"));
+
+    page.SBillustrate->clicked();
+    QCOMPARE(page.NBChart_illustrate->currentIndex(), 0);
+    QCOMPARE(page.SBillustrate->Caption(), page.Lblillustrate->text());
+    QCOMPARE(page.SBillustrate->toolTip(), item(QStringLiteral("SBillustrate_1.Hint")));
+    QCOMPARE(shownGlyph(page.SBillustrate), glyph(page.ImgShow->pixmap()));
+    QVERIFY(glyph(page.ImgShow->pixmap()) != glyph(page.ImgHide->pixmap()));
+}
+
+// A new acceleration on the page clears the result until Calculate checks the model with it:
+// the table, the part numbers and the chart are rebuilt and the conditions hold the new value.
+void TstResultPage::accelerationChangedOnThePage()
+{
+    auto form = resultOf(0, false, false);
+    actuator::forms::ResultPage &page = *form->resultPage;
+    ResultInputsPanel &motion = *page.inputs;
+    const double before = form->InputValue().a1_in;
+    const double after = before / 2.0;
+    QVERIFY(!motion.SBCalculate->isEnabled());
+
+    ActuatorFormFixture::typeInto(motion.CBa1_ResultIn, QString::number(after));
+    QCOMPARE(motion.SBa1_ResultIn->CurNum, after);
+    QVERIFY(motion.SBCalculate->isEnabled());
+    QVERIFY(page.loadRates->row(1).RetValue->text().isEmpty());
+    QVERIFY(motion.RetT4->text().isEmpty());
+    QCOMPARE(page.ChartTime->Series1->count(), 0);
+    QCOMPARE(form->InputValue().a1_in, before);
+
+    motion.SBCalculate->clicked();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->InputValue().a1_in, after);
+    QVERIFY(!motion.SBCalculate->isEnabled());
+    QCOMPARE(page.loadRates->table().row(1).valueText.toDouble(), after);
+    QVERIFY(!page.parts->Edtpinfan2->text().isEmpty());
+    QVERIFY(page.ChartTime->Series1->count() >= 4);
+    // The slower start makes the cycle longer: T1 = V / a1 doubles.
+    QVERIFY(!motion.RetT1->text().isEmpty());
+    QCOMPARE(motion.SBT1->CurNum, form->InputValue().V_in / after);
+}
+
+// Switching the page from pushing to positioning hides the pushing inputs and time, clears
+// the result and asks for a new check, which then runs as positioning.
+void TstResultPage::pushingSwitchedToPositioning()
+{
+    auto form = resultOf(0, true, false);
+    actuator::forms::ResultPage &page = *form->resultPage;
+    ResultInputsPanel &motion = *page.inputs;
+    QCOMPARE(form->InputValue().Use_in, 1);
+    QVERIFY(motion.PnlPressing->isVisible());
+    QVERIFY(motion.PnlT5->isVisible());
+    QVERIFY(!motion.SBCalculate->isEnabled());
+    QVERIFY(!motion.RetT5->text().isEmpty());
+
+    motion.RdoUse1_Result->click();
+    QVERIFY(!motion.PnlPressing->isVisible());
+    QVERIFY(!motion.PnlT5->isVisible());
+    QVERIFY(motion.SBCalculate->isEnabled());
+    QVERIFY(motion.RetT4->text().isEmpty());
+    QVERIFY(page.loadRates->row(1).RetValue->text().isEmpty());
+
+    motion.SBCalculate->clicked();
+    QCOMPARE(form->InputValue().Use_in, 0);
+    QVERIFY(!motion.SBCalculate->isEnabled());
+    QVERIFY(!motion.RetT4->text().isEmpty());
+    QVERIFY(motion.RetT5->text().isEmpty());
+    // Positioning rows: the pushing force row gives way to the transfer mass.
+    QVERIFY(page.loadRates->table().row(4).visible);
+    QVERIFY(!page.loadRates->table().row(6).visible);
+    QCOMPARE(page.LblInstruction3->text(), page.LblInstruction1->text());
+}
+
+// A stroke of 200 with the moduli 0.8 and 0.6: start point 160, the one list entry 120, the
+// start point within 0 to 199.5 and the movement distance within 0.1 (0.5 when pushing) to the
+// stroke of the model.
+void TstResultPage::startPointOfTheStroke()
+{
+    QCOMPARE(StartPointModulus, 0.8);
+    QCOMPARE(StartSelectModulus, 0.6);
+    for (bool pushing : {false, true}) {
+        auto form = resultOf(3, pushing, false, QStringLiteral("200"));
+        QVERIFY2(m_fixture->messages().requests.isEmpty(),
+                 qPrintable(m_fixture->messages().requests.value(0).msg));
+        ResultInputsPanel &motion = *form->resultPage->inputs;
+        QCOMPARE(motion.SBStartPoint_ResultIn->CurNum, 160.0);
+        QCOMPARE(motion.CBStartPoint_ResultIn->currentText(), QStringLiteral("160"));
+        QCOMPARE(motion.CBStartPoint_ResultIn->count(), 1);
+        QCOMPARE(motion.CBStartPoint_ResultIn->itemText(0), QStringLiteral("120"));
+        const TSinglePara *start = form->units().ParaOf(motion.SBStartPoint_ResultIn);
+        QVERIFY(start);
+        QCOMPARE(start->Pops.at(0).InputMin, 0.0);
+        QCOMPARE(start->Pops.at(0).InputMax, 199.5);
+        const TSinglePara *distance = form->units().ParaOf(motion.SBStroke_ResultIn);
+        QVERIFY(distance);
+        QCOMPARE(distance->Pops.at(0).InputMin, pushing ? 0.5 : 0.1);
+        QCOMPARE(distance->Pops.at(0).InputMax, 200.0);
+        QCOMPARE(motion.SBStroke_ResultIn->CurNum, 200.0);
+    }
+}
+
+// Transfer use offers only positioning on the page, and a new check keeps the transfer use;
+// the summary lists the transfer conditions.
+void TstResultPage::transferUseStaysTransfer()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 11);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    QVERIFY(input.RdoUse3->isVisible());
+    input.RdoUse3->click();
+    form->BtnInputValue_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    ResultInputsPanel &motion = *form->resultPage->inputs;
+    QVERIFY(motion.RdoUse1_Result->isChecked());
+    QVERIFY(!motion.RdoUse2_Result->isEnabled());
+    QCOMPARE(form->InputValue().Use_in, 2);
+
+    ConditionSummaryPanel &summary = *form->resultPage->summary;
+    const QStringList shown = panelNames(summary.shownPanels());
+    for (const char *panel : {"Pl_jig_in", "PlV_in", "Plpianxinjuli_in", "PlL1_in",
+                              "Plbansongwuzhiliang_in", "Plbansongsudu_in"})
+        QVERIFY2(shown.contains(QLatin1String(panel)), panel);
+    QVERIFY(!shown.contains(QStringLiteral("Plm_in")));
+    QCOMPARE(summary.Application_in.field->text(), input.RdoUse3->text());
+
+    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("50"));
+    motion.SBCalculate->clicked();
+    QCOMPARE(form->InputValue().Use_in, 2);
+    QCOMPARE(form->InputValue().V_in, 50.0);
+    QVERIFY(form->resultPage->loadRates->table().row(11).visible);
+    QCOMPARE(panelNames(summary.shownPanels()), shown);
+}
+
+KOVA_REGISTER_TEST(TstResultPage);
+#include "tst_ResultPage.moc"

@@ -1,0 +1,10 @@
+# The actuator tool end to end from the main window, through the real start-up, on an offscreen
+# screen as large as a desk's so the main window gets its design size.
+kova_add_test(tst_app_actuator GUI
+    SOURCES
+        ui/ScreenGrab.cpp ui/ScreenGrab.h
+        app/tst_ActuatorEndToEnd.cpp
+    LIBS app_startup)
+target_include_directories(tst_app_actuator PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+set_tests_properties(tst_app_actuator PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/ui/offscreen-screen.json")

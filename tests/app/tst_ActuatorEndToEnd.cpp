@@ -1,0 +1,275 @@
+// The actuator tool as an engineer uses it: started from the main window through the real
+// start-up, driven by clicks and typed conditions, to the result page.
+#include "Globals.h"
+#include "MessageService.h"
+#include "ScreenGrab.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "ConditionSummaryPanel.h"
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "SpeedChartView.h"
+#include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "PictureButton.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QToolButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using actuator::forms::ConditionInput;
+
+class TstActuatorEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void selectionFromTheMainWindow();
+    void calculation_data();
+    void calculation();
+
+private:
+    // Tool button and new-selection button of the main window, then group 1 and type 1.
+    TFrmActuator *openTypeOne(int toolType);
+    QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
+
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    std::unique_ptr<app::Startup> m_startup;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+// Types a condition as the engineer does: the old text selected and overwritten, then the
+// field left with the tab key.
+void typeCondition(QComboBox *combo, const QString &text)
+{
+    QLineEdit *edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+// Lets the pending layout requests run, as the event loop does before the window is painted.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The main window as it shows the result, and the whole result page, also below its edge.
+void grabResult(QWidget *shell, TFrmActuator *form, const QString &name)
+{
+    settle();
+    kovatest::grabForm(shell, name);
+    if (auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("ScrResult")))
+        kovatest::grabForm(scroll->widget(), name + QStringLiteral("_whole"));
+}
+
+// Every shown row of the table passes.
+bool allRowsOk(const actuator::LoadRateTable &table, QString *failing)
+{
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        if (table.row(n).visible && table.row(n).ng) {
+            *failing = QStringLiteral("row %1: %2 of %3").arg(n).arg(table.row(n).valueText,
+                                                                   table.row(n).maxText);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void TstActuatorEndToEnd::init()
+{
+    m_messages = std::make_unique<ScopedMessageRecorder>();
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(!dir.isEmpty());
+    core::startCommonUnit(dir);
+    ToolType = 0;
+    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
+    QCOMPARE(m_startup->start(), std::nullopt);
+    m_shell = m_startup->mainWindow();
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+}
+
+void TstActuatorEndToEnd::cleanup()
+{
+    m_startup.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::setMainShellDialogs({});
+    m_messages.reset();
+    m_shell = nullptr;
+    ToolType = 0;
+}
+
+TFrmActuator *TstActuatorEndToEnd::openTypeOne(int toolType)
+{
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    // The 24 V supply, chosen from the list (type 1 lists a 48 V family too).
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    return form;
+}
+
+void TstActuatorEndToEnd::selectionFromTheMainWindow()
+{
+    TFrmActuator *form = openTypeOne(0);
+    QVERIFY(form);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    QCOMPARE(int(form->InputValue().TypeID), 1);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(ConditionInput::M), QStringLiteral("2"));
+    typeCondition(input.combo(ConditionInput::V), QStringLiteral("200"));
+    QVERIFY2(m_messages->recorder().requests.isEmpty(),
+             qPrintable(m_messages->recorder().requests.value(0).msg));
+
+    click(input.BtnInputValue_Next);
+    QVERIFY2(m_messages->recorder().requests.isEmpty(),
+             qPrintable(m_messages->recorder().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QVERIFY(grid->rowCount() >= 3);
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_candidates"));
+
+    const int chosen = grid->rowCount() - 1;
+    grid->setCurrentCell(chosen, 0);
+    const QString model = grid->cell(3, chosen);
+    const QString motorType = grid->cell(2, chosen);
+    click(form->candidatePage->BtnSelActuator_Next);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->search().ResultModelNo, model);
+
+    actuator::forms::ResultPage &result = *form->resultPage;
+    // Part numbers of the model.
+    QVERIFY(result.parts->Edtpinfan2->text().startsWith(model.left(6)));
+    QVERIFY(!result.parts->Edtpinfan1->text().isEmpty());
+    // The rows of type 1 in positioning, every one within its allowable range.
+    const actuator::LoadRateTable &table = result.loadRates->table();
+    for (int n : {1, 2, 3, 4})
+        QVERIFY2(table.row(n).visible && table.row(n).evaluated, qPrintable(QString::number(n)));
+    QString failing;
+    QVERIFY2(allRowsOk(table, &failing), qPrintable(failing));
+    QCOMPARE(result.loadRates->row(4).RetValue->text().toDouble(), 2.0);
+    // Speed and position over the cycle, and its time.
+    QCOMPARE(result.ChartTime->Series1->count(), 5);
+    QVERIFY(result.ChartTime->Series5->count() >= 202);
+    QVERIFY(result.inputs->RetT4->text().toDouble() > 0.0);
+    QCOMPARE(result.NBChart_illustrate->currentIndex(), 0);
+    // The summary repeats the typed conditions and names the motor type of the row.
+    QCOMPARE(result.summary->Stroke_in.field->text().toDouble(), 100.0);
+    QCOMPARE(result.summary->m_in.field->text().toDouble(), 2.0);
+    QCOMPARE(result.summary->V_in.field->text().toDouble(), 200.0);
+    QCOMPARE(result.summary->Motor_type_in.field->text(), motorType);
+    QVERIFY(m_messages->recorder().requests.isEmpty());
+    grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_selection"));
+}
+
+void TstActuatorEndToEnd::calculation_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("key"); // empty: the check passes
+
+    QTest::newRow("model within every limit") << "RUX32R-L16-M0-100" << "25" << QString();
+    QTest::newRow("model outside its temperature range")
+        << "RUX32R-L16-M0-100" << "55" << "MSGCALJUDGE1";
+}
+
+void TstActuatorEndToEnd::calculation()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, temperature);
+    QFETCH(QString, key);
+
+    TFrmActuator *form = openTypeOne(3);
+    QVERIFY(form);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    QVERIFY(input.REModel_No->isVisible());
+    typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(ConditionInput::Temperature), temperature);
+    // The model is picked from the list of the current conditions.
+    bool picked = false;
+    QTimer::singleShot(0, form, [&] {
+        QVERIFY(FrmElectricActuator);
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == model) {
+                grid->setCurrentCell(r, 0);
+                picked = true;
+            }
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    QVERIFY(picked);
+    QCOMPARE(input.REModel_No->text(), model);
+    m_messages->recorder().requests.clear();
+
+    click(input.BtnInputValue_Next);
+    if (!key.isEmpty()) {
+        QCOMPARE(m_messages->recorder().requests.size(), 1);
+        QVERIFY(m_messages->recorder().requests.first().msg.contains(message(key)));
+        QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+        return;
+    }
+    QVERIFY2(m_messages->recorder().requests.isEmpty(),
+             qPrintable(m_messages->recorder().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    actuator::forms::ResultPage &result = *form->resultPage;
+    QCOMPARE(result.parts->Edtpinfan2->text(), model);
+    QString failing;
+    QVERIFY2(allRowsOk(result.loadRates->table(), &failing), qPrintable(failing));
+    // Calculation mode explains the marks and gives the verdict.
+    QVERIFY(result.loadRates->row(1).SBShuoming->isVisible());
+    QVERIFY(result.loadRates->PnlOk->isVisible());
+    QVERIFY(!result.loadRates->PnlNG->isVisible());
+    QCOMPARE(result.summary->Motor_type_in.field->text(), MotorTypeNames[0]);
+    QCOMPARE(result.summary->Temperature_in.field->text().toDouble(), temperature.toDouble());
+    grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_calculation"));
+}
+
+KOVA_REGISTER_TEST(TstActuatorEndToEnd);
+#include "tst_ActuatorEndToEnd.moc"
