@@ -39,6 +39,7 @@ private Q_SLOTS:
     void changeAfterCalculateDisablesOk();
     void limits();
     void zeroCycleRefused();
+    void limitsFollowFocus();
     void pictureAndCaption_data();
     void pictureAndCaption();
     void handsRatioToConditions_data();
@@ -145,6 +146,29 @@ void TstTFrmCalculateRatio::limits()
     dialog.CBBExit();
     QCOMPARE(m_fixture->messageKeys({"MSG0017"}), QStringList{"MSG0017"});
     QCOMPARE(m_fixture->messages().requests.first().caption, dialog.LblB->text());
+}
+
+// The limits are set when the engineer enters a field, and the range is checked on leaving.
+void TstTFrmCalculateRatio::limitsFollowFocus()
+{
+    TFrmCalculateRatio dialog(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.CBB->setEditText(QStringLiteral("40"));
+    dialog.CBA->setFocus();
+    QTRY_VERIFY(dialog.CBA->hasFocus());
+    QCOMPARE(BaseClass->UnitManage->FindPara(1, 150)->Pops.at(0).InputMax, 40.0);
+    dialog.CBA->setEditText(QStringLiteral("45"));
+    m_fixture->messages().requests.clear();
+    dialog.CBB->setFocus();
+    QTRY_COMPARE(m_fixture->messageKeys({"MSG0017"}), QStringList{"MSG0017"});
+    QCOMPARE(m_fixture->messages().requests.first().caption, dialog.LblA->text());
+    // The range message puts the focus back on A; a value within B may leave.
+    QTRY_VERIFY(dialog.CBA->hasFocus());
+    dialog.CBA->setEditText(QStringLiteral("30"));
+    dialog.CBB->setFocus();
+    QTRY_VERIFY(dialog.CBB->hasFocus());
+    QCOMPARE(BaseClass->UnitManage->FindPara(1, 160)->Pops.at(0).InputMin, 30.0);
 }
 
 // A cycle time of 0 gives no ratio: the range message of B, and OK stays off.
