@@ -15,7 +15,9 @@
 #include "Globals.h"
 #include "TBaseClass.h"
 #include "skin/TSkinButton.h"
+#include "language/HintHook.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void doubleClicksChooseAndOpen();
     void unknownPairKeepsType();
     void fixedTexts();
+    void pictureHints();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -293,6 +296,29 @@ void TstTFrmActuator::fixedTexts()
                                  QStringLiteral("RUBKDG"), QStringLiteral("RUBKO"),
                                  QStringLiteral("RUBO6")}));
     QCOMPARE(controllers->currentIndex(), 0);
+}
+
+// Every picture of the type and mounting choice, and the candidate grid, show their hint in
+// the main window's hint line.
+void TstTFrmActuator::pictureHints()
+{
+    using actuator::forms::itemText;
+    auto form = m_fixture->openForm(0);
+    const QString typeHint = itemText(QStringLiteral("ImageType1.Hint"));
+    const QString mountingHint = itemText(QStringLiteral("Image_Actuator_MS_1.Hint"));
+    QVERIFY(!typeHint.isEmpty() && !mountingHint.isEmpty());
+    QList<PictureButton *> typePictures = form->groupPage->groupPictures;
+    typePictures << form->typePage->pictures();
+    QCOMPARE(typePictures.size(), 7 + 29);
+    for (PictureButton *picture : typePictures) {
+        QCOMPARE(picture->toolTip(), typeHint);
+        QVERIFY2(ui::hasHintHandler(picture), qPrintable(picture->objectName()));
+    }
+    for (PictureButton *picture : form->inputPage->mountingPictures) {
+        QCOMPARE(picture->toolTip(), mountingHint);
+        QVERIFY2(ui::hasHintHandler(picture), qPrintable(picture->objectName()));
+    }
+    QVERIFY(ui::hasHintHandler(form->candidatePage->SGSeries));
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuator);
