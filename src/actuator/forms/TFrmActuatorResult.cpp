@@ -131,8 +131,9 @@ void TFrmActuator::SBCalculateClick()
                                    explanation);
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
-    if (!m_search->NoticeItem.isEmpty())
-        page.loadRates->LblNotice->setText(itemText(m_search->NoticeItem));
+    // Every chain empties the notice before it judges, so a check without one shows none.
+    page.loadRates->LblNotice->setText(
+        m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem));
     page.loadRates->setMarksVisible(ToolType == 3);
     page.loadRates->ShowOverallMark(ToolType == 3);
     actuator::PickedController picked{PickedControllerNo, PickedComponent, PickedControllerPhoto};
