@@ -5,5 +5,7 @@ list(APPEND TST_ACTUATOR_FORMS_SOURCES
     actuator_forms/tst_TFrmActuator.cpp
     actuator_forms/tst_TFrmCalculateRatio.cpp
     actuator_forms/tst_TFrmElectricActuator.cpp
+    actuator_forms/tst_SystemPictureChoice.cpp
+    actuator_forms/tst_TFrmStyleImg_Actuator.cpp
     ui/ScreenGrab.cpp ui/ScreenGrab.h
 )

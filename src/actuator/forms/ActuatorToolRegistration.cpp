@@ -3,6 +3,7 @@
 #include "TFrmActuator.h"
 #include "TFrmCalculateRatio.h"
 #include "TFrmElectricActuator.h"
+#include "TFrmStyleImg_Actuator.h"
 
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -16,6 +17,7 @@ void registerActuatorTool()
     ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator);
     ui::registerToolDialog(FrmCalculateRatio);
     ui::registerToolDialog(FrmElectricActuator);
+    ui::registerToolDialog(FrmStyleImg_Actuator);
     // The hidden tool form stays until the main window frees it with the next tool.
     TFrmActuator::setReturnToMainPage([] {
         if (FrmMainShell)

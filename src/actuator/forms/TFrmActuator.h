@@ -83,6 +83,7 @@ public:
     void SBCalculateClick();
     void SBillustrateClick();
     void sbChangeClick();
+    void sbSilSelectClick();
 
     // Operations of the design.
     void FillInputValue();

@@ -1,5 +1,5 @@
-// The dialogs the condition page opens: the duty-ratio dialog and, in calculation mode, the
-// model-number picker.
+// The dialogs the tool opens: from the condition page the duty-ratio dialog and, in
+// calculation mode, the model-number picker; from the result page the system picture.
 #include "TFrmActuator.h"
 
 #include "Globals.h"
@@ -9,12 +9,15 @@
 #include "PartNumbers.h"
 #include "TFrmCalculateRatio.h"
 #include "TFrmElectricActuator.h"
+#include "TFrmStyleImg_Actuator.h"
 
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace actuator::forms;
@@ -64,4 +67,19 @@ void TFrmActuator::SBModel_NoClick()
     }
     delete FrmElectricActuator.data();
     FrmElectricActuator = nullptr;
+}
+
+void TFrmActuator::sbSilSelectClick()
+{
+    if (!FrmStyleImg_Actuator)
+        FrmStyleImg_Actuator = new TFrmStyleImg_Actuator(this);
+    QFont hintFont = FrmStyleImg_Actuator->labHint->font();
+    hintFont.setFamily(font().family());
+    FrmStyleImg_Actuator->labHint->setFont(hintFont);
+    // Exceptions never cross the event loop; the guard frees the dialog on every way out.
+    const auto release = qScopeGuard([] {
+        delete FrmStyleImg_Actuator.data();
+        FrmStyleImg_Actuator = nullptr;
+    });
+    FrmStyleImg_Actuator->exec();
 }

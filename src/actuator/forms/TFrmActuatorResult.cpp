@@ -40,6 +40,7 @@ void TFrmActuator::wireResultPage()
     connect(page.parts, &ResultPartsPanel::changeControllerClicked, this, [this] { sbChangeClick(); });
     connect(page.SkbReturn, &TSkinButton::clicked, this, [this] { SkbReturnClick(); });
     connect(page.SkbCancel, &TSkinButton::clicked, this, [this] { cancelClick(); });
+    connect(page.sbSilSelect, &TSkinButton::clicked, this, [this] { sbSilSelectClick(); });
 }
 
 void TFrmActuator::PrepareResultInputs()

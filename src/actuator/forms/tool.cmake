@@ -14,6 +14,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ResultPage.cpp ResultPage.h
     ResultPageShow.cpp
     SelectionFrame.cpp SelectionFrame.h
+    SystemPictureChoice.cpp SystemPictureChoice.h
     TFrmActuator.cpp TFrmActuator.h
     TFrmActuatorDialogs.cpp
     TFrmActuatorInput.cpp
@@ -22,5 +23,6 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     TFrmActuatorSearch.cpp
     TFrmCalculateRatio.cpp TFrmCalculateRatio.h
     TFrmElectricActuator.cpp TFrmElectricActuator.h
+    TFrmStyleImg_Actuator.cpp TFrmStyleImg_Actuator.h
     TypeSelectionPages.cpp TypeSelectionPages.h
 )
