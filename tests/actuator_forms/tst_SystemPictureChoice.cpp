@@ -32,7 +32,8 @@ void TstSystemPictureChoice::choice_data()
         << 4 << "RUBO6.jpg" << "RUX-RUBK6-RUBO6-RUBK1_";
     QTest::newRow("rod type, network controller") << 11 << "RUBKO.jpg" << "RUX-RUBKO_";
     QTest::newRow("table type, DIN-rail controller is shared") << 3 << "RUBKDG.jpg" << "RU-RUBKDG_";
-    QTest::newRow("slider type, DIN-rail controller is its own") << 2 << "RUBKDG.jpg" << "RUT-RUBKDG_";
+    QTest::newRow("slider type, DIN-rail controller is its own")
+        << 2 << "RUBKDG.jpg" << "RUT-RUBKDG_";
     QTest::newRow("slider type 24") << 24 << "RUBKO.jpg" << "RUT-RUBKO_";
     QTest::newRow("table type 22") << 22 << "RUBO6.jpg" << "RUN-RUBK6-RUBO6-RUBK1_";
     QTest::newRow("servo rod type") << 19 << "RUBNB.jpg" << "RUX-RUBNB_";

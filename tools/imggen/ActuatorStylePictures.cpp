@@ -25,14 +25,16 @@ struct Configuration
     bool teachingBox;
 };
 
+constexpr char kThreeCodes[] = "RUBK6 / RUBO6 / RUBK1";
+
 // The shared picture of the DIN-rail controller comes with the rotary and gripper pictures.
 const Configuration kConfigurations[] = {
-    {"RUX-RUBK6-RUBO6-RUBK1_", Family::Rod, ControllerKind::Standard, "RUBK6 / RUBO6 / RUBK1", false, true},
+    {"RUX-RUBK6-RUBO6-RUBK1_", Family::Rod, ControllerKind::Standard, kThreeCodes, false, true},
     {"RUX-RUBKO_", Family::Rod, ControllerKind::Network, "RUBKO", true, true},
-    {"RUT-RUBK6-RUBO6-RUBK1_", Family::Slider, ControllerKind::Standard, "RUBK6 / RUBO6 / RUBK1", false, true},
+    {"RUT-RUBK6-RUBO6-RUBK1_", Family::Slider, ControllerKind::Standard, kThreeCodes, false, true},
     {"RUT-RUBKO_", Family::Slider, ControllerKind::Network, "RUBKO", true, true},
     {"RUT-RUBKDG_", Family::Slider, ControllerKind::DinRail, "RUBKDG", false, false},
-    {"RUN-RUBK6-RUBO6-RUBK1_", Family::Table, ControllerKind::Standard, "RUBK6 / RUBO6 / RUBK1", false, true},
+    {"RUN-RUBK6-RUBO6-RUBK1_", Family::Table, ControllerKind::Standard, kThreeCodes, false, true},
     {"RUN-RUBKO_", Family::Table, ControllerKind::Network, "RUBKO", true, true},
     {"RUX-RUBNO_", Family::RodServo, ControllerKind::Standard, "RUBNO", false, true},
     {"RUX-RUBNI_", Family::RodServo, ControllerKind::Network, "RUBNI", true, true},
