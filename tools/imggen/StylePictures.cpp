@@ -44,7 +44,7 @@ struct StyleTexts
 const StyleTexts kTexts[] = {
     {QStringLiteral("English"), QStringLiteral("System configuration"),
      QStringLiteral("Electric gripper"), QStringLiteral("Rotary table"),
-     QStringLiteral("Electric gripper or rotary table"), QStringLiteral("or"),
+     QStringLiteral("Electric drive"), QStringLiteral("or"),
      QStringLiteral("%1 with controller %2"), QStringLiteral("Controller %1"),
      QStringLiteral("Motor and encoder cable"), QStringLiteral("Communication cable (USB)"),
      QStringLiteral("Setup software on a PC"), QStringLiteral("Teaching box"),
