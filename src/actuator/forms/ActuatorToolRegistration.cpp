@@ -1,5 +1,6 @@
 #include "ActuatorToolRegistration.h"
 
+#include "ActuatorHistory.h"
 #include "TFrmActuator.h"
 #include "TFrmCalculateRatio.h"
 #include "TFrmElectricActuator.h"
@@ -16,6 +17,7 @@ void registerActuatorTool()
     ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator);
     ui::registerToolDialog(FrmCalculateRatio);
     ui::registerToolDialog(FrmElectricActuator);
+    installActuatorHistoryReplay();
     // The hidden tool form stays until the main window frees it with the next tool.
     TFrmActuator::setReturnToMainPage([] {
         if (FrmMainShell)

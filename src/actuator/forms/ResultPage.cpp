@@ -151,9 +151,9 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     placeBarButtons(frame.buttons, {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel});
     for (TSkinButton *b : {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel})
         components.add(b);
-    // Printing, saving the selection and the system picture are not in this version: the
-    // buttons keep their place but cannot be pressed, so nothing seems to happen silently.
-    for (TSkinButton *b : {SkbPrint, SkbSave, sbSilSelect})
+    // Printing and the system picture are not in this version: the buttons keep their place
+    // but cannot be pressed, so nothing seems to happen silently.
+    for (TSkinButton *b : {SkbPrint, sbSilSelect})
         b->setEnabled(false);
 }
 
