@@ -92,6 +92,8 @@ private Q_SLOTS:
     void restoresResultPage();
     void overwrite_data();
     void overwrite();
+    void damagedFile_data();
+    void damagedFile();
 
 private:
     // A tool on the result page of a type-1 search (24 V supply); in selection mode the
@@ -275,6 +277,72 @@ void TstActuatorHistory::overwrite()
     QVERIFY(restored);
     QCOMPARE(restored->currentPage(), int(TFrmActuator::SelResult));
     QCOMPARE(restored->search().ResultModelNo, replaced ? secondModel : firstModel);
+}
+
+void TstActuatorHistory::damagedFile_data()
+{
+    QTest::addColumn<quint8>("toolType");
+    QTest::addColumn<QStringList>("lines"); // replaced lines, "key=value"
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("unknown picture names")
+        << quint8(0)
+        << QStringList{"SelType1ImageName=ImageType99", "SelType2ImageName=ImageType9_9",
+                       "Image_Actuator_MSName=Image_Actuator_MS_9"}
+        << int(TFrmActuator::SelResult) << 0;
+    QTest::newRow("grid row beyond the candidates")
+        << quint8(0) << QStringList{"SGSeries.Row=999"} << int(TFrmActuator::SelResult) << 0;
+    QTest::newRow("no number in a number line")
+        << quint8(0) << QStringList{"SGSeries.Row=many", "TypeId=x", "SelType2ID=?"}
+        << int(TFrmActuator::SelResult) << 0;
+    QTest::newRow("calculation, model no longer there")
+        << quint8(3) << QStringList{"REModel_No.Text=NO-SUCH-MODEL", "ResultModelID=-5"}
+        << int(TFrmActuator::InputValuePage) << 1;
+}
+
+// A file that names what the form or the catalogue no longer has never breaks the restore:
+// the replay takes what it can and stops on the page a stopped search leaves.
+void TstActuatorHistory::damagedFile()
+{
+    QFETCH(quint8, toolType);
+    QFETCH(QStringList, lines);
+    QFETCH(int, page);
+    QFETCH(int, messages);
+    const QString path = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+    {
+        auto form = resultForm(toolType, false, 2);
+        save(*form, path);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList plain =
+        QString::fromUtf8(core::history::unscrambled(file.readAll())).split(QStringLiteral("\r\n"));
+    file.close();
+    for (const QString &replaced : lines) {
+        const QString key = replaced.section(QLatin1Char('='), 0, 0) + QLatin1Char('=');
+        bool found = false;
+        for (QString &line : plain) {
+            if (line.startsWith(key)) {
+                line = replaced;
+                found = true;
+            }
+        }
+        QVERIFY2(found, qPrintable(key));
+    }
+    QFile copy(core::history::historyIniPath());
+    QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    copy.write(plain.join(QStringLiteral("\r\n")).toUtf8());
+    copy.close();
+
+    m_fixture->messages().requests.clear();
+    auto restored = m_fixture->openForm(toolType);
+    QFile::remove(core::history::historyIniPath());
+    QCOMPARE(restored->currentPage(), page);
+    QCOMPARE(m_fixture->messages().requests.size(), messages);
+    if (page == TFrmActuator::SelResult) {
+        QVERIFY(!restored->search().ResultModelNo.isEmpty());
+        QVERIFY(!restored->resultPage->inputs->RetT4->text().isEmpty());
+    }
 }
 
 KOVA_REGISTER_TEST(TstActuatorHistory);
