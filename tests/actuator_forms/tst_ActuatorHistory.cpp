@@ -5,6 +5,7 @@
 #include "CandidatePage.h"
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
+#include "PictureButton.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
@@ -98,7 +99,9 @@ private Q_SLOTS:
 private:
     // A tool on the result page of a type-1 search (24 V supply); in selection mode the
     // candidate of gridRow is taken.
-    std::unique_ptr<TFrmActuator> resultForm(quint8 toolType, bool pushing, int gridRow);
+    // mounting: the mounting picture slot clicked, -1 for the type's default.
+    std::unique_ptr<TFrmActuator> resultForm(quint8 toolType, bool pushing, int gridRow,
+                                             int mounting = -1);
     // Presses Save and answers the save dialog with path.
     void save(TFrmActuator &form, const QString &path);
     // Opens a stored file as the main window does and returns the restored tool.
@@ -127,7 +130,7 @@ void TstActuatorHistory::cleanup()
 }
 
 std::unique_ptr<TFrmActuator> TstActuatorHistory::resultForm(quint8 toolType, bool pushing,
-                                                             int gridRow)
+                                                             int gridRow, int mounting)
 {
     auto form = m_fixture->openForm(toolType);
     ActuatorFormFixture::walkToType(*form, 1);
@@ -135,6 +138,8 @@ std::unique_ptr<TFrmActuator> TstActuatorHistory::resultForm(quint8 toolType, bo
     voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     if (pushing)
         form->inputPage->RdoUse2->setChecked(true);
+    if (mounting >= 0)
+        form->Image_Actuator_MS_1Click(mounting);
     if (toolType == 3) {
         form->inputPage->REModel_No->setText(QStringLiteral("RUX32R-L16-M0-100"));
         form->search().ResultModelID = 8;
@@ -171,10 +176,12 @@ void TstActuatorHistory::restoresResultPage_data()
     QTest::addColumn<quint8>("toolType");
     QTest::addColumn<bool>("pushing");
     QTest::addColumn<int>("gridRow");
+    QTest::addColumn<int>("mounting");
     QTest::addColumn<QString>("extension");
-    QTest::newRow("selection, second candidate") << quint8(0) << false << 2 << "SEA";
-    QTest::newRow("selection, pushing use") << quint8(0) << true << 1 << "SEA";
-    QTest::newRow("calculation, named model") << quint8(3) << false << 0 << "CEA";
+    QTest::newRow("selection, second candidate") << quint8(0) << false << 2 << -1 << "SEA";
+    QTest::newRow("selection, pushing use, second mounting")
+        << quint8(0) << true << 1 << 1 << "SEA";
+    QTest::newRow("calculation, named model") << quint8(3) << false << 0 << -1 << "CEA";
 }
 
 void TstActuatorHistory::restoresResultPage()
@@ -182,12 +189,15 @@ void TstActuatorHistory::restoresResultPage()
     QFETCH(quint8, toolType);
     QFETCH(bool, pushing);
     QFETCH(int, gridRow);
+    QFETCH(int, mounting);
     QFETCH(QString, extension);
-    auto form = resultForm(toolType, pushing, gridRow);
+    auto form = resultForm(toolType, pushing, gridRow, mounting);
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     QVERIFY(form->resultPage->SkbSave->isEnabled());
     const ToolState saved = ToolState::of(*form);
     QCOMPARE(saved.pushing, pushing);
+    if (mounting >= 0)
+        QCOMPARE(saved.mounting, form->inputPage->mountingPictures.at(mounting)->objectName());
     QVERIFY(!saved.modelNo.isEmpty());
     QVERIFY(!saved.result.isEmpty());
 
