@@ -4,6 +4,7 @@ kova_add_test(tst_app_actuator GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         app/tst_ActuatorEndToEnd.cpp
+        app/tst_ActuatorHistoryEndToEnd.cpp
     LIBS app_startup)
 target_include_directories(tst_app_actuator PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 set_tests_properties(tst_app_actuator PROPERTIES ENVIRONMENT

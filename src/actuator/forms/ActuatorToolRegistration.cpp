@@ -1,5 +1,6 @@
 #include "ActuatorToolRegistration.h"
 
+#include "ActuatorHistory.h"
 #include "TFrmActuator.h"
 #include "TFrmCalculateRatio.h"
 #include "TFrmElectricActuator.h"
@@ -18,6 +19,7 @@ void registerActuatorTool()
     ui::registerToolDialog(FrmCalculateRatio);
     ui::registerToolDialog(FrmElectricActuator);
     ui::registerToolDialog(FrmStyleImg_Actuator);
+    installActuatorHistoryReplay();
     // The hidden tool form stays until the main window frees it with the next tool.
     TFrmActuator::setReturnToMainPage([] {
         if (FrmMainShell)

@@ -20,6 +20,7 @@ class QFrame;
 class QStackedWidget;
 
 namespace actuator::forms {
+class ActuatorHistory;
 class CandidatePage;
 class ConditionPage;
 class GroupPage;
@@ -132,6 +133,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    friend class actuator::forms::ActuatorHistory; // the history replay runs the page set-up
+
     void buildPages();
     void wireTypePages();
     void wireInputPage();

@@ -2,6 +2,8 @@
 // display of its result.
 #include "TFrmActuator.h"
 
+#include "ActuatorHistory.h"
+
 #include "Globals.h"
 
 #include "ActuatorLookups.h"
@@ -39,6 +41,8 @@ void TFrmActuator::wireResultPage()
     connect(page.SBillustrate, &TSkinButton::clicked, this, [this] { SBillustrateClick(); });
     connect(page.parts, &ResultPartsPanel::changeControllerClicked, this, [this] { sbChangeClick(); });
     connect(page.SkbReturn, &TSkinButton::clicked, this, [this] { SkbReturnClick(); });
+    connect(page.SkbSave, &TSkinButton::clicked, this,
+            [this] { ActuatorHistory::SkbSaveClick(*this); });
     connect(page.SkbCancel, &TSkinButton::clicked, this, [this] { cancelClick(); });
     connect(page.sbSilSelect, &TSkinButton::clicked, this, [this] { sbSilSelectClick(); });
 }

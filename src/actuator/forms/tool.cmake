@@ -1,5 +1,6 @@
 # The tool form, the type, condition and candidate pages, and their dialogs.
 list(APPEND ACTUATOR_FORMS_SOURCES
+    ActuatorHistory.cpp ActuatorHistory.h
     ActuatorTexts.cpp ActuatorTexts.h
     ActuatorToolRegistration.cpp ActuatorToolRegistration.h
     CandidatePage.cpp CandidatePage.h

@@ -1,0 +1,211 @@
+#include "ActuatorHistory.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "PictureButton.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "TFrmActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "ActuatorTypeTable.h"
+#include "ComponentList.h"
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "HistoryReader.h"
+#include "TBaseClass.h"
+#include "history/TSaveHistoryDlg.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace actuator::forms {
+
+namespace {
+
+const QString section = QStringLiteral("FrmActuator");
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+// Sets a radio button from its stored "Checked" line; checking it runs its handler.
+void restoreChecked(const core::history::HistoryReader &reader, QRadioButton *button)
+{
+    const bool on = reader.readString(section, button->objectName() + QStringLiteral(".Checked"),
+                                      QStringLiteral("True"))
+                    == QStringLiteral("True");
+    button->setChecked(on);
+}
+
+// Selects a stored list index and runs the list's change handler once, whether or not the
+// index changed. An index the rebuilt list does not have keeps the list's own choice.
+template <typename Handler>
+void restoreIndex(const core::history::HistoryReader &reader, QComboBox *combo, Handler handler)
+{
+    const int index =
+        reader.readInteger(section, combo->objectName() + QStringLiteral(".ItemIndex"), 0);
+    if (index >= 0 && index < combo->count()) {
+        const QSignalBlocker block(combo);
+        combo->setCurrentIndex(index);
+    }
+    handler();
+}
+
+} // namespace
+
+QString ActuatorHistory::extension()
+{
+    return ToolType == 3 ? QStringLiteral("CEA") : QStringLiteral("SEA");
+}
+
+core::history::HistoryKeys ActuatorHistory::toolKeys(TFrmActuator &form)
+{
+    const StringGrid *grid = form.candidatePage->SGSeries;
+    return {
+        {QStringLiteral("TypeId"), number(form.InputValue().TypeID)},
+        {QStringLiteral("SelType1ImageName"), form.SelType1ImageName},
+        {QStringLiteral("SelType2ImageName"), form.SelType2ImageName},
+        {QStringLiteral("SelType1ID"), number(form.SelType1ID)},
+        {QStringLiteral("SelType2ID"), number(form.SelType2ID)},
+        {QStringLiteral("Image_Actuator_MSName"), form.Image_Actuator_MSName},
+        {QStringLiteral("SGSeries.Row"), number(qMax(grid->currentRow(), 0))},
+        {QStringLiteral("ResultModelID"), number(form.search().ResultModelID)},
+        {QStringLiteral("ResultModelNo"), form.search().ResultModelNo},
+    };
+}
+
+void ActuatorHistory::SkbSaveClick(TFrmActuator &form)
+{
+    // The tool's keys go into the same write as the control states: a declined overwrite or
+    // a failed write leaves the old file whole, and a second save never doubles the keys.
+    SaveHistoryDlg = std::make_unique<TSaveHistoryDlg>(extension(), QList<ComponentOwner *>{&form},
+                                                       toolKeys(form));
+}
+
+void ActuatorHistory::replay(TFrmActuator &form)
+{
+    const core::history::HistoryReader reader(core::history::historyIniPath());
+    if (!reader.exists())
+        return;
+    TInputValue &in = form.InputValue();
+    actuator::ActuatorSearch &search = form.search();
+
+    in.TypeID = quint8(reader.readInteger(section, QStringLiteral("TypeId"), 1));
+    form.showTypeDescription();
+    form.ApplyControllerTexts(in.TypeID);
+    search.ResultModelID = reader.readInteger(section, QStringLiteral("ResultModelID"), 0);
+    search.ResultModelNo = reader.readString(section, QStringLiteral("ResultModelNo"), QString());
+
+    // The group picture, then page 1.
+    form.SelType1ImageName =
+        reader.readString(section, QStringLiteral("SelType1ImageName"), QStringLiteral("ImageType1"));
+    form.SelType1ID = reader.readInteger(section, QStringLiteral("SelType1ID"), 1);
+    int group = form.SelType1ID;
+    for (PictureButton *picture : form.groupPage->groupPictures) {
+        if (picture->objectName() == form.SelType1ImageName)
+            group = tagOf(picture);
+    }
+    form.ImageType1Click(group);
+    form.BtnSelType1_NextClick();
+
+    // The type picture, then the condition page set up for its type.
+    form.SelType2ID = reader.readInteger(section, QStringLiteral("SelType2ID"), 1);
+    form.SelType2ImageName = reader.readString(section, QStringLiteral("SelType2ImageName"),
+                                               QStringLiteral("ImageType1_1"));
+    for (const actuator::TypePicture &type : actuator::typePictures()) {
+        const PictureButton *picture = form.typePage->picture(type.group, type.tag);
+        if (picture && picture->objectName() == form.SelType2ImageName)
+            form.ImageType1_1Click(type.group, type.tag);
+    }
+    form.BtnSelType2_NextClick();
+
+    // Setting up the page refilled the supply voltages with the type's default chosen; the
+    // search must run for the voltage that was saved.
+    ConditionPage &input = *form.inputPage;
+    const int voltage = input.CBVoltage->findText(
+        reader.readString(section, QStringLiteral("CBVoltage.Text"), QString()));
+    if (voltage >= 0) {
+        const QSignalBlocker block(input.CBVoltage);
+        input.CBVoltage->setCurrentIndex(voltage);
+    }
+    restoreChecked(reader, input.RdoIn);
+    restoreChecked(reader, input.RdoNo);
+    for (QRadioButton *guide : {input.RdoIn, input.RdoNo}) {
+        if (guide->isChecked())
+            form.RdoUse1Click();
+    }
+    for (QRadioButton *use : {input.RdoUse1, input.RdoUse2, input.RdoUse3})
+        restoreChecked(reader, use);
+    if (input.RdoUse1->isChecked())
+        form.RdoUse1Click();
+    if (input.RdoUse2->isChecked())
+        form.RdoUse1Click();
+    if (input.RdoUse3->isChecked())
+        form.RdoUse3Click();
+
+    const QString mounting = reader.readString(section, QStringLiteral("Image_Actuator_MSName"),
+                                               QStringLiteral("Image_Actuator_MS_1"));
+    for (PictureButton *picture : input.mountingPictures) {
+        if (picture->objectName() == mounting)
+            form.Image_Actuator_MS_1Click(tagOf(picture));
+    }
+
+    // The stroke list was refilled: its text and value as they were saved.
+    QComboBox *stroke = input.combo(ConditionInput::Stroke);
+    {
+        const QSignalBlocker block(stroke);
+        stroke->setEditText(reader.readString(section, QStringLiteral("CBStroke.Text"),
+                                              QStringLiteral("0")));
+    }
+    form.StrokeText = stroke->currentText();
+    input.unitButton(ConditionInput::Stroke)->CurNum =
+        reader.readFloat(section, QStringLiteral("SBStroke.CurNum"), 0);
+    input.REModel_No->setText(
+        reader.readString(section, QStringLiteral("REModel_No.Text"), QString()));
+
+    form.BtnInputValue_NextClick();
+    const int searched = ToolType == 3 ? TFrmActuator::SelResult : TFrmActuator::SelActuator;
+    if (form.currentPage() != searched)
+        return; // the search stopped with its message; the engineer goes on from there
+
+    CandidatePage &candidates = *form.candidatePage;
+    restoreIndex(reader, candidates.CBMotor_type, [&form] { form.CBMotor_typeChange(); });
+    restoreIndex(reader, candidates.CBController_2_24, [&form] { form.CBMotor_typeChange(); });
+    restoreChecked(reader, candidates.RbGuide0);
+    restoreChecked(reader, candidates.RbGuide1);
+    for (QRadioButton *guide : {candidates.RbGuide0, candidates.RbGuide1}) {
+        if (guide->isChecked())
+            form.CBMotor_typeChange();
+    }
+
+    StringGrid *grid = candidates.SGSeries;
+    const int row = reader.readInteger(section, QStringLiteral("SGSeries.Row"), 0);
+    if (row >= grid->fixedRows() && row < grid->rowCount()) {
+        grid->selectRow(row);
+        grid->setCurrentCell(row, 0);
+    }
+    form.BtnSelActuator_NextClick();
+    if (form.currentPage() != TFrmActuator::SelResult)
+        return;
+
+    BaseClass->OpenQuery(QStringLiteral("Select * From Actuator where Model_No = ? AND ID=?"),
+                         QString(), {search.ResultModelNo, search.ResultModelID});
+
+    ResultPartsPanel &parts = *form.resultPage->parts;
+    for (QLineEdit *edit : {parts.Edtpinfan1, parts.Edtpinfan2, parts.Edtpinfan3})
+        edit->setText(reader.readString(section, edit->objectName() + QStringLiteral(".Text"),
+                                        QString()));
+}
+
+void installActuatorHistoryReplay()
+{
+    TFrmActuator::setHistoryReplay([](TFrmActuator &form) { ActuatorHistory::replay(form); });
+}
+
+} // namespace actuator::forms

@@ -1,0 +1,130 @@
+// A selection saved from the actuator tool's result page and opened again with the main
+// window's history button, through the real start-up.
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "MessageService.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "TestRegistry.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "TFrmActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "PictureButton.h"
+#include "skin/TSkinButton.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstActuatorHistoryEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void savedSelectionOpensOnItsResult();
+
+private:
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    std::unique_ptr<app::Startup> m_startup;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace
+
+void TstActuatorHistoryEndToEnd::init()
+{
+    m_messages = std::make_unique<ScopedMessageRecorder>();
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(!dir.isEmpty());
+    core::startCommonUnit(dir);
+    ToolType = 0;
+    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
+    QCOMPARE(m_startup->start(), std::nullopt);
+    m_shell = m_startup->mainWindow();
+    m_shell->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+}
+
+void TstActuatorHistoryEndToEnd::cleanup()
+{
+    m_startup.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ui::setMainShellDialogs({});
+    m_messages.reset();
+    m_shell = nullptr;
+    ToolType = 0;
+}
+
+void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("lift.SEA"));
+    ui::ScopedFileDialogs dialogs;
+
+    click(m_shell->toolButton(0));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    QVERIFY(form);
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    click(form->inputPage->BtnInputValue_Next);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    StringGrid *grid = form->candidatePage->SGSeries;
+    const int chosen = grid->rowCount() - 1;
+    QVERIFY(chosen >= 2);
+    grid->setCurrentCell(chosen, 0);
+    const QString model = grid->cell(3, chosen);
+    click(form->candidatePage->BtnSelActuator_Next);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    const QString partNumber = form->resultPage->parts->Edtpinfan2->text();
+    const QString cycleTime = form->resultPage->inputs->RetT4->text();
+
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    QVERIFY(QFile::exists(path));
+    click(form->resultPage->SkbCancel);
+
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    QVERIFY(!QFile::exists(core::history::historyIniPath()));
+    form = FrmActuator.data();
+    QVERIFY(form);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QCOMPARE(form->inputPage->CBVoltage->currentText(), QStringLiteral("DC24V"));
+    QCOMPARE(form->search().ResultModelNo, model);
+    QCOMPARE(form->resultPage->parts->Edtpinfan2->text(), partNumber);
+    QCOMPARE(form->resultPage->inputs->RetT4->text(), cycleTime);
+    // The success message of the save, nothing else.
+    QCOMPARE(m_messages->recorder().requests.size(), 1);
+}
+
+KOVA_REGISTER_TEST(TstActuatorHistoryEndToEnd);
+#include "tst_ActuatorHistoryEndToEnd.moc"
