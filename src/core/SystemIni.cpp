@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextStream>
 
 bool DisplayAgree = true;
 int AreaProduct = 0;
@@ -124,3 +125,27 @@ bool RestoreFileTime(const QString &FileName, const QString &TimeText)
         qWarning("RestoreFileTime: cannot set the time of %s", qPrintable(FileName));
     return ok;
 }
+
+namespace core {
+
+std::optional<QString> takeInstallerLanguageLine(const QString &path)
+{
+    const QString file = normalizePath(path);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return std::nullopt;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        qWarning("installer language file %s cannot be read", qPrintable(file));
+        return std::nullopt;
+    }
+    QTextStream text(&in);
+    const QString firstLine = text.readLine();
+    text.readLine(); // the second line carries nothing the program uses
+    in.close();
+    // The file is consumed whatever it holds, so a later start does not read it again.
+    if (!QFile::remove(file))
+        qWarning("installer language file %s cannot be deleted", qPrintable(file));
+    return firstLine;
+}
+
+} // namespace core

@@ -4,6 +4,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 // The settings file System.ini (section "System") and the common globals read from it.
 
 // Key DisplayAgree: the terms-of-use screen is shown at start when true.
@@ -41,6 +43,11 @@ void startCommonUnit(const QString &programFolder);
 
 // Remembers the desktop folder in DesktopPath.
 void rememberDesktopPath();
+
+// Takes over the installer's language file at path: returns its first line (the decimal
+// language identifier) and deletes the file, so no later start reads it again. nullopt when
+// there is no such file or it cannot be read.
+std::optional<QString> takeInstallerLanguageLine(const QString &path);
 
 } // namespace core
 

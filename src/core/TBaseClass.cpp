@@ -10,9 +10,6 @@
 #include "TDM.h"
 #include "TXMLLan.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QTextStream>
 
 TBaseClass *BaseClass = nullptr;
 
@@ -161,29 +158,16 @@ void TBaseClass::CheckInstallLanguage()
     core::IniFile ini(core::systemIniPath());
     InstallLanPath = ini.readString(kSystem, QStringLiteral("InstallLanPath"), QString());
     StartNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
-    const QString path = core::normalizePath(InstallLanPath);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const std::optional<QString> firstLine = core::takeInstallerLanguageLine(InstallLanPath);
+    if (!firstLine)
         return;
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        qWarning("CheckInstallLanguage: cannot read %s", qPrintable(path));
-        return;
-    }
-    QTextStream in(&file);
-    const QString firstLine = in.readLine();
-    in.readLine(); // the second line carries nothing the program uses
-    file.close();
-    // The file is consumed whatever it holds, so a later start does not read it again.
-    if (!QFile::remove(path))
-        qWarning("CheckInstallLanguage: cannot delete %s", qPrintable(path));
     if (StartNum != 0)
         return;
 
     int id = 0;
-    if (!core::IniFile::parseInteger(firstLine, &id)) {
+    if (!core::IniFile::parseInteger(*firstLine, &id)) {
         qWarning("CheckInstallLanguage: \"%s\" is not a language identifier",
-                 qPrintable(firstLine));
+                 qPrintable(*firstLine));
         return;
     }
     const QString name = languageNameOf(id);

@@ -8,14 +8,11 @@
 #include "skin/SkinPalette.h"
 #include "skin/TSkinButton.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTextStream>
 
 QPointer<TFrmAgreement> FrmAgreement;
 
@@ -186,21 +183,13 @@ void TFrmAgreement::CheckInstallLanguage()
     core::IniFile ini(core::systemIniPath());
     InstallLanPath = ini.readString(kSystem, QStringLiteral("InstallLanPath"), QString());
     StartNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
-    const QString path = core::normalizePath(InstallLanPath);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const std::optional<QString> firstLine = core::takeInstallerLanguageLine(InstallLanPath);
+    if (!firstLine)
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    const QString firstLine = in.readLine();
-    in.readLine();
-    file.close();
-    QFile::remove(path);
     if (StartNum != 0)
         return;
     int code = 0;
-    if (!core::IniFile::parseInteger(firstLine.trimmed(), &code))
+    if (!core::IniFile::parseInteger(firstLine->trimmed(), &code))
         return;
     QString language = ini.readString(kSystem, QStringLiteral("DefaultLanguage"),
                                       QStringLiteral("English"));
