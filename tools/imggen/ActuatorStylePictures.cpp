@@ -4,14 +4,15 @@
 #include "ActuatorSketch.h"
 #include "DrawKit.h"
 #include "PictureRegistry.h"
+#include "SystemPictureKit.h"
 
 #include <QPicture>
 
-#include <vector>
 
 namespace {
 
 using namespace imggen;
+using namespace imggen::syspic;
 
 enum class Family { Rod, RodServo, Slider, SliderServo, Table, Mini, Rodless, LongSlider, Belt };
 
@@ -131,11 +132,6 @@ sketch::Look lookOf(Family f)
 
 // Where the parts sit on the 474 x 690 picture.
 const QRectF kDriveArea(70, 92, 334, 120);
-const QRectF kController(192, 262, 90, 132);
-const QRectF kLaptop(26, 286, 124, 86);
-const QRectF kTeach(382, 262, 58, 112);
-const QRectF kPower(34, 430, 136, 46);
-const QRectF kPlc(304, 424, 130, 58);
 
 // Draws the actuator fitted into the drive area; returns where its motor cable leaves.
 QPointF drawDrive(QPainter &p, Family f)
@@ -154,6 +150,11 @@ QPointF drawDrive(QPainter &p, Family f)
     return QPointF(drawn.left() + 18, drawn.bottom() - 4);
 }
 
+Peripherals peripheralsOf(const Configuration &c)
+{
+    return {c.kind, QLatin1String(c.controllerCode), c.fieldbus, c.teachingBox};
+}
+
 void drawCables(QPainter &p, const Configuration &c, const QPointF &exit)
 {
     const QPointF entry(kController.center().x() + 20, kController.top() - 8);
@@ -162,101 +163,26 @@ void drawCables(QPainter &p, const Configuration &c, const QPointF &exit)
     motor.cubicTo(exit + QPointF(0, 50), QPointF(entry.x(), 200), entry);
     drawCable(p, motor, pal::slate800(), 6);
     drawPlug(p, entry + QPointF(0, 4), 90);
-
-    QPainterPath usb;
-    usb.moveTo(kLaptop.right() - 4, kLaptop.center().y() + 24);
-    usb.cubicTo(QPointF(175, 340), QPointF(170, 300), QPointF(kController.left() - 6, 300));
-    drawCable(p, usb, pal::steel500(), 4);
-    drawPlug(p, QPointF(kController.left() - 8, 300), 0);
-
-    if (c.teachingBox) {
-        QPainterPath teach;
-        teach.moveTo(kTeach.center().x(), kTeach.bottom());
-        teach.cubicTo(QPointF(kTeach.center().x(), 410), QPointF(310, 340),
-                      QPointF(kController.right() + 6, 330));
-        drawCable(p, teach, pal::slate600(), 4);
-        drawPlug(p, QPointF(kController.right() + 8, 330), 180);
-    }
-    QPainterPath plc;
-    plc.moveTo(kController.center().x() + 14, kController.bottom());
-    plc.cubicTo(QPointF(kController.center().x() + 14, 430), QPointF(300, 440),
-                QPointF(kPlc.left(), 446));
-    drawCable(p, plc, c.fieldbus ? pal::steel700() : pal::signalGreen(), 4);
-    QPainterPath power;
-    power.moveTo(kPower.right(), kPower.center().y());
-    power.cubicTo(QPointF(200, 452), QPointF(kController.center().x() - 14, 430),
-                  QPointF(kController.center().x() - 14, kController.bottom()));
-    drawCable(p, power, pal::alert(), 4);
-}
-
-std::vector<QString> partsList(const Configuration &c, const StyleTexts &t)
-{
-    std::vector<QString> parts{familyName(c, t), t.controller.arg(QLatin1String(c.controllerCode)),
-                               t.motorCable, t.usbCable, t.software};
-    if (c.teachingBox)
-        parts.push_back(t.teachingBox);
-    parts.push_back(c.fieldbus ? t.fieldbusCable : t.ioCable);
-    parts.push_back(t.power);
-    return parts;
-}
-
-void drawPartsList(QPainter &p, const std::vector<QString> &parts, const QString &title)
-{
-    const QRectF card(20, 512, 434, 160);
-    paintCard(p, card, 8);
-    drawText(p, QRectF(36, 520, 400, 22), title, 13, pal::ink(), true,
-             Qt::AlignLeft | Qt::AlignVCenter);
-    p.fillRect(QRectF(36, 544, 402, 1), pal::slate200());
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const double col = i < 4 ? 36 : 246;
-        const double y = 556 + (i % 4) * 27;
-        drawBadge(p, QPointF(col + 9, y + 9), int(i + 1), pal::steel500());
-        drawText(p, QRectF(col + 24, y, 190, 18), parts[i], 11, pal::ink(), false,
-                 Qt::AlignLeft | Qt::AlignVCenter);
-    }
-}
-
-// Numbers at the parts of the drawing, in the order of the parts list.
-void drawBadges(QPainter &p, const Configuration &c)
-{
-    std::vector<QPointF> at{QPointF(kDriveArea.left() - 6, kDriveArea.top() + 14),
-                            QPointF(kController.right() + 14, kController.top() + 10),
-                            QPointF(262, 232), QPointF(170, 318),
-                            QPointF(kLaptop.left() + 10, kLaptop.top() - 6)};
-    if (c.teachingBox)
-        at.push_back(QPointF(kTeach.right() + 4, kTeach.top() - 4));
-    at.push_back(QPointF(286, 432));
-    at.push_back(QPointF(kPower.left() + 10, kPower.top() - 8));
-    for (size_t i = 0; i < at.size(); ++i)
-        drawBadge(p, at[i], int(i + 1), pal::amber());
+    drawPeripheralCables(p, peripheralsOf(c));
 }
 
 QImage drawConfiguration(const Configuration &c, const StyleTexts &t)
 {
-    QImage img = canvas(474, 690, pal::white());
+    QImage img = blankPicture();
     QPainter p(&img);
-    beginDrawing(p);
-    paintBackdrop(p, QRectF(0, 0, 474, 690), pal::white(), QColor(0xea, 0xef, 0xf4),
-                  QColor(60, 120, 180, 16), 18);
-    drawText(p, QRectF(22, 16, 430, 26), t.title, 19, pal::ink(), true,
-             Qt::AlignLeft | Qt::AlignVCenter);
-    drawText(p, QRectF(22, 42, 430, 20),
-             t.withController.arg(familyName(c, t), QLatin1String(c.controllerCode)), 12,
-             pal::slate600(), false, Qt::AlignLeft | Qt::AlignVCenter);
-    p.fillRect(QRectF(22, 68, 60, 3), pal::steel500());
-
+    drawHeader(p, t.title,
+               t.withController.arg(familyName(c, t), QLatin1String(c.controllerCode)));
     const QPointF exit = drawDrive(p, c.family);
     drawCables(p, c, exit);
-    drawController(p, kController, c.kind,
-                   QString::fromLatin1(c.controllerCode).section(QLatin1Char(' '), 0, 0));
-    drawLaptop(p, kLaptop);
-    if (c.teachingBox)
-        drawTeachingBox(p, kTeach);
-    drawPowerSupply(p, kPower, isServo(c.family) ? QStringLiteral("AC 200 V")
-                                                 : QStringLiteral("24 V DC"));
-    drawPlc(p, kPlc, t.plc);
-    drawBadges(p, c);
-    drawPartsList(p, partsList(c, t), t.listTitle);
+    const Peripherals around = peripheralsOf(c);
+    drawPeripherals(p, around,
+                    isServo(c.family) ? QStringLiteral("AC 200 V") : QStringLiteral("24 V DC"),
+                    t.plc);
+    drawBadges(p, around, QPointF(kDriveArea.left() - 6, kDriveArea.top() + 14),
+               QPointF(262, 232));
+    const PartTexts parts{t.controller, t.motorCable, t.usbCable, t.software,
+                          t.teachingBox, t.ioCable, t.fieldbusCable, t.power};
+    drawPartsList(p, partsList(familyName(c, t), around, parts), t.listTitle);
     return img;
 }
 

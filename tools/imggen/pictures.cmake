@@ -6,6 +6,7 @@ list(APPEND IMGGEN_SOURCES
     ProductArt.cpp
     SplashPicture.cpp
     StylePictures.cpp
+    SystemPictureKit.cpp SystemPictureKit.h
     ActuatorStylePictures.cpp
     SketchKit.cpp SketchKit.h
     ActuatorSketch.cpp ActuatorSketch.h
