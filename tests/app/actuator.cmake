@@ -3,6 +3,7 @@
 kova_add_test(tst_app_actuator GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
+        ui/RunningProgram.cpp ui/RunningProgram.h
         app/tst_ActuatorEndToEnd.cpp
         app/tst_ActuatorHistoryEndToEnd.cpp
     LIBS app_startup)

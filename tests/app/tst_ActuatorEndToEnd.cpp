@@ -7,6 +7,7 @@
 #include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
+#include "RunningProgram.h"
 #include "TestRegistry.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
@@ -56,8 +57,7 @@ private:
     TFrmActuator *openTypeOne(int toolType);
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
 
-    std::unique_ptr<ScopedMessageRecorder> m_messages;
-    std::unique_ptr<app::Startup> m_startup;
+    RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
 };
 
@@ -114,26 +114,14 @@ bool allRowsOk(const actuator::LoadRateTable &table, QString *failing)
 
 void TstActuatorEndToEnd::init()
 {
-    m_messages = std::make_unique<ScopedMessageRecorder>();
-    const QString dir = kovatest::buildProgramDir();
-    QVERIFY(!dir.isEmpty());
-    core::startCommonUnit(dir);
-    ToolType = 0;
-    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
-    QCOMPARE(m_startup->start(), std::nullopt);
-    m_shell = m_startup->mainWindow();
-    m_shell->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
 }
 
 void TstActuatorEndToEnd::cleanup()
 {
-    m_startup.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::setMainShellDialogs({});
-    m_messages.reset();
+    m_program.stop();
     m_shell = nullptr;
-    ToolType = 0;
 }
 
 TFrmActuator *TstActuatorEndToEnd::openTypeOne(int toolType)
@@ -163,12 +151,12 @@ void TstActuatorEndToEnd::selectionFromTheMainWindow()
     typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
     typeCondition(input.combo(ConditionInput::M), QStringLiteral("2"));
     typeCondition(input.combo(ConditionInput::V), QStringLiteral("200"));
-    QVERIFY2(m_messages->recorder().requests.isEmpty(),
-             qPrintable(m_messages->recorder().requests.value(0).msg));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
 
     click(input.BtnInputValue_Next);
-    QVERIFY2(m_messages->recorder().requests.isEmpty(),
-             qPrintable(m_messages->recorder().requests.value(0).msg));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
     StringGrid *grid = form->candidatePage->SGSeries;
     QVERIFY(grid->rowCount() >= 3);
@@ -203,7 +191,7 @@ void TstActuatorEndToEnd::selectionFromTheMainWindow()
     QCOMPARE(result.summary->m_in.field->text().toDouble(), 2.0);
     QCOMPARE(result.summary->V_in.field->text().toDouble(), 200.0);
     QCOMPARE(result.summary->Motor_type_in.field->text(), motorType);
-    QVERIFY(m_messages->recorder().requests.isEmpty());
+    QVERIFY(m_program.messages->recorder().requests.isEmpty());
     grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_selection"));
 }
 
@@ -246,17 +234,17 @@ void TstActuatorEndToEnd::calculation()
     click(input.SBModel_No);
     QVERIFY(picked);
     QCOMPARE(input.REModel_No->text(), model);
-    m_messages->recorder().requests.clear();
+    m_program.messages->recorder().requests.clear();
 
     click(input.BtnInputValue_Next);
     if (!key.isEmpty()) {
-        QCOMPARE(m_messages->recorder().requests.size(), 1);
-        QVERIFY(m_messages->recorder().requests.first().msg.contains(message(key)));
+        QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+        QVERIFY(m_program.messages->recorder().requests.first().msg.contains(message(key)));
         QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
         return;
     }
-    QVERIFY2(m_messages->recorder().requests.isEmpty(),
-             qPrintable(m_messages->recorder().requests.value(0).msg));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     actuator::forms::ResultPage &result = *form->resultPage;
     QCOMPARE(result.parts->Edtpinfan2->text(), model);

@@ -5,6 +5,7 @@
 #include "MessageService.h"
 #include "Startup.h"
 #include "SystemIni.h"
+#include "RunningProgram.h"
 #include "TestRegistry.h"
 #include "history/ScriptedFileDialogs.h"
 #include "mainwindow/MainShellServices.h"
@@ -37,8 +38,7 @@ private Q_SLOTS:
     void savedSelectionOpensOnItsResult();
 
 private:
-    std::unique_ptr<ScopedMessageRecorder> m_messages;
-    std::unique_ptr<app::Startup> m_startup;
+    RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
 };
 
@@ -55,26 +55,14 @@ void click(QWidget *widget)
 
 void TstActuatorHistoryEndToEnd::init()
 {
-    m_messages = std::make_unique<ScopedMessageRecorder>();
-    const QString dir = kovatest::buildProgramDir();
-    QVERIFY(!dir.isEmpty());
-    core::startCommonUnit(dir);
-    ToolType = 0;
-    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
-    QCOMPARE(m_startup->start(), std::nullopt);
-    m_shell = m_startup->mainWindow();
-    m_shell->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
 }
 
 void TstActuatorHistoryEndToEnd::cleanup()
 {
-    m_startup.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ui::setMainShellDialogs({});
-    m_messages.reset();
+    m_program.stop();
     m_shell = nullptr;
-    ToolType = 0;
 }
 
 void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
@@ -123,7 +111,7 @@ void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
     QCOMPARE(form->resultPage->parts->Edtpinfan2->text(), partNumber);
     QCOMPARE(form->resultPage->inputs->RetT4->text(), cycleTime);
     // The success message of the save, nothing else.
-    QCOMPARE(m_messages->recorder().requests.size(), 1);
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1);
 }
 
 KOVA_REGISTER_TEST(TstActuatorHistoryEndToEnd);

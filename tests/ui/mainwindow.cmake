@@ -9,6 +9,7 @@ list(APPEND TST_UI_SOURCES
 kova_add_test(tst_app GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
+        ui/RunningProgram.cpp ui/RunningProgram.h
         ui/tst_NeighbourForms.cpp
         ui/tst_Startup.cpp
         ui/tst_TFrmMainShell.cpp

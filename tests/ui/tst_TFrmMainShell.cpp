@@ -11,6 +11,7 @@
 #include "TFrmRotary.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
+#include "RunningProgram.h"
 #include "TestRegistry.h"
 #include "forms/TFrmStyleImg.h"
 #include "history/ScriptedFileDialogs.h"
@@ -60,8 +61,7 @@ private:
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
     void openTool(int toolType);
 
-    std::unique_ptr<ScopedMessageRecorder> m_messages;
-    std::unique_ptr<app::Startup> m_startup;
+    RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
     QString m_dir;
 };
@@ -83,26 +83,15 @@ void flushDeletes()
 
 void TstTFrmMainShell::init()
 {
-    m_messages = std::make_unique<ScopedMessageRecorder>();
-    m_dir = kovatest::buildProgramDir();
-    QVERIFY(!m_dir.isEmpty());
-    core::startCommonUnit(m_dir);
-    ToolType = 0;
-    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
-    QCOMPARE(m_startup->start(), std::nullopt);
-    m_shell = m_startup->mainWindow();
-    m_shell->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+    m_dir = m_program.dir;
 }
 
 void TstTFrmMainShell::cleanup()
 {
-    m_startup.reset();
-    flushDeletes();
-    ui::setMainShellDialogs({});
-    m_messages.reset();
+    m_program.stop();
     m_shell = nullptr;
-    ToolType = 0;
 }
 
 void TstTFrmMainShell::openTool(int toolType)
@@ -251,14 +240,14 @@ void TstTFrmMainShell::historyOpen()
     QCOMPARE(dialogs->requests.first().Filters, QStringList{QStringLiteral("SER(*.SER *.ser)")});
     QCOMPARE(dialogs->requests.first().InitialDir, DesktopPath);
     if (messageKey.isEmpty()) {
-        QVERIFY(m_messages->recorder().requests.isEmpty());
+        QVERIFY(m_program.messages->recorder().requests.isEmpty());
     } else {
-        QCOMPARE(m_messages->recorder().requests.size(), 1);
+        QCOMPARE(m_program.messages->recorder().requests.size(), 1);
         QString text = message(messageKey);
         if (messageKey == QLatin1String("MSG0040"))
             text += QStringLiteral("saved selection.SER") + message(QStringLiteral("MSG0041"));
-        QCOMPARE(m_messages->recorder().requests.first().msg, text);
-        QCOMPARE(m_messages->recorder().requests.first().caption,
+        QCOMPARE(m_program.messages->recorder().requests.first().msg, text);
+        QCOMPARE(m_program.messages->recorder().requests.first().caption,
                  message(QStringLiteral("MSG001")));
     }
     if (!copyBlocked)
@@ -302,7 +291,7 @@ void TstTFrmMainShell::closeQuestion()
 
     openTool(1);
     QPointer<QWidget> tool = m_shell->CurrentTool;
-    m_messages->recorder().answers = {answer};
+    m_program.messages->recorder().answers = {answer};
     if (how == QLatin1String("close"))
         m_shell->close();
     else if (how == QLatin1String("exit"))
@@ -311,8 +300,8 @@ void TstTFrmMainShell::closeQuestion()
         m_shell->TitleButtonClick(m_shell->CloseButton);
 
     // Asked exactly once, also when the confirmed close goes through the close query.
-    QCOMPARE(m_messages->recorder().requests.size(), 1);
-    const MessageRequest &asked = m_messages->recorder().requests.first();
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+    const MessageRequest &asked = m_program.messages->recorder().requests.first();
     QCOMPARE(asked.msg, message(QStringLiteral("MSG0034")));
     QCOMPARE(asked.buttons, MsgButtons::Yes | MsgButtons::No);
     QCOMPARE(!m_shell->isVisible(), closes);
@@ -320,7 +309,7 @@ void TstTFrmMainShell::closeQuestion()
     QCOMPARE(tool && tool->isVisible(), !closes);
     if (closes) {
         m_shell->close(); // a second close does not ask again
-        QCOMPARE(m_messages->recorder().requests.size(), 1);
+        QCOMPARE(m_program.messages->recorder().requests.size(), 1);
     }
 }
 
@@ -492,7 +481,7 @@ void TstTFrmMainShell::settingsFollowUp()
     QCOMPARE(QFileInfo(ini).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm")),
              startTime.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     QCOMPARE(AreaProduct, throws ? 0 : 3);
-    QCOMPARE(m_messages->recorder().plainMessages.size(), throws ? 1 : 0);
+    QCOMPARE(m_program.messages->recorder().plainMessages.size(), throws ? 1 : 0);
 }
 
 void TstTFrmMainShell::screenshot()
