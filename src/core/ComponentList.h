@@ -34,6 +34,16 @@ public:
     virtual QString formName() const = 0;
 };
 
+// Names a component and appends it to a form's list, in one step, so the list follows the
+// order in which the form creates its components.
+template<class T>
+T *registerNamed(T *component, const QString &name, ComponentList &components)
+{
+    component->setObjectName(name);
+    components.add(component);
+    return component;
+}
+
 // Tag of a component: an int dynamic property named "Tag" (0 when not set).
 int tagOf(const QObject *component);
 void setTag(QObject *component, int tag);

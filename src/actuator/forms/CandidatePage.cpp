@@ -20,14 +20,6 @@ namespace actuator::forms {
 
 namespace {
 
-template<class W>
-W *named(W *widget, const QString &name, ComponentList &components)
-{
-    widget->setObjectName(name);
-    components.add(widget);
-    return widget;
-}
-
 constexpr int gridLeft = 204;
 constexpr int gridWidth = 470;
 
@@ -41,20 +33,20 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     PlSelectModelTitle = frame.title;
     components.add(PlSelectModelTitle);
     QWidget *content = frame.content;
-    LabType = named(makeLabel(content, {}, {}), QStringLiteral("LabType"), components);
+    LabType = registerNamed(makeLabel(content, {}, {}), QStringLiteral("LabType"), components);
     LabType->setWordWrap(true);
     LabType->setGeometry(10, 8, 184, 48);
-    ImageSelType = named(new PictureBox(content), QStringLiteral("ImageSelType"), components);
+    ImageSelType = registerNamed(new PictureBox(content), QStringLiteral("ImageSelType"), components);
     ImageSelType->setScaledContents(true);
     ImageSelType->setGeometry(26, 60, 150, 110);
-    LblSelMS = named(makeLabel(content, {}, {}), QStringLiteral("LblSelMS"), components);
+    LblSelMS = registerNamed(makeLabel(content, {}, {}), QStringLiteral("LblSelMS"), components);
     LblSelMS->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     LblSelMS->setGeometry(10, 186, 184, 20);
-    ImgSelMs = named(new PictureBox(content), QStringLiteral("ImgSelMs"), components);
+    ImgSelMs = registerNamed(new PictureBox(content), QStringLiteral("ImgSelMs"), components);
     ImgSelMs->setScaledContents(true);
     ImgSelMs->setGeometry(31, 210, 140, 119);
     buildFilters(content, components);
-    SGSeries = named(new StringGrid(candidateVisibleColumns, 2, content), QStringLiteral("SGSeries"),
+    SGSeries = registerNamed(new StringGrid(candidateVisibleColumns, 2, content), QStringLiteral("SGSeries"),
                      components);
     SGSeries->setFixedCols(0);
     SGSeries->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,13 +54,13 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     SGSeries->horizontalHeader()->setStretchLastSection(true);
     SGSeries->verticalHeader()->setDefaultSectionSize(22);
     SGSeries->setGeometry(gridLeft, 100, gridWidth, 600);
-    LblSpec = named(makeLabel(content, {}, QStringLiteral("Specifications")),
+    LblSpec = registerNamed(makeLabel(content, {}, QStringLiteral("Specifications")),
                     QStringLiteral("LblSpec"), components);
     QFont bold = LblSpec->font();
     bold.setBold(true);
     LblSpec->setFont(bold);
     LblSpec->setGeometry(gridLeft + gridWidth + 14, 8, 300, 20);
-    MoSpec = named(new QPlainTextEdit(content), QStringLiteral("MoSpec"), components);
+    MoSpec = registerNamed(new QPlainTextEdit(content), QStringLiteral("MoSpec"), components);
     MoSpec->setReadOnly(true);
     MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -88,29 +80,29 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
 
 void CandidatePage::buildFilters(QWidget *content, ComponentList &components)
 {
-    LblMotor_type = named(makeLabel(content, {}, QStringLiteral("Motor type")),
+    LblMotor_type = registerNamed(makeLabel(content, {}, QStringLiteral("Motor type")),
                           QStringLiteral("LblMotor_type"), components);
     LblMotor_type->setGeometry(gridLeft, 10, 110, 22);
-    CBMotor_type = named(new QComboBox(content), QStringLiteral("CBMotor_type"), components);
+    CBMotor_type = registerNamed(new QComboBox(content), QStringLiteral("CBMotor_type"), components);
     CBMotor_type->setGeometry(gridLeft + 112, 10, gridWidth - 112, 22);
-    PlGuide = named(makePanel(content, {}), QStringLiteral("PlGuide"), components);
+    PlGuide = registerNamed(makePanel(content, {}), QStringLiteral("PlGuide"), components);
     PlGuide->setGeometry(gridLeft, 40, gridWidth, 26);
-    RbGuide0 = named(new QRadioButton(QStringLiteral("Sliding bearings"), PlGuide),
+    RbGuide0 = registerNamed(new QRadioButton(QStringLiteral("Sliding bearings"), PlGuide),
                      QStringLiteral("RbGuide0"), components);
     RbGuide0->setGeometry(112, 2, 170, 22);
-    RbGuide1 = named(new QRadioButton(QStringLiteral("Ball bushings"), PlGuide),
+    RbGuide1 = registerNamed(new QRadioButton(QStringLiteral("Ball bushings"), PlGuide),
                      QStringLiteral("RbGuide1"), components);
     RbGuide1->setGeometry(290, 2, 170, 22);
-    PlController_2_24 = named(makePanel(content, {}), QStringLiteral("PlController_2_24"),
+    PlController_2_24 = registerNamed(makePanel(content, {}), QStringLiteral("PlController_2_24"),
                               components);
     PlController_2_24->setGeometry(gridLeft, 36, gridWidth, 60);
-    GBController_2_24 = named(new QGroupBox(QStringLiteral("Controller"), PlController_2_24),
+    GBController_2_24 = registerNamed(new QGroupBox(QStringLiteral("Controller"), PlController_2_24),
                               QStringLiteral("GBController_2_24"), components);
     GBController_2_24->setGeometry(0, 0, gridWidth, 58);
-    CBController_2_24 = named(new QComboBox(GBController_2_24), QStringLiteral("CBController_2_24"),
+    CBController_2_24 = registerNamed(new QComboBox(GBController_2_24), QStringLiteral("CBController_2_24"),
                               components);
     CBController_2_24->setGeometry(10, 24, 320, 22);
-    btnControllerMemo = named(new QToolButton(GBController_2_24),
+    btnControllerMemo = registerNamed(new QToolButton(GBController_2_24),
                               QStringLiteral("btnControllerMemo"), components);
     btnControllerMemo->setText(QStringLiteral("Controllers..."));
     btnControllerMemo->setGeometry(340, 24, 120, 22);

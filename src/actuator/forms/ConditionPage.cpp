@@ -30,18 +30,10 @@ constexpr int unitButtonWidth = 60;
 constexpr int inputCount = 18;
 constexpr QSize mountingDesignSize(200, 170);
 
-template<class W>
-W *named(W *widget, const QString &name, ComponentList &components)
-{
-    widget->setObjectName(name);
-    components.add(widget);
-    return widget;
-}
-
 QLabel *heading(QWidget *panel, const QString &name, const QString &caption,
                 ComponentList &components)
 {
-    QLabel *label = named(makeLabel(panel, name, caption), name, components);
+    QLabel *label = registerNamed(makeLabel(panel, name, caption), name, components);
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
@@ -53,7 +45,7 @@ QLabel *heading(QWidget *panel, const QString &name, const QString &caption,
 QRadioButton *radio(QWidget *panel, const QString &name, const QString &caption, int left,
                     int width, ComponentList &components)
 {
-    auto *button = named(new QRadioButton(caption, panel), name, components);
+    auto *button = registerNamed(new QRadioButton(caption, panel), name, components);
     button->setGeometry(left, 1, width, lineHeight);
     return button;
 }
@@ -72,7 +64,7 @@ ConditionPage::ConditionPage(QWidget *page, ComponentList &components)
         m_buttons << nullptr;
         m_labels << nullptr;
     }
-    ScrollBox1 = named(new QScrollArea(frame.content), QStringLiteral("ScrollBox1"), components);
+    ScrollBox1 = registerNamed(new QScrollArea(frame.content), QStringLiteral("ScrollBox1"), components);
     ScrollBox1->setGeometry(4, 4, rowWidth + 20, 700);
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -98,7 +90,7 @@ ConditionPage::ConditionPage(QWidget *page, ComponentList &components)
 QFrame *ConditionPage::addRow(InputRow row, ComponentList &components)
 {
     const InputRowInfo &info = inputRowInfo(row);
-    QFrame *panel = named(makePanel(m_rowArea, info.panel), info.panel, components);
+    QFrame *panel = registerNamed(makePanel(m_rowArea, info.panel), info.panel, components);
     panel->setGeometry(0, 0, rowWidth, info.shownHeight);
     m_rows.insert(int(row), panel);
     return panel;
@@ -108,13 +100,13 @@ void ConditionPage::addInput(ConditionInput input, QWidget *panel, int left, int
                              int labelWidth, int comboWidth, ComponentList &components)
 {
     const ConditionInputInfo &info = conditionInput(input);
-    QLabel *label = named(makeLabel(panel, info.label, info.caption), info.label, components);
+    QLabel *label = registerNamed(makeLabel(panel, info.label, info.caption), info.label, components);
     label->setGeometry(left, top, labelWidth, lineHeight);
-    auto *combo = named(new QComboBox(panel), info.combo, components);
+    auto *combo = registerNamed(new QComboBox(panel), info.combo, components);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setGeometry(left + labelWidth + 2, top, comboWidth, lineHeight);
-    auto *button = named(new TSpeedButtonEx(panel), info.button, components);
+    auto *button = registerNamed(new TSpeedButtonEx(panel), info.button, components);
     button->setText(info.designUnit);
     setTag(button, info.tag);
     button->setGeometry(left + labelWidth + comboWidth + 6, top, unitButtonWidth, lineHeight);
@@ -129,7 +121,7 @@ void ConditionPage::buildUseRows(ComponentList &components)
     LblUseCondition = heading(panel, QStringLiteral("LblUseCondition"),
                               QStringLiteral("Application"), components);
     panel = addRow(InputRow::Use, components);
-    LblUse = named(makeLabel(panel, QStringLiteral("LblUse"), QStringLiteral("Use")),
+    LblUse = registerNamed(makeLabel(panel, QStringLiteral("LblUse"), QStringLiteral("Use")),
                    QStringLiteral("LblUse"), components);
     LblUse->setGeometry(8, 1, 120, lineHeight);
     RdoUse1 = radio(panel, QStringLiteral("RdoUse1"), QStringLiteral("Positioning"), 130, 108,
@@ -140,17 +132,17 @@ void ConditionPage::buildUseRows(ComponentList &components)
                     components);
     RdoUse1->setChecked(true);
     panel = addRow(InputRow::Guide, components);
-    LblGuide = named(makeLabel(panel, QStringLiteral("LblGuide"), QStringLiteral("External guide")),
+    LblGuide = registerNamed(makeLabel(panel, QStringLiteral("LblGuide"), QStringLiteral("External guide")),
                      QStringLiteral("LblGuide"), components);
     LblGuide->setGeometry(8, 1, 120, lineHeight);
     RdoIn = radio(panel, QStringLiteral("RdoIn"), QStringLiteral("With"), 130, 100, components);
     RdoNo = radio(panel, QStringLiteral("RdoNo"), QStringLiteral("Without"), 240, 100, components);
     RdoIn->setChecked(true);
     panel = addRow(InputRow::Mounting, components);
-    LblMs = named(makeLabel(panel, QStringLiteral("LblMs"), QStringLiteral("Mounting")),
+    LblMs = registerNamed(makeLabel(panel, QStringLiteral("LblMs"), QStringLiteral("Mounting")),
                   QStringLiteral("LblMs"), components);
     LblMs->setGeometry(8, 1, 120, lineHeight);
-    CmbMs = named(new QComboBox(panel), QStringLiteral("CmbMs"), components);
+    CmbMs = registerNamed(new QComboBox(panel), QStringLiteral("CmbMs"), components);
     CmbMs->setGeometry(130, 1, 210, lineHeight);
     panel = addRow(InputRow::Stroke, components);
     // Stroke above ambient temperature.
@@ -180,14 +172,14 @@ void ConditionPage::buildLoadRows(ComponentList &components)
         panel = addRow(row, components);
         addInput(input, panel, 8, 1, 212, 150, components);
         if (input == ConditionInput::Duty) {
-            SBTime_Ratio = named(new QToolButton(panel), QStringLiteral("SBTime_Ratio"),
+            SBTime_Ratio = registerNamed(new QToolButton(panel), QStringLiteral("SBTime_Ratio"),
                                  components);
             SBTime_Ratio->setText(QStringLiteral("..."));
             SBTime_Ratio->setGeometry(8 + 212 + 150 + 6 + unitButtonWidth + 4, 1, 30, lineHeight);
         }
     }
     panel = addRow(InputRow::Lxyz, components);
-    LblLxyz = named(makeLabel(panel, QStringLiteral("LblLxyz"), QStringLiteral("Overhang")),
+    LblLxyz = registerNamed(makeLabel(panel, QStringLiteral("LblLxyz"), QStringLiteral("Overhang")),
                     QStringLiteral("LblLxyz"), components);
     LblLxyz->setGeometry(8, 1, 200, lineHeight);
     addInput(ConditionInput::Lx, panel, 8, 23, 212, 150, components);
@@ -206,30 +198,30 @@ void ConditionPage::buildOtherRows(ComponentList &components)
     // Acceleration above deceleration, each with the box that lets it be entered.
     const int boxLeft = 8 + 212 + 150 + 6 + unitButtonWidth + 6;
     addInput(ConditionInput::A1, panel, 8, 1, 212, 150, components);
-    CBka1 = named(new QCheckBox(panel), QStringLiteral("CBka1"), components);
+    CBka1 = registerNamed(new QCheckBox(panel), QStringLiteral("CBka1"), components);
     CBka1->setGeometry(boxLeft, 1, rowWidth - boxLeft, lineHeight);
     addInput(ConditionInput::A2, panel, 8, 25, 212, 150, components);
-    CBKa2 = named(new QCheckBox(panel), QStringLiteral("CBKa2"), components);
+    CBKa2 = registerNamed(new QCheckBox(panel), QStringLiteral("CBKa2"), components);
     CBKa2->setGeometry(boxLeft, 25, rowWidth - boxLeft, lineHeight);
     panel = addRow(InputRow::Voltage, components);
-    LblVoltage = named(makeLabel(panel, QStringLiteral("LblVoltage"),
+    LblVoltage = registerNamed(makeLabel(panel, QStringLiteral("LblVoltage"),
                                  QStringLiteral("Supply voltage")),
                        QStringLiteral("LblVoltage"), components);
     LblVoltage->setGeometry(8, 1, 212, lineHeight);
-    CBVoltage = named(new QComboBox(panel), QStringLiteral("CBVoltage"), components);
+    CBVoltage = registerNamed(new QComboBox(panel), QStringLiteral("CBVoltage"), components);
     CBVoltage->setGeometry(222, 1, 150, lineHeight);
-    Label1 = named(makeLabel(panel, QStringLiteral("Label1"), QStringLiteral("V")),
+    Label1 = registerNamed(makeLabel(panel, QStringLiteral("Label1"), QStringLiteral("V")),
                    QStringLiteral("Label1"), components);
     Label1->setGeometry(380, 1, 40, lineHeight);
     panel = addRow(InputRow::ModelNumber, components);
-    LblModel_No = named(makeLabel(panel, QStringLiteral("LblModel_No"),
+    LblModel_No = registerNamed(makeLabel(panel, QStringLiteral("LblModel_No"),
                                   QStringLiteral("Model number")),
                         QStringLiteral("LblModel_No"), components);
     LblModel_No->setGeometry(8, 1, 212, lineHeight);
-    REModel_No = named(new QLineEdit(panel), QStringLiteral("REModel_No"), components);
+    REModel_No = registerNamed(new QLineEdit(panel), QStringLiteral("REModel_No"), components);
     REModel_No->setReadOnly(true);
     REModel_No->setGeometry(222, 1, 150, lineHeight);
-    SBModel_No = named(new QToolButton(panel), QStringLiteral("SBModel_No"), components);
+    SBModel_No = registerNamed(new QToolButton(panel), QStringLiteral("SBModel_No"), components);
     SBModel_No->setText(QStringLiteral("..."));
     SBModel_No->setGeometry(378, 1, unitButtonWidth, lineHeight);
     // Acceleration and deceleration are entered only after their box is ticked.
@@ -255,25 +247,25 @@ void ConditionPage::buildTypeSide(QWidget *content, ComponentList &components)
         "CaptionPanel { background: rgb(232, 236, 244); border-bottom: 2px solid rgb(60, 120, 180); }"));
     PlInputValueTypeTitle->setGeometry(left, 8, width, 28);
     components.add(PlInputValueTypeTitle);
-    ImageInputType = named(new PictureBox(content), QStringLiteral("ImageInputType"), components);
+    ImageInputType = registerNamed(new PictureBox(content), QStringLiteral("ImageInputType"), components);
     ImageInputType->setScaledContents(true);
     ImageInputType->setGeometry(left, 44, 150, 110);
-    MemTypeDescription = named(new QPlainTextEdit(content), QStringLiteral("MemTypeDescription"),
+    MemTypeDescription = registerNamed(new QPlainTextEdit(content), QStringLiteral("MemTypeDescription"),
                                components);
     MemTypeDescription->setReadOnly(true);
     MemTypeDescription->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MemTypeDescription->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MemTypeDescription->setFrameShape(QFrame::NoFrame);
     MemTypeDescription->setGeometry(left + 160, 44, width - 160, 110);
-    PnlMounting = named(makePanel(content, QStringLiteral("PnlMounting")),
+    PnlMounting = registerNamed(makePanel(content, QStringLiteral("PnlMounting")),
                         QStringLiteral("PnlMounting"), components);
     PnlMounting->setGeometry(left, 168, width, 340);
     for (int k = 0; k < 4; ++k) {
-        auto *picture = named(new PictureButton(PnlMounting),
+        auto *picture = registerNamed(new PictureButton(PnlMounting),
                               QStringLiteral("Image_Actuator_MS_%1").arg(k + 1), components);
         setTag(picture, k);
         picture->setScaledContents(true);
-        QLabel *caption = named(makeLabel(PnlMounting, QStringLiteral("LblMs_%1").arg(k + 1),
+        QLabel *caption = registerNamed(makeLabel(PnlMounting, QStringLiteral("LblMs_%1").arg(k + 1),
                                           QString()),
                                 QStringLiteral("LblMs_%1").arg(k + 1), components);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

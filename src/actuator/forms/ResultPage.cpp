@@ -23,25 +23,17 @@ namespace actuator::forms {
 
 namespace {
 
-template<class W>
-W *named(W *widget, const QString &name, ComponentList &components)
-{
-    widget->setObjectName(name);
-    components.add(widget);
-    return widget;
-}
-
 CaptionPanel *hiddenCaption(QWidget *parent, const QString &name, const QString &caption,
                             ComponentList &components)
 {
-    CaptionPanel *panel = named(makeCaptionPanel(parent, {}, caption), name, components);
+    CaptionPanel *panel = registerNamed(makeCaptionPanel(parent, {}, caption), name, components);
     panel->hide();
     return panel;
 }
 
 QLabel *note(QWidget *parent, const QString &name, ComponentList &components)
 {
-    QLabel *label = named(makeLabel(parent, {}, {}), name, components);
+    QLabel *label = registerNamed(makeLabel(parent, {}, {}), name, components);
     label->setWordWrap(true);
     label->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
     return label;
@@ -164,7 +156,7 @@ QWidget *ResultPage::buildModelColumn(QWidget *content, ComponentList &component
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    panChrst = named(makeCaptionPanel(column, {}, {}), QStringLiteral("panChrst"), components);
+    panChrst = registerNamed(makeCaptionPanel(column, {}, {}), QStringLiteral("panChrst"), components);
     panChrst->setFrameStyle(QFrame::NoFrame);
     panChrst->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     panChrst->setContentsMargins(6, 0, 6, 0);
@@ -180,19 +172,19 @@ QWidget *ResultPage::buildModelColumn(QWidget *content, ComponentList &component
     panChrst2 = hiddenCaption(column, QStringLiteral("panChrst2"), QStringLiteral("Checked model"),
                               components);
     auto *mounting = new QVBoxLayout;
-    ImgResultMS = named(new PictureBox(column), QStringLiteral("ImgResultMS"), components);
+    ImgResultMS = registerNamed(new PictureBox(column), QStringLiteral("ImgResultMS"), components);
     ImgResultMS->setScaledContents(true);
     ImgResultMS->setFixedSize(140, 119);
     auto *captions = new QVBoxLayout;
-    PlResultMS = named(makeCaptionPanel(column, {}, {}), QStringLiteral("PlResultMS"), components);
+    PlResultMS = registerNamed(makeCaptionPanel(column, {}, {}), QStringLiteral("PlResultMS"), components);
     PlResultMS->setFrameStyle(QFrame::NoFrame);
     PlResultMS->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     PlResultMS->setFixedHeight(22);
     PlResultMS->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
-    LblResult = named(makeLabel(column, {}, QStringLiteral("Mounting")), QStringLiteral("LblResult"),
+    LblResult = registerNamed(makeLabel(column, {}, QStringLiteral("Mounting")), QStringLiteral("LblResult"),
                       components);
     LblResult->hide();
-    LblResultMS = named(makeLabel(column, {}, {}), QStringLiteral("LblResultMS"), components);
+    LblResultMS = registerNamed(makeLabel(column, {}, {}), QStringLiteral("LblResultMS"), components);
     LblResultMS->setFont(bold);
     captions->addWidget(PlResultMS);
     captions->addWidget(LblResultMS);
@@ -212,7 +204,7 @@ QWidget *ResultPage::buildChart(QWidget *content, ComponentList &components)
     auto *layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    NBChart_illustrate = named(new QStackedWidget(holder), QStringLiteral("NBChart_illustrate"),
+    NBChart_illustrate = registerNamed(new QStackedWidget(holder), QStringLiteral("NBChart_illustrate"),
                                components);
     const char *const pages[] = {"Chart", "ImgPosition", "ImgPress"};
     for (int i = 0; i < 3; ++i) {
@@ -227,7 +219,7 @@ QWidget *ResultPage::buildChart(QWidget *content, ComponentList &components)
             LblInstruction3 = note(page, QStringLiteral("LblInstruction3"), components);
             pageLayout->addWidget(LblInstruction3);
         } else {
-            auto *picture = named(new PictureBox(page), QLatin1String(pages[i]), components);
+            auto *picture = registerNamed(new PictureBox(page), QLatin1String(pages[i]), components);
             pageLayout->addWidget(picture, 1);
             QLabel *text = note(page, QStringLiteral("LblInstruction%1").arg(i), components);
             pageLayout->addWidget(text);
@@ -241,16 +233,16 @@ QWidget *ResultPage::buildChart(QWidget *content, ComponentList &components)
     SBillustrate = makeWizardButton(holder, QStringLiteral("SBillustrate"),
                                     QStringLiteral("Illustration"));
     components.add(SBillustrate);
-    Lblillustrate = named(makeLabel(holder, {}, QStringLiteral("Illustration")),
+    Lblillustrate = registerNamed(makeLabel(holder, {}, QStringLiteral("Illustration")),
                           QStringLiteral("Lblillustrate"), components);
-    LblReturn = named(makeLabel(holder, {}, QStringLiteral("Chart")), QStringLiteral("LblReturn"),
+    LblReturn = registerNamed(makeLabel(holder, {}, QStringLiteral("Chart")), QStringLiteral("LblReturn"),
                       components);
     Lblillustrate->hide();
     LblReturn->hide();
-    ImgShow = named(new PictureBox(holder), QStringLiteral("ImgShow"), components);
+    ImgShow = registerNamed(new PictureBox(holder), QStringLiteral("ImgShow"), components);
     ImgShow->setPixmap(illustrationGlyph());
     ImgShow->hide();
-    ImgHide = named(new PictureBox(holder), QStringLiteral("ImgHide"), components);
+    ImgHide = registerNamed(new PictureBox(holder), QStringLiteral("ImgHide"), components);
     ImgHide->setPixmap(chartGlyph());
     ImgHide->hide();
     SBillustrate->setPicture(ImgShow->pixmap());

@@ -39,14 +39,6 @@ bool ownDutyPicture(int typeId)
     return typeId == 7 || typeId == 16 || typeId == 17 || typeId == 23;
 }
 
-template<class W>
-W *named(W *widget, const QString &name, ComponentList &components)
-{
-    widget->setObjectName(name);
-    components.add(widget);
-    return widget;
-}
-
 } // namespace
 
 TFrmCalculateRatio::TFrmCalculateRatio(int typeId, QWidget *parent)
@@ -63,31 +55,31 @@ TFrmCalculateRatio::~TFrmCalculateRatio() = default;
 void TFrmCalculateRatio::buildClient()
 {
     ComponentList &list = components();
-    LabTitle = named(new QLabel(QStringLiteral("Duty ratio"), panClient), QStringLiteral("LabTitle"),
+    LabTitle = registerNamed(new QLabel(QStringLiteral("Duty ratio"), panClient), QStringLiteral("LabTitle"),
                      list);
     QFont bold = LabTitle->font();
     bold.setBold(true);
     LabTitle->setFont(bold);
-    ImgDuty = named(new PictureBox(panClient), QStringLiteral("ImgDuty"), list);
+    ImgDuty = registerNamed(new PictureBox(panClient), QStringLiteral("ImgDuty"), list);
     ImgDuty->setMinimumSize(380, 150);
     ImgDuty->setScaledContents(true);
-    LblA = named(new QLabel(QStringLiteral("Operating time A"), panClient), QStringLiteral("LblA"), list);
-    CBA = named(new QComboBox(panClient), QStringLiteral("CBA"), list);
-    SBA = named(new TSpeedButtonEx(panClient), QStringLiteral("SBA"), list);
-    LblB = named(new QLabel(QStringLiteral("Cycle time B"), panClient), QStringLiteral("LblB"), list);
-    CBB = named(new QComboBox(panClient), QStringLiteral("CBB"), list);
-    SBB = named(new TSpeedButtonEx(panClient), QStringLiteral("SBB"), list);
-    BtnCalculate = named(new QPushButton(QStringLiteral("Calculate"), panClient),
+    LblA = registerNamed(new QLabel(QStringLiteral("Operating time A"), panClient), QStringLiteral("LblA"), list);
+    CBA = registerNamed(new QComboBox(panClient), QStringLiteral("CBA"), list);
+    SBA = registerNamed(new TSpeedButtonEx(panClient), QStringLiteral("SBA"), list);
+    LblB = registerNamed(new QLabel(QStringLiteral("Cycle time B"), panClient), QStringLiteral("LblB"), list);
+    CBB = registerNamed(new QComboBox(panClient), QStringLiteral("CBB"), list);
+    SBB = registerNamed(new TSpeedButtonEx(panClient), QStringLiteral("SBB"), list);
+    BtnCalculate = registerNamed(new QPushButton(QStringLiteral("Calculate"), panClient),
                          QStringLiteral("BtnCalculate"), list);
-    LblRatio = named(new QLabel(QStringLiteral("Duty ratio"), panClient), QStringLiteral("LblRatio"),
+    LblRatio = registerNamed(new QLabel(QStringLiteral("Duty ratio"), panClient), QStringLiteral("LblRatio"),
                      list);
-    EdtRatio = named(new QLineEdit(panClient), QStringLiteral("EdtRatio"), list);
+    EdtRatio = registerNamed(new QLineEdit(panClient), QStringLiteral("EdtRatio"), list);
     EdtRatio->setReadOnly(true);
-    LblPercent = named(new QLabel(QStringLiteral("%"), panClient), QStringLiteral("LblPercent"), list);
-    BtnOk = named(new QPushButton(QStringLiteral("OK"), panClient), QStringLiteral("BtnOk"), list);
-    BtnCancel = named(new QPushButton(QStringLiteral("Cancel"), panClient),
+    LblPercent = registerNamed(new QLabel(QStringLiteral("%"), panClient), QStringLiteral("LblPercent"), list);
+    BtnOk = registerNamed(new QPushButton(QStringLiteral("OK"), panClient), QStringLiteral("BtnOk"), list);
+    BtnCancel = registerNamed(new QPushButton(QStringLiteral("Cancel"), panClient),
                       QStringLiteral("BtnCancel"), list);
-    labHint = named(new QLabel(this), QStringLiteral("labHint"), list);
+    labHint = registerNamed(new QLabel(this), QStringLiteral("labHint"), list);
     placeStatusLabel(labHint);
     setTag(SBA, 15);
     setTag(SBB, 16);

@@ -19,18 +19,6 @@ QPointer<TFrmElectricActuator> FrmElectricActuator;
 
 using namespace actuator::forms;
 
-namespace {
-
-template<class W>
-W *named(W *widget, const QString &name, ComponentList &components)
-{
-    widget->setObjectName(name);
-    components.add(widget);
-    return widget;
-}
-
-} // namespace
-
 TFrmElectricActuator::TFrmElectricActuator(QWidget *parent) : TFrmShell(parent)
 {
     setObjectName(formName());
@@ -47,37 +35,37 @@ TFrmElectricActuator::~TFrmElectricActuator() = default;
 void TFrmElectricActuator::buildClient()
 {
     ComponentList &list = components();
-    labTitle = named(new QLabel(QStringLiteral("Model number"), panTop), QStringLiteral("labTitle"),
+    labTitle = registerNamed(new QLabel(QStringLiteral("Model number"), panTop), QStringLiteral("labTitle"),
                      list);
     labTitle->setGeometry(14, 8, 400, 20);
     labTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    labHint = named(new QLabel(this), QStringLiteral("labHint"), list);
+    labHint = registerNamed(new QLabel(this), QStringLiteral("labHint"), list);
     placeStatusLabel(labHint);
-    LblMotortype = named(new QLabel(QStringLiteral("Motor type"), panClient),
+    LblMotortype = registerNamed(new QLabel(QStringLiteral("Motor type"), panClient),
                          QStringLiteral("LblMotortype"), list);
-    CBMotortype = named(new QComboBox(panClient), QStringLiteral("CBMotortype"), list);
-    LblSize = named(new QLabel(QStringLiteral("Size"), panClient), QStringLiteral("LblSize"), list);
-    CBSize = named(new QComboBox(panClient), QStringLiteral("CBSize"), list);
+    CBMotortype = registerNamed(new QComboBox(panClient), QStringLiteral("CBMotortype"), list);
+    LblSize = registerNamed(new QLabel(QStringLiteral("Size"), panClient), QStringLiteral("LblSize"), list);
+    CBSize = registerNamed(new QComboBox(panClient), QStringLiteral("CBSize"), list);
     CBSize->addItem(QStringLiteral("All sizes"));
-    LblGuide = named(new QLabel(QStringLiteral("Guide"), panClient), QStringLiteral("LblGuide"), list);
-    CmbGuide = named(new QComboBox(panClient), QStringLiteral("CmbGuide"), list);
+    LblGuide = registerNamed(new QLabel(QStringLiteral("Guide"), panClient), QStringLiteral("LblGuide"), list);
+    CmbGuide = registerNamed(new QComboBox(panClient), QStringLiteral("CmbGuide"), list);
     CmbGuide->addItems({QStringLiteral("All guides"), QStringLiteral("Sliding bearings"),
                         QStringLiteral("Ball bushings")});
-    LblController_2_24 = named(new QLabel(QStringLiteral("Controller"), panClient),
+    LblController_2_24 = registerNamed(new QLabel(QStringLiteral("Controller"), panClient),
                                QStringLiteral("LblController_2_24"), list);
-    CBController_2_24 = named(new QComboBox(panClient), QStringLiteral("CBController_2_24"), list);
-    btnControllerMemo = named(new QToolButton(panClient), QStringLiteral("btnControllerMemo"), list);
-    LblType13_14_AddText = named(new QLabel(QStringLiteral(" (long)"), panClient),
+    CBController_2_24 = registerNamed(new QComboBox(panClient), QStringLiteral("CBController_2_24"), list);
+    btnControllerMemo = registerNamed(new QToolButton(panClient), QStringLiteral("btnControllerMemo"), list);
+    LblType13_14_AddText = registerNamed(new QLabel(QStringLiteral(" (long)"), panClient),
                                  QStringLiteral("LblType13_14_AddText"), list);
     LblType13_14_AddText->hide();
-    SGSeries = named(new StringGrid(4, 2, panClient), QStringLiteral("SGSeries"), list);
+    SGSeries = registerNamed(new StringGrid(4, 2, panClient), QStringLiteral("SGSeries"), list);
     SGSeries->setFixedCols(0);
     SGSeries->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGSeries->setSelectionMode(QAbstractItemView::SingleSelection);
     SGSeries->verticalHeader()->setDefaultSectionSize(18);
     SGSeries->horizontalHeader()->setStretchLastSection(true);
-    BtnOk = named(new QPushButton(QStringLiteral("OK"), panClient), QStringLiteral("BtnOk"), list);
-    BtnCancel = named(new QPushButton(QStringLiteral("Cancel"), panClient),
+    BtnOk = registerNamed(new QPushButton(QStringLiteral("OK"), panClient), QStringLiteral("BtnOk"), list);
+    BtnCancel = registerNamed(new QPushButton(QStringLiteral("Cancel"), panClient),
                       QStringLiteral("BtnCancel"), list);
     auto *grid = new QGridLayout(panClient);
     grid->setContentsMargins(12, 10, 12, 10);
