@@ -34,12 +34,12 @@ public:
     ~ResultPartsPanel() override;
 
     // Registers the components in their fixed order: the part-number rows, sbChange and the
-    // photo, the specification rows, BtnOpenWeb and BtnPDF.
+    // photo, the technical-data rows, BtnOpenWeb and BtnPDF.
     void registerComponents(ComponentList &list);
 
     // The three part numbers and the controller's photo (img/<code>.jpg; none clears it).
     void showPartNumbers(const actuator::PartNumbers &parts);
-    // The specification rows; guide and drive names come from the language group "Actuator".
+    // The technical-data rows; guide and drive names come from the language group "Actuator".
     void showSpecifications(const actuator::SpecificationTexts &spec);
     // The page BtnOpenWeb opens and the file BtnPDF opens.
     void setProductPage(const actuator::ProductPage &page);

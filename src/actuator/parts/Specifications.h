@@ -4,7 +4,7 @@
 
 #include <QString>
 
-// The specification rows of the actuator result, as texts, from the model's catalogue row.
+// The technical-data rows of the actuator result, as texts, from the model's catalogue row.
 namespace actuator {
 
 // Language group of the guide and drive names ("Guide<Guide_ID>", "Drive<Drive_ID>").
@@ -36,7 +36,7 @@ QString powerText(const QString &stored, int Ms_in);
 // Fixed text with 2 decimals of a column; "-" when the column is empty or not a number.
 QString twoDecimals(const ResultSet &row, const QString &column);
 
-// The specification rows of the current row of model. joiner is the language text between
+// The technical-data rows of the current row of model. joiner is the language text between
 // the two ends of a range; language the current language name (column suffix).
 SpecificationTexts resultSpecifications(const ResultSet &model, int Ms_in,
                                         const QString &language, const QString &joiner);

@@ -1,5 +1,5 @@
 // Every model of the generated catalogue shows a full result: part numbers without a
-// placeholder left, a named controller for each one offered, and the specification rows.
+// placeholder left, a named controller for each one offered, and the technical-data rows.
 #include "ActuatorLookups.h"
 #include "PartNumbers.h"
 #include "Specifications.h"
