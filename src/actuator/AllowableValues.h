@@ -34,4 +34,13 @@ struct AllowableValues
     double AllowLzMax = 0.0;
     double AllowLyMax = 0.0;
     double AllowLxMax = 0.0;
+
+    // The mass judges rate both the transfer mass and the jig mass against one limit.
+    void storeMassLimit(double limit)
+    {
+        AllowMassMax = limit;
+        AllowJigMassMax = limit;
+        AllowMassMin = 0.0;
+        AllowJigMassMin = 0.0;
+    }
 };

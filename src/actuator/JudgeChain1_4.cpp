@@ -202,10 +202,7 @@ bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
         return RowVerdict{v != -1.0 && !(v < mass), parts};
     };
     const bool passed = runRowJudge(search, judge);
-    search.AllowMassMax = last;
-    search.AllowJigMassMax = last;
-    search.AllowMassMin = 0.0;
-    search.AllowJigMassMin = 0.0;
+    search.storeMassLimit(last);
     return passed;
 }
 

@@ -223,10 +223,7 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
         return RowVerdict{last != -1.0 && !(mass > last), parts};
     };
     const bool passed = runRowJudge(search, judge);
-    search.AllowMassMax = last;
-    search.AllowJigMassMax = last;
-    search.AllowMassMin = 0.0;
-    search.AllowJigMassMin = 0.0;
+    search.storeMassLimit(last);
     return passed;
 }
 

@@ -33,14 +33,6 @@ ColumnJudge massColumnJudge(const char *name, FilterTest test, const QString &co
     return judge;
 }
 
-void storeMass(ActuatorSearch &search, double limit)
-{
-    search.AllowMassMax = limit;
-    search.AllowJigMassMax = limit;
-    search.AllowMassMin = 0.0;
-    search.AllowJigMassMin = 0.0;
-}
-
 double column(const ResultSet &row, const char *name)
 {
     const QString key = QLatin1String(name);
@@ -147,7 +139,7 @@ bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, d
     // The 3000 class holds when its column carries the transfer mass, whatever the kind.
     judge.store = [](ActuatorSearch &s) {
         const double at3000 = s.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-        storeMass(s, at3000 >= s.input().m_in
+        s.storeMassLimit(at3000 >= s.input().m_in
                          ? at3000
                          : s.limitValue(QStringLiteral("m_Max_horizontal_2000")));
     };
@@ -158,8 +150,9 @@ bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, doubl
 {
     ColumnJudge judge = massColumnJudge("JudgeMassHorizontal", FilterTest::NoModelAndFlag,
                                         QStringLiteral("m_Max_horizontal"), kind, mass);
-    judge.store
-        = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_horizontal"))); };
+    judge.store = [](ActuatorSearch &s) {
+        s.storeMassLimit(s.limitValue(QStringLiteral("m_Max_horizontal")));
+    };
     return runColumnJudge(search, judge, filter);
 }
 
@@ -167,8 +160,9 @@ bool JudgeMassVertical(ActuatorSearch &search, quint8 kind, bool filter, double 
 {
     ColumnJudge judge = massColumnJudge("JudgeMassVertical", FilterTest::NoModelAndFlag,
                                         QStringLiteral("m_Max_vertical"), kind, mass);
-    judge.store
-        = [](ActuatorSearch &s) { storeMass(s, s.limitValue(QStringLiteral("m_Max_vertical"))); };
+    judge.store = [](ActuatorSearch &s) {
+        s.storeMassLimit(s.limitValue(QStringLiteral("m_Max_vertical")));
+    };
     return runColumnJudge(search, judge, filter);
 }
 
