@@ -153,12 +153,13 @@ QString ActuatorSearch::familiesQuery() const
 
 // Step 2: per family the row of the shortest stroke not below the input, whatever its
 // mounting and voltage. An empty list when a family has none; nullopt when a query failed.
+// Among rows of equal stroke the first in catalogue order wins, whatever index SQLite uses.
 std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &groups) const
 {
     const QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=")
                         + QString::number(InputValue.TypeID) + QStringLiteral(" AND Stroke>=")
                         + sqlNumber(InputValue.Stroke_in)
-                        + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC");
+                        + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC, ID ASC");
     // One statement, prepared once, serves every family.
     QSqlQuery query(m_context.dm->database());
     query.setForwardOnly(true);

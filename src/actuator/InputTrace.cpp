@@ -9,6 +9,7 @@ using core::NumberFormat::floatToStr;
 
 void traceInputValue(const TInputValue &in, const std::function<QString(const QString &)> &text)
 {
+    core::traceClear();
     core::traceLine(QStringLiteral(
         "--------------------------------Input Value--------------------------------"));
     core::traceLine(QStringLiteral("TypeId=") + QString::number(in.TypeID));

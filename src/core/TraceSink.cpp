@@ -8,6 +8,12 @@ TraceHandler &handlerRef()
     static TraceHandler handler;
     return handler;
 }
+
+TraceClearHandler &clearHandlerRef()
+{
+    static TraceClearHandler handler;
+    return handler;
+}
 } // namespace
 
 void setTraceHandler(TraceHandler handler)
@@ -21,15 +27,29 @@ void traceLine(const QString &line)
         handlerRef()(line);
 }
 
+void setTraceClearHandler(TraceClearHandler handler)
+{
+    clearHandlerRef() = std::move(handler);
+}
+
+void traceClear()
+{
+    if (clearHandlerRef())
+        clearHandlerRef()();
+}
+
 ScopedTraceRecorder::ScopedTraceRecorder()
     : m_previous(handlerRef())
+    , m_previousClear(clearHandlerRef())
 {
     handlerRef() = [this](const QString &line) { lines << line; };
+    clearHandlerRef() = [this] { lines.clear(); };
 }
 
 ScopedTraceRecorder::~ScopedTraceRecorder()
 {
     handlerRef() = m_previous;
+    clearHandlerRef() = m_previousClear;
 }
 
 } // namespace core

@@ -11,8 +11,13 @@ namespace core {
 
 using TraceHandler = std::function<void(const QString &line)>;
 
+using TraceClearHandler = std::function<void()>;
+
 void setTraceHandler(TraceHandler handler);
 void traceLine(const QString &line);
+// A new search starts an empty trace, so the window never mixes two runs.
+void setTraceClearHandler(TraceClearHandler handler);
+void traceClear();
 
 // Collects trace lines for the lifetime of this object and restores the previous handler.
 class ScopedTraceRecorder
@@ -24,6 +29,7 @@ public:
 
 private:
     TraceHandler m_previous;
+    TraceClearHandler m_previousClear;
 };
 
 } // namespace core

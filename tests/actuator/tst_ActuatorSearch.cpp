@@ -422,6 +422,8 @@ void TstActuatorSearch::traceInputValue()
     in.Voltage_in = QStringLiteral("DC24V");
 
     core::ScopedTraceRecorder trace;
+    // A new run empties the trace: nothing of an earlier search stays above its input block.
+    core::traceLine(QStringLiteral("ID=7,Model_No=left from an earlier search"));
     search->TraceInputValue();
     const QStringList expected{
         QStringLiteral(

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSqlQuery>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void filtersOfType_data();
     void filtersOfType();
     void emptiedCandidateList();
+    void failedFilterQuery();
     void controllerMemo_data();
     void controllerMemo();
 
@@ -274,6 +276,25 @@ void TstActuatorFormSearch::emptiedCandidateList()
     // Back to every guide row of the search.
     form->candidatePage->RbGuide0->setChecked(true);
     QVERIFY(!form->search().ResultModelNo.isEmpty());
+}
+
+// A filter whose query fails says so; an empty list would tell the engineer no model fits.
+void TstActuatorFormSearch::failedFilterQuery()
+{
+    auto form = typeOneForm(0);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    m_fixture->messages().requests.clear();
+    // A temporary table shadows the catalogue's for this connection only: every candidate
+    // query now fails, and the database file stays as it is.
+    QSqlQuery shadow(DM->database());
+    QVERIFY(shadow.exec(QStringLiteral("CREATE TEMP TABLE Actuator (Gone INTEGER)")));
+    form->candidatePage->CBMotor_type->setCurrentIndex(1);
+    QVERIFY(shadow.exec(QStringLiteral("DROP TABLE temp.Actuator")));
+    QCOMPARE(m_fixture->messages().requests.size(), 1);
+    QCOMPARE(m_fixture->messages().requests.at(0).msg,
+             ActuatorFormFixture::text(QStringLiteral("CONNDATABASE")));
+    QCOMPARE(form->candidatePage->SGSeries->cell(3, 1), QString());
 }
 
 void TstActuatorFormSearch::controllerMemo_data()

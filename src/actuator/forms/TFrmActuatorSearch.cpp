@@ -225,16 +225,23 @@ void TFrmActuator::FillCandidateGrid()
             sql += QStringLiteral(" AND Guide_ID=4 ");
     }
     QList<QStringList> cells;
-    if (m_search->OpenQuery(sql, QStringLiteral(" ") + actuator::CandidateOrder)) {
-        const QStringList names = motorTypeNameList();
-        ResultSet &rows = m_search->QueryData;
-        for (rows.First(); !rows.Eof(); rows.Next()) {
-            const int motorType = rows.AsInteger(QStringLiteral("Motor_Type_ID"));
-            cells << QStringList{rows.AsString(QStringLiteral("Size_DB")),
-                                 rows.AsString(QStringLiteral("Feed_screw_lead")),
-                                 actuator::motorTypeName(names, motorType),
-                                 rows.AsString(QStringLiteral("Model_No")),
-                                 QString::number(motorType), rows.AsString(QStringLiteral("ID"))};
+    // Before any search (a restore replaying the filters) there is nothing to list.
+    if (!m_search->CandidateSQL.isEmpty()) {
+        if (m_search->OpenQuery(sql, QStringLiteral(" ") + actuator::CandidateOrder)) {
+            const QStringList names = motorTypeNameList();
+            ResultSet &rows = m_search->QueryData;
+            for (rows.First(); !rows.Eof(); rows.Next()) {
+                const int motorType = rows.AsInteger(QStringLiteral("Motor_Type_ID"));
+                cells << QStringList{rows.AsString(QStringLiteral("Size_DB")),
+                                     rows.AsString(QStringLiteral("Feed_screw_lead")),
+                                     actuator::motorTypeName(names, motorType),
+                                     rows.AsString(QStringLiteral("Model_No")),
+                                     QString::number(motorType),
+                                     rows.AsString(QStringLiteral("ID"))};
+            }
+        } else {
+            // An empty list would read as "no model fits": the engineer must see the failure.
+            m_search->stop({QLatin1String(actuator::DatabaseErrorKey), QString()});
         }
     }
     candidatePage->showCandidates(cells, candidateVisibleColumns, 6);

@@ -50,6 +50,10 @@ void TFrmDebugInfo::attachTraceSink()
         if (self)
             self->addLine(line);
     });
+    core::setTraceClearHandler([self] {
+        if (self)
+            self->Memo1->clear();
+    });
 }
 
 void TFrmDebugInfo::Button1Click()
