@@ -12,9 +12,16 @@ KovaApplication::KovaApplication(int &argc, char **argv)
 
 bool KovaApplication::notify(QObject *receiver, QEvent *event)
 {
-    if (event->type() == QEvent::ToolTip)
+    if (swallowsTip(receiver, event))
         return true;
     return deliverGuarded([&] { return QApplication::notify(receiver, event); });
+}
+
+// Hints go to the main window's hint line; only a control that asks for it (its ShowHint
+// switched on, as an NG mark) shows its hint as a tip as well.
+bool KovaApplication::swallowsTip(const QObject *receiver, const QEvent *event)
+{
+    return event->type() == QEvent::ToolTip && !receiver->property("ShowHint").toBool();
 }
 
 bool KovaApplication::deliverGuarded(const std::function<bool()> &deliver)

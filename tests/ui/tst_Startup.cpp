@@ -16,11 +16,14 @@
 #include "forms/TFrmDebugInfo.h"
 #include "forms/TFrmSplash.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "CommonGui.h"
 #include "widgets/PictureBox.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void programFolder_data();
     void programFolder();
     void errorsNeverCrossTheLoop();
+    void tipsOnlyWhereAsked();
 };
 
 namespace {
@@ -249,6 +253,21 @@ void TstStartup::errorsNeverCrossTheLoop()
     QCOMPARE(messages->plainMessages.size(), 2);
     QCOMPARE(messages->plainMessages.first(),
              QStringLiteral("The language file has no text for this message."));
+}
+
+void TstStartup::tipsOnlyWhereAsked()
+{
+    QWidget plain;
+    QWidget mark;
+    ui::setShowHint(&mark, true);
+    QHelpEvent tip(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+    QVERIFY(KovaApplication::swallowsTip(&plain, &tip));
+    QVERIFY(!KovaApplication::swallowsTip(&mark, &tip));
+    ui::setShowHint(&mark, false);
+    QVERIFY(KovaApplication::swallowsTip(&mark, &tip));
+    QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QVERIFY(!KovaApplication::swallowsTip(&plain, &move));
 }
 
 KOVA_REGISTER_TEST(TstStartup);
