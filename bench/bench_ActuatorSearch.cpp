@@ -108,8 +108,8 @@ int main(int argc, char **argv)
         const QString file = dir.filePath(QStringLiteral("VLKData_x%1.db").arg(scale));
         auto dm = std::make_unique<TDM>();
         if (!QFileInfo::exists(file) || !dm->ConnectTo(file)) {
-            qCritical("cannot open %s: write it with"
-                      " cmake --build build --target bench_catalogues",
+            qCritical("cannot open %s: write it with bench/scale_catalogue.py"
+                      " (cmake --build build --target bench_catalogues)",
                       qPrintable(file));
             return 1;
         }
