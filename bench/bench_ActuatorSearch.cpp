@@ -1,19 +1,24 @@
-// Time of a whole actuator search (candidate query and judge chain) for types 1 and 4 on
-// the sample catalogue and on copies scaled 10 and 100 times, against one plain full scan
-// of table Actuator at each size.
-#include "ActuatorCatalogue.h"
+// Time of a whole actuator search (candidate query and judge chain, curves read from table
+// Exp) for types 1 and 4 on the product database and on copies scaled 10 and 100 times by
+// bench/scale_catalogue.py, against one plain full scan of table Actuator at each size.
+//
+//     ./build/bench/bench_actuator [catalogue directory]
+//
+// The directory holds VLKData_x1.db, VLKData_x10.db and VLKData_x100.db; by default the one
+// the target bench_catalogues writes.
 #include "ActuatorSearch.h"
 
-#include "MessageService.h"
+#include "ExpCurve.h"
 #include "TDM.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
-#include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -61,9 +66,8 @@ void runSearch(benchmark::State &state, TDM *dm, Case c)
 {
     actuator::JudgeContext context;
     context.dm = dm;
-    context.curveValue = [](const TExpressKey &key) {
-        return TExpressResult{20.0 - 0.01 * key.X, 0};
-    };
+    // As the program reads its curves.
+    context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
     context.showMessage = [](const actuator::StopMessage &) {};
     int candidates = 0;
     for (auto _ : state) {
@@ -96,38 +100,31 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1])
+                            : QStringLiteral(KOVA_BENCH_CATALOGUE_DIR));
 
-    QTemporaryDir dir;
-    std::map<QString, std::unique_ptr<TDM>> databases;
-    for (bool indexed : {true, false}) {
-        for (int scale : {1, 10, 100}) {
-            const QString tag = QStringLiteral("x%1%2").arg(scale).arg(indexed ? "" : "_noindex");
-            const QString file = dir.filePath(tag + QStringLiteral(".db"));
-            QString error;
-            if (!ActuatorCatalogue::build(
-                    file, QStringLiteral(KOVA_SOURCE_DIR "/data/catalogue/40_actuator_1_4.sql"),
-                    scale, indexed, &error)) {
-                qCritical("cannot build the %s catalogue: %s", qPrintable(tag), qPrintable(error));
-                return 1;
-            }
-            auto dm = std::make_unique<TDM>();
-            if (!dm->ConnectTo(file))
-                return 1;
-            TDM *raw = dm.get();
-            databases[tag] = std::move(dm);
-            // Without the index only the longest chain, to show what the index buys.
-            for (const Case &c : Cases) {
-                if (!indexed && &c != &Cases[0])
-                    continue;
-                benchmark::RegisterBenchmark(
-                    qPrintable(QStringLiteral("Search/%1/%2").arg(QLatin1String(c.name), tag)),
-                    runSearch, raw, c)
-                    ->Unit(benchmark::kMillisecond);
-            }
-            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)),
-                                         runFullScan, raw)
+    std::vector<std::unique_ptr<TDM>> databases;
+    for (int scale : {1, 10, 100}) {
+        const QString file = dir.filePath(QStringLiteral("VLKData_x%1.db").arg(scale));
+        auto dm = std::make_unique<TDM>();
+        if (!QFileInfo::exists(file) || !dm->ConnectTo(file)) {
+            qCritical("cannot open %s: write it with bench/scale_catalogue.py"
+                      " (cmake --build build --target bench_catalogues)",
+                      qPrintable(file));
+            return 1;
+        }
+        TDM *raw = dm.get();
+        databases.push_back(std::move(dm));
+        const QString tag = QStringLiteral("x%1").arg(scale);
+        for (const Case &c : Cases) {
+            benchmark::RegisterBenchmark(
+                qPrintable(QStringLiteral("Search/%1/%2").arg(QLatin1String(c.name), tag)),
+                runSearch, raw, c)
                 ->Unit(benchmark::kMillisecond);
         }
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)),
+                                     runFullScan, raw)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,10 +6,13 @@
 #include "MessageService.h"
 #include "TraceSink.h"
 
+#include <QHash>
+#include <QMap>
 #include <QTest>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using actuator::ActuatorSearch;
 
@@ -66,6 +69,227 @@ const QString F5 = QStringLiteral("RUX16R-L6-M4-050");
 const QString G1 = QStringLiteral("RUX16S-L5-M0-050");
 const QString G2 = QStringLiteral("RUX25S-L6-M1-050");
 const QString G4 = QStringLiteral("RUX40S-L16-M0-050");
+const QString G5 = QStringLiteral("RUX25S-L5-M4-050");
+
+// "JUDGE" or "JUDGE model model": a judge of a chain run and the rows it removed.
+QString step(const QString &judge, const QStringList &removed = {})
+{
+    return (QStringList{judge} + removed).join(QLatin1Char(' '));
+}
+
+// One search of the sample catalogue and, in the order the chain ran its judges, the
+// stroke-50 rows each judge removed. Every other input stays as in productCatalogue().
+struct JudgeCase
+{
+    const char *name;
+    int type;
+    int use;
+    int guide;
+    int mounting;
+    QVariantMap inputs;
+    QStringList steps;
+};
+
+// Per use, guide and mounting the chain branches on, the cases together make every judge
+// the branch runs (both acceleration classes on horizontal mountings) remove a row, and
+// each case keeps at least one. Worked out by hand from data/catalogue/40_actuator_1_4.sql:
+// 45 degC leaves only the sizes 32 and 40 of type 1 and size 40 of type 4; motor type 3
+// has no pushing force above 24.9 degC; a_Max is 3000, 4000 or 5000; at 100 mm/s the
+// curves give 28.5 kg (RUX40R-L8) and 19 kg (RUX40S-L16); stroke 50 and L 0 give rod loads
+// of 88.8 N (RUX16R-L10), 67.6 N (RUX40R-L8) and 84.5 N (RUX40S-L16).
+const QList<JudgeCase> &judgeCases()
+{
+    static const QList<JudgeCase> cases = {
+        {"1 pos guide V: temperature, speed", 1, 0, 0, 3,
+         {{"Temperature_in", 45.0}, {"V_in", 900.0}},
+         {step("TEMP", {F1, F2, F5}), step("DEC"), step("ACC"), step("SPV", {F3}),
+          step("MVC(Lblm)")}},
+        {"1 pos guide V: decel, accel, mass curve", 1, 0, 0, 3,
+         {{"a2_in", 3500.0}, {"a1_in", 4500.0}, {"m_in", 15.0}},
+         {step("TEMP"), step("DEC", {F1, F2}), step("ACC", {F5}), step("SPV"),
+          step("MVC(Lblm)", {F3})}},
+        {"1 pos no guide V: temperature, speed", 1, 0, 1, 4,
+         {{"Temperature_in", 45.0}, {"V_in", 900.0}},
+         {step("TEMP", {F1, F2, F5}), step("ACC"), step("DEC"), step("SPV", {F3}),
+          step("MVC(Lblm)")}},
+        {"1 pos no guide V: accel, decel, mass curve", 1, 0, 1, 4,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}, {"m_in", 15.0}},
+         {step("TEMP"), step("ACC", {F1, F2}), step("DEC", {F5}), step("SPV"),
+          step("MVC(Lblm)", {F3})}},
+        {"1 pos guide H: temperature, speed", 1, 0, 0, 0,
+         {{"Temperature_in", 45.0}, {"V_in", 1100.0}},
+         {step("TEMP", {F1, F2, F5}), step("SPH", {F3}), step("MH2000(Lblm)")}},
+        {"1 pos guide H: 2000 class", 1, 0, 0, 0,
+         {{"m_in", 9.0}},
+         {step("TEMP"), step("SPH"), step("MH2000(Lblm)", {F1, F4})}},
+        {"1 pos guide H: accel, decel, 3000 class", 1, 0, 0, 0,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}, {"m_in", 10.0}},
+         {step("TEMP"), step("SPH"), step("ACC", {F1, F2}), step("DEC", {F5}),
+          step("MH3000(Lblm)", {F4})}},
+        {"1 pos no guide H: temperature, rod", 1, 0, 1, 0,
+         {{"Temperature_in", 45.0}, {"m_in", 7.0}},
+         {step("TEMP", {F1, F2, F5}), step("STK"), step("ROD(Lblm)", {F4}), step("SPH"),
+          step("MH2000(Lblm)")}},
+        {"1 pos no guide H: stroke, rod, speed", 1, 0, 1, 0,
+         {{"L_in", 350.0}, {"V_in", 700.0}},
+         {step("TEMP"), step("STK", {F1}), step("ROD(Lblm)", {F4}), step("SPH", {F5}),
+          step("MH2000(Lblm)")}},
+        {"1 pos no guide H: rod, 2000 class", 1, 0, 1, 0,
+         {{"m_in", 8.5}},
+         {step("TEMP"), step("STK"), step("ROD(Lblm)", {F4}), step("SPH"),
+          step("MH2000(Lblm)", {F1})}},
+        {"1 pos no guide H: accel, decel, 3000 class", 1, 0, 1, 0,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}, {"m_in", 5.0}},
+         {step("TEMP"), step("STK"), step("ROD(Lblm)"), step("SPH"), step("ACC", {F1, F2}),
+          step("DEC", {F5}), step("MH3000(Lblm)", {F4})}},
+        {"1 push guide V: temperature, force", 1, 1, 0, 3,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {F1, F2, F5}), step("PSPD"), step("PF", {F4}), step("SPV"), step("ACC"),
+          step("DEC"), step("MVC(Lblm_jig)")}},
+        {"1 push no guide V: push speed, accel, decel, mass curve", 1, 1, 1, 4,
+         {{"yadangsudu_in", 22.0}, {"F_in", 60.0}, {"a1_in", 3500.0}, {"a2_in", 4500.0},
+          {"m_jig_in", 15.0}},
+         {step("TEMP"), step("PSPD", {F1}), step("PF"), step("SPV"), step("ACC", {F2}),
+          step("DEC", {F5}), step("MVC(Lblm_jig)", {F3})}},
+        {"1 push guide V: speed", 1, 1, 0, 3,
+         {{"V_in", 700.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("SPV", {F1, F2, F5}), step("ACC"),
+          step("DEC"), step("MVC(Lblm_jig)")}},
+        {"1 push guide H: temperature, force", 1, 1, 0, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {F1, F2, F5}), step("PSPD"), step("PF", {F4}), step("SPH"),
+          step("MH2000(Lblm_jig)")}},
+        {"1 push guide H: push speed, speed, 2000 class", 1, 1, 0, 0,
+         {{"yadangsudu_in", 22.0}, {"V_in", 700.0}, {"m_jig_in", 10.0}},
+         {step("TEMP"), step("PSPD", {F1}), step("PF"), step("SPH", {F5}),
+          step("MH2000(Lblm_jig)", {F4})}},
+        {"1 push guide H: accel, decel, 3000 class", 1, 1, 0, 0,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}, {"m_jig_in", 10.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("SPH"), step("ACC", {F1, F2}),
+          step("DEC", {F5}), step("MH3000(Lblm_jig)", {F4})}},
+        {"1 push no guide H: temperature, force", 1, 1, 1, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {F1, F2, F5}), step("PSPD"), step("PF", {F4}), step("STK"),
+          step("ROD(Lblm_jig)"), step("SPH"), step("MH2000(Lblm_jig)")}},
+        {"1 push no guide H: push speed, stroke, rod, speed", 1, 1, 1, 0,
+         {{"yadangsudu_in", 22.0}, {"F_in", 60.0}, {"L_in", 380.0}, {"V_in", 900.0}},
+         {step("TEMP"), step("PSPD", {F1}), step("PF"), step("STK", {F5}),
+          step("ROD(Lblm_jig)", {F4}), step("SPH", {F2}), step("MH2000(Lblm_jig)")}},
+        {"1 push no guide H: rod, 2000 class", 1, 1, 1, 0,
+         {{"m_jig_in", 8.5}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)", {F4}),
+          step("SPH"), step("MH2000(Lblm_jig)", {F1})}},
+        {"1 push no guide H: accel, decel, 3000 class", 1, 1, 1, 0,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}, {"m_jig_in", 5.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)"), step("SPH"),
+          step("ACC", {F1, F2}), step("DEC", {F5}), step("MH3000(Lblm_jig)", {F4})}},
+        {"4 pos guide V: temperature", 4, 0, 0, 3,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("DEC"), step("ACC"), step("SPV"), step("MVC(Lblm)")}},
+        {"4 pos guide V: decel, accel", 4, 0, 0, 3,
+         {{"a2_in", 3500.0}, {"a1_in", 4500.0}},
+         {step("TEMP"), step("DEC", {G1, G5}), step("ACC", {G2}), step("SPV"), step("MVC(Lblm)")}},
+        {"4 pos guide V: speed, mass curve", 4, 0, 0, 3,
+         {{"V_in", 400.0}},
+         {step("TEMP"), step("DEC"), step("ACC"), step("SPV", {G1}), step("MVC(Lblm)", {G5})}},
+        {"4 pos no guide V: temperature", 4, 0, 1, 4,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("ACC"), step("DEC"), step("SPV"), step("MVC(Lblm)")}},
+        {"4 pos no guide V: accel, decel", 4, 0, 1, 4,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}},
+         {step("TEMP"), step("ACC", {G1, G5}), step("DEC", {G2}), step("SPV"), step("MVC(Lblm)")}},
+        {"4 pos no guide V: speed, mass curve", 4, 0, 1, 4,
+         {{"V_in", 400.0}},
+         {step("TEMP"), step("ACC"), step("DEC"), step("SPV", {G1}), step("MVC(Lblm)", {G5})}},
+        {"4 pos guide H: temperature", 4, 0, 0, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("SPH"), step("MH2000(Lblm)")}},
+        {"4 pos guide H: speed, 2000 class", 4, 0, 0, 0,
+         {{"V_in", 500.0}, {"m_in", 8.0}},
+         {step("TEMP"), step("SPH", {G1}), step("MH2000(Lblm)", {G4})}},
+        {"4 pos guide H: accel, 3000 class", 4, 0, 0, 0,
+         {{"a1_in", 3500.0}, {"m_in", 5.0}},
+         {step("TEMP"), step("SPH"), step("ACC", {G1, G5}), step("DEC"),
+          step("MH3000(Lblm)", {G4})}},
+        {"4 pos guide H: decel", 4, 0, 0, 0,
+         {{"a2_in", 4500.0}},
+         {step("TEMP"), step("SPH"), step("ACC"), step("DEC", {G1, G2, G5}),
+          step("MH3000(Lblm)")}},
+        {"4 pos no guide H: temperature", 4, 0, 1, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("STK"), step("ROD(Lblm)"), step("SPH"),
+          step("MH2000(Lblm)")}},
+        {"4 pos no guide H: stroke, rod, speed", 4, 0, 1, 0,
+         {{"L_in", 300.0}, {"V_in", 650.0}},
+         {step("TEMP"), step("STK", {G1}), step("ROD(Lblm)", {G4}), step("SPH", {G5}),
+          step("MH2000(Lblm)")}},
+        {"4 pos no guide H: rod, 2000 class", 4, 0, 1, 0,
+         {{"m_in", 11.0}},
+         {step("TEMP"), step("STK"), step("ROD(Lblm)", {G4}), step("SPH"),
+          step("MH2000(Lblm)", {G1})}},
+        {"4 pos no guide H: accel, 3000 class", 4, 0, 1, 0,
+         {{"a1_in", 3500.0}, {"m_in", 5.0}},
+         {step("TEMP"), step("STK"), step("ROD(Lblm)"), step("SPH"), step("ACC", {G1, G5}),
+          step("DEC"), step("MH3000(Lblm)", {G4})}},
+        {"4 pos no guide H: decel", 4, 0, 1, 0,
+         {{"a2_in", 4500.0}},
+         {step("TEMP"), step("STK"), step("ROD(Lblm)"), step("SPH"), step("ACC"),
+          step("DEC", {G1, G2, G5}), step("MH3000(Lblm)")}},
+        {"4 push guide V: temperature", 4, 1, 0, 3,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("PSPD"), step("PF"), step("SPV"), step("ACC"),
+          step("DEC"), step("MVC(Lblm_jig)")}},
+        {"4 push no guide V: push speed, force, accel", 4, 1, 1, 4,
+         {{"yadangsudu_in", 22.0}, {"F_in", 150.0}, {"a1_in", 4500.0}},
+         {step("TEMP"), step("PSPD", {G1}), step("PF", {G5}), step("SPV"), step("ACC", {G2}),
+          step("DEC"), step("MVC(Lblm_jig)")}},
+        {"4 push guide V: speed, decel, mass curve", 4, 1, 0, 3,
+         {{"V_in", 400.0}, {"a2_in", 3500.0}, {"m_jig_in", 10.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("SPV", {G1}), step("ACC"),
+          step("DEC", {G5}), step("MVC(Lblm_jig)", {G2})}},
+        {"4 push guide H: temperature", 4, 1, 0, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("PSPD"), step("PF"), step("SPH"),
+          step("MH2000(Lblm_jig)")}},
+        {"4 push guide H: push speed, force, 2000 class", 4, 1, 0, 0,
+         {{"yadangsudu_in", 22.0}, {"F_in", 150.0}, {"m_jig_in", 8.0}},
+         {step("TEMP"), step("PSPD", {G1}), step("PF", {G5}), step("SPH"),
+          step("MH2000(Lblm_jig)", {G4})}},
+        {"4 push guide H: speed, 3000 class", 4, 1, 0, 0,
+         {{"V_in", 650.0}, {"a1_in", 3500.0}, {"m_jig_in", 5.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("SPH", {G1, G5}), step("ACC"), step("DEC"),
+          step("MH3000(Lblm_jig)", {G4})}},
+        {"4 push guide H: accel, decel", 4, 1, 0, 0,
+         {{"a1_in", 3500.0}, {"a2_in", 4500.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("SPH"), step("ACC", {G1, G5}),
+          step("DEC", {G2}), step("MH3000(Lblm_jig)")}},
+        {"4 push no guide H: temperature", 4, 1, 1, 0,
+         {{"Temperature_in", 45.0}},
+         {step("TEMP", {G1, G2, G5}), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)"),
+          step("SPH"), step("MH2000(Lblm_jig)")}},
+        {"4 push no guide H: push speed, force, rod", 4, 1, 1, 0,
+         {{"yadangsudu_in", 22.0}, {"F_in", 150.0}, {"m_jig_in", 9.0}},
+         {step("TEMP"), step("PSPD", {G1}), step("PF", {G5}), step("STK"),
+          step("ROD(Lblm_jig)", {G4}), step("SPH"), step("MH2000(Lblm_jig)")}},
+        {"4 push no guide H: stroke, rod, speed", 4, 1, 1, 0,
+         {{"L_in", 300.0}, {"V_in", 650.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK", {G1}), step("ROD(Lblm_jig)", {G4}),
+          step("SPH", {G5}), step("MH2000(Lblm_jig)")}},
+        {"4 push no guide H: rod, 2000 class", 4, 1, 1, 0,
+         {{"m_jig_in", 11.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)", {G4}),
+          step("SPH"), step("MH2000(Lblm_jig)", {G1})}},
+        {"4 push no guide H: accel, 3000 class", 4, 1, 1, 0,
+         {{"a1_in", 3500.0}, {"m_jig_in", 5.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)"), step("SPH"),
+          step("ACC", {G1, G5}), step("DEC"), step("MH3000(Lblm_jig)", {G4})}},
+        {"4 push no guide H: decel", 4, 1, 1, 0,
+         {{"a2_in", 4500.0}},
+         {step("TEMP"), step("PSPD"), step("PF"), step("STK"), step("ROD(Lblm_jig)"), step("SPH"),
+          step("ACC"), step("DEC", {G1, G2, G5}), step("MH3000(Lblm_jig)")}},
+    };
+    return cases;
+}
 
 void applyInputs(TInputValue &in, const QVariantMap &inputs)
 {
@@ -96,6 +320,9 @@ private Q_SLOTS:
     void notice();
     void productCatalogue_data();
     void productCatalogue();
+    void judgesOnTheCatalogue_data();
+    void judgesOnTheCatalogue();
+    void judgeCasesCoverEveryBranch();
     void productCatalogueCurvesExist();
     void catalogueCurvesDecideVerticalMass_data();
     void catalogueCurvesDecideVerticalMass();
@@ -513,6 +740,122 @@ void TstJudgeChain1_4::productCatalogue()
     if (passed)
         QCOMPARE(ActuatorFixture::modelsOf(search->QueryData), models);
     QCOMPARE(search->NoticeItem, notice);
+}
+
+void TstJudgeChain1_4::judgesOnTheCatalogue_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<int>("mounting");
+    QTest::addColumn<QVariantMap>("inputs");
+    QTest::addColumn<QStringList>("steps");
+    for (const JudgeCase &c : judgeCases()) {
+        QTest::newRow(c.name) << c.type << c.use << c.guide << c.mounting << c.inputs
+                              << c.steps;
+    }
+}
+
+// Which judge removed which rows: each judge in filter mode ends with one query for the IDs
+// it left, so running those queries again gives the rows after every judge.
+void TstJudgeChain1_4::judgesOnTheCatalogue()
+{
+    QFETCH(int, type);
+    QFETCH(int, use);
+    QFETCH(int, guide);
+    QFETCH(int, mounting);
+    QFETCH(QVariantMap, inputs);
+    QFETCH(QStringList, steps);
+
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    auto search = fx.makeSearch();
+    TInputValue &in = search->InputValue;
+    in = permissiveInput();
+    in.TypeID = quint8(type);
+    in.Use_in = use;
+    in.Guide_in = guide;
+    in.Ms_in = quint8(mounting);
+    in.L_in = 0.0;
+    in.F_in = 50.0;
+    applyInputs(in, inputs);
+
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    QVERIFY(search->Search());
+    QVERIFY(!search->QueryData.IsEmpty());
+
+    const auto idsLeftBy = [&fx](const QString &sql) {
+        ResultSet rows;
+        return fx.dm().GetData(sql, rows) ? idsOf(rows) : QList<int>{-1};
+    };
+    // left[0]: the candidates; left[i]: the rows after the i-th judge.
+    QList<QList<int>> left;
+    for (const QString &sql : std::as_const(fx.queries)) {
+        const bool candidates = sql.startsWith(QLatin1String("SELECT * FROM Actuator WHERE (ID="));
+        const bool rerun = sql.startsWith(QLatin1String("SELECT ID FROM Actuator WHERE ID IN ("))
+                           || sql.startsWith(QLatin1String("SELECT ID FROM ("));
+        if (left.isEmpty() ? candidates : rerun)
+            left << idsLeftBy(sql);
+    }
+    // The search traces its input first, under a header of its own.
+    QStringList judges = judgeSequence(trace.lines);
+    QVERIFY(judges.value(0).contains(QLatin1String("Input Value")));
+    judges.removeFirst();
+    QCOMPARE(left.size(), judges.size() + 1);
+
+    ResultSet all;
+    QVERIFY(fx.dm().GetData(QStringLiteral("SELECT ID, Model_No FROM Actuator"), all));
+    QHash<int, QString> models;
+    for (all.First(); !all.Eof(); all.Next()) {
+        models.insert(all.AsInteger(QStringLiteral("ID")),
+                      all.AsString(QStringLiteral("Model_No")));
+    }
+    QStringList actual;
+    for (int i = 0; i < judges.size(); ++i) {
+        QStringList removed;
+        for (int id : std::as_const(left.at(i))) {
+            if (!left.at(i + 1).contains(id))
+                removed << models.value(id);
+        }
+        actual << step(judges.at(i), removed);
+    }
+    QCOMPARE(actual, steps);
+    QCOMPARE(idsOf(search->QueryData), left.last());
+}
+
+// The table stays complete: within each branch of the chain every judge that runs removes
+// rows in some case, and the horizontal branches run both acceleration classes.
+void TstJudgeChain1_4::judgeCasesCoverEveryBranch()
+{
+    QMap<QString, QMap<QString, bool>> branches;
+    for (const JudgeCase &c : judgeCases()) {
+        const bool vertical = c.mounting == 3 || c.mounting == 4;
+        // Pushing in vertical mounting runs one list whatever the guide.
+        const int guide = c.use == 1 && vertical ? -1 : c.guide;
+        const QString branch = QStringLiteral("type %1 use %2 guide %3 %4")
+                                   .arg(c.type)
+                                   .arg(c.use)
+                                   .arg(guide)
+                                   .arg(vertical ? "vertical" : "horizontal");
+        for (const QString &entry : c.steps) {
+            bool &removes = branches[branch][entry.section(QLatin1Char(' '), 0, 0)];
+            removes = removes || entry.contains(QLatin1Char(' '));
+        }
+    }
+    QCOMPARE(branches.size(), 14);
+    for (auto it = branches.cbegin(); it != branches.cend(); ++it) {
+        for (auto judge = it->cbegin(); judge != it->cend(); ++judge) {
+            QVERIFY2(judge.value(), qPrintable(it.key() + QStringLiteral(": ") + judge.key()
+                                               + QStringLiteral(" never removes a row")));
+        }
+        if (it.key().endsWith(QLatin1String("horizontal"))) {
+            const QString judges = it->keys().join(QLatin1Char(' '));
+            QVERIFY2(judges.contains(QLatin1String("MH2000"))
+                         && judges.contains(QLatin1String("MH3000")),
+                     qPrintable(it.key()));
+        }
+    }
 }
 
 // The -1 vertical masses of the sample rows read charts that the catalogue holds.
