@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "ActuatorTexts.h"
+#include "ActuatorTypeTable.h"
 #include "ConditionPage.h"
 #include "InputPageModel.h"
 #include "PictureButton.h"
@@ -24,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSqlQuery>
 #include <QTest>
 
 using actuator::ActuatorUse;
@@ -47,6 +50,10 @@ private Q_SLOTS:
     void layouts_data();
     void layouts();
     void strokeFollowsMounting();
+    void typeDescriptionBar_data();
+    void typeDescriptionBar();
+    void failedListQuery_data();
+    void failedListQuery();
     void defaultsReachUnitButtons();
     void badInput_data();
     void badInput();
@@ -244,6 +251,80 @@ void TstActuatorInputPage::strokeFollowsMounting()
     form->inputPage->CmbMs->setCurrentIndex(2);
     QCOMPARE(form->Image_Actuator_MSName, QStringLiteral("Image_Actuator_MS_3"));
     QCOMPARE(form->InputValue().Ms_in, quint8(4));
+}
+
+void TstActuatorInputPage::typeDescriptionBar_data()
+{
+    QTest::addColumn<int>("extraLines");
+    QTest::addColumn<bool>("bar");
+
+    QTest::newRow("the catalogue's text fits") << 0 << false;
+    QTest::newRow("a longer text scrolls") << 12 << true;
+}
+
+// The description box shows a scroll bar only for a text it cannot show whole.
+void TstActuatorInputPage::typeDescriptionBar()
+{
+    QFETCH(int, extraLines);
+    QFETCH(bool, bar);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 12);
+    QPlainTextEdit *memo = form->inputPage->MemTypeDescription;
+    if (extraLines > 0) {
+        QStringList lines(extraLines, QStringLiteral("One more line of the description."));
+        form->inputPage->showTypeDescription(memo->toPlainText() + QLatin1Char('\n')
+                                             + lines.join(QLatin1Char('\n')));
+    }
+    QVERIFY(!memo->toPlainText().isEmpty());
+    QVERIFY(memo->isVisible());
+    QCOMPARE(memo->verticalScrollBar()->isVisible(), bar);
+}
+
+void TstActuatorInputPage::failedListQuery_data()
+{
+    QTest::addColumn<bool>("enterPage");
+    QTest::addColumn<int>("messageCount");
+
+    QTest::newRow("voltage and stroke lists of a new page") << true << 2;
+    QTest::newRow("stroke list after another use") << false << 1;
+}
+
+// A list whose query fails says so: an empty list would tell the engineer that the catalogue
+// has no stroke or voltage for the type.
+void TstActuatorInputPage::failedListQuery()
+{
+    QFETCH(bool, enterPage);
+    QFETCH(int, messageCount);
+    auto form = m_fixture->openForm(0);
+    const actuator::TypePicture *type = actuator::typePictureOf(11);
+    QVERIFY(type);
+    form->ImageType1Click(type->group);
+    form->BtnSelType1_NextClick();
+    form->ImageType1_1Click(type->group, type->tag);
+    if (!enterPage)
+        form->BtnSelType2_NextClick();
+    m_fixture->messages().requests.clear();
+    // A temporary table shadows the catalogue's for this connection only, so the database
+    // file stays as it is.
+    QSqlQuery shadow(DM->database());
+    QVERIFY(shadow.exec(QStringLiteral("CREATE TEMP TABLE Actuator (Gone INTEGER)")));
+    QTest::ignoreMessage(QtWarningMsg, "actuator form: the stroke list cannot be read");
+    if (enterPage) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             "actuator form: the voltage list of type 11 cannot be read");
+        form->BtnSelType2_NextClick();
+    } else {
+        form->inputPage->RdoUse3->click();
+    }
+    QVERIFY(shadow.exec(QStringLiteral("DROP TABLE temp.Actuator")));
+
+    const QList<MessageRequest> &requests = m_fixture->messages().requests;
+    QCOMPARE(requests.size(), messageCount);
+    for (const MessageRequest &request : requests)
+        QCOMPARE(request.msg, ActuatorFormFixture::text(QStringLiteral("CONNDATABASE")));
+    QCOMPARE(form->inputPage->combo(ConditionInput::Stroke)->count(), 0);
+    if (enterPage)
+        QCOMPARE(form->inputPage->CBVoltage->count(), 0);
 }
 
 void TstActuatorInputPage::defaultsReachUnitButtons()

@@ -8,6 +8,7 @@
 #include "ConditionPage.h"
 #include "PictureButton.h"
 #include "ResultPage.h"
+#include "ResultPartsPanel.h"
 #include "SelectionFrame.h"
 #include "TFrmActuator.h"
 #include "TypeSelectionPages.h"
@@ -260,7 +261,8 @@ void TstTFrmActuator::unknownPairKeepsType()
 }
 
 // Texts the form sets itself at creation: the shared wizard texts, the model-number hint of
-// the rotary tool's language element, and the controller list of types 2 and 24.
+// the rotary tool's language element, the gripper tool's note on part numbers, and the
+// controller list of types 2 and 24.
 void TstTFrmActuator::fixedTexts()
 {
     using actuator::forms::itemText;
@@ -286,6 +288,10 @@ void TstTFrmActuator::fixedTexts()
     QCOMPARE(modelHint, itemText(QStringLiteral("Lblxinghao.Hint"), QStringLiteral("FrmRotary")));
     QVERIFY(!modelHint.isEmpty());
     QCOMPARE(form->inputPage->SBModel_No->toolTip(), modelHint);
+    const QString partNote = form->resultPage->parts->Lblpinfanshuoming->text();
+    QCOMPARE(partNote, itemText(QStringLiteral("Lblpinfanshuoming.Caption"),
+                                QStringLiteral("FrmGurippaSelect")));
+    QVERIFY(!partNote.isEmpty());
     QCOMPARE(form->candidatePage->GBController_2_24->title(),
              itemText(QStringLiteral("LblController.Caption")));
     QComboBox *controllers = form->candidatePage->CBController_2_24;

@@ -15,10 +15,13 @@
 #include "TestRegistry.h"
 #include "forms/TFrmStyleImg.h"
 #include "history/ScriptedFileDialogs.h"
+#include "language/HintHook.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
 #include "mainwindow/ToolStandInForm.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void doubleClickTitle();
     void titleHints();
     void hintLine();
+    void frameKeepsTheHintLine();
     void settingsFollowUp_data();
     void settingsFollowUp();
     void screenshot();
@@ -429,6 +433,33 @@ void TstTFrmMainShell::hintLine()
     m_shell->skbGurippaSelect->setToolTip(QStringLiteral("first line\rsecond line"));
     QTest::mouseMove(m_shell->skbGurippaSelect, QPoint(20, 10));
     QCOMPARE(m_shell->labHint->text(), QStringLiteral("first line\nsecond line"));
+}
+
+// The frame pictures are pictures to the language file, so the mouse over the frame leaves
+// the hint line alone; the window's panels are panels and take the hint handler.
+void TstTFrmMainShell::frameKeepsTheHintLine()
+{
+    for (QLabel *image : {m_shell->imaTopL, m_shell->imaTopC, m_shell->imaTopR, m_shell->imaDownL,
+                          m_shell->imaDownC, m_shell->imaDownR, m_shell->imaLeft,
+                          m_shell->imaRight}) {
+        QVERIFY2(qobject_cast<PictureBox *>(image), qPrintable(image->objectName()));
+        QVERIFY2(!ui::hasHintHandler(image), qPrintable(image->objectName()));
+        QVERIFY2(!image->pixmap().isNull(), qPrintable(image->objectName()));
+    }
+    for (QFrame *panel :
+         {m_shell->panTop, m_shell->panDown, m_shell->panClient, m_shell->panWorkPage}) {
+        QVERIFY2(qobject_cast<CaptionPanel *>(panel), qPrintable(panel->objectName()));
+        QVERIFY2(ui::hasHintHandler(panel), qPrintable(panel->objectName()));
+    }
+
+    const QString hint = QStringLiteral("Select a rotary table from the load and the motion");
+    QTest::mouseMove(m_shell->skbRotarySelect, QPoint(20, 10));
+    QCOMPARE(m_shell->labHint->text(), hint);
+    QTest::mouseMove(m_shell->imaTopC, QPoint(80, 20));
+    QTest::mouseMove(m_shell->imaTopL, QPoint(40, 20));
+    QTest::mouseMove(m_shell->imaDownC, QPoint(80, 10));
+    QTest::mouseMove(m_shell->imaLeft, QPoint(3, 100));
+    QCOMPARE(m_shell->labHint->text(), hint);
 }
 
 void TstTFrmMainShell::settingsFollowUp_data()

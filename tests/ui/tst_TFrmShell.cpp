@@ -1,8 +1,14 @@
 #include "ScreenGrab.h"
 #include "TestRegistry.h"
+#include "TXMLLan.h"
+#include "language/FormTextApplier.h"
 #include "skin/TFrmShell.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
 
+#include <QFile>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstTFrmShell : public QObject
@@ -15,6 +21,7 @@ private Q_SLOTS:
     void closeButtonCloses();
     void closeButtonMoveReachesOverride();
     void roundedOutline();
+    void frameTakesLanguageTexts();
 };
 
 namespace {
@@ -29,6 +36,25 @@ public:
     }
     QObject *lastSender = nullptr;
 };
+
+// Items a frame picture or panel must not take (a picture's caption, a panel's hint) sit next
+// to those it must.
+const char *const FrameLanguage = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Language>
+<Forms>
+<Font FontName="Kova Frame Face" CharSet="0"/>
+<FrmProbe>
+<Item ItemName="imaTopL.Caption" ParaId="0" value="never shown"/>
+<Item ItemName="imaTopC.Hint" ParaId="0" value="Drag to move the window"/>
+<Item ItemName="Image6.Caption" ParaId="0" value="never shown"/>
+<Item ItemName="Panel2.Caption" ParaId="0" value="Status"/>
+<Item ItemName="panClient.Hint" ParaId="0" value="never shown"/>
+</FrmProbe>
+</Forms>
+<Messages/>
+<Groups/>
+</Language>
+)";
 
 } // namespace
 
@@ -106,6 +132,52 @@ void TstTFrmShell::roundedOutline()
     QVERIFY(outline.contains(QPoint(6, 0)));
     for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 199), QPoint(299, 199)})
         QVERIFY2(!outline.contains(corner), "corner pixels are cut off");
+}
+
+// The frame pictures are pictures and the frame's panels are panels to the language file: a
+// picture keeps its bitmap and takes only a hint; a panel takes its caption, the font and the
+// hint handler, so the mouse over the empty client area clears the hint line, while the
+// mouse over the frame leaves it alone.
+void TstTFrmShell::frameTakesLanguageTexts()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("English.xml")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(FrameLanguage);
+    file.close();
+    TXMLLan lan(file.fileName());
+    ProbeDialog dialog;
+    dialog.resize(400, 300);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QList<QObject *> senders;
+    QVERIFY(ApplyForm(lan, &dialog, [&senders](QObject *sender) { senders << sender; }));
+
+    for (QLabel *image : {dialog.imaTopL, dialog.imaTopC, dialog.imaTopR, dialog.Image4,
+                          dialog.Image6, dialog.Image5, dialog.Image7, dialog.Image8}) {
+        QVERIFY2(qobject_cast<PictureBox *>(image), qPrintable(image->objectName()));
+        QVERIFY2(!image->pixmap().isNull(), qPrintable(image->objectName()));
+        QVERIFY2(image->text().isEmpty(), qPrintable(image->objectName()));
+        QVERIFY2(!ui::hasHintHandler(image), qPrintable(image->objectName()));
+    }
+    QCOMPARE(dialog.imaTopC->toolTip(), QStringLiteral("Drag to move the window"));
+    for (QFrame *panel : {dialog.panTop, dialog.Panel2, dialog.Panel3, dialog.panClient}) {
+        QVERIFY2(qobject_cast<CaptionPanel *>(panel), qPrintable(panel->objectName()));
+        QVERIFY2(ui::hasHintHandler(panel), qPrintable(panel->objectName()));
+        QCOMPARE(panel->font().family(), QStringLiteral("Kova Frame Face"));
+        QCOMPARE(panel->frameShape(), QFrame::NoFrame);
+    }
+    QCOMPARE(qobject_cast<CaptionPanel *>(dialog.Panel2)->caption(), QStringLiteral("Status"));
+    QVERIFY(dialog.panClient->toolTip().isEmpty());
+
+    QTest::mouseMove(dialog.Image7, QPoint(3, 40));
+    QTest::mouseMove(dialog.imaTopC, QPoint(60, 20));
+    QTest::mouseMove(dialog.Image6, QPoint(60, 10));
+    QCOMPARE(senders, QList<QObject *>());
+    QTest::mouseMove(dialog.panClient, QPoint(40, 40));
+    QTRY_VERIFY(!senders.isEmpty());
+    for (QObject *sender : senders)
+        QCOMPARE(sender, dialog.panClient);
 }
 
 KOVA_REGISTER_TEST(TstTFrmShell);

@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace actuator::forms {
@@ -311,6 +312,22 @@ QList<InputRow> ConditionPage::shownRows() const
     for (const auto &entry : shown)
         rows << entry.second;
     return rows;
+}
+
+// The edit's own test, made before the text is laid out in a shown box, leaves a bar beside a
+// description that fits; the text is laid out here at the box's full width instead.
+void ConditionPage::showTypeDescription(const QString &text)
+{
+    QPlainTextEdit *memo = MemTypeDescription;
+    QTextDocument probe;
+    probe.setDefaultFont(memo->font());
+    probe.setDocumentMargin(memo->document()->documentMargin());
+    probe.setPlainText(text);
+    const int frame = 2 * memo->frameWidth();
+    probe.setTextWidth(memo->width() - frame);
+    const bool fits = probe.size().height() <= memo->height() - frame;
+    memo->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+    memo->setPlainText(text);
 }
 
 } // namespace actuator::forms

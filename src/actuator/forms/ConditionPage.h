@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
 class QScrollArea;
+class QString;
 class QToolButton;
 class QWidget;
 class TSkinButton;
@@ -54,6 +55,8 @@ public:
     QList<actuator::InputRow> shownRows() const;
     // Places mounting picture slot (0..3) at a design position (top, left).
     void placeMountingPicture(int slot, int top, int left);
+    // The type's description, with a scroll bar only when it is longer than its box.
+    void showTypeDescription(const QString &text);
 
     CaptionPanel *PlInputValueTitle = nullptr;
     QScrollArea *ScrollBox1 = nullptr;

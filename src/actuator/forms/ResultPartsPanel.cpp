@@ -221,8 +221,12 @@ void ResultPartsPanel::buildSpecifications()
     BtnPDF->hide();
     connect(BtnOpenWeb, &QPushButton::clicked, this, &ResultPartsPanel::BtnOpenWebClick);
     connect(BtnPDF, &QPushButton::clicked, this, &ResultPartsPanel::BtnPDFClick);
+    // The note's text comes from the language file when the form applies its fixed texts.
+    Lblpinfanshuoming
+        = resultkit::namedLabel(QStringLiteral("Lblpinfanshuoming"), QString(), this);
+    Lblpinfanshuoming->setWordWrap(true);
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
+    buttons->addWidget(Lblpinfanshuoming, 1);
     buttons->addWidget(BtnPDF);
     buttons->addWidget(BtnOpenWeb);
     column->addLayout(buttons);
@@ -247,7 +251,7 @@ void ResultPartsPanel::registerComponents(ComponentList &list)
         captionLead, RetFeed_screw_lead, captionRepeatability, RetRepeatability,
         captionTemperature, RetTemperature, captionHumidity, RetHumidity,
         captionBodyMass, Retm_Main_body,
-        BtnOpenWeb, BtnPDF};
+        Lblpinfanshuoming, BtnOpenWeb, BtnPDF};
     // clang-format on
     for (QObject *o : components)
         list.add(o);

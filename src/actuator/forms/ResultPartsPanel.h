@@ -34,7 +34,7 @@ public:
     ~ResultPartsPanel() override;
 
     // Registers the components in their fixed order: the part-number rows, sbChange and the
-    // photo, the technical-data rows, BtnOpenWeb and BtnPDF.
+    // photo, the technical-data rows, the note on the part numbers, BtnOpenWeb and BtnPDF.
     void registerComponents(ComponentList &list);
 
     // The three part numbers and the controller's photo (img/<code>.jpg; none clears it).
@@ -104,6 +104,7 @@ public:
     QLabel *captionBodyMass = nullptr;
     QLineEdit *Retm_Main_body = nullptr;
 
+    QLabel *Lblpinfanshuoming = nullptr; // a note on the part numbers, beside BtnOpenWeb
     QPushButton *BtnOpenWeb = nullptr;
     QPushButton *BtnPDF = nullptr;
 

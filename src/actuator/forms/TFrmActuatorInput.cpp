@@ -140,10 +140,9 @@ void TFrmActuator::prepareInputPage()
 
 void TFrmActuator::showTypeDescription()
 {
-    inputPage->MemTypeDescription->setPlainText(
-        itemLines(QLatin1String(actuator::typeDescriptionPrefix),
-                  QString::number(InputValue().TypeID))
-            .join(QLatin1Char('\n')));
+    inputPage->showTypeDescription(itemLines(QLatin1String(actuator::typeDescriptionPrefix),
+                                             QString::number(InputValue().TypeID))
+                                       .join(QLatin1Char('\n')));
 }
 
 void TFrmActuator::ApplyControllerTexts(int TypeID)
@@ -294,8 +293,11 @@ void TFrmActuator::FillStrokeList()
     ResultSet rows;
     const QString sql = actuator::strokeListSql(InputValue().TypeID, m_inputModel.mounting(),
                                                 m_inputModel.checkedUse());
-    if (!BaseClass->dataModule()->GetData(sql, rows))
+    if (!BaseClass->dataModule()->GetData(sql, rows)) {
+        // An empty list would read as "no stroke fits": the engineer must see the failure.
         qWarning("actuator form: the stroke list cannot be read");
+        showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
+    }
     const StrokeList list = strokeList(rows, StrokeText);
     QComboBox *combo = inputPage->combo(ConditionInput::Stroke);
     {
@@ -314,6 +316,8 @@ void TFrmActuator::FillVoltageList()
 {
     const std::optional<QStringList> texts =
         readVoltages(*BaseClass->dataModule(), InputValue().TypeID);
+    if (!texts)
+        showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
     const QStringList entries = voltageEntries(texts.value_or(QStringList()));
     QComboBox *combo = inputPage->CBVoltage;
     const QSignalBlocker block(combo);

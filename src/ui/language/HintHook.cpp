@@ -1,4 +1,5 @@
 #include "language/HintHook.h"
+#include "widgets/PictureBox.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -35,20 +36,23 @@ bool HintHook::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::Enter)
         return false;
-    if (!childHasOwnHandler(static_cast<QWidget *>(watched), event))
+    if (!childKeepsTheMouse(static_cast<QWidget *>(watched), event))
         m_handler(m_component);
     return false;
 }
 
-// A move over a child that ignores it reaches the parent as well; the child under the mouse
-// shows its own hint, so the parent stays quiet.
-bool HintHook::childHasOwnHandler(QWidget *watched, QEvent *event) const
+// The mouse over a child that shows its own hint, or over a picture, belongs to that child:
+// a move it ignores reaches the parent as well, and entering the child enters the parent
+// too, but the parent stays quiet then.
+bool HintHook::childKeepsTheMouse(QWidget *watched, QEvent *event) const
 {
-    if (event->type() != QEvent::MouseMove)
+    // An enter event made by hand may carry no position: the mouse is then on the component.
+    const auto *pointer = dynamic_cast<const QSinglePointEvent *>(event);
+    if (!pointer)
         return false;
-    const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+    const QPoint pos = pointer->position().toPoint();
     for (QWidget *w = watched->childAt(pos); w && w != m_component; w = w->parentWidget()) {
-        if (hookOf(w))
+        if (hookOf(w) || qobject_cast<PictureBox *>(w))
             return true;
     }
     return false;

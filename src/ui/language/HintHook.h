@@ -25,7 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool childHasOwnHandler(QWidget *watched, QEvent *event) const;
+    bool childKeepsTheMouse(QWidget *watched, QEvent *event) const;
 
     QWidget *m_component;
     HintHandler m_handler;

@@ -6,6 +6,7 @@
 #include "ToolTypeTable.h"
 #include "skin/SkinImage.h"
 #include "skin/SkinPalette.h"
+#include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
 #include <QAction>
@@ -39,9 +40,11 @@ constexpr int kButtonStep = 40;
 constexpr int kLastButtonTop = kBottom - 14 - kButtonHeight; // Exit
 constexpr int kProgramButtonsTop = kLastButtonTop - 3 * kButtonStep;
 
+// A flat panel: a panel to the language file (its caption, the font and the hint handler, so
+// that the mouse over its empty part clears the hint line) that draws no frame.
 QFrame *makePanel(QWidget *parent, const QString &name)
 {
-    auto *panel = new QFrame(parent);
+    auto *panel = new CaptionPanel(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::NoFrame);
     return panel;

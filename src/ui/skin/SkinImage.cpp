@@ -1,12 +1,13 @@
 #include "SkinImage.h"
 #include "SkinArt.h"
+#include "widgets/PictureBox.h"
 
 namespace ui {
 
-QLabel *makeSkinImage(QWidget *parent, const QString &objectName, const QString &skinName,
-                      int fixedWidth, int fixedHeight)
+PictureBox *makeSkinImage(QWidget *parent, const QString &objectName, const QString &skinName,
+                          int fixedWidth, int fixedHeight)
 {
-    auto *image = new QLabel(parent);
+    auto *image = new PictureBox(parent);
     image->setObjectName(objectName);
     image->setPixmap(skinBitmap(skinName));
     image->setScaledContents(true);

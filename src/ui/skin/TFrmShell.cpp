@@ -2,6 +2,8 @@
 #include "SkinImage.h"
 #include "SkinPalette.h"
 #include "SkinStyle.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/PictureBox.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,9 +14,11 @@
 
 namespace {
 
+// A flat panel: a panel to the language file (its caption, the font and the hint handler, so
+// that the mouse over its empty part clears the hint line) that draws no frame.
 QFrame *makePanel(QWidget *parent, const QString &name)
 {
-    auto *panel = new QFrame(parent);
+    auto *panel = new CaptionPanel(parent);
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::NoFrame);
     return panel;
