@@ -113,7 +113,16 @@ void TFrmActuator::showSummaryMotorType()
     resultPage->summary->showMotorType(name);
 }
 
+// The page's values are checked before they replace the conditions: a refused value leaves
+// the conditions of the last check and the page as it stands, with the focus on the value.
 void TFrmActuator::SBCalculateClick()
+{
+    if (!resultPage->inputs->CheckInputs())
+        return;
+    checkModel();
+}
+
+void TFrmActuator::checkModel()
 {
     ResultPage &page = *resultPage;
     ResultInputsPanel &motion = *page.inputs;
