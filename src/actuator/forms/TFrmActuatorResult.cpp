@@ -146,7 +146,7 @@ void TFrmActuator::checkModel()
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     // Every chain empties the notice before it judges, so a check without one shows none.
-    page.loadRates->LblNotice->setText(
+    page.loadRates->showNotice(
         m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem));
     page.loadRates->setMarksVisible(ToolType == 3);
     page.loadRates->ShowOverallMark(ToolType == 3);
