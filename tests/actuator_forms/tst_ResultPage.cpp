@@ -212,6 +212,13 @@ void TstResultPage::summaryOfTheConditions()
                                         : form->candidatePage->SGSeries->cell(2, 1);
     QVERIFY(!motor.isEmpty());
     QCOMPARE(summary.Motor_type_in.field->text(), motor);
+    // Every motor-type name reads whole in its field, the long ones of the servo motors too.
+    const QLineEdit *motorField = summary.Motor_type_in.field;
+    for (const QString &name : MotorTypeNames) {
+        QVERIFY2(motorField->fontMetrics().horizontalAdvance(name)
+                     < motorField->contentsRect().width() - 8,
+                 qPrintable(name));
+    }
     const QString shot = QStringLiteral("actuator_result_summary_%1%2")
                              .arg(toolType == 3 ? "calculation" : "selection",
                                   pushing ? "_pushing" : (withoutGuide ? "_noguide" : ""));
