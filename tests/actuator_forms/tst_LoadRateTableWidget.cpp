@@ -78,6 +78,19 @@ LoadRateInput stopperType()
     return in;
 }
 
+// The rows and panels of the table that are shown, top to bottom, without the heading.
+QList<QWidget *> shownInOrder(const LoadRateTableWidget &table)
+{
+    QList<QWidget *> shown;
+    QLayout *grid = table.panResGrid->layout();
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *w = grid->itemAt(i)->widget();
+        if (w && !w->isHidden() && w != table.Panel119 && w != table.PnlNG && w != table.PnlOk)
+            shown << w;
+    }
+    return shown;
+}
+
 } // namespace
 
 class TstLoadRateTableWidget : public QObject
@@ -92,6 +105,8 @@ private Q_SLOTS:
     void rowRules_data();
     void rowRules();
     void rowsShownInOrder();
+    void pushingNoticeBetweenRows_data();
+    void pushingNoticeBetweenRows();
     void verdictCoversEveryRow_data();
     void verdictCoversEveryRow();
     void marksHiddenInSelectionMode();
@@ -203,13 +218,8 @@ void TstLoadRateTableWidget::rowsShownInOrder()
     in.AllowSideLoadMax = 50;
     in.AllowSideLoadMin = 0;
     m_table->ShowLoadRates(in, kJoiner);
-    QList<QWidget *> shown;
-    QLayout *grid = m_table->panResGrid->layout();
-    for (int i = 0; i < grid->count(); ++i) {
-        QWidget *w = grid->itemAt(i)->widget();
-        if (w && !w->isHidden() && w != m_table->Panel119)
-            shown << w;
-    }
+    m_table->showNotice(QStringLiteral("Notice of the model"));
+    const QList<QWidget *> shown = shownInOrder(*m_table);
     const QList<QWidget *> expected{m_table->row(1).PnlRow, m_table->row(2).PnlRow,
                                     m_table->row(3).PnlRow, m_table->row(4).PnlRow,
                                     m_table->row(5).PnlRow, m_table->PlNotice};
@@ -220,6 +230,31 @@ void TstLoadRateTableWidget::rowsShownInOrder()
     in.Guide_in = 0;
     m_table->ShowLoadRates(in, kJoiner);
     QVERIFY(m_table->row(5).PnlRow->isHidden());
+}
+
+void TstLoadRateTableWidget::pushingNoticeBetweenRows_data()
+{
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("no notice: row 7 follows row 10 without a gap") << QString();
+    QTest::newRow("the notice between rows 10 and 7") << QStringLiteral("Notice of the model");
+}
+
+// Pushing with types 1 and 4 places row 10 under row 6 and the notice under row 10, so the
+// jig mass (row 7) comes last; an empty notice takes no room.
+void TstLoadRateTableWidget::pushingNoticeBetweenRows()
+{
+    QFETCH(QString, notice);
+    m_table->showNotice(QStringLiteral("Notice of an earlier check"));
+    m_table->ShowLoadRates(pushingRodType(), kJoiner);
+    m_table->showNotice(notice);
+    QList<QWidget *> expected{m_table->row(1).PnlRow, m_table->row(2).PnlRow,
+                              m_table->row(3).PnlRow, m_table->row(6).PnlRow,
+                              m_table->row(10).PnlRow};
+    if (!notice.isEmpty())
+        expected << m_table->PlNotice;
+    expected << m_table->row(7).PnlRow;
+    QCOMPARE(shownInOrder(*m_table), expected);
+    QCOMPARE(m_table->LblNotice->text(), notice);
 }
 
 void TstLoadRateTableWidget::verdictCoversEveryRow_data()

@@ -26,6 +26,7 @@
 
 #include <QBitmap>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QRadioButton>
@@ -48,6 +49,9 @@ private Q_SLOTS:
     void illustrationAndChart_data();
     void illustrationAndChart();
     void accelerationChangedOnThePage();
+    void refusedValueOnCalculate_data();
+    void refusedValueOnCalculate();
+    void refusedValueLeftForCalculate();
     void pushingSwitchedToPositioning();
     void startPointOfTheStroke();
     void transferUseStaysTransfer();
@@ -81,6 +85,27 @@ QImage glyph(const QPixmap &picture)
 QImage shownGlyph(const TSkinButton *button)
 {
     return button->Picture().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Everything the model check fills on the page: the load-rate table, the verdict, the
+// times and the chart.
+QStringList shownResult(TFrmActuator &form)
+{
+    actuator::forms::ResultPage &page = *form.resultPage;
+    QStringList shown;
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        const LoadRateTableWidget::Row &row = page.loadRates->row(n);
+        shown << row.RetValue->text() << row.RetMax->text() << row.RetRate->text();
+    }
+    shown << QString::number(page.loadRates->PnlOk->isVisible())
+          << QString::number(page.loadRates->PnlNG->isVisible());
+    const ResultInputsPanel &motion = *page.inputs;
+    for (const QLineEdit *time : {motion.RetT1, motion.RetT2, motion.RetT3, motion.RetT5,
+                                  motion.RetT4})
+        shown << time->text();
+    shown << QString::number(page.ChartTime->Series1->count())
+          << QString::number(page.ChartTime->Series5->count());
+    return shown;
 }
 
 QString item(const QString &name)
@@ -187,6 +212,13 @@ void TstResultPage::summaryOfTheConditions()
                                         : form->candidatePage->SGSeries->cell(2, 1);
     QVERIFY(!motor.isEmpty());
     QCOMPARE(summary.Motor_type_in.field->text(), motor);
+    // Every motor-type name reads whole in its field, the long ones of the servo motors too.
+    const QLineEdit *motorField = summary.Motor_type_in.field;
+    for (const QString &name : MotorTypeNames) {
+        QVERIFY2(motorField->fontMetrics().horizontalAdvance(name)
+                     < motorField->contentsRect().width() - 8,
+                 qPrintable(name));
+    }
     const QString shot = QStringLiteral("actuator_result_summary_%1%2")
                              .arg(toolType == 3 ? "calculation" : "selection",
                                   pushing ? "_pushing" : (withoutGuide ? "_noguide" : ""));
@@ -288,6 +320,101 @@ void TstResultPage::accelerationChangedOnThePage()
     // The slower start makes the cycle longer: T1 = V / a1 doubles.
     QVERIFY(!motion.RetT1->text().isEmpty());
     QCOMPARE(motion.SBT1->CurNum, form->InputValue().V_in / after);
+}
+
+void TstResultPage::refusedValueOnCalculate_data()
+{
+    QTest::addColumn<bool>("pushing");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label"); // empty: the conversion message, not a range message
+
+    // The named model has a stroke of 200 mm; the page allows accelerations up to 50000.
+    QTest::newRow("distance above the model's stroke")
+        << false << "CBStroke_ResultIn" << "250" << "LblStroke_ResultIn";
+    QTest::newRow("acceleration above its range")
+        << false << "CBa1_ResultIn" << "60000" << "Lbla1_ResultIn";
+    QTest::newRow("zero deceleration") << false << "CBa2_ResultIn" << "0" << "Lbla2_ResultIn";
+    QTest::newRow("negative speed") << false << "CBV_ResultIn" << "-100" << "LblV_ResultIn";
+    QTest::newRow("empty distance") << false << "CBStroke_ResultIn" << "" << "LblStroke_ResultIn";
+    // Rounded to the unit's decimals a tiny speed is 0.
+    QTest::newRow("tiny speed") << false << "CBV_ResultIn" << "1e-300" << "LblV_ResultIn";
+    QTest::newRow("acceleration not a number") << false << "CBa1_ResultIn" << "fast" << "";
+    // The distance is 50: the start point may lie at most 0.5 before its end.
+    QTest::newRow("start point beyond the distance")
+        << true << "CBStartPoint_ResultIn" << "60" << "LblStartPoint1";
+    QTest::newRow("zero pushing speed")
+        << true << "CBPressing_speed_ResultIn" << "0" << "LblPressing_speed";
+}
+
+// Calculate checks the page's values first: a refused one shows its range message titled by
+// its label and puts the focus on it, while the conditions keep the last check's values and
+// the page keeps what it shows, without a new table, verdict, times or chart.
+void TstResultPage::refusedValueOnCalculate()
+{
+    QFETCH(bool, pushing);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+
+    auto form = resultOf(3, pushing, false);
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    ResultInputsPanel &motion = *form->resultPage->inputs;
+    QVERIFY(form->resultPage->loadRates->PnlOk->isVisible());
+    const TInputValue before = form->InputValue();
+    auto *combo = form->findChild<QComboBox *>(field);
+    QVERIFY(combo);
+    ActuatorFormFixture::typeInto(combo, text, false);
+    QVERIFY(motion.SBCalculate->isEnabled());
+    const QStringList shown = shownResult(*form);
+    // A text that is no number is reported already while it is typed.
+    m_fixture->messages().requests.clear();
+
+    motion.SBCalculate->clicked();
+    const QList<MessageRequest> &requests = m_fixture->messages().requests;
+    QCOMPARE(requests.size(), 1);
+    if (label.isEmpty()) {
+        QVERIFY(requests.first().msg.endsWith(ActuatorFormFixture::text("MSGConvertError")));
+        QCOMPARE(requests.first().caption, ActuatorFormFixture::text("MSG001"));
+    } else {
+        QVERIFY2(requests.first().msg.startsWith(ActuatorFormFixture::text("MSG0017")),
+                 qPrintable(requests.first().msg));
+        const QString caption = form->findChild<QLabel *>(label)->text();
+        QVERIFY(!caption.isEmpty());
+        QVERIFY2(requests.first().caption.startsWith(caption),
+                 qPrintable(requests.first().caption));
+    }
+    QCOMPARE(form->focusWidget(), combo);
+    QCOMPARE(shownResult(*form), shown);
+    QVERIFY(motion.SBCalculate->isEnabled());
+    const TInputValue &after = form->InputValue();
+    QCOMPARE(after.Stroke_in, before.Stroke_in);
+    QCOMPARE(after.a1_in, before.a1_in);
+    QCOMPARE(after.a2_in, before.a2_in);
+    QCOMPARE(after.V_in, before.V_in);
+    QCOMPARE(after.Use_in, before.Use_in);
+}
+
+// Clicking Calculate straight from a refused value: leaving the field reports it, the field
+// keeps the focus and so the click is dropped; the value is not reported a second time.
+void TstResultPage::refusedValueLeftForCalculate()
+{
+    auto form = resultOf(0, false, false);
+    ResultInputsPanel &motion = *form->resultPage->inputs;
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const double before = form->InputValue().a1_in;
+    motion.CBa1_ResultIn->setFocus();
+    QVERIFY(motion.CBa1_ResultIn->hasFocus());
+    ActuatorFormFixture::typeInto(motion.CBa1_ResultIn, QStringLiteral("0"), false);
+
+    QTest::mouseClick(motion.SBCalculate, Qt::LeftButton);
+    QCOMPARE(m_fixture->messages().requests.size(), 1);
+    QCOMPARE(m_fixture->messages().requests.first().caption, motion.Lbla1_ResultIn->text());
+    QVERIFY(motion.CBa1_ResultIn->hasFocus());
+    QCOMPARE(form->InputValue().a1_in, before);
+    QVERIFY(motion.RetT4->text().isEmpty());
 }
 
 // Switching the page from pushing to positioning hides the pushing inputs and time, clears

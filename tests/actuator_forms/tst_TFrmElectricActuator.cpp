@@ -69,11 +69,18 @@ void TstTFrmElectricActuator::picksModel()
     m_fixture->walkToType(*form, typeId);
     QString model;
     QString id;
+    bool guideShown = true;
+    int gapAfterMotorType = -1;
+    int gapAfterSize = -1;
     QTimer::singleShot(0, form.get(), [&] {
         QVERIFY(FrmElectricActuator);
         StringGrid *grid = FrmElectricActuator->SGSeries;
         QVERIFY(grid->rowCount() >= 2);
         QCOMPARE(FrmElectricActuator->CBController_2_24->isVisible(), controllerShown);
+        const TFrmElectricActuator &p = *FrmElectricActuator;
+        guideShown = p.CmbGuide->isVisible();
+        gapAfterMotorType = p.LblSize->y() - p.CBMotortype->geometry().bottom();
+        gapAfterSize = p.LblController_2_24->y() - p.CBSize->geometry().bottom();
         grid->setCurrentCell(grid->rowCount() - 1, 0);
         model = grid->cell(0, grid->currentRow());
         id = grid->cell(idColumn, grid->currentRow());
@@ -86,6 +93,12 @@ void TstTFrmElectricActuator::picksModel()
     QCOMPARE(form->inputPage->REModel_No->text(), model);
     QCOMPARE(form->search().ResultModelID, id.toInt());
     QCOMPARE(form->PickedControllerNo.isEmpty(), !controllerShown);
+    if (controllerShown) {
+        // The controller filter takes the place of the hidden guide filter: it follows the
+        // size as the size follows the motor type.
+        QVERIFY(!guideShown);
+        QCOMPARE(gapAfterSize, gapAfterMotorType);
+    }
     // The picked model passes as a named model.
     form->BtnInputValue_NextClick();
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));

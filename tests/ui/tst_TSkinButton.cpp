@@ -24,6 +24,8 @@ private Q_SLOTS:
     void captionPlacement();
     void wideFaceKeepsLeftCap_data();
     void wideFaceKeepsLeftCap();
+    void wideFacePlainAcross_data();
+    void wideFacePlainAcross();
     void disabledCaptionIsGrey();
     void downInShowsPressedFace();
     void screenshot();
@@ -275,6 +277,37 @@ void TstTSkinButton::wideFaceKeepsLeftCap()
     const QRgb faceEdge = face.pixel(face.width() - 1, 17);
     QVERIFY(qAbs(qRed(edge) - qRed(faceEdge)) <= 16);
     QVERIFY(qAbs(qGreen(edge) - qGreen(faceEdge)) <= 16);
+}
+
+void TstTSkinButton::wideFacePlainAcross_data()
+{
+    QTest::addColumn<QString>("bitmap");
+    QTest::addColumn<int>("width");
+    QTest::newRow("at rest, as wide as Calculate") << "btnUp" << 120;
+    QTest::newRow("hot") << "btnMove" << 120;
+    QTest::newRow("pressed") << "btnDown" << 120;
+    QTest::newRow("at rest, wider than the face") << "btnUp" << 420;
+}
+
+// Inside its edge a wide button is the same colour in every column of a row: no bar or seam
+// where the unscaled left cap meets the stretched rest.
+void TstTSkinButton::wideFacePlainAcross()
+{
+    QFETCH(QString, bitmap);
+    QFETCH(int, width);
+    const QImage face = onWhite(ui::composeWideFace(ui::drawSkinBitmap(bitmap), QSize(width, 28)));
+    // The cap and the rest are shrunk to the height by two smoothing paths, which may round
+    // a channel one level apart; a bar differs by tens of levels.
+    const auto near = [](QRgb a, QRgb b) {
+        return qAbs(qRed(a) - qRed(b)) <= 2 && qAbs(qGreen(a) - qGreen(b)) <= 2
+               && qAbs(qBlue(a) - qBlue(b)) <= 2;
+    };
+    for (int y : {8, 14, 20}) {
+        const QRgb middle = face.pixel(width / 2, y);
+        for (int x = 2; x < width - 2; ++x)
+            QVERIFY2(near(face.pixel(x, y), middle), qPrintable(QStringLiteral("column %1, row %2")
+                                                                    .arg(x).arg(y)));
+    }
 }
 
 void TstTSkinButton::disabledCaptionIsGrey()

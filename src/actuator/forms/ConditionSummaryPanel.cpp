@@ -77,11 +77,17 @@ QFrame *ConditionSummaryPanel::addPanel(SummaryPanel p, std::initializer_list<Va
         // Captions share one width, so the values of all panels stand in one column; a text
         // without unit takes the unit's place too.
         v->caption->setFixedWidth(kCaptionWidth);
-        grid->addWidget(v->caption, row, 0);
-        if (v->unit && v != &Voltage_in) {
+        if (v == &Motor_type_in) {
+            // A motor-type name is longer than the value column: it takes a line of its own
+            // under its caption, as wide as the panel.
+            grid->addWidget(v->caption, row++, 0, 1, 3);
+            grid->addWidget(v->field, row, 0, 1, 3);
+        } else if (v->unit && v != &Voltage_in) {
+            grid->addWidget(v->caption, row, 0);
             grid->addWidget(v->field, row, 1);
             grid->addWidget(v->unit, row, 2);
         } else {
+            grid->addWidget(v->caption, row, 0);
             grid->addWidget(v->field, row, 1, 1, 2);
         }
         ++row;

@@ -211,6 +211,7 @@ void LoadRateTableWidget::buildFooter()
     LblNotice = resultkit::namedLabel(QStringLiteral("LblNotice"), QString(), PlNotice);
     LblNotice->setWordWrap(true);
     noticeLine->addWidget(LblNotice);
+    PlNotice->hide();
 
     PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), QColor(200, 30, 30), panResGrid);
     LblNG = resultkit::namedLabel(
@@ -351,6 +352,12 @@ void LoadRateTableWidget::ClearResult()
         r.RetRate->clear();
         SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
     }
+}
+
+void LoadRateTableWidget::showNotice(const QString &text)
+{
+    LblNotice->setText(text);
+    PlNotice->setVisible(!text.isEmpty());
 }
 
 void LoadRateTableWidget::setMarksVisible(bool visible)

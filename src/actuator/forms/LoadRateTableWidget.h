@@ -59,6 +59,9 @@ public:
                                                  const QString &joiner);
     // Empties values, ranges and rates; every mark an "OK", disabled and black.
     void ClearResult();
+    // The notice of the checked model under the rows; without a text its panel is hidden,
+    // so the rows placed after it close up.
+    void showNotice(const QString &text);
     // The mark buttons are shown in calculation mode only.
     void setMarksVisible(bool visible);
     // True when a shown mark button is enabled, i.e. its row is NG; every one of the twelve

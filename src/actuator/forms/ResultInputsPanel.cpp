@@ -254,7 +254,10 @@ void ResultInputsPanel::bindUnits(const UnitBinding &binding, const ComponentLis
         in.combo->installEventFilter(new resultkit::LeaveFilter(in.combo, [this, in] {
             if (in.which == CycleInput::MovementDistance)
                 setDistanceLowerLimit();
-            checkInput(in);
+            // Keeping the focus on a refused value cancels a click that took it away, so
+            // Calculate does not report the same value a second time.
+            if (!checkInput(in))
+                in.combo->setFocus();
         }));
     }
     const QList<std::pair<QLineEdit *, TSpeedButtonEx *>> times{

@@ -156,6 +156,9 @@ private:
     actuator::SummaryCase summaryCase() const;
     void showConditionSummary();
     void showSummaryMotorType();
+    // The model check with the page's values as they stand (after a search they are the
+    // checked conditions).
+    void checkModel();
     void hintMouseMove(QObject *sender) const;
 
     ComponentList m_components;

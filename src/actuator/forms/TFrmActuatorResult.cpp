@@ -113,7 +113,16 @@ void TFrmActuator::showSummaryMotorType()
     resultPage->summary->showMotorType(name);
 }
 
+// The page's values are checked before they replace the conditions: a refused value leaves
+// the conditions of the last check and the page as it stands, with the focus on the value.
 void TFrmActuator::SBCalculateClick()
+{
+    if (!resultPage->inputs->CheckInputs())
+        return;
+    checkModel();
+}
+
+void TFrmActuator::checkModel()
 {
     ResultPage &page = *resultPage;
     ResultInputsPanel &motion = *page.inputs;
@@ -137,7 +146,7 @@ void TFrmActuator::SBCalculateClick()
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     // Every chain empties the notice before it judges, so a check without one shows none.
-    page.loadRates->LblNotice->setText(
+    page.loadRates->showNotice(
         m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem));
     page.loadRates->setMarksVisible(ToolType == 3);
     page.loadRates->ShowOverallMark(ToolType == 3);

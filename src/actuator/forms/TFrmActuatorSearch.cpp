@@ -266,7 +266,7 @@ void TFrmActuator::BtnSelActuator_NextClick()
     m_resultSetup.modelStroke = m_search->QueryData.AsFloat(QStringLiteral("Stroke"));
     resultPage->inputs->PrepareResultInputs(m_resultSetup);
     resultPage->showChosenMounting(*candidatePage);
-    SBCalculateClick();
+    checkModel();
     setPage(SelResult);
 }
 

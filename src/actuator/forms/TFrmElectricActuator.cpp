@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 QPointer<TFrmElectricActuator> FrmElectricActuator;
 
@@ -71,21 +72,25 @@ void TFrmElectricActuator::buildClient()
     grid->setContentsMargins(12, 10, 12, 10);
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    int row = 0;
+    // The filters stand in a column of their own: a hidden one (the guide for most types)
+    // takes no room, so the controller filter of types 2 and 24 moves up into its place.
+    auto *filters = new QVBoxLayout;
+    filters->setSpacing(6);
     for (QWidget *w : {static_cast<QWidget *>(LblMotortype), static_cast<QWidget *>(CBMotortype),
                        static_cast<QWidget *>(LblSize), static_cast<QWidget *>(CBSize),
                        static_cast<QWidget *>(LblGuide), static_cast<QWidget *>(CmbGuide),
                        static_cast<QWidget *>(LblController_2_24),
                        static_cast<QWidget *>(CBController_2_24),
                        static_cast<QWidget *>(btnControllerMemo)})
-        grid->addWidget(w, row++, 0);
-    grid->setRowStretch(row, 1);
-    grid->addWidget(SGSeries, 0, 1, row + 1, 1);
+        filters->addWidget(w);
+    filters->addStretch(1);
+    grid->addLayout(filters, 0, 0);
+    grid->addWidget(SGSeries, 0, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BtnOk);
     buttons->addWidget(BtnCancel);
-    grid->addLayout(buttons, row + 1, 0, 1, 2);
+    grid->addLayout(buttons, 1, 0, 1, 2);
     grid->setColumnMinimumWidth(0, 200);
     grid->setColumnStretch(1, 1);
     connect(CBMotortype, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
@@ -123,6 +128,9 @@ void TFrmElectricActuator::FormShow()
     LblController_2_24->setVisible(controller);
     CBController_2_24->setVisible(controller);
     btnControllerMemo->setVisible(controller);
+    // The filters were shown or hidden while the dialog opens: place them now, so its first
+    // picture has no gap where a hidden filter was.
+    panClient->layout()->activate();
     if (!controller)
         return;
     {

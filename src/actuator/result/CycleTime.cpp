@@ -39,6 +39,21 @@ CycleInput firstBadMotionValue(const CycleTimeInput &in)
     return CycleInput::None;
 }
 
+// Positive values so small that a time overflows (a speed of 1e-307 mm/s) are refused like
+// zero: the phase that overflowed names the input to correct.
+CycleTimeResult finiteOrRefused(const CycleTimeResult &r)
+{
+    if (std::isfinite(r.Total))
+        return r;
+    if (!std::isfinite(r.T5))
+        return refused(CycleInput::PushingSpeed);
+    if (!std::isfinite(r.T1))
+        return refused(CycleInput::Acceleration);
+    if (!std::isfinite(r.T3))
+        return refused(CycleInput::Deceleration);
+    return refused(CycleInput::Speed);
+}
+
 // The bottom axis follows the total; a total that cannot be scaled leaves the chart empty.
 void finishChart(CycleTimeResult &r)
 {
@@ -157,7 +172,8 @@ CycleTimeResult computeCycleTime(const CycleTimeInput &in)
         return refused(bad);
 
     if (use != MotionUse::Pushing)
-        return CalcPositioningTime(in.a1, in.a2, in.D, in.V, std::isnan(in.R) ? 0.0 : in.R);
+        return finiteOrRefused(
+            CalcPositioningTime(in.a1, in.a2, in.D, in.V, std::isnan(in.R) ? 0.0 : in.R));
 
     if (!positiveFinite(in.vp))
         return refused(CycleInput::PushingSpeed);
@@ -171,7 +187,7 @@ CycleTimeResult computeCycleTime(const CycleTimeInput &in)
         r.messageKey = QStringLiteral("MSGPRESSSPEED");
         return r;
     }
-    return CalcPushingTime(in.a1, in.a2, in.V, in.D, in.S, in.vp);
+    return finiteOrRefused(CalcPushingTime(in.a1, in.a2, in.V, in.D, in.S, in.vp));
 }
 
 } // namespace actuator

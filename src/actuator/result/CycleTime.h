@@ -30,7 +30,7 @@ enum class CycleInput { None, Acceleration, Deceleration, MovementDistance, Spee
 enum class CycleStatus {
     Computed,
     NotComputed,        // a use value other than 0, 1 or 2: nothing is computed
-    InputRefused,       // a value that would divide by zero or make no motion: see refusedInput
+    InputRefused,       // a value that would divide by zero, overflow a time or make no motion
     StartPointTooClose, // messageKey "MSGPRESSSPEED"
 };
 

@@ -102,8 +102,9 @@ QImage titleGlyph(void (*glyph)(QPainter &, const QColor &), State state, bool i
     return img;
 }
 
-// Wide button face. The left 10 columns carry the accent bar and are never stretched in
-// width; the rest stretches to any button width.
+// Wide button face: a rounded key with a vertical gradient, plain from edge to edge, so the
+// left 10 columns (drawn unscaled in width) and the stretched rest join without a seam. The
+// states differ in the gradient and the edge colour.
 QImage wideFace(State state)
 {
     QImage img = blank(265, 34);
@@ -111,7 +112,6 @@ QImage wideFace(State state)
     p.setRenderHint(QPainter::Antialiasing, true);
     QLinearGradient g(0, 0, 0, 34);
     QColor edge = QColor(0x9d, 0xaa, 0xb8);
-    QColor accent = pal::slate400();
     if (state == State::Normal) {
         g.setColorAt(0, pal::white());
         g.setColorAt(1, QColor(0xe4, 0xe9, 0xef));
@@ -119,22 +119,17 @@ QImage wideFace(State state)
         g.setColorAt(0, pal::steel050());
         g.setColorAt(1, pal::steel100());
         edge = pal::steel400();
-        accent = pal::steel400();
     } else {
         g.setColorAt(0, QColor(0xc4, 0xd8, 0xee));
         g.setColorAt(1, pal::steel100());
         edge = pal::steel500();
-        accent = pal::steel600();
     }
     p.setPen(QPen(edge, 1.0));
     p.setBrush(g);
     p.drawRoundedRect(QRectF(0.5, 0.5, 264.0, 33.0), 4.0, 4.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(accent);
-    p.drawRoundedRect(QRectF(3.0, 6.0, state == State::Pressed ? 4.0 : 3.0, 22.0), 1.5, 1.5);
     if (state != State::Pressed) {
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.0));
-        p.drawLine(QPointF(10, 1.5), QPointF(260, 1.5));
+        p.drawLine(QPointF(4, 1.5), QPointF(261, 1.5));
     }
     return img;
 }

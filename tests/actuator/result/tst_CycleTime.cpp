@@ -243,6 +243,15 @@ void TstCycleTime::refusedInputs_data()
                                 << CycleInput::Speed << range;
     QTest::newRow("infinite speed") << motion(0, 1000, 1000, 100, inf)
                                     << CycleStatus::InputRefused << CycleInput::Speed << range;
+    // Positive but so small that a time overflows to infinity, which no page may show.
+    QTest::newRow("tiny speed") << motion(0, 1000, 1000, 100, 1e-307)
+                                << CycleStatus::InputRefused << CycleInput::Speed << range;
+    QTest::newRow("tiny speed when pushing")
+        << motion(1, 1000, 1000, 100, 1e-307, 50, 10) << CycleStatus::InputRefused
+        << CycleInput::Speed << range;
+    QTest::newRow("tiny pushing speed")
+        << motion(1, 1000, 1000, 100, 100, 50, 1e-307) << CycleStatus::InputRefused
+        << CycleInput::PushingSpeed << range;
     QTest::newRow("zero acceleration")
         << motion(0, 0, 1000, 100, 100) << CycleStatus::InputRefused << CycleInput::Acceleration
         << range;
