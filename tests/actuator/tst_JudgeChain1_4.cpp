@@ -301,6 +301,20 @@ void applyInputs(TInputValue &in, const QVariantMap &inputs)
     }
 }
 
+// The conditions of a case on the sample catalogue: permissive, then the case's own values.
+TInputValue catalogueInput(int type, int use, int guide, int mounting, const QVariantMap &inputs)
+{
+    TInputValue in = permissiveInput();
+    in.TypeID = quint8(type);
+    in.Use_in = use;
+    in.Guide_in = guide;
+    in.Ms_in = quint8(mounting);
+    in.L_in = 0.0;
+    in.F_in = 50.0;
+    applyInputs(in, inputs);
+    return in;
+}
+
 } // namespace
 
 class TstJudgeChain1_4 : public QObject
@@ -723,15 +737,7 @@ void TstJudgeChain1_4::productCatalogue()
     ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
     QVERIFY(fx.ok());
     auto search = fx.makeSearch();
-    TInputValue &in = search->InputValue;
-    in = permissiveInput();
-    in.TypeID = quint8(type);
-    in.Use_in = use;
-    in.Guide_in = guide;
-    in.Ms_in = quint8(mounting);
-    in.L_in = 0.0;
-    in.F_in = 50.0;
-    applyInputs(in, inputs);
+    search->InputValue = catalogueInput(type, use, guide, mounting, inputs);
 
     ScopedMessageRecorder messages;
     const bool passed = search->Search();
@@ -770,15 +776,7 @@ void TstJudgeChain1_4::judgesOnTheCatalogue()
     ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
     QVERIFY(fx.ok());
     auto search = fx.makeSearch();
-    TInputValue &in = search->InputValue;
-    in = permissiveInput();
-    in.TypeID = quint8(type);
-    in.Use_in = use;
-    in.Guide_in = guide;
-    in.Ms_in = quint8(mounting);
-    in.L_in = 0.0;
-    in.F_in = 50.0;
-    applyInputs(in, inputs);
+    search->InputValue = catalogueInput(type, use, guide, mounting, inputs);
 
     ScopedMessageRecorder messages;
     core::ScopedTraceRecorder trace;
