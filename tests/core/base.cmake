@@ -1,6 +1,7 @@
 list(APPEND TST_CORE_SOURCES
     core/tst_CommonRoutines.cpp
     core/tst_FileUtils.cpp
+    core/tst_FloatCompare.cpp
     core/tst_IniFile.cpp
     core/tst_NumberFormat.cpp
     core/tst_SqlText.cpp
