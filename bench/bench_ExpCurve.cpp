@@ -1,9 +1,10 @@
-// Catalogue-curve evaluation on a chart table of 1500 segments, as large as the product
-// database's. A judge chain evaluates curves once per candidate row, so this is the cost
+// Catalogue-curve evaluation through TBaseClass::GetCurveValue on a chart table of 1500
+// segments, as large as the product database's. A judge chain evaluates curves once per candidate row, so this is the cost
 // per candidate. Each case runs without and with the index that the catalogue may carry on
 // (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber).
 
 #include "ExpCurve.h"
+#include "TBaseClass.h"
 #include "TDM.h"
 
 #include <QCoreApplication>
@@ -85,10 +86,15 @@ public:
         m_ready = file.open(QIODevice::WriteOnly);
         file.close();
         m_ready = m_ready && m_dm->ConnectTo(path) && fillCatalogue(*m_dm, state.range(0) != 0);
+        // The judges ask the application object, which start-up wires to the curve table.
+        m_base = std::make_unique<TBaseClass>(m_dm.get());
+        TDM *dm = m_dm.get();
+        m_base->setCurveEvaluator([dm](const TExpressKey &key) { return CalcExpValue(*dm, key); });
     }
 
     void TearDown(const benchmark::State &) override
     {
+        m_base.reset();
         m_dm.reset();
         m_dir.reset();
     }
@@ -106,8 +112,9 @@ protected:
         key.PictureNumber = 6;
         key.CurveNumber = curve;
         key.X = x;
+        TExpressResult r;
         for (auto _ : state) {
-            const TExpressResult r = CalcExpValue(*m_dm, key);
+            m_base->GetCurveValue(key, r);
             if (r.Failed || r.NoCurve != expectNoCurve) {
                 state.SkipWithError("unexpected curve result");
                 break;
@@ -119,6 +126,7 @@ protected:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TDM> m_dm;
+    std::unique_ptr<TBaseClass> m_base;
     bool m_ready = false;
 };
 
