@@ -1,7 +1,8 @@
 // Catalogue-curve evaluation through TBaseClass::GetCurveValue on a chart table of 1500
-// segments, as large as the product database's. A judge chain evaluates curves once per candidate row, so this is the cost
-// per candidate. Each case runs without and with the index that the catalogue may carry on
-// (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber).
+// segments, as large as the product database's. A judge chain evaluates curves once per
+// candidate row, so this is the cost per candidate. Each case runs without and with the index
+// that the catalogue may carry on (SeriesName, PageNumber, PictureNumber, CurveNumber,
+// SegmentNumber).
 
 #include "ExpCurve.h"
 #include "TBaseClass.h"
