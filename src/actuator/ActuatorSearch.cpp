@@ -209,6 +209,8 @@ bool ActuatorSearch::OpenModelRow()
 bool ActuatorSearch::RunJudgeChain()
 {
     TraceInputValue();
+    // Only the chains that name a regeneration option set it again.
+    NoticeRegeneration.reset();
     const JudgeChainFunction chain = judgeChainFor(InputValue.TypeID);
     if (!chain) {
         // Every chain sets its own notice; without one no notice of an earlier search stays.

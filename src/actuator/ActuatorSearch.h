@@ -76,6 +76,8 @@ public:
     ResultSet QueryData;     // rows of the last candidate query
     ResultSet TempBuffer;    // allowables per model kept by the chains of types 26 to 29
     QString NoticeItem;      // language item for the result notice; empty: no notice
+    // Set: the regeneration notice follows NoticeItem's text, naming this option.
+    std::optional<QString> NoticeRegeneration;
     StopMessage LastMessage; // what stopped the last search or chain
 
     const JudgeContext &context() const { return m_context; }

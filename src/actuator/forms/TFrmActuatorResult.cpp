@@ -21,6 +21,8 @@
 #include "SpeedChartView.h"
 #include "TFrmGurippaChange.h"
 
+#include "JudgeChain5_6.h"
+
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "skin/TSkinButton.h"
@@ -146,8 +148,8 @@ void TFrmActuator::checkModel()
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     // Every chain empties the notice before it judges, so a check without one shows none.
-    page.loadRates->showNotice(
-        m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem));
+    page.loadRates->showNotice(actuator::resultNotice(
+        *m_search, [](const QString &item) { return itemText(item); }));
     page.loadRates->setMarksVisible(ToolType == 3);
     page.loadRates->ShowOverallMark(ToolType == 3);
     actuator::PickedController picked{PickedControllerNo, PickedComponent, PickedControllerPhoto};

@@ -1,0 +1,213 @@
+#include "JudgeChain5_6.h"
+
+#include "JudgeFramework.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include <optional>
+#include <vector>
+
+namespace actuator {
+
+namespace {
+
+using Step = std::function<bool(ActuatorSearch &)>;
+
+enum class Mount { Horizontal, Vertical, Other };
+
+Mount mountOf(quint8 ms)
+{
+    if (ms == 0)
+        return Mount::Horizontal;
+    if (ms == 3 || ms == 4)
+        return Mount::Vertical;
+    return Mount::Other;
+}
+
+// An empty cell is no value: it must not stand in for a force.
+std::optional<double> force(const ResultSet &row, const char *name)
+{
+    const QString column = QLatin1String(name);
+    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+        return std::nullopt;
+    return row.AsFloat(column);
+}
+
+// The force at duty d on the straight line from (lo, a) to (hi, b).
+double between(double a, double b, double d, double lo, double hi)
+{
+    return a + (b - a) * (d - lo) / (hi - lo);
+}
+
+struct ChainRow
+{
+    int use;   // 0 positioning, 1 pushing
+    int guide; // 0 with external guide, 1 without, -1 either
+    Mount mount;
+    std::vector<Step> steps;
+    const char *notice; // language item shown before the regeneration notice; nullptr: none
+};
+
+std::vector<ChainRow> chainRows(const TInputValue &in)
+{
+    const double m = in.m_in;
+    const double jig = in.m_jig_in;
+    const Step temperature = &JudgeTemperature;
+    const Step accel = &JudgeAccel;
+    const Step decel = &JudgeDecel;
+    const Step speedV = &JudgeSpeedVertical;
+    const Step speedH = &JudgeSpeedHorizontal;
+    const Step stroke = &JudgeStrokeMax;
+    const Step pushForce = &JudgePushForce5_6;
+    const Step massV1 = [m](ActuatorSearch &s) { return JudgeMassVertical(s, 1, true, m); };
+    const Step massV2 = [jig](ActuatorSearch &s) { return JudgeMassVertical(s, 2, true, jig); };
+    const Step massH1 = [m](ActuatorSearch &s) { return JudgeMassHorizontal(s, 1, true, m); };
+    const Step massH2 = [jig](ActuatorSearch &s) {
+        return JudgeMassHorizontal(s, 2, true, jig);
+    };
+    const Step rod1 = [m](ActuatorSearch &s) { return JudgeRodLoadB(s, 1, m); };
+    const Step rod2 = [jig](ActuatorSearch &s) { return JudgeRodLoadB(s, 2, jig); };
+    return {
+        {0, -1, Mount::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
+        {0, 0, Mount::Horizontal, {temperature, accel, decel, speedH, massH1}, nullptr},
+        {0,
+         1,
+         Mount::Horizontal,
+         {temperature, stroke, rod1, accel, decel, speedH, massH1},
+         nullptr},
+        {1,
+         -1,
+         Mount::Vertical,
+         {temperature, pushForce, accel, decel, speedV, massV2},
+         "LblNotice_1.Caption"},
+        {1,
+         0,
+         Mount::Horizontal,
+         {temperature, pushForce, accel, decel, speedH, massH2},
+         "LblNotice_2.Caption"},
+        {1,
+         1,
+         Mount::Horizontal,
+         {temperature, pushForce, stroke, rod2, accel, decel, speedH, massH2},
+         nullptr},
+    };
+}
+
+// The option of the first candidate left (in compute mode the model): the judges leave the
+// cursor wherever their last walk ended, so the first row is read without moving it.
+void setRegenerationNotice(ActuatorSearch &search, const char *item)
+{
+    const ResultSet &rows = search.QueryData;
+    const int column = rows.columnIndex(QStringLiteral("regeneration_option"));
+    search.NoticeItem = item ? QLatin1String(item) : QString();
+    search.NoticeRegeneration = rows.IsEmpty() || column < 0
+                                    ? QString()
+                                    : rows.rows().first().value(column).toString();
+}
+
+} // namespace
+
+bool JudgeChain5_6(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    search.NoticeRegeneration.reset();
+    const TInputValue &in = search.input();
+    if (in.Use_in != 0 && in.Use_in != 1)
+        return true;
+    const Mount mount = mountOf(in.Ms_in);
+    const int guide = in.Guide_in != 0 ? 1 : 0;
+    for (const ChainRow &row : chainRows(in)) {
+        if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
+            continue;
+        for (const Step &step : row.steps) {
+            if (!step(search))
+                return false;
+        }
+        setRegenerationNotice(search, row.notice);
+        return true;
+    }
+    // A mounting these types are not offered in: positioning still names the option.
+    if (in.Use_in == 0)
+        setRegenerationNotice(search, nullptr);
+    return true;
+}
+
+double GetPushForceMax5_6(const ResultSet &row, const TInputValue &input)
+{
+    const double size = row.AsFloat(QStringLiteral("Size_DB"));
+    const double d = input.Time_Ratio_in;
+    if (d < 0.0 || d > 100.0)
+        return -1.0;
+    const std::optional<double> f1 = force(row, "F_Max_1");
+    if (size == 25.0 || size == 32.0) {
+        if (d <= 60.0)
+            return f1.value_or(-1.0);
+        const std::optional<double> f2 = force(row, "F_Max_2");
+        return f1 && f2 ? between(*f1, *f2, d, 60.0, 100.0) : -1.0;
+    }
+    if (size != 63.0)
+        return -1.0;
+    if (d <= 20.0)
+        return f1.value_or(-1.0);
+    // The forces at 20, 30, 60 and 100 % duty, linear between them.
+    const std::optional<double> f2 = force(row, "F_Max_2");
+    const std::optional<double> f3 = force(row, "F_Max_3");
+    const std::optional<double> f4 = force(row, "F_Max_4");
+    const std::optional<double> lo = d <= 30.0 ? f1 : (d <= 60.0 ? f2 : f3);
+    const std::optional<double> hi = d <= 30.0 ? f2 : (d <= 60.0 ? f3 : f4);
+    if (!lo || !hi)
+        return -1.0;
+    if (d <= 30.0)
+        return between(*lo, *hi, d, 20.0, 30.0);
+    if (d <= 60.0)
+        return between(*lo, *hi, d, 30.0, 60.0);
+    return between(*lo, *hi, d, 60.0, 100.0);
+}
+
+double GetPushForceMin5_6(const ResultSet &row)
+{
+    return force(row, "F_Min").value_or(-1.0);
+}
+
+bool JudgePushForce5_6(ActuatorSearch &search)
+{
+    RowJudge judge;
+    judge.name = "JudgePushForce5_6";
+    judge.key = QStringLiteral("MSG_Actuator_yadangtuili");
+    judge.titleLabel = QStringLiteral("LblF");
+    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
+    judge.judgeRow = [&search](bool compute) {
+        const TInputValue &in = search.input();
+        const double max = GetPushForceMax5_6(search.QueryData, in);
+        const double min = GetPushForceMin5_6(search.QueryData);
+        if (compute) {
+            search.AllowPushForceMin = min;
+            search.AllowPushForceMax = max;
+        }
+        // A limit the catalogue does not define never lets a force pass.
+        const bool known = max != -1.0 && min != -1.0;
+        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
+                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
+                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
+    };
+    return runRowJudge(search, judge);
+}
+
+QString regenerationNotice(const QString &text, const QString &option)
+{
+    QString notice = text;
+    return notice.replace(QStringLiteral("regeneration_option"), option, Qt::CaseSensitive);
+}
+
+QString resultNotice(const ActuatorSearch &search,
+                     const std::function<QString(const QString &item)> &item)
+{
+    QString notice = search.NoticeItem.isEmpty() ? QString() : item(search.NoticeItem);
+    if (search.NoticeRegeneration) {
+        notice += regenerationNotice(item(QStringLiteral("LblNotice_3.Caption")),
+                                     *search.NoticeRegeneration);
+    }
+    return notice;
+}
+
+} // namespace actuator

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ActuatorSearch.h"
+
+#include <functional>
+
+// The judge chain of actuator types 5 and 6 (rod actuators on AC supply, positioning and
+// pushing, with or without an external guide, mounted horizontally or vertically).
+namespace actuator {
+
+bool JudgeChain5_6(ActuatorSearch &search);
+
+// Pushing force against the row's upper limit over the duty ratio and its lower limit F_Min.
+bool JudgePushForce5_6(ActuatorSearch &search);
+
+// Pushing-force limits of the current row in N; -1 where the catalogue defines none (a size
+// other than 25, 32 or 63, a duty ratio outside 0..100 %, or an empty force column).
+double GetPushForceMax5_6(const ResultSet &row, const TInputValue &input);
+double GetPushForceMin5_6(const ResultSet &row);
+
+// The regeneration notice: text with every "regeneration_option" (exact case) replaced by
+// the option the row names.
+QString regenerationNotice(const QString &text, const QString &option);
+
+// The result page's notice after a chain: the text of NoticeItem, then the regeneration
+// notice when the chain named an option. item gives the text of a language item.
+QString resultNotice(const ActuatorSearch &search,
+                     const std::function<QString(const QString &item)> &item);
+
+} // namespace actuator
