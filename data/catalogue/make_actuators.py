@@ -143,12 +143,15 @@ for t, p in ((3, "RUNV"), (8, "RUNVP"), (9, "RUNVR")):
 
 for t, p in ((5, "RUW"), (6, "RUWR")):
     for size, g, strokes, lead in ((25, 1.0, [50, 100, 200], 6), (63, 2.5, [100, 300, 600], 12)):
+        # The stiffer size-63 rod carries a side load the size-25 rod does not; each size
+        # names its own regeneration unit.
         rod = {"st_Max": max(strokes) + 100, "F": round(400 * g), "D": round(30 * g),
-               "k": round(0.2 * g, 2), "L1": round(60 * g), "L2": round(90 * g),
+               "k": 0.05 if size == 25 else 0.02, "L1": round(60 * g), "L2": round(90 * g),
                "L3": round(120 * g) if size == 63 else None,
                "F_Max_1": round(300 * g), "F_Max_2": round(250 * g),
                "F_Max_3": round(200 * g) if size == 63 else None,
-               "F_Max_4": round(150 * g) if size == 63 else None, "F_Min": round(40 * g)}
+               "F_Max_4": round(150 * g) if size == 63 else None, "F_Min": round(40 * g),
+               "regeneration_option": "RUREG-1" if size == 25 else "RUREG-3"}
         family(t, p, size, strokes, f"L{lead}", grade=g, Feed_screw_lead=lead, **rod)
 
 for t, p in ((7, "RUTN"), (25, "RUTNP"), (23, "RUTI")):
