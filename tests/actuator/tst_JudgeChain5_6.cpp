@@ -457,6 +457,10 @@ void TstJudgeChain5_6::productCatalogue_data()
                                          << "" << "" << "RUREG-3";
     QTest::newRow("5 pos guide H: mass") << 5 << 0 << 0 << 0 << M{{"m_in", 5.0}} << L{B5} << ""
                                          << "" << "RUREG-3";
+    QTest::newRow("5 pos guide H: too cold for size 25")
+        << 5 << 0 << 0 << 0 << M{{"Temperature_in", 2.0}} << L{B5} << "" << "" << "RUREG-3";
+    QTest::newRow("5 pos guide H: accel") << 5 << 0 << 0 << 0 << M{{"a1_in", 3500.0}} << L{B5}
+                                          << "" << "" << "RUREG-3";
     QTest::newRow("5 pos guide H: decel above every a_Max")
         << 5 << 0 << 0 << 0 << M{{"a2_in", 8000.0}} << L{} << "MSGJUDGE3" << "" << "-";
     // Positioning without guide, horizontal.
@@ -467,6 +471,10 @@ void TstJudgeChain5_6::productCatalogue_data()
     QTest::newRow("5 pos no guide H: long stroke reads L2")
         << 5 << 0 << 1 << 0 << M{{"Stroke_in", 150.0}} << L{"RUW63L12-300"} << "" << ""
         << "RUREG-3";
+    QTest::newRow("5 pos no guide H: decel") << 5 << 0 << 1 << 0 << M{{"a2_in", 3500.0}}
+                                             << L{B5} << "" << "" << "RUREG-3";
+    QTest::newRow("5 pos no guide H: fast") << 5 << 0 << 1 << 0 << M{{"V_in", 450.0}} << L{B5}
+                                            << "" << "" << "RUREG-3";
     QTest::newRow("5 pos no guide H: side load on both") << 5 << 0 << 1 << 0 << M{{"m_in", 6.0}}
                                                          << L{} << "MSGJUDGE8" << "" << "-";
     // Pushing, vertical (either guide).
@@ -505,6 +513,10 @@ void TstJudgeChain5_6::productCatalogue_data()
         << "MSGJUDGE7" << "" << "-";
     QTest::newRow("5 push no guide H: small force") << 5 << 1 << 1 << 0 << M{{"F_in", 50.0}}
                                                     << L{A5} << "" << "" << "RUREG-1";
+    QTest::newRow("5 push no guide H: accel") << 5 << 1 << 1 << 0 << M{{"a1_in", 3500.0}}
+                                              << L{B5} << "" << "" << "RUREG-3";
+    QTest::newRow("5 push no guide H: fast") << 5 << 1 << 1 << 0 << M{{"V_in", 450.0}}
+                                             << L{B5} << "" << "" << "RUREG-3";
     QTest::newRow("5 push no guide H: too warm")
         << 5 << 1 << 1 << 0 << M{{"Temperature_in", 45.0}} << L{} << "MSGJUDGE1" << "" << "-";
     // Type 6 runs the same chain.
