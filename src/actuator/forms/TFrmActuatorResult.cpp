@@ -146,8 +146,11 @@ void TFrmActuator::checkModel()
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     // Every chain empties the notice before it judges, so a check without one shows none.
-    page.loadRates->showNotice(
-        m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem));
+    // A notice that names the regeneration option gets the checked model's.
+    QString notice = m_search->NoticeItem.isEmpty() ? QString() : itemText(m_search->NoticeItem);
+    notice.replace(QStringLiteral("regeneration_option"),
+                   model.AsString(QStringLiteral("regeneration_option")));
+    page.loadRates->showNotice(notice);
     page.loadRates->setMarksVisible(ToolType == 3);
     page.loadRates->ShowOverallMark(ToolType == 3);
     actuator::PickedController picked{PickedControllerNo, PickedComponent, PickedControllerPhoto};
