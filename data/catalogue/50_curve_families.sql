@@ -1,7 +1,8 @@
 -- Curve families that exist to show every kind of catalogue curve: an allowable mass (kg)
 -- over speed (mm/s), three curves per chart for three sizes of one invented series. No
 -- actuator row names this series, so no search reads these curves; the charts are for
--- whoever checks how curves are evaluated against a real database.
+-- whoever checks how curves are evaluated against a real database. The charts at the end
+-- of the file are different: the judges of types 7, 23 and 25 read them.
 --
 -- Every curve starts with a segment-0 row: the straight summary line of the whole curve
 -- (value at X = 0 and the X where the curve ends), which is what the estimate for a curve
