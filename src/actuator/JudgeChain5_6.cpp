@@ -1,6 +1,7 @@
 #include "JudgeChain5_6.h"
 
 #include "JudgeFramework.h"
+#include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
@@ -93,18 +94,6 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     };
 }
 
-// The option of the first candidate left (in compute mode the model): the judges leave the
-// cursor wherever their last walk ended, so the first row is read without moving it.
-void setRegenerationNotice(ActuatorSearch &search, const char *item)
-{
-    const ResultSet &rows = search.QueryData;
-    const int column = rows.columnIndex(QStringLiteral("regeneration_option"));
-    search.NoticeItem = item ? QLatin1String(item) : QString();
-    search.NoticeRegeneration = rows.IsEmpty() || column < 0
-                                    ? QString()
-                                    : rows.rows().first().value(column).toString();
-}
-
 } // namespace
 
 bool JudgeChain5_6(ActuatorSearch &search)
@@ -191,23 +180,6 @@ bool JudgePushForce5_6(ActuatorSearch &search)
                               + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
     };
     return runRowJudge(search, judge);
-}
-
-QString regenerationNotice(const QString &text, const QString &option)
-{
-    QString notice = text;
-    return notice.replace(QStringLiteral("regeneration_option"), option, Qt::CaseSensitive);
-}
-
-QString resultNotice(const ActuatorSearch &search,
-                     const std::function<QString(const QString &item)> &item)
-{
-    QString notice = search.NoticeItem.isEmpty() ? QString() : item(search.NoticeItem);
-    if (search.NoticeRegeneration) {
-        notice += regenerationNotice(item(QStringLiteral("LblNotice_3.Caption")),
-                                     *search.NoticeRegeneration);
-    }
-    return notice;
 }
 
 } // namespace actuator

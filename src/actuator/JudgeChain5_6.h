@@ -18,13 +18,4 @@ bool JudgePushForce5_6(ActuatorSearch &search);
 double GetPushForceMax5_6(const ResultSet &row, const TInputValue &input);
 double GetPushForceMin5_6(const ResultSet &row);
 
-// The regeneration notice: text with every "regeneration_option" (exact case) replaced by
-// the option the row names.
-QString regenerationNotice(const QString &text, const QString &option);
-
-// The result page's notice after a chain: the text of NoticeItem, then the regeneration
-// notice when the chain named an option. item gives the text of a language item.
-QString resultNotice(const ActuatorSearch &search,
-                     const std::function<QString(const QString &item)> &item);
-
 } // namespace actuator

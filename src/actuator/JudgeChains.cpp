@@ -2,6 +2,7 @@
 
 #include "JudgeChain1_4.h"
 #include "JudgeChain5_6.h"
+#include "JudgeChain7_23_25.h"
 
 #include <array>
 #include <initializer_list>
@@ -25,7 +26,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{2, 10, 24}, "JudgeChain2_10_24", nullptr},
         {{3, 8, 9}, "JudgeChain3_8_9", nullptr},
         {{5, 6}, "JudgeChain5_6", &JudgeChain5_6},
-        {{7, 23, 25}, "JudgeChain7_23_25", nullptr},
+        {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
         {{11, 12}, "JudgeChain11_12", nullptr},
         {{13}, "JudgeChain13", nullptr},
         {{14}, "JudgeChain14", nullptr},

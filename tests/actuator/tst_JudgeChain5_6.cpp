@@ -1,5 +1,6 @@
 #include "ActuatorFixture.h"
 #include "JudgeChain5_6.h"
+#include "ResultNotice.h"
 #include "TestRegistry.h"
 
 #include "MessageService.h"

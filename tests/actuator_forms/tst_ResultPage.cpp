@@ -55,6 +55,7 @@ private Q_SLOTS:
     void pushingSwitchedToPositioning();
     void startPointOfTheStroke();
     void transferUseStaysTransfer();
+    void noticeNamesTheRegenerationOption();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -511,6 +512,26 @@ void TstResultPage::transferUseStaysTransfer()
     QCOMPARE(form->InputValue().V_in, 50.0);
     QVERIFY(form->resultPage->loadRates->table().row(11).visible);
     QCOMPARE(panelNames(summary.shownPanels()), shown);
+}
+
+// Types 7, 23 and 25 close with a notice that names the checked model's regeneration
+// option in place of the word "regeneration_option".
+void TstResultPage::noticeNamesTheRegenerationOption()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 7);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    input.CBVoltage->setCurrentIndex(input.CBVoltage->findText(QStringLiteral("AC100V")));
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), TFrmActuator::SelActuator);
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QString expected = item(QStringLiteral("LblNotice_3.Caption"));
+    QVERIFY(expected.contains(QLatin1String("regeneration_option")));
+    expected.replace(QStringLiteral("regeneration_option"), QStringLiteral("RUREG-1"));
+    QCOMPARE(form->resultPage->loadRates->LblNotice->text(), expected);
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

@@ -21,7 +21,7 @@
 #include "SpeedChartView.h"
 #include "TFrmGurippaChange.h"
 
-#include "JudgeChain5_6.h"
+#include "ResultNotice.h"
 
 #include "TBaseClass.h"
 #include "TDM.h"

@@ -1,0 +1,198 @@
+#include "JudgeChain7_23_25.h"
+
+#include "JudgeFramework.h"
+#include "ResultNotice.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace actuator {
+
+using core::NumberFormat::floatToStr;
+
+namespace {
+
+enum class Mount { Horizontal, Wall, Vertical };
+
+// "RUT-OB" pictures of one size: horizontal Lz, Ly, Lx, wall Lz, Ly, Lx, vertical Lz, Ly.
+struct OverhangCharts
+{
+    double size;
+    std::array<int, 8> pictures;
+};
+
+constexpr OverhangCharts overhangCharts[] = {
+    {25.0, {1, 3, 4, 3, 2, 5, 4, 5}},
+    {32.0, {6, 8, 9, 8, 7, 10, 9, 10}},
+    {40.0, {11, 13, 14, 13, 12, 15, 14, 15}},
+};
+
+double overhangValue(const ActuatorSearch &search, int picture, int curve)
+{
+    TExpressKey key;
+    key.SeriesName = QStringLiteral("RUT-OB");
+    key.PageNumber = 1;
+    key.PictureNumber = picture;
+    key.CurveNumber = curve;
+    key.X = search.input().m_in;
+    const TExpressResult value = search.curve(key);
+    // These charts carry their values as they are: no cap.
+    return value.NoCurve != 0 ? -1.0 : value.Y;
+}
+
+OverhangLimits overhangLimits(ActuatorSearch &search, Mount mount)
+{
+    TInputValue &in = search.InputValue;
+    in.aMax_in = std::max(in.a1_in, in.a2_in);
+    OverhangLimits limits;
+    if (mount == Mount::Vertical)
+        limits.lx = 0.0;
+    const std::optional<int> curve = overhangCurve7_23_25(in.aMax_in);
+    const double size = search.QueryData.AsFloat(QStringLiteral("Size_DB"));
+    const auto charts = std::find_if(std::begin(overhangCharts), std::end(overhangCharts),
+                                     [size](const OverhangCharts &c) { return c.size == size; });
+    // Another size or an acceleration beyond the charts: no allowable, as a missing curve.
+    if (!curve || charts == std::end(overhangCharts))
+        return limits;
+    const int first = mount == Mount::Horizontal ? 0 : mount == Mount::Wall ? 3 : 6;
+    limits.lz = overhangValue(search, charts->pictures[first], *curve);
+    limits.ly = overhangValue(search, charts->pictures[first + 1], *curve);
+    if (mount != Mount::Vertical)
+        limits.lx = overhangValue(search, charts->pictures[first + 2], *curve);
+    return limits;
+}
+
+// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
+bool addTerm(double &sum, double overhang, double limit)
+{
+    if (!(limit > 0.0))
+        return false;
+    sum += std::fabs(overhang) / limit;
+    return true;
+}
+
+using Step = std::function<bool(ActuatorSearch &)>;
+
+} // namespace
+
+std::optional<int> overhangCurve7_23_25(double aMax)
+{
+    if (!(aMax > 0.0))
+        return std::nullopt;
+    static const double upper[] = {1000.0, 3000.0, 5000.0, 10000.0, 20000.0};
+    for (int i = 0; i < 5; ++i) {
+        if (aMax <= upper[i])
+            return i + 1;
+    }
+    return std::nullopt;
+}
+
+OverhangLimits GetOverhangHorizontal7_23_25(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Horizontal);
+}
+
+OverhangLimits GetOverhangWall7_23_25(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Wall);
+}
+
+OverhangLimits GetOverhangVertical7_23_25(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Vertical);
+}
+
+bool JudgeMoment7_23_25(ActuatorSearch &search)
+{
+    const quint8 ms = search.input().Ms_in;
+    const bool vertical = ms == 3 || ms == 4;
+    const bool judged = vertical || ms == 0 || ms == 2;
+    search.AllowLzMax = -1.0;
+    search.AllowLyMax = -1.0;
+    search.AllowLxMax = -1.0;
+    RowJudge judge;
+    judge.name = "JudgeMoment7_23_25";
+    judge.key = QStringLiteral("MSGJUDGE15");
+    judge.titleLabel = QStringLiteral("LblLxyz");
+    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
+                                  "---------------------------------------");
+    judge.judgeRow = [&](bool compute) {
+        OverhangLimits limits;
+        if (vertical)
+            limits = GetOverhangVertical7_23_25(search);
+        else if (ms == 0)
+            limits = GetOverhangHorizontal7_23_25(search);
+        else if (ms == 2)
+            limits = GetOverhangWall7_23_25(search);
+        if (judged) {
+            search.AllowLzMax = limits.lz;
+            search.AllowLyMax = limits.ly;
+            search.AllowLxMax = limits.lx;
+        }
+        if (compute) {
+            return RowVerdict{true,
+                              valuePart(QStringLiteral("Lz_Max"), limits.lz, QStringLiteral(" -"))
+                                  + valuePart(QStringLiteral("Ly_Max"), limits.ly,
+                                              QStringLiteral(" -"))
+                                  + valuePart(QStringLiteral("Lx_Max"), limits.lx,
+                                              QStringLiteral(" -"))};
+        }
+        if (!judged)
+            return RowVerdict{true, QString(), false};
+        const TInputValue &in = search.input();
+        double sum = 0.0;
+        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
+        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
+                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
+        if (!vertical) {
+            bounded = bounded && addTerm(sum, in.Lx_in, limits.lx);
+            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
+        }
+        // A load factor of exactly 1 is still carried.
+        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
+    };
+    return runRowJudge(search, judge);
+}
+
+bool JudgeChain7_23_25(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    search.NoticeRegeneration.reset();
+    const TInputValue &in = search.input();
+    const double m = in.m_in;
+    std::vector<Step> steps;
+    if (in.Ms_in == 3 || in.Ms_in == 4) {
+        steps = {&JudgeTemperature,
+                 &JudgeSpeedVertical,
+                 [m](ActuatorSearch &s) { return JudgeMassVertical(s, 1, true, m); },
+                 &JudgeAccelB,
+                 &JudgeDecelB,
+                 &JudgeOverhang,
+                 &JudgeMoment7_23_25};
+    } else if (in.Ms_in == 0 || in.Ms_in == 2) {
+        steps = {&JudgeTemperature,
+                 &JudgeSpeedHorizontal,
+                 [m](ActuatorSearch &s) { return JudgeMassHorizontal(s, 1, true, m); },
+                 &JudgeAccelB,
+                 &JudgeDecelB,
+                 &JudgeOverhang,
+                 &JudgeMoment7_23_25};
+    }
+    for (const Step &step : steps) {
+        if (!step(search))
+            return false;
+    }
+    // The notice names the regeneration option of the first candidate left.
+    setRegenerationNotice(search, nullptr);
+    return true;
+}
+
+} // namespace actuator
