@@ -129,22 +129,24 @@ def curve_line(series, picture, curve, a0, a1, x_max):
     CURVES.append((series, picture, curve, x_max, a0, a1))
 
 
-# Types 2 and 24: lead letter just before the first "-"; RUBKO first on one family. The -1
+# Types 2 and 24: lead letter just before the first "-"; RUBKO first on one family. Their
+# overhang curves (and those of type 10) end at 3000 mm/s2, and so does a_Max. The -1
 # masses read the curves of the first controller's series over the speed (the size-32 curves
 # start above the chart's cap: 10 kg vertical, 45 kg horizontal).
 for t, p in ((2, "RUT"), (24, "RUTS")):
     order_k = ["RUBKO", "RUBK6", "RUBK1", "RUBKDG", "RUBO6"]
     order_6 = ["RUBK6", "RUBK1", "RUBKDG", "RUBKO", "RUBO6"]
     family(t, p, 16, S3, "B", grade=1.0, controllers=order_k, Feed_screw_lead=10,
-           m_Max_horizontal=-1, **overhangs(1.0))
+           a_Max=1500, m_Max_horizontal=-1, **overhangs(1.0))
     family(t, p, 32, L3, "A", grade=2.0, controllers=order_6, Feed_screw_lead=16,
-           m_Max_horizontal=-1, m_Max_vertical=-1, **overhangs(2.0))
+           a_Max=3000, m_Max_horizontal=-1, m_Max_vertical=-1, **overhangs(2.0))
     # Not offered for vertical mounting; one controller position left empty.
     family(t, p, 25, S3, "H", grade=1.5, controllers=["RUBK6", "RUBK1", None, "RUBKO", "RUBO6"],
-           Feed_screw_lead=20, MountingID=-1, **overhangs(1.5))
+           Feed_screw_lead=20, MountingID=-1, a_Max=2250, **overhangs(1.5))
 
-family(10, "RUTM", 16, S3, "L6", grade=1.0, Feed_screw_lead=6, **overhangs(1.0, False))
-family(10, "RUTM", 32, L3, "L12", grade=2.0, Feed_screw_lead=12, m_Max_horizontal=-1,
+family(10, "RUTM", 16, S3, "L6", grade=1.0, Feed_screw_lead=6, a_Max=1500,
+       **overhangs(1.0, False))
+family(10, "RUTM", 32, L3, "L12", grade=2.0, Feed_screw_lead=12, a_Max=3000, m_Max_horizontal=-1,
        **overhangs(2.0, False))
 curve_line("RUTN-RUBKO", 5, 1, 6, -0.005, 1000)    # size 16, lead B, horizontal and wall
 curve_line("RUTN-RUBK6", 7, 2, 50, -0.02, 1000)    # size 32, lead A, horizontal and wall
