@@ -130,6 +130,8 @@ private Q_SLOTS:
     void momentJudge();
     void momentCompute_data();
     void momentCompute();
+    void curveReadFailureStops_data();
+    void curveReadFailureStops();
     void judgeOrder_data();
     void judgeOrder();
     void judgesOnTheCatalogue_data();
@@ -537,6 +539,37 @@ void TstJudgeChain2_10_24::momentCompute()
     QCOMPARE(search->AllowLyMax, ly);
     QCOMPARE(search->AllowLxMax, lx);
     QCOMPARE(search->CandidateSQL, QStringLiteral("unchanged"));
+}
+
+void TstJudgeChain2_10_24::curveReadFailureStops_data()
+{
+    QTest::addColumn<bool>("moment");
+    QTest::addColumn<bool>("compute");
+    QTest::newRow("mass, filter") << false << false;
+    QTest::newRow("mass, compute") << false << true;
+    QTest::newRow("load factor, filter") << true << false;
+    QTest::newRow("load factor, compute") << true << true;
+}
+
+// A chart that cannot be read is a database failure, not a model without a limit.
+void TstJudgeChain2_10_24::curveReadFailureStops()
+{
+    QFETCH(bool, moment);
+    QFETCH(bool, compute);
+
+    ActuatorFixture fx;
+    QVERIFY(addPhotoColumn(fx));
+    fx.curvesFail = true;
+    const int id = fx.addRow({{"m_Max_horizontal", -1.0}, {"Model_No", "RUT16B-50"}});
+    const int other = fx.addRow();
+    auto search = compute ? fx.computeOn(id) : fx.searchOver({id, other});
+    search->InputValue = permissiveInput();
+
+    ScopedMessageRecorder messages;
+    QVERIFY(!(moment ? actuator::JudgeMoment2_10_24(*search)
+                     : actuator::JudgeMass2_10_24(*search, actuator::MassHorizontal,
+                                                  QStringLiteral("RUTN"), 1.0)));
+    QCOMPARE(search->LastMessage.key, QStringLiteral("CONNDATABASE"));
 }
 
 void TstJudgeChain2_10_24::judgeOrder_data()
