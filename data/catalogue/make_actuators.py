@@ -4,9 +4,10 @@
     python3 data/catalogue/make_actuators.py > data/catalogue/41_actuator_other_types.sql
 
 One row per model and stroke; the rows of a family share every column but Stroke, Model_No and
-the part numbers. Limits are plain values (no curve fallback), graded between a small family S
-and a large family L so that an input between them splits the candidates. IDs are left to the
-database so that these rows follow whatever an earlier file inserted.
+the part numbers. Limits are graded between a small family S and a large family L so that an
+input between them splits the candidates; a few masses of types 2, 10 and 24 are -1 and read the
+curves written at the end. IDs are left to the database so that these rows follow whatever an
+earlier file inserted.
 """
 import sys
 
@@ -120,20 +121,45 @@ def transfer(g):
 S3 = [50, 150, 300]
 L3 = [100, 300, 500]
 
-# Types 2 and 24: lead letter just before the first "-"; RUBKO first on one family.
+CURVES = []
+
+
+def curve_line(series, picture, curve, a0, a1, x_max):
+    """One catalogue curve of a single straight segment Y = a0 + a1 X over 0..x_max."""
+    CURVES.append((series, picture, curve, x_max, a0, a1))
+
+
+# Types 2 and 24: lead letter just before the first "-"; RUBKO first on one family. Their
+# overhang curves (and those of type 10) end at 3000 mm/s2, and so does a_Max. The -1
+# masses read the curves of the first controller's series over the speed (the size-32 curves
+# start above the chart's cap: 10 kg vertical, 45 kg horizontal).
 for t, p in ((2, "RUT"), (24, "RUTS")):
     order_k = ["RUBKO", "RUBK6", "RUBK1", "RUBKDG", "RUBO6"]
     order_6 = ["RUBK6", "RUBK1", "RUBKDG", "RUBKO", "RUBO6"]
     family(t, p, 16, S3, "B", grade=1.0, controllers=order_k, Feed_screw_lead=10,
-           **overhangs(1.0))
+           a_Max=1500, m_Max_horizontal=-1, **overhangs(1.0))
     family(t, p, 32, L3, "A", grade=2.0, controllers=order_6, Feed_screw_lead=16,
-           **overhangs(2.0))
+           a_Max=3000, m_Max_horizontal=-1, m_Max_vertical=-1, **overhangs(2.0))
     # Not offered for vertical mounting; one controller position left empty.
     family(t, p, 25, S3, "H", grade=1.5, controllers=["RUBK6", "RUBK1", None, "RUBKO", "RUBO6"],
-           Feed_screw_lead=20, MountingID=-1, **overhangs(1.5))
+           Feed_screw_lead=20, MountingID=-1, a_Max=2250, **overhangs(1.5))
 
-family(10, "RUTM", 16, S3, "L6", grade=1.0, Feed_screw_lead=6, **overhangs(1.0, False))
-family(10, "RUTM", 32, L3, "L12", grade=2.0, Feed_screw_lead=12, **overhangs(2.0, False))
+family(10, "RUTM", 16, S3, "L6", grade=1.0, Feed_screw_lead=6, a_Max=1500,
+       **overhangs(1.0, False))
+family(10, "RUTM", 32, L3, "L12", grade=2.0, Feed_screw_lead=12, a_Max=3000, m_Max_horizontal=-1,
+       **overhangs(2.0, False))
+curve_line("RUTN-RUBKO", 5, 1, 6, -0.005, 1000)    # size 16, lead B, horizontal and wall
+curve_line("RUTN-RUBK6", 7, 2, 50, -0.02, 1000)    # size 32, lead A, horizontal and wall
+curve_line("RUTN-RUBK6", 3, 2, 12, -0.01, 1000)    # size 32, lead A, vertical
+curve_line("RUT", 10, 3, 10, -0.01, 1000)          # type 10, size 32
+# Overhang limits of types 2, 10 and 24 over the transfer mass up to 100 kg: pictures 11 to 15
+# for size 16, 16 to 20 for 25, 21 to 25 for 32; curve 2 (accelerations above 1000) is half
+# of curve 1.
+for i, scale in enumerate((1.0, 1.5, 2.0)):
+    for k, base in enumerate((200, 150, 120, 180, 160)):
+        for c, share in ((1, 1.0), (2, 0.5)):
+            top = base * scale * share
+            curve_line("RUT", 11 + 5 * i + k, c, top, -top / 100, 100)
 
 for t, p in ((3, "RUNV"), (8, "RUNVP"), (9, "RUNVR")):
     family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
@@ -254,7 +280,7 @@ def lit(v):
 def main():
     w = sys.stdout.write
     w("-- Sample actuator families of every type except 1 and 4 (written by make_actuators.py;\n"
-      "-- edit the generator, not this file). Limits are plain values in base units.\n")
+      "-- edit the generator, not this file). Limits in base units; -1 reads a curve.\n")
     last_type = None
     for row in ROWS:
         if row["TypeID"] != last_type:
@@ -263,6 +289,12 @@ def main():
         cols = [c for c in COLUMNS if c in row]
         w(f"INSERT INTO Actuator ({', '.join(cols)})\n    VALUES "
           f"({', '.join(lit(row[c]) for c in cols)});\n")
+    w("\n-- Catalogue curves of the -1 limits above\n")
+    for series, picture, curve, x_max, a0, a1 in CURVES:
+        w("INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, "
+          "Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES "
+          f"({lit(series)}, 1, {picture}, {curve}, 1, 0, {x_max}, 0, 0, 1, {lit(a0)}, "
+          f"{lit(a1)});\n")
 
 
 if __name__ == "__main__":

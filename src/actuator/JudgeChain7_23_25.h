@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ActuatorSearch.h"
+#include "OverhangLimits.h"
 
 #include <optional>
 
@@ -10,14 +11,6 @@
 namespace actuator {
 
 bool JudgeChain7_23_25(ActuatorSearch &search);
-
-// Allowable overhangs in mm of the current row; -1 where the catalogue has no chart.
-struct OverhangLimits
-{
-    double lz = -1.0;
-    double ly = -1.0;
-    double lx = -1.0;
-};
 
 // Curve number of the overhang charts for the larger of the two accelerations; nullopt
 // outside 0 < a <= 20000 mm/s2, where the catalogue charts nothing.

@@ -248,7 +248,13 @@ void TstActuatorSearch::strokeAboveEveryStrokeStops()
 void TstActuatorSearch::typeWithoutChainPasses_data()
 {
     QTest::addColumn<int>("type");
-    QTest::newRow("chain not built yet") << 2;
+    // Chains are built one by one: any type whose chain is still missing will do.
+    for (int type = 1; type < 30; ++type) {
+        if (!actuator::judgeChainName(type).isEmpty() && !actuator::judgeChainFor(type)) {
+            QTest::newRow("chain not built yet") << type;
+            break;
+        }
+    }
     QTest::newRow("no chain at all") << 30;
 }
 

@@ -1,5 +1,6 @@
 #include "ActuatorFixture.h"
 #include "JudgeChain5_6.h"
+#include "JudgeChains.h"
 #include "ResultNotice.h"
 #include "TestRegistry.h"
 
@@ -399,7 +400,11 @@ void TstJudgeChain5_6::otherChainsDropTheRegenerationNotice()
 {
     ActuatorFixture fx;
     QVERIFY(fx.ok() && addChainColumns(fx));
-    for (const int type : {1, 2, 5}) {
+    // Type 1's chain, a type without a chain yet, and this chain in a branch without notice.
+    int unbuilt = 2;
+    while (unbuilt < 29 && actuator::judgeChainFor(unbuilt))
+        ++unbuilt;
+    for (const int type : {1, unbuilt, 5}) {
         auto search = fx.searchOver({addRodRow(fx, {{"TypeID", type}})});
         search->InputValue = chainInput(1, 0, 2);
         search->InputValue.TypeID = quint8(type);
