@@ -1,6 +1,7 @@
 #include "JudgeChains.h"
 
 #include "JudgeChain1_4.h"
+#include "JudgeChain16_17.h"
 #include "JudgeChain2_10_24.h"
 #include "JudgeChain5_6.h"
 #include "JudgeChain7_23_25.h"
@@ -32,7 +33,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{13}, "JudgeChain13", nullptr},
         {{14}, "JudgeChain14", nullptr},
         {{15}, "JudgeChain15", nullptr},
-        {{16, 17}, "JudgeChain16_17", nullptr},
+        {{16, 17}, "JudgeChain16_17", &JudgeChain16_17},
         {{18, 19}, "JudgeChain18_19", nullptr},
         {{20, 21, 22}, "JudgeChain20_22", nullptr},
         {{26}, "JudgeChain26", nullptr},
