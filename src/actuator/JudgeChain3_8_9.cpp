@@ -374,16 +374,16 @@ bool JudgeMoment3_8_9(ActuatorSearch &search)
         }
         if (!judged)
             return RowVerdict{true, QString(), false};
-        // On horizontal mounting an overhang behind the table loads nothing.
-        if (ms == 0 && search.InputValue.Lx_in < 0.0)
-            search.InputValue.Lx_in = 0.0;
         const TInputValue &in = search.input();
+        // On horizontal mounting an overhang behind the table loads nothing. The entered
+        // value stays as it is: the result page shows it and rates it the same way.
+        const double lx = ms == 0 ? std::max(in.Lx_in, 0.0) : in.Lx_in;
         double sum = 0.0;
         bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
         QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
                         + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
         if (!vertical) {
-            bounded = bounded && addTerm(sum, in.Lx_in, limits.lx);
+            bounded = bounded && addTerm(sum, lx, limits.lx);
             parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
         }
         // A load factor of exactly 1 is still carried.

@@ -45,7 +45,7 @@ OverhangLimits GetOverhangWall3_8_9(ActuatorSearch &search);
 OverhangLimits GetOverhangVertical3_8_9(ActuatorSearch &search);
 
 // Load factor |Lz|/Lz_Max + |Ly|/Ly_Max (+ |Lx|/Lx_Max off the vertical) of at most 1. On
-// horizontal mounting a negative Lx_in counts as 0 and is set to 0 in the conditions.
+// horizontal mounting a negative Lx_in counts as 0; the conditions are left as entered.
 bool JudgeMoment3_8_9(ActuatorSearch &search);
 
 } // namespace actuator

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void massCurveKeys();
     void moment_data();
     void moment();
+    void noJudgeApplies_data();
+    void noJudgeApplies();
     void productCatalogue_data();
     void productCatalogue();
     void calculationOnTheCatalogue();
@@ -182,7 +184,8 @@ void TstJudgeChain3_8_9::pushForceCompute()
     QCOMPARE(search->AllowThrustMax, 150.0);
     QCOMPARE(search->AllowThrustMin, 20.0);
     QCOMPARE(search->RequiredThrust, 529.6);
-    QCOMPARE(trace.lines.value(1), QStringLiteral("ID=1,Model_No=M1,min=20,max=150,LblName9529.6"));
+    QCOMPARE(trace.lines.value(1),
+             QStringLiteral("ID=1,Model_No=M1,min=20,max=150,LblName9529.6"));
 }
 
 void TstJudgeChain3_8_9::massJudges_data()
@@ -314,27 +317,27 @@ void TstJudgeChain3_8_9::moment_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QList<double>>("overhangs"); // Lz, Ly, Lx
     QTest::addColumn<bool>("kept");
-    QTest::addColumn<double>("lxAfter");
     QTest::addColumn<QList<double>>("allowed"); // AllowLzMax, AllowLyMax, AllowLxMax
 
     using D = QList<double>;
     // Every chart of picture p gives 100 p at the mass (2 kg positioning, 3 kg pushing),
     // capped per chart; size 8 pictures 1..8, size 16 9..16, size 25 17..24.
+    // Ly 195 of 200 passes only while Lx -30 counts as 0 (30 of 300 would exceed 1).
     QTest::newRow("horizontal: negative Lx counts as 0")
-        << 0 << 0 << "8" << D{0, 195, -30} << true << 0.0 << D{100, 200, 300};
+        << 0 << 0 << "8" << D{0, 195, -30} << true << D{100, 200, 300};
     QTest::newRow("wall: negative Lx counts by size")
-        << 2 << 0 << "8" << D{0, 0, -601} << false << -601.0 << D{400, 500, 600};
-    QTest::newRow("wall: exactly 1") << 2 << 0 << "8" << D{200, 250, 0} << true << 0.0
+        << 2 << 0 << "8" << D{0, 0, -601} << false << D{400, 500, 600};
+    QTest::newRow("wall: exactly 1") << 2 << 0 << "8" << D{200, 250, 0} << true
                                      << D{400, 500, 600};
     QTest::newRow("vertical leaves Lx out")
-        << 3 << 0 << "8" << D{0, 0, 9999} << true << 9999.0 << D{700, 800, 0};
-    QTest::newRow("caps of size 25") << 0 << 0 << "25" << D{1700, 0, 0} << true << 0.0
+        << 3 << 0 << "8" << D{0, 0, 9999} << true << D{700, 800, 0};
+    QTest::newRow("caps of size 25") << 0 << 0 << "25" << D{1700, 0, 0} << true
                                      << D{1700, 1500, 1900};
     QTest::newRow("pushing reads the jig mass")
-        << 4 << 1 << "8" << D{0, 0, 0} << true << 0.0 << D{1050, 1200, 0};
-    QTest::newRow("caps of size 16") << 0 << 0 << "16" << D{0, 0, 0} << true << 0.0
+        << 4 << 1 << "8" << D{0, 0, 0} << true << D{1050, 1200, 0};
+    QTest::newRow("caps of size 16") << 0 << 0 << "16" << D{0, 0, 0} << true
                                      << D{900, 900, 1000};
-    QTest::newRow("no chart for size 32") << 0 << 0 << "32" << D{0, 0, 0} << false << 0.0
+    QTest::newRow("no chart for size 32") << 0 << 0 << "32" << D{0, 0, 0} << false
                                           << D{-1, -1, -1};
 }
 
@@ -345,7 +348,6 @@ void TstJudgeChain3_8_9::moment()
     QFETCH(QString, size);
     QFETCH(QList<double>, overhangs);
     QFETCH(bool, kept);
-    QFETCH(double, lxAfter);
     QFETCH(QList<double>, allowed);
 
     ActuatorFixture fx;
@@ -372,10 +374,44 @@ void TstJudgeChain3_8_9::moment()
         QCOMPARE(search->LastMessage.key, QStringLiteral("MSGJUDGE17"));
         QCOMPARE(search->LastMessage.titleLabel, QStringLiteral("LblLxyz"));
     }
-    QCOMPARE(in.Lx_in, lxAfter);
+    // The overhangs the engineer entered stay as they were.
+    QCOMPARE(in.Lx_in, overhangs.at(2));
     QCOMPARE(search->AllowLzMax, allowed.at(0));
     QCOMPARE(search->AllowLyMax, allowed.at(1));
     QCOMPARE(search->AllowLxMax, allowed.at(2));
+}
+
+void TstJudgeChain3_8_9::noJudgeApplies_data()
+{
+    QTest::addColumn<int>("use");
+    QTest::addColumn<int>("mounting");
+
+    QTest::newRow("transfer use") << 2 << 0;
+    QTest::newRow("mounting 1") << 0 << 1;
+    QTest::newRow("pushing, mounting 5") << 1 << 5;
+}
+
+// Conditions the chain has no judges for pass it untouched, even with no force at all.
+void TstJudgeChain3_8_9::noJudgeApplies()
+{
+    QFETCH(int, use);
+    QFETCH(int, mounting);
+
+    ActuatorFixture fx;
+    QVERIFY(fx.ok());
+    const int id = fx.addRow({{"TypeID", 3}, {"TemperatureMin", 90.0}});
+    auto search = fx.searchOver({id});
+    search->InputValue = permissiveInput();
+    search->InputValue.Use_in = quint8(use);
+    search->InputValue.Ms_in = quint8(mounting);
+    search->NoticeItem = QStringLiteral("LblNotice_1.Caption"); // from an earlier search
+
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    QVERIFY(actuator::JudgeChain3_8_9(*search));
+    QVERIFY(trace.lines.isEmpty());
+    QCOMPARE(idsOf(search->QueryData), QList<int>{id});
+    QCOMPARE(search->NoticeItem, QString());
 }
 
 // Whole searches on the sample catalogue, candidates worked out by hand from
