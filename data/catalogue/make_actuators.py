@@ -161,11 +161,21 @@ for i, scale in enumerate((1.0, 1.5, 2.0)):
             top = base * scale * share
             curve_line("RUT", 11 + 5 * i + k, c, top, -top / 100, 100)
 
+# Types 3, 8 and 9: size 8 carries its masses in the columns, size 25 reads the "RUNV" mass
+# curves over the speed (lead 16: curve 2 of pictures 27 vertical and 29 horizontal).
 for t, p in ((3, "RUNV"), (8, "RUNVP"), (9, "RUNVR")):
     family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
            **overhangs(1.0))
     family(t, p, 25, [50, 100, 200], "L16", voltage="DC24V;DC48V", grade=2.0, Feed_screw_lead=16,
-           **rod_push(2.0), **overhangs(2.0))
+           m_Max_horizontal=-1, m_Max_vertical=-1, **rod_push(2.0), **overhangs(2.0))
+curve_line("RUNV", 27, 2, 4, -0.004, 500)          # size 25, lead 16, vertical
+curve_line("RUNV", 29, 2, 12, -0.01, 800)          # size 25, lead 16, horizontal and wall
+# Their overhang limits over the mass up to 20 kg (size 8) and 40 kg (size 25), curve 1 of
+# pictures 1 to 8 and 17 to 24: horizontal Lz, Ly, Lx, wall Lz, Ly, Lx, vertical Lz, Ly.
+for first, scale, x_max in ((1, 1.0, 20), (17, 2.0, 40)):
+    for k, base in enumerate((300, 200, 250, 250, 180, 200, 150, 120)):
+        top = base * scale
+        curve_line("RUNV", first + k, 1, top, -top / (2 * x_max), x_max)
 
 for t, p in ((5, "RUW"), (6, "RUWR")):
     for size, g, strokes, lead in ((25, 1.0, [50, 100, 200], 6), (63, 2.5, [100, 300, 600], 12)):

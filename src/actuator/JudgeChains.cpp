@@ -3,6 +3,7 @@
 #include "JudgeChain1_4.h"
 #include "JudgeChain16_17.h"
 #include "JudgeChain2_10_24.h"
+#include "JudgeChain3_8_9.h"
 #include "JudgeChain5_6.h"
 #include "JudgeChain7_23_25.h"
 
@@ -26,7 +27,7 @@ const std::array<ChainEntry, 15> &chainTable()
     static const std::array<ChainEntry, 15> table{{
         {{1, 4}, "JudgeChain1_4", &JudgeChain1_4},
         {{2, 10, 24}, "JudgeChain2_10_24", &JudgeChain2_10_24},
-        {{3, 8, 9}, "JudgeChain3_8_9", nullptr},
+        {{3, 8, 9}, "JudgeChain3_8_9", &JudgeChain3_8_9},
         {{5, 6}, "JudgeChain5_6", &JudgeChain5_6},
         {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
         {{11, 12}, "JudgeChain11_12", nullptr},

@@ -6,6 +6,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_JudgeChain7_23_25.cpp
     actuator/tst_JudgeChain16_17.cpp
     actuator/tst_JudgeChain2_10_24.cpp
+    actuator/tst_JudgeChain3_8_9.cpp
     actuator/tst_RodGuideJudges.cpp
     actuator/tst_SharedJudges.cpp
 )

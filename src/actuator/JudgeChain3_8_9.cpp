@@ -1,0 +1,395 @@
+#include "JudgeChain3_8_9.h"
+
+#include "JudgeFramework.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace actuator {
+
+using core::NumberFormat::floatToStr;
+
+namespace {
+
+using Step = std::function<bool(ActuatorSearch &)>;
+
+const QString &series()
+{
+    static const QString name = QStringLiteral("RUNV");
+    return name;
+}
+
+TExpressResult missingCurve()
+{
+    return TExpressResult{0.0, 1};
+}
+
+// One mass chart: the picture of a size and the screw leads of its curves 1 and 2.
+struct MassChart
+{
+    double size;
+    int picture;
+    double leads[2];
+};
+
+std::optional<TExpressKey> massKey(const MassChart *charts, int count, const ResultSet &row,
+                                   const TInputValue &input)
+{
+    const double size = row.AsFloat(QStringLiteral("Size_DB"));
+    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
+    for (int i = 0; i < count; ++i) {
+        if (charts[i].size != size)
+            continue;
+        for (int c = 0; c < 2; ++c) {
+            if (charts[i].leads[c] != lead)
+                continue;
+            TExpressKey key;
+            key.SeriesName = series();
+            key.PageNumber = 1;
+            key.PictureNumber = charts[i].picture;
+            key.CurveNumber = c + 1;
+            key.X = input.V_in;
+            return key;
+        }
+    }
+    return std::nullopt;
+}
+
+TExpressResult massCurve(const ActuatorSearch &search, const std::optional<TExpressKey> &key)
+{
+    return key ? search.curve(*key) : missingCurve();
+}
+
+struct MassJudgeKind
+{
+    const char *name;
+    QString column;
+    QString key;
+    std::function<TExpressResult(const ActuatorSearch &)> curve;
+};
+
+// The row's limit column, or where it holds -1 the curve; a row with neither is excluded in
+// filter mode and shows "-" in compute mode.
+bool judgeMass(ActuatorSearch &search, const MassJudgeKind &kind, quint8 massKind, double mass)
+{
+    double last = -1.0;
+    RowJudge judge;
+    judge.name = kind.name;
+    judge.key = kind.key;
+    judge.titleLabel = massKind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
+    judge.judgeRow = [&](bool compute) {
+        double v = search.limitValue(kind.column);
+        // An empty cell gives no limit; only -1 sends the row to its curve.
+        if (v == -1.0 && !search.QueryData.isNull(kind.column)) {
+            const TExpressResult value = kind.curve(search);
+            if (value.NoCurve == 0)
+                v = value.Y;
+        }
+        last = v;
+        const QString parts = compute ? valuePart(kind.column, v, QStringLiteral(" -"))
+                                      : QLatin1Char(',') + kind.column + QLatin1Char('=')
+                                            + floatToStr(v);
+        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    };
+    const bool passed = runRowJudge(search, judge);
+    search.storeMassLimit(last);
+    return passed;
+}
+
+// A force column as a limit: -1 when the cell is empty.
+double forceCell(const ResultSet &row, const char *name)
+{
+    const QString column = QLatin1String(name);
+    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+        return -1.0;
+    return row.AsFloat(column);
+}
+
+enum class Mount { Horizontal, Wall, Vertical };
+
+// Pictures and caps per size in the order horizontal Lz, Ly, Lx, wall Lz, Ly, Lx,
+// vertical Lz, Ly.
+struct OverhangCharts
+{
+    double size;
+    int firstPicture;
+    std::array<double, 8> caps;
+};
+
+constexpr OverhangCharts overhangCharts[] = {
+    {8.0, 1, {2000, 500, 1000, 500, 2000, 1000, 2000, 2000}},
+    {16.0, 9, {2000, 900, 1000, 900, 2000, 1000, 2000, 2000}},
+    {25.0, 17, {3000, 1500, 2000, 1500, 3000, 2000, 3000, 3000}},
+};
+
+double overhangValue(const ActuatorSearch &search, const OverhangCharts &charts, int index)
+{
+    const TInputValue &in = search.input();
+    TExpressKey key;
+    key.SeriesName = series();
+    key.PageNumber = 1;
+    key.PictureNumber = charts.firstPicture + index;
+    key.CurveNumber = 1;
+    key.X = in.Use_in != 0 ? in.m_jig_in : in.m_in;
+    const TExpressResult value = search.curve(key);
+    if (value.NoCurve != 0)
+        return -1.0;
+    return std::min(value.Y, charts.caps[index]);
+}
+
+OverhangLimits overhangLimits(const ActuatorSearch &search, Mount mount)
+{
+    OverhangLimits limits;
+    if (mount == Mount::Vertical)
+        limits.lx = 0.0;
+    const double size = search.QueryData.AsFloat(QStringLiteral("Size_DB"));
+    const auto charts = std::find_if(std::begin(overhangCharts), std::end(overhangCharts),
+                                     [size](const OverhangCharts &c) { return c.size == size; });
+    if (charts == std::end(overhangCharts))
+        return limits;
+    const int first = mount == Mount::Horizontal ? 0 : mount == Mount::Wall ? 3 : 6;
+    limits.lz = overhangValue(search, *charts, first);
+    limits.ly = overhangValue(search, *charts, first + 1);
+    if (mount != Mount::Vertical)
+        limits.lx = overhangValue(search, *charts, first + 2);
+    return limits;
+}
+
+// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
+bool addTerm(double &sum, double overhang, double limit)
+{
+    if (!(limit > 0.0))
+        return false;
+    sum += std::fabs(overhang) / limit;
+    return true;
+}
+
+} // namespace
+
+bool JudgeChain3_8_9(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    search.NoticeRegeneration.reset();
+    const TInputValue &in = search.input();
+    const quint8 ms = in.Ms_in;
+    const bool vertical = ms == 3 || ms == 4;
+    if ((in.Use_in != 0 && in.Use_in != 1) || !(vertical || ms == 0 || ms == 2))
+        return true;
+    const bool pushing = in.Use_in == 1;
+    const quint8 kind = pushing ? 2 : 1;
+    const double mass = pushing ? in.m_jig_in : in.m_in;
+    std::vector<Step> steps{&JudgeTemperature};
+    if (pushing)
+        steps.emplace_back([ms](ActuatorSearch &s) { return JudgePushForce3_8_9(s, ms); });
+    steps.emplace_back(&JudgeAccel);
+    steps.emplace_back(&JudgeDecel);
+    if (vertical) {
+        steps.emplace_back(&JudgeSpeedVertical);
+        steps.emplace_back([kind, mass](ActuatorSearch &s) {
+            return JudgeMassVertical3_8_9(s, kind, mass);
+        });
+    } else {
+        steps.emplace_back(&JudgeSpeedHorizontal);
+        steps.emplace_back([kind, mass](ActuatorSearch &s) {
+            return JudgeMassHorizontalB(s, kind, mass);
+        });
+    }
+    steps.emplace_back(&JudgeOverhang);
+    if (ms == 0)
+        steps.emplace_back(&JudgeLxInput);
+    steps.emplace_back(&JudgeMoment3_8_9);
+    for (const Step &step : steps) {
+        if (!step(search))
+            return false;
+    }
+    return true;
+}
+
+std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,
+                                                     const TInputValue &input)
+{
+    static const MassChart charts[] = {
+        {8.0, 25, {4.0, 8.0}}, {16.0, 26, {5.0, 10.0}}, {25.0, 27, {8.0, 16.0}}};
+    return massKey(charts, 3, row, input);
+}
+
+std::optional<TExpressKey> massCurveKeyHorizontal3_8_9(const ResultSet &row,
+                                                       const TInputValue &input)
+{
+    static const MassChart charts[] = {{16.0, 28, {5.0, 10.0}}, {25.0, 29, {8.0, 16.0}}};
+    return massKey(charts, 2, row, input);
+}
+
+TExpressResult GetMassCurve3_8_9(const ActuatorSearch &search)
+{
+    return massCurve(search, massCurveKeyVertical3_8_9(search.QueryData, search.input()));
+}
+
+TExpressResult GetMassCurveHorizontal3_8_9(const ActuatorSearch &search)
+{
+    return massCurve(search, massCurveKeyHorizontal3_8_9(search.QueryData, search.input()));
+}
+
+bool JudgeMassVertical3_8_9(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const MassJudgeKind judge{"JudgeMassVertical3_8_9", QStringLiteral("m_Max_vertical"),
+                              kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang")
+                                        : QStringLiteral("MSGJUDGE5"),
+                              &GetMassCurve3_8_9};
+    return judgeMass(search, judge, kind, mass);
+}
+
+bool JudgeMassHorizontalB(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const MassJudgeKind judge{"JudgeMassHorizontalB", QStringLiteral("m_Max_horizontal"),
+                              kind == 2 ? QStringLiteral("MSGJUDGE13")
+                                        : QStringLiteral("MSGJUDGE6"),
+                              &GetMassCurveHorizontal3_8_9};
+    return judgeMass(search, judge, kind, mass);
+}
+
+std::optional<double> GetPushForceNeeded3_8_9(const ResultSet &row, const TInputValue &input,
+                                              quint8 mounting)
+{
+    switch (mounting) {
+    case 0:
+    case 2:
+    case 4:
+        return input.F_in;
+    case 3:
+        // Pushing upward also lifts the jig and the table.
+        return input.F_in + 9.8 * input.m_jig_in + row.AsFloat(QStringLiteral("w_Table"));
+    default:
+        return std::nullopt;
+    }
+}
+
+double GetPushForceMax3_8_9(const ResultSet &row, const TInputValue &input)
+{
+    const double d = input.Time_Ratio_in;
+    if (!(d >= 0.0 && d <= 100.0))
+        return 0.0;
+    const double f1 = forceCell(row, "F_Max_1");
+    if (d <= 20.0)
+        return f1;
+    const double f2 = forceCell(row, "F_Max_2");
+    if (d > 30.0)
+        return f2;
+    if (f1 == -1.0 || f2 == -1.0)
+        return -1.0;
+    return f1 + (f2 - f1) * (d / 100.0 - 0.2) / 0.1;
+}
+
+double GetPushForceMin3_8_9(const ResultSet &row)
+{
+    return forceCell(row, "F_Min");
+}
+
+bool JudgePushForce3_8_9(ActuatorSearch &search, quint8 mounting)
+{
+    RowJudge judge;
+    judge.name = "JudgePushForce3_8_9";
+    judge.key = mounting == 3 ? QStringLiteral("MSGJUDGE12") : QStringLiteral("MSGJUDGE11");
+    judge.titleLabel = QStringLiteral("LblName9");
+    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
+    judge.judgeRow = [&search, mounting](bool compute) {
+        const TInputValue &in = search.input();
+        const std::optional<double> needed
+            = GetPushForceNeeded3_8_9(search.QueryData, in, mounting);
+        const double max = GetPushForceMax3_8_9(search.QueryData, in);
+        const double min = GetPushForceMin3_8_9(search.QueryData);
+        if (compute) {
+            search.AllowThrustMax = max;
+            search.AllowThrustMin = min;
+            search.RequiredThrust = needed.value_or(-1.0);
+        }
+        // A limit the catalogue does not define never lets a force pass.
+        const bool pass = needed && max != -1.0 && min != -1.0
+                          && core::lessOrSame(*needed, max) && core::greaterOrSame(*needed, min);
+        const QString parts = valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
+                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))
+                              + QLatin1Char(',') + search.text(QStringLiteral("LblName9"))
+                              + (needed ? floatToStr(*needed) : QStringLiteral("-"));
+        return RowVerdict{pass, parts};
+    };
+    return runRowJudge(search, judge);
+}
+
+OverhangLimits GetOverhangHorizontal3_8_9(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Horizontal);
+}
+
+OverhangLimits GetOverhangWall3_8_9(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Wall);
+}
+
+OverhangLimits GetOverhangVertical3_8_9(ActuatorSearch &search)
+{
+    return overhangLimits(search, Mount::Vertical);
+}
+
+bool JudgeMoment3_8_9(ActuatorSearch &search)
+{
+    const quint8 ms = search.input().Ms_in;
+    const bool vertical = ms == 3 || ms == 4;
+    const bool judged = vertical || ms == 0 || ms == 2;
+    search.AllowLzMax = -1.0;
+    search.AllowLyMax = -1.0;
+    search.AllowLxMax = -1.0;
+    RowJudge judge;
+    judge.name = "JudgeMoment3_8_9";
+    judge.key = QStringLiteral("MSGJUDGE17");
+    judge.titleLabel = QStringLiteral("LblLxyz");
+    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
+                                  "---------------------------------------");
+    judge.judgeRow = [&](bool compute) {
+        OverhangLimits limits;
+        if (vertical)
+            limits = GetOverhangVertical3_8_9(search);
+        else if (ms == 0)
+            limits = GetOverhangHorizontal3_8_9(search);
+        else if (ms == 2)
+            limits = GetOverhangWall3_8_9(search);
+        if (judged) {
+            search.AllowLzMax = limits.lz;
+            search.AllowLyMax = limits.ly;
+            search.AllowLxMax = limits.lx;
+        }
+        if (compute) {
+            const QString missing = QStringLiteral(" -");
+            return RowVerdict{true, valuePart(QStringLiteral("Lz_Max"), limits.lz, missing)
+                                        + valuePart(QStringLiteral("Ly_Max"), limits.ly, missing)
+                                        + valuePart(QStringLiteral("Lx_Max"), limits.lx, missing)};
+        }
+        if (!judged)
+            return RowVerdict{true, QString(), false};
+        const TInputValue &in = search.input();
+        // On horizontal mounting an overhang behind the table loads nothing. The entered
+        // value stays as it is: the result page shows it and rates it the same way.
+        const double lx = ms == 0 ? std::max(in.Lx_in, 0.0) : in.Lx_in;
+        double sum = 0.0;
+        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
+        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
+                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
+        if (!vertical) {
+            bounded = bounded && addTerm(sum, lx, limits.lx);
+            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
+        }
+        // A load factor of exactly 1 is still carried.
+        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
+    };
+    return runRowJudge(search, judge);
+}
+
+} // namespace actuator
