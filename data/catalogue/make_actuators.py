@@ -210,11 +210,15 @@ for t, p in ((11, "RUXQ"), (12, "RUXQR")):
            m_Max_horizontal_2000=8, m_Max_horizontal_3000=6, V_Max_horizontal_CalFlag=0, r=0.6,
            **{**guided(1.5, 4), **push, **transfer(1.5)})
 
+# Size "10" reads its horizontal mass from the "RUKX" chart over the speed: 1.8 kg at
+# 100 mm/s, between the other two sizes.
 for prefix, size, g in (("RUKX6Z", "6", 1.0), ("RUKX10G", "10", 1.5), ("RUKX10RG", "10L", 2.0)):
     family(13, prefix, "", [25, 50], grade=g, Size_DB=size,
            Feed_screw_lead=4 if size == "6" else 5, st_Max=100 * g, F=round(30 * g),
            F_Max_1=round(40 * g), F_Max_2=round(30 * g), F_Max_3=round(20 * g),
-           F_Min_1=round(8 * g), m_Max_horizontal=round(1 * g, 2), m_Max_vertical=round(0.5 * g, 2))
+           F_Min_1=round(8 * g), m_Max_horizontal=-1 if size == "10" else round(1 * g, 2),
+           m_Max_vertical=round(0.5 * g, 2))
+curve_line("RUKX", 2, 2, 2.0, -0.002, 1000)
 
 for size, lead, g in (("6", 4, 1.0), ("10", 10, 2.0)):
     family(14, "RUKN", size, [10, 25, 50], f"L{lead}", grade=g, Feed_screw_lead=lead,

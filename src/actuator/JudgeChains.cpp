@@ -1,6 +1,7 @@
 #include "JudgeChains.h"
 
 #include "JudgeChain1_4.h"
+#include "JudgeChain13.h"
 #include "JudgeChain16_17.h"
 #include "JudgeChain2_10_24.h"
 #include "JudgeChain3_8_9.h"
@@ -31,7 +32,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{5, 6}, "JudgeChain5_6", &JudgeChain5_6},
         {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
         {{11, 12}, "JudgeChain11_12", nullptr},
-        {{13}, "JudgeChain13", nullptr},
+        {{13}, "JudgeChain13", &JudgeChain13},
         {{14}, "JudgeChain14", nullptr},
         {{15}, "JudgeChain15", nullptr},
         {{16, 17}, "JudgeChain16_17", &JudgeChain16_17},
