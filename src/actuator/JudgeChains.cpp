@@ -1,5 +1,6 @@
 #include "JudgeChains.h"
 
+#include "JudgeChain11_12.h"
 #include "JudgeChain1_4.h"
 #include "JudgeChain2_10_24.h"
 #include "JudgeChain5_6.h"
@@ -28,7 +29,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{3, 8, 9}, "JudgeChain3_8_9", nullptr},
         {{5, 6}, "JudgeChain5_6", &JudgeChain5_6},
         {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
-        {{11, 12}, "JudgeChain11_12", nullptr},
+        {{11, 12}, "JudgeChain11_12", &JudgeChain11_12},
         {{13}, "JudgeChain13", nullptr},
         {{14}, "JudgeChain14", nullptr},
         {{15}, "JudgeChain15", nullptr},
