@@ -201,7 +201,7 @@ for t, p in ((11, "RUXQ"), (12, "RUXQR")):
     family(t, p, 25, [200, 300, 400], "T12", grade=1.5, Feed_screw_lead=12,
            m_Max_horizontal_2000=8, m_Max_horizontal_3000=6, V_Max_horizontal_CalFlag=0, r=0.6,
            **{**guided(1.5, 4), **push, **transfer(1.5), "A": 30000, "B": 100, "C": 5,
-              "small_m2": 4})
+              "small_m2": 4, "M1": 2250, "M2": 1800, "M3": 1500})
 
 for prefix, size, g in (("RUKX6Z", "6", 1.0), ("RUKX10G", "10", 1.5), ("RUKX10RG", "10L", 2.0)):
     family(13, prefix, "", [25, 50], grade=g, Size_DB=size,

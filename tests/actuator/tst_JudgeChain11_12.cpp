@@ -469,7 +469,7 @@ void TstJudgeChain11_12::allowableMasses()
 //   T: 0..40 degC, a_Max 4500, V 2..375 vertical and ..600 horizontal, 2.25 kg vertical, 6
 //      and 8 kg, Moment_yaw_Max 3000, guide 4 moment mass (30000 / 200 - 5) / 9.8 = 14.8 kg
 //      (4 kg above 200 mm/s), 60 N (motor 1), V_TransferredObject 45, transferred mass
-//      limit 0.1764 kg at 30 m/min.
+//      limit m_1 30 kg (the computed 1764 kg at 30 m/min is more).
 // Every other input: 20 degC, 100 mm/s, 1000 mm/s2 both ways, 1 kg transfer and jig mass,
 // 40 N at 50 % duty and 10 mm/s pushing speed, no eccentric distance, transfer speed 30.
 void TstJudgeChain11_12::productCatalogue_data()
@@ -525,12 +525,12 @@ void TstJudgeChain11_12::productCatalogue_data()
         << 11 << 1 << 0 << M{{"m_jig_in", 4.9}, {"V_in", 250.0}} << Q{}
         << "MSG_Actuator_Zhijuzhiliang4";
     // Transfer.
-    QTest::newRow("transfer") << 11 << 2 << 0 << M{{"bansongwuzhiliang_in", 0.17}} << Q{T}
+    QTest::newRow("transfer") << 11 << 2 << 0 << M{{"bansongwuzhiliang_in", 30.0}} << Q{T}
                               << none;
     QTest::newRow("transfer: speed") << 11 << 2 << 3 << M{{"bansongsudu_in", 46.0}} << Q{}
                                      << "MSG_Actuator_banyunsudu";
     QTest::newRow("transfer: transferred mass") << 11 << 2 << 0
-                                                << M{{"bansongwuzhiliang_in", 0.18}} << Q{}
+                                                << M{{"bansongwuzhiliang_in", 30.1}} << Q{}
                                                 << "MSG_Actuator_bansongwuzhiangliang";
     QTest::newRow("12 pos H: moment") << 12 << 0 << 0 << M{{"m_in", 4.9}}
                                       << Q{"RUXQR32L16-100", "RUXQR25T12-200"} << none;
