@@ -196,19 +196,22 @@ for t, p in ((7, "RUTN"), (25, "RUTNP"), (23, "RUTI")):
     family(t, p, 40, [200, 500, 800], "H", grade=2.0, Feed_screw_lead=30,
            **overhangs(2.0, t != 23))
 
+# At stroke 50 without eccentric distance the guide constants allow a horizontal moment mass
+# of 4.8 kg (size 16), 9.7 kg (size 32) and 14.8 kg (size 25, 4 kg above 200 mm/s).
 for t, p in ((11, "RUXQ"), (12, "RUXQR")):
     push = {"V_Pressing_Min": 1, "V_Pressing_Max": 20, "F_Max_1": 60, "F_Max_2": 50,
             "F_Max_3": 40, "F_Max_4": 30, "F_Min_1": 15, "F_Min_2": 20, "F_Min_3": 25}
     family(t, p, 16, [50, 100, 200], "L5", grade=1.0, Feed_screw_lead=5,
            m_Max_horizontal_2000=4, m_Max_horizontal_3000=3, V_Max_horizontal_CalFlag=0, r=0.6,
-           **{**guided(1.0, 3), **push})
+           **{**guided(1.0, 3), **push, "A": 1000, "B": 50, "small_m1": 2})
     family(t, p, 32, [100, 200, 300], "L16", grade=2.0, Feed_screw_lead=16,
            m_Max_horizontal_2000=12, m_Max_horizontal_3000=9, V_Max_horizontal_CalFlag=-1, r=0.7,
-           **{**guided(2.0, 4), **push})
+           **{**guided(2.0, 4), **push, "A": 20000, "B": 100, "C": 5, "small_m2": 5})
     # The only rows offered in transfer use.
     family(t, p, 25, [200, 300, 400], "T12", grade=1.5, Feed_screw_lead=12,
            m_Max_horizontal_2000=8, m_Max_horizontal_3000=6, V_Max_horizontal_CalFlag=0, r=0.6,
-           **{**guided(1.5, 4), **push, **transfer(1.5)})
+           **{**guided(1.5, 4), **push, **transfer(1.5), "A": 30000, "B": 100, "C": 5,
+              "small_m2": 4, "M1": 2250, "M2": 1800, "M3": 1500})
 
 # Size "10" reads its horizontal mass from the "RUKX" chart over the speed: 1.8 kg at
 # 100 mm/s, between the other two sizes.

@@ -1,5 +1,6 @@
 #include "JudgeChains.h"
 
+#include "JudgeChain11_12.h"
 #include "JudgeChain1_4.h"
 #include "JudgeChain13.h"
 #include "JudgeChain16_17.h"
@@ -31,7 +32,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{3, 8, 9}, "JudgeChain3_8_9", &JudgeChain3_8_9},
         {{5, 6}, "JudgeChain5_6", &JudgeChain5_6},
         {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
-        {{11, 12}, "JudgeChain11_12", nullptr},
+        {{11, 12}, "JudgeChain11_12", &JudgeChain11_12},
         {{13}, "JudgeChain13", &JudgeChain13},
         {{14}, "JudgeChain14", nullptr},
         {{15}, "JudgeChain15", nullptr},

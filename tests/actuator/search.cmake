@@ -4,6 +4,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain1_4.cpp
     actuator/tst_JudgeChain5_6.cpp
+    actuator/tst_JudgeChain11_12.cpp
     actuator/tst_JudgeChain7_23_25.cpp
     actuator/tst_JudgeChain16_17.cpp
     actuator/tst_JudgeChain2_10_24.cpp

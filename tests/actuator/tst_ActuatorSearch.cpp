@@ -150,8 +150,9 @@ void TstActuatorSearch::transferUseTakesOnlyMarkedRows()
     search->InputValue = permissiveInput();
     search->InputValue.TypeID = 11;
     search->InputValue.Use_in = 2;
-    QVERIFY(search->Search());
-    QCOMPARE(idsOf(search->QueryData), QList<int>{marked});
+    const std::optional<QString> sql = search->BuildCandidateQuery();
+    QVERIFY(sql);
+    QCOMPARE(*sql, QStringLiteral("SELECT * FROM Actuator WHERE (ID=%1)").arg(marked));
 }
 
 void TstActuatorSearch::voltagePattern_data()

@@ -1,0 +1,404 @@
+#include "JudgeChain11_12.h"
+
+#include "JudgeFramework.h"
+#include "ResultNotice.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace actuator {
+
+namespace {
+
+using Step = std::function<bool(ActuatorSearch &)>;
+
+enum class Mount { Horizontal, Vertical, Other };
+
+Mount mountOf(quint8 ms)
+{
+    if (ms == 0)
+        return Mount::Horizontal;
+    if (ms == 3 || ms == 4)
+        return Mount::Vertical;
+    return Mount::Other;
+}
+
+QString massTitle(quint8 kind)
+{
+    return kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+}
+
+// Reads a column into value unless its cell is empty. Each row starts from fresh constants,
+// so an empty cell is no value (0) and never the value of the row read before it.
+void readKept(const ResultSet &row, const char *name, double &value)
+{
+    const QString column = QLatin1String(name);
+    if (!row.isNull(column) && !row.AsString(column).trimmed().isEmpty())
+        value = row.AsFloat(column);
+}
+
+// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
+// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
+// The class mass is then capped by the guide's moment.
+bool accelerationClass(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const TInputValue &in = search.input();
+    double classAccel = 3000.0;
+    double classMass = 0.0;
+    const QString at3000Column = QStringLiteral("m_Max_horizontal_3000");
+    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
+        if (!JudgeAccel(search) || !JudgeDecel(search)
+            || !JudgeMassHorizontal3000(search, kind, true, mass))
+            return false;
+        classMass = search.limitValue(at3000Column);
+    } else {
+        if (!JudgeMassHorizontal2000(search, kind, mass))
+            return false;
+        const double at3000 = search.limitValue(at3000Column);
+        if (mass > at3000) {
+            classAccel = 2000.0;
+            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
+        } else {
+            classMass = at3000;
+        }
+    }
+    search.AllowAccelMax = classAccel;
+    search.AllowDecelMax = classAccel;
+    search.TableMassHorizontal = classMass;
+    const double allowed = std::min(classMass, search.MomentMass);
+    if (kind == 2)
+        search.AllowJigMassMax = allowed;
+    else
+        search.AllowMassMax = allowed;
+    return true;
+}
+
+struct ChainRow
+{
+    int use; // 0 positioning, 1 pushing, 2 transfer
+    Mount mount;
+    std::vector<Step> steps;
+    const char *notice; // language item of the result notice; nullptr: none
+};
+
+std::vector<ChainRow> chainRows(const TInputValue &in)
+{
+    const double m = in.m_in;
+    const double jig = in.m_jig_in;
+    const Step temperature = &JudgeTemperature;
+    const Step accel = &JudgeAccel;
+    const Step decel = &JudgeDecel;
+    const Step speedV = &JudgeSpeedVertical;
+    const Step pushSpeed = &JudgePushSpeed;
+    const Step pushForce = &JudgePushForce11_12;
+    const Step speedH1 = [m](ActuatorSearch &s) { return JudgeSpeedHorizontalFlag(s, m); };
+    const Step speedH2 = [jig](ActuatorSearch &s) { return JudgeSpeedHorizontalFlag(s, jig); };
+    const Step massV1 = [m](ActuatorSearch &s) { return JudgeMassVertical11_12(s, 1, m); };
+    const Step massV2 = [jig](ActuatorSearch &s) { return JudgeMassVertical11_12(s, 2, jig); };
+    const Step momentV1 = [m](ActuatorSearch &s) { return JudgeVerticalM1_11_12(s, 1, m); };
+    const Step momentV2 = [jig](ActuatorSearch &s) { return JudgeVerticalM1_11_12(s, 2, jig); };
+    const Step momentH1 = [m](ActuatorSearch &s) { return JudgeHorizontalM1_11_12(s, 1, m); };
+    const Step momentH2 = [jig](ActuatorSearch &s) {
+        return JudgeHorizontalM1_11_12(s, 2, jig);
+    };
+    const Step class1 = [m](ActuatorSearch &s) { return accelerationClass(s, 1, m); };
+    const Step class2 = [jig](ActuatorSearch &s) { return accelerationClass(s, 2, jig); };
+    // The vertical mass judge stores its limit in both masses; the moment caps the one used.
+    const Step capMass = [](ActuatorSearch &s) {
+        s.TableMassVertical = s.AllowMassMax;
+        s.AllowMassMax = std::min(s.AllowMassMax, s.MomentMass);
+        return true;
+    };
+    const Step capJig = [](ActuatorSearch &s) {
+        s.AllowJigMassMax = std::min(s.AllowJigMassMax, s.MomentMass);
+        return true;
+    };
+    const Step transferSpeed = &JudgeTransferSpeed11_12;
+    const Step transferredMass = &JudgeTransferredMass11_12;
+    return {
+        {0,
+         Mount::Vertical,
+         {temperature, accel, decel, speedV, massV1, momentV1, capMass},
+         nullptr},
+        {0, Mount::Horizontal, {temperature, speedH1, momentH1, class1}, nullptr},
+        {1,
+         Mount::Vertical,
+         {temperature, accel, decel, speedV, massV2, momentV2, pushSpeed, pushForce, capJig},
+         "LblNotice_1.Caption"},
+        {1,
+         Mount::Horizontal,
+         {temperature, speedH2, momentH2, pushSpeed, pushForce, class2},
+         "LblNotice_2.Caption"},
+        {2,
+         Mount::Other,
+         {temperature,
+          accel,
+          decel,
+          speedV,
+          massV2,
+          momentV2,
+          transferSpeed,
+          transferredMass,
+          capJig},
+         nullptr},
+    };
+}
+
+} // namespace
+
+bool JudgeChain11_12(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    const TInputValue &in = search.input();
+    const Mount mount = mountOf(in.Ms_in);
+    for (const ChainRow &row : chainRows(in)) {
+        // Transfer use runs the same judges in every mounting.
+        if (row.use != in.Use_in || (row.use != 2 && row.mount != mount))
+            continue;
+        for (const Step &step : row.steps) {
+            if (!step(search))
+                return false;
+        }
+        if (row.notice)
+            search.NoticeItem = QLatin1String(row.notice);
+        return true;
+    }
+    return true;
+}
+
+std::optional<TExpressKey> GetMassCurve11_12(const ResultSet &row, const TInputValue &input)
+{
+    const double size = row.AsFloat(QStringLiteral("Size_DB"));
+    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
+    struct Chart
+    {
+        double size;
+        int firstPicture;
+        std::array<double, 3> leads;
+    };
+    static const Chart charts[] = {
+        {16.0, 50, {2.5, 5.0, 10.0}},
+        {25.0, 53, {3.0, 6.0, 12.0}},
+        {32.0, 56, {4.0, 8.0, 16.0}},
+        {40.0, 59, {4.0, 8.0, 16.0}},
+    };
+    for (const Chart &chart : charts) {
+        if (size != chart.size)
+            continue;
+        for (int i = 0; i < 3; ++i) {
+            if (lead == chart.leads[i]) {
+                TExpressKey key;
+                key.SeriesName = QStringLiteral("RUXQ");
+                key.PageNumber = 1;
+                key.PictureNumber = chart.firstPicture + i;
+                key.CurveNumber = 1;
+                key.X = input.V_in;
+                return key;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass)
+{
+    double last = -1.0;
+    RowJudge judge;
+    judge.name = "JudgeMassVertical11_12";
+    judge.key
+        = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
+    judge.titleLabel = massTitle(kind);
+    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
+    judge.judgeRow = [&](bool compute) {
+        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
+        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
+            const std::optional<TExpressKey> key
+                = GetMassCurve11_12(search.QueryData, search.input());
+            if (key) {
+                const TExpressResult value = search.curve(*key);
+                if (value.NoCurve == 0)
+                    v = value.Y;
+            }
+        }
+        last = v;
+        const QString parts
+            = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
+                      : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        // No vertical limit and no curve: nothing says the load may hang on this model.
+        return RowVerdict{v != -1.0 && !(v < mass), parts};
+    };
+    const bool passed = runRowJudge(search, judge);
+    search.storeMassLimit(last);
+    return passed;
+}
+
+double CalcVerticalMomentMass(double momentYawMax, double eccentric)
+{
+    return momentYawMax / (eccentric == 0.0 ? 1.0 : eccentric);
+}
+
+double CalcHorizontalMomentMass(const GuideConstants &g, int guideId, const TInputValue &in)
+{
+    const double e = in.pianxinjuli_in;
+    const double s = in.Stroke_in;
+    double limit = 0.0;
+    if (guideId == 3) {
+        const double length = s + e + g.B;
+        limit = length == 0.0 ? 0.0 : (g.A / length - g.small_m1) * g.r;
+    } else {
+        const double length = 3.0 * e + 2.0 * s + g.B;
+        limit = length == 0.0 ? 0.0 : (g.A / length - g.C) / 9.8;
+        if (in.V_in > 200.0)
+            limit = std::min(limit, g.small_m2);
+    }
+    return limit < 0.0 ? 0.0 : limit;
+}
+
+bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
+{
+    RowJudge judge;
+    judge.name = "JudgeVerticalM1_11_12";
+    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
+                          : QStringLiteral("MSG_Actuator_bansongzhiliang");
+    judge.titleLabel = massTitle(kind);
+    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
+    judge.judgeRow = [&search, mass](bool) {
+        const double limit
+            = CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
+                                     search.input().pianxinjuli_in);
+        search.MomentMass = limit;
+        return RowVerdict{limit == -1.0 || core::lessOrSame(mass, limit),
+                          QStringLiteral(",Vertical_m1=") + core::NumberFormat::floatToStr(limit)};
+    };
+    return runRowJudge(search, judge);
+}
+
+bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
+{
+    RowJudge judge;
+    judge.name = "JudgeHorizontalM1_11_12";
+    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
+                          : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
+    judge.titleLabel = massTitle(kind);
+    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
+    judge.judgeRow = [&search, mass](bool) {
+        const ResultSet &row = search.QueryData;
+        GuideConstants g;
+        readKept(row, "A", g.A);
+        readKept(row, "B", g.B);
+        readKept(row, "C", g.C);
+        readKept(row, "r", g.r);
+        readKept(row, "small_m1", g.small_m1);
+        readKept(row, "small_m2", g.small_m2);
+        const double limit = CalcHorizontalMomentMass(
+            g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
+        search.MomentMass = limit;
+        return RowVerdict{core::lessOrSame(mass, limit),
+                          QStringLiteral(",Horizontal_m1=")
+                              + core::NumberFormat::floatToStr(limit)};
+    };
+    return runRowJudge(search, judge);
+}
+
+bool JudgePushForce11_12(ActuatorSearch &search)
+{
+    RowJudge judge;
+    judge.name = "JudgePushForce11_12";
+    judge.key = QStringLiteral("MSG_Actuator_yadangtuili");
+    judge.titleLabel = QStringLiteral("LblF");
+    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
+    judge.judgeRow = [&search](bool compute) {
+        const TInputValue &in = search.input();
+        const double max = GetPushForceMax(search.QueryData, in);
+        const double min = GetPushForceMin(search.QueryData, in);
+        if (compute) {
+            search.AllowPushForceMin = min;
+            search.AllowPushForceMax = max;
+        }
+        // A limit the catalogue does not define never lets a force pass.
+        const bool known = max != -1.0 && min != -1.0;
+        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
+                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
+                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
+    };
+    return runRowJudge(search, judge);
+}
+
+bool JudgeTransferSpeed11_12(ActuatorSearch &search)
+{
+    const QString column = QStringLiteral("V_TransferredObject");
+    const QString header = QString(34, QLatin1Char('-')) + column + QString(39, QLatin1Char('-'));
+    auto line = [&search, &column] {
+        return search.rowLine(QStringLiteral(",V_TransferredObject=")
+                              + search.QueryData.AsString(column));
+    };
+    if (!search.filtering(FilterTest::NoModel)) {
+        search.AllowTransferSpeedMax = search.limitValue(column);
+        search.AllowTransferSpeedMin = 0.0;
+        search.trace(header);
+        search.trace(line());
+        return true;
+    }
+    search.appendCondition(column, QStringLiteral(">="), search.input().bansongsudu_in);
+    if (!search.finishFilter("JudgeTransferSpeed11_12", QStringLiteral("MSG_Actuator_banyunsudu"),
+                             QStringLiteral("Lblbansongsudu")))
+        return false;
+    search.trace(header);
+    search.forEachRow([&] { search.trace(line()); });
+    return true;
+}
+
+double CalcTransferredMassLimit(const TransferConstants &t, const TInputValue &in)
+{
+    const double L = in.L1_in;
+    const double s = in.Stroke_in;
+    const double v = in.bansongsudu_in;
+    const double d1 = (L + s + t.FB) * 0.1;
+    const double d2 = (L + s + t.FAB) * 0.1 + t.AL;
+    const double d3 = (L + t.FA) * 0.1;
+    if (d1 == 0.0 || d2 == 0.0 || d3 == 0.0 || v == 0.0)
+        return 0.0;
+    const double f = std::min({t.M1 / d1, t.M2 / d2, t.M3 / d3});
+    const double e = f * f * t.Eo;
+    const double speed = v / 0.6;
+    const double m = 1960.0 * e / (speed * speed);
+    return std::min(m, t.m_1);
+}
+
+bool JudgeTransferredMass11_12(ActuatorSearch &search)
+{
+    RowJudge judge;
+    judge.name = "JudgeTransferredMass11_12";
+    judge.key = QStringLiteral("MSG_Actuator_bansongwuzhiangliang");
+    judge.titleLabel = QStringLiteral("Lblbansongwuzhiliang");
+    judge.header = QString(34, QLatin1Char('-'))
+                   + search.text(QStringLiteral("Lblbansongwuzhiliang"))
+                   + QStringLiteral("(max)---------------------------------------");
+    judge.judgeRow = [&search](bool) {
+        const ResultSet &row = search.QueryData;
+        TransferConstants t;
+        readKept(row, "M1", t.M1);
+        readKept(row, "M2", t.M2);
+        readKept(row, "M3", t.M3);
+        readKept(row, "FA", t.FA);
+        readKept(row, "FB", t.FB);
+        readKept(row, "FAB", t.FAB);
+        readKept(row, "Eo", t.Eo);
+        readKept(row, "AL", t.AL);
+        readKept(row, "m_1", t.m_1);
+        const double limit = CalcTransferredMassLimit(t, search.input());
+        search.AllowTransferredMassMax = limit;
+        search.AllowTransferredMassMin = 0.0;
+        return RowVerdict{!(search.input().bansongwuzhiliang_in > limit),
+                          QStringLiteral(",m_Max=") + core::NumberFormat::floatToStr(limit)};
+    };
+    return runRowJudge(search, judge);
+}
+
+} // namespace actuator

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ActuatorSearch.h"
+
+#include <optional>
+
+// The judge chain of actuator types 11 and 12 (guided rod actuators, positioning, pushing
+// and transfer use). Besides the catalogue masses it limits the load by the guide's moment.
+// Kind 1 judges the transfer mass, kind 2 the jig mass.
+namespace actuator {
+
+bool JudgeChain11_12(ActuatorSearch &search);
+
+// Vertical mass: m_Max_vertical, or the "RUXQ" curve over the speed where it holds -1.
+bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass);
+// Curve key of the vertical mass of the current row; nullopt for a size or lead without one.
+std::optional<TExpressKey> GetMassCurve11_12(const ResultSet &row, const TInputValue &input);
+
+// Mass allowed by the guide's moment, vertical and horizontal mounting; MomentMass gets it.
+bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass);
+bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass);
+bool JudgePushForce11_12(ActuatorSearch &search);
+bool JudgeTransferSpeed11_12(ActuatorSearch &search);
+bool JudgeTransferredMass11_12(ActuatorSearch &search);
+
+// Guide constants of a row; an empty cell keeps the previous row's value.
+struct GuideConstants
+{
+    double A = 0.0;
+    double B = 0.0;
+    double C = 0.0;
+    double r = 0.0;
+    double small_m1 = 0.0;
+    double small_m2 = 0.0;
+};
+
+struct TransferConstants
+{
+    double M1 = 0.0;
+    double M2 = 0.0;
+    double M3 = 0.0;
+    double FA = 0.0;
+    double FB = 0.0;
+    double FAB = 0.0;
+    double Eo = 0.0;
+    double AL = 0.0;
+    double m_1 = 0.0;
+};
+
+double CalcVerticalMomentMass(double momentYawMax, double eccentric);
+// Never negative; 0 where the lengths add up to zero.
+double CalcHorizontalMomentMass(const GuideConstants &g, int guideId, const TInputValue &in);
+// 0 where a length sum or the transfer speed is zero: nothing can be carried safely.
+double CalcTransferredMassLimit(const TransferConstants &t, const TInputValue &in);
+
+} // namespace actuator
