@@ -2,6 +2,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/ActuatorFixture.cpp actuator/ActuatorFixture.h
     actuator/tst_ActuatorSearch.cpp
     actuator/tst_JudgeChain1_4.cpp
+    actuator/tst_JudgeChain20_22.cpp
     actuator/tst_JudgeChain5_6.cpp
     actuator/tst_JudgeChain7_23_25.cpp
     actuator/tst_JudgeChain2_10_24.cpp
