@@ -286,7 +286,14 @@ for t, p in ((20, "RUN"), (21, "RUNP"), (22, "RUNR")):
     family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
            **overhangs(1.0))
     family(t, p, 16, [50, 100, 200], "L10", voltage="DC24V;DC48V", grade=2.0,
-           Feed_screw_lead=10, **rod_push(2.0), **overhangs(2.0))
+           Feed_screw_lead=10, m_Max_vertical=-1, **rod_push(2.0), **overhangs(2.0))
+# Types 20 to 22 share the "RUN" charts: the vertical mass of size 16 with lead 10 over the
+# speed, and the overhangs over the mass, falling to 0 at 10 kg (size 8) and 20 kg (size 16).
+curve_line("RUN", 2, 2, 5, -0.01, 500)
+for size_charts, top, x_max in (((4, 8, 5, 6, 7, 9, 10), 100, 10),
+                                ((11, 15, 12, 13, 14, 16, 17), 200, 20)):
+    for picture, share in zip(size_charts, (1.0, 0.8, 0.9, 0.7, 0.6, 0.5, 0.4)):
+        curve_line("RUN", picture, 1, top * share, -top * share / x_max, x_max)
 
 for t, p in ((26, "RUDI"), (27, "RUDB")):
     family(t, p, 25, [800, 1200, 1500, 2000], "", grade=1.0, Feed_screw_lead=48,

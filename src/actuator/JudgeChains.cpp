@@ -1,13 +1,14 @@
 #include "JudgeChains.h"
 
-#include "JudgeChain11_12.h"
 #include "JudgeChain1_4.h"
-#include "JudgeChain13.h"
-#include "JudgeChain16_17.h"
 #include "JudgeChain2_10_24.h"
 #include "JudgeChain3_8_9.h"
 #include "JudgeChain5_6.h"
 #include "JudgeChain7_23_25.h"
+#include "JudgeChain11_12.h"
+#include "JudgeChain13.h"
+#include "JudgeChain16_17.h"
+#include "JudgeChain20_22.h"
 
 #include <array>
 #include <initializer_list>
@@ -38,7 +39,7 @@ const std::array<ChainEntry, 15> &chainTable()
         {{15}, "JudgeChain15", nullptr},
         {{16, 17}, "JudgeChain16_17", &JudgeChain16_17},
         {{18, 19}, "JudgeChain18_19", nullptr},
-        {{20, 21, 22}, "JudgeChain20_22", nullptr},
+        {{20, 21, 22}, "JudgeChain20_22", &JudgeChain20_22},
         {{26}, "JudgeChain26", nullptr},
         {{27}, "JudgeChain27", nullptr},
         {{28, 29}, "JudgeChain28_29", nullptr},

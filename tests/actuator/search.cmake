@@ -3,6 +3,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_ActuatorSearch.cpp
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain1_4.cpp
+    actuator/tst_JudgeChain20_22.cpp
     actuator/tst_JudgeChain5_6.cpp
     actuator/tst_JudgeChain11_12.cpp
     actuator/tst_JudgeChain7_23_25.cpp
