@@ -1,6 +1,7 @@
 #include "JudgeChain11_12.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -15,19 +16,6 @@
 namespace actuator {
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
-
-enum class Mount { Horizontal, Vertical, Other };
-
-Mount mountOf(quint8 ms)
-{
-    if (ms == 0)
-        return Mount::Horizontal;
-    if (ms == 3 || ms == 4)
-        return Mount::Vertical;
-    return Mount::Other;
-}
 
 QString massTitle(quint8 kind)
 {
@@ -82,7 +70,7 @@ bool accelerationClass(ActuatorSearch &search, quint8 kind, double mass)
 struct ChainRow
 {
     int use; // 0 positioning, 1 pushing, 2 transfer
-    Mount mount;
+    MountClass mount;
     std::vector<Step> steps;
     const char *notice; // language item of the result notice; nullptr: none
 };
@@ -123,20 +111,20 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step transferredMass = &JudgeTransferredMass11_12;
     return {
         {0,
-         Mount::Vertical,
+         MountClass::Vertical,
          {temperature, accel, decel, speedV, massV1, momentV1, capMass},
          nullptr},
-        {0, Mount::Horizontal, {temperature, speedH1, momentH1, class1}, nullptr},
+        {0, MountClass::Horizontal, {temperature, speedH1, momentH1, class1}, nullptr},
         {1,
-         Mount::Vertical,
+         MountClass::Vertical,
          {temperature, accel, decel, speedV, massV2, momentV2, pushSpeed, pushForce, capJig},
          "LblNotice_1.Caption"},
         {1,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, speedH2, momentH2, pushSpeed, pushForce, class2},
          "LblNotice_2.Caption"},
         {2,
-         Mount::Other,
+         MountClass::Other,
          {temperature,
           accel,
           decel,
@@ -156,15 +144,13 @@ bool JudgeChain11_12(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
     const TInputValue &in = search.input();
-    const Mount mount = mountOf(in.Ms_in);
+    const MountClass mount = mountClassOf(in.Ms_in);
     for (const ChainRow &row : chainRows(in)) {
         // Transfer use runs the same judges in every mounting.
         if (row.use != in.Use_in || (row.use != 2 && row.mount != mount))
             continue;
-        for (const Step &step : row.steps) {
-            if (!step(search))
-                return false;
-        }
+        if (!runSteps(search, row.steps))
+            return false;
         if (row.notice)
             search.NoticeItem = QLatin1String(row.notice);
         return true;

@@ -1,6 +1,7 @@
 #include "JudgeChain13.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
@@ -13,8 +14,6 @@
 namespace actuator {
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 // An empty cell is no value: it must not stand in for a limit.
 std::optional<double> cell(const ResultSet &row, const char *name)
@@ -67,10 +66,8 @@ bool JudgeChain13(ActuatorSearch &search)
         steps.insert(steps.end(), {&JudgeAccel, &JudgeDecel, speed});
     steps.emplace_back(
         [mount, kind, mass](ActuatorSearch &s) { return JudgeMass13(s, mount, kind, mass); });
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
+    if (!runSteps(search, steps))
+        return false;
     if (pushing && vertical)
         search.NoticeItem = QStringLiteral("LblNotice_1.Caption");
     else if (pushing && !unguided)

@@ -1,6 +1,7 @@
 #include "JudgeChain16_17.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -146,8 +147,6 @@ bool addLoadTerm(double &sum, double overhang, double limit)
     sum += std::fabs(overhang) / limit;
     return true;
 }
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 } // namespace
 
@@ -341,10 +340,8 @@ bool JudgeChain16_17(ActuatorSearch &search)
         steps.push_back(&JudgeOverhang);
         steps.push_back(&JudgeMoment16_17);
     }
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
+    if (!runSteps(search, steps))
+        return false;
     // The notice names the regeneration option of the first candidate left.
     setRegenerationNotice(search, nullptr);
     return true;

@@ -1,6 +1,7 @@
 #include "JudgeChain1_4.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
@@ -15,20 +16,7 @@ namespace actuator {
 
 namespace {
 
-using Step = std::function<bool(ActuatorSearch &)>;
-
 // The mounting classes the chain branches on.
-enum class Mount { Horizontal, Vertical, Other };
-
-Mount mountOf(quint8 ms)
-{
-    if (ms == 0)
-        return Mount::Horizontal;
-    if (ms == 3 || ms == 4)
-        return Mount::Vertical;
-    return Mount::Other;
-}
-
 // Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
 // load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
 bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
@@ -65,7 +53,7 @@ struct ChainRow
 {
     int use;   // 0 positioning, 1 pushing
     int guide; // 0 with external guide, 1 without, -1 either
-    Mount mount;
+    MountClass mount;
     std::vector<Step> steps;
     const char *notice; // language item shown after every judge passed; nullptr: none
 };
@@ -89,23 +77,23 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step class1 = [m](ActuatorSearch &s) { return accelerationStep(s, 1, m); };
     const Step class2 = [jig](ActuatorSearch &s) { return accelerationStep(s, 2, jig); };
     return {
-        {0, 0, Mount::Vertical, {temperature, decel, accel, speedV, massV1}, nullptr},
-        {0, 0, Mount::Horizontal, {temperature, speedH, class1}, nullptr},
-        {0, 1, Mount::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
-        {0, 1, Mount::Horizontal, {temperature, stroke, rod1, speedH, class1}, nullptr},
+        {0, 0, MountClass::Vertical, {temperature, decel, accel, speedV, massV1}, nullptr},
+        {0, 0, MountClass::Horizontal, {temperature, speedH, class1}, nullptr},
+        {0, 1, MountClass::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
+        {0, 1, MountClass::Horizontal, {temperature, stroke, rod1, speedH, class1}, nullptr},
         {1,
          -1,
-         Mount::Vertical,
+         MountClass::Vertical,
          {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
          "LblNotice_1.Caption"},
         {1,
          0,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, pushSpeed, pushForce, speedH, class2},
          "LblNotice_2.Caption"},
         {1,
          1,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2},
          nullptr},
     };
@@ -117,15 +105,13 @@ bool JudgeChain1_4(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
     const TInputValue &in = search.input();
-    const Mount mount = mountOf(in.Ms_in);
+    const MountClass mount = mountClassOf(in.Ms_in);
     const int guide = in.Guide_in != 0 ? 1 : 0;
     for (const ChainRow &row : chainRows(in)) {
         if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
             continue;
-        for (const Step &step : row.steps) {
-            if (!step(search))
-                return false;
-        }
+        if (!runSteps(search, row.steps))
+            return false;
         if (row.notice)
             search.NoticeItem = QLatin1String(row.notice);
         return true;

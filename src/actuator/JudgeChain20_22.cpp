@@ -1,6 +1,7 @@
 #include "JudgeChain20_22.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
@@ -16,8 +17,6 @@ namespace actuator {
 using core::NumberFormat::floatToStr;
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 // The charts of one size: its mass picture with the leads of curves 1 and 2, and the overhang
 // pictures horizontal Lz, Ly, Lx, wall Lz, Ly, Lx, vertical Lz, Ly.
@@ -116,11 +115,7 @@ bool JudgeChain20_22(ActuatorSearch &search)
     if (ms == 0)
         steps.emplace_back(&JudgeLxInput);
     steps.emplace_back(&JudgeMoment20_22);
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
-    return true;
+    return runSteps(search, steps);
 }
 
 double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)

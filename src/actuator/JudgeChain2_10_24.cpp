@@ -1,6 +1,7 @@
 #include "JudgeChain2_10_24.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
@@ -14,8 +15,6 @@
 namespace actuator {
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 constexpr int NoCap = 0;
 
@@ -154,11 +153,7 @@ bool JudgeChain2_10_24(ActuatorSearch &search)
     });
     steps.emplace_back(&JudgeOverhang);
     steps.emplace_back(&JudgeMoment2_10_24);
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
-    return true;
+    return runSteps(search, steps);
 }
 
 std::optional<TExpressKey> massCurveKey2_24(const ResultSet &row, quint8 code,

@@ -1,6 +1,7 @@
 #include "JudgeChain3_8_9.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
@@ -18,8 +19,6 @@ namespace actuator {
 using core::NumberFormat::floatToStr;
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 const QString &series()
 {
@@ -207,11 +206,7 @@ bool JudgeChain3_8_9(ActuatorSearch &search)
     if (ms == 0)
         steps.emplace_back(&JudgeLxInput);
     steps.emplace_back(&JudgeMoment3_8_9);
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
-    return true;
+    return runSteps(search, steps);
 }
 
 std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,

@@ -1,6 +1,7 @@
 #include "JudgeChain5_6.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -11,19 +12,6 @@
 namespace actuator {
 
 namespace {
-
-using Step = std::function<bool(ActuatorSearch &)>;
-
-enum class Mount { Horizontal, Vertical, Other };
-
-Mount mountOf(quint8 ms)
-{
-    if (ms == 0)
-        return Mount::Horizontal;
-    if (ms == 3 || ms == 4)
-        return Mount::Vertical;
-    return Mount::Other;
-}
 
 // An empty cell is no value: it must not stand in for a force.
 std::optional<double> force(const ResultSet &row, const char *name)
@@ -44,7 +32,7 @@ struct ChainRow
 {
     int use;   // 0 positioning, 1 pushing
     int guide; // 0 with external guide, 1 without, -1 either
-    Mount mount;
+    MountClass mount;
     std::vector<Step> steps;
     const char *notice; // language item shown before the regeneration notice; nullptr: none
 };
@@ -69,26 +57,26 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step rod1 = [m](ActuatorSearch &s) { return JudgeRodLoadB(s, 1, m); };
     const Step rod2 = [jig](ActuatorSearch &s) { return JudgeRodLoadB(s, 2, jig); };
     return {
-        {0, -1, Mount::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
-        {0, 0, Mount::Horizontal, {temperature, accel, decel, speedH, massH1}, nullptr},
+        {0, -1, MountClass::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
+        {0, 0, MountClass::Horizontal, {temperature, accel, decel, speedH, massH1}, nullptr},
         {0,
          1,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, stroke, rod1, accel, decel, speedH, massH1},
          nullptr},
         {1,
          -1,
-         Mount::Vertical,
+         MountClass::Vertical,
          {temperature, pushForce, accel, decel, speedV, massV2},
          "LblNotice_1.Caption"},
         {1,
          0,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, pushForce, accel, decel, speedH, massH2},
          "LblNotice_2.Caption"},
         {1,
          1,
-         Mount::Horizontal,
+         MountClass::Horizontal,
          {temperature, pushForce, stroke, rod2, accel, decel, speedH, massH2},
          nullptr},
     };
@@ -103,15 +91,13 @@ bool JudgeChain5_6(ActuatorSearch &search)
     const TInputValue &in = search.input();
     if (in.Use_in != 0 && in.Use_in != 1)
         return true;
-    const Mount mount = mountOf(in.Ms_in);
+    const MountClass mount = mountClassOf(in.Ms_in);
     const int guide = in.Guide_in != 0 ? 1 : 0;
     for (const ChainRow &row : chainRows(in)) {
         if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
             continue;
-        for (const Step &step : row.steps) {
-            if (!step(search))
-                return false;
-        }
+        if (!runSteps(search, row.steps))
+            return false;
         setRegenerationNotice(search, row.notice);
         return true;
     }

@@ -1,6 +1,7 @@
 #include "JudgeChain7_23_25.h"
 
 #include "JudgeFramework.h"
+#include "JudgeSteps.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -78,8 +79,6 @@ bool addTerm(double &sum, double overhang, double limit)
     sum += std::fabs(overhang) / limit;
     return true;
 }
-
-using Step = std::function<bool(ActuatorSearch &)>;
 
 } // namespace
 
@@ -186,10 +185,8 @@ bool JudgeChain7_23_25(ActuatorSearch &search)
                  &JudgeOverhang,
                  &JudgeMoment7_23_25};
     }
-    for (const Step &step : steps) {
-        if (!step(search))
-            return false;
-    }
+    if (!runSteps(search, steps))
+        return false;
     // The notice names the regeneration option of the first candidate left.
     setRegenerationNotice(search, nullptr);
     return true;
