@@ -294,26 +294,9 @@ bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 
 bool JudgePushForce11_12(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgePushForce11_12";
-    judge.key = QStringLiteral("MSG_Actuator_yadangtuili");
-    judge.titleLabel = QStringLiteral("LblF");
-    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
-    judge.judgeRow = [&search](bool compute) {
-        const TInputValue &in = search.input();
-        const double max = GetPushForceMax(search.QueryData, in);
-        const double min = GetPushForceMin(search.QueryData, in);
-        if (compute) {
-            search.AllowPushForceMin = min;
-            search.AllowPushForceMax = max;
-        }
-        // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
-        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
-                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
-    };
-    return runRowJudge(search, judge);
+    return judgePushForceWindow(search, "JudgePushForce11_12",
+                                QStringLiteral("MSG_Actuator_yadangtuili"), &GetPushForceMax,
+                                &GetPushForceMin);
 }
 
 bool JudgeTransferSpeed11_12(ActuatorSearch &search)

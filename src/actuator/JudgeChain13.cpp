@@ -201,26 +201,11 @@ double GetPushForceMin13(const ResultSet &row)
 
 bool JudgePushForce13(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgePushForce13";
-    judge.key = QStringLiteral("MSGJUDGE11");
-    judge.titleLabel = QStringLiteral("LblF");
-    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
-    judge.judgeRow = [&search](bool compute) {
-        const TInputValue &in = search.input();
-        const double max = GetPushForceMax13(search.QueryData, in);
-        const double min = GetPushForceMin13(search.QueryData);
-        if (compute) {
-            search.AllowPushForceMin = min;
-            search.AllowPushForceMax = max;
-        }
-        // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
-        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
-                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
+    const auto min = [](const ResultSet &row, const TInputValue &) {
+        return GetPushForceMin13(row);
     };
-    return runRowJudge(search, judge);
+    return judgePushForceWindow(search, "JudgePushForce13", QStringLiteral("MSGJUDGE11"),
+                                &GetPushForceMax13, min);
 }
 
 } // namespace actuator

@@ -146,26 +146,12 @@ double GetPushForceMin5_6(const ResultSet &row)
 
 bool JudgePushForce5_6(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgePushForce5_6";
-    judge.key = QStringLiteral("MSG_Actuator_yadangtuili");
-    judge.titleLabel = QStringLiteral("LblF");
-    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
-    judge.judgeRow = [&search](bool compute) {
-        const TInputValue &in = search.input();
-        const double max = GetPushForceMax5_6(search.QueryData, in);
-        const double min = GetPushForceMin5_6(search.QueryData);
-        if (compute) {
-            search.AllowPushForceMin = min;
-            search.AllowPushForceMax = max;
-        }
-        // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
-        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
-                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
+    const auto min = [](const ResultSet &row, const TInputValue &) {
+        return GetPushForceMin5_6(row);
     };
-    return runRowJudge(search, judge);
+    return judgePushForceWindow(search, "JudgePushForce5_6",
+                                QStringLiteral("MSG_Actuator_yadangtuili"), &GetPushForceMax5_6,
+                                min);
 }
 
 } // namespace actuator

@@ -250,28 +250,35 @@ double GetPushForceMin(const ResultSet &row, const TInputValue &input)
     return column(row, "F_Min_3");
 }
 
-bool JudgePushForce(ActuatorSearch &search)
+bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QString &key,
+                          const PushForceLimit &max, const PushForceLimit &min)
 {
     RowJudge judge;
-    judge.name = "JudgePushForce";
-    judge.key = QStringLiteral("MSGJUDGE11");
+    judge.name = name;
+    judge.key = key;
     judge.titleLabel = QStringLiteral("LblF");
     judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("LblName6"));
-    judge.judgeRow = [&search](bool compute) {
+    judge.judgeRow = [&search, &max, &min](bool compute) {
         const TInputValue &in = search.input();
-        const double max = GetPushForceMax(search.QueryData, in);
-        const double min = GetPushForceMin(search.QueryData, in);
+        const double upper = max(search.QueryData, in);
+        const double lower = min(search.QueryData, in);
         if (compute) {
-            search.AllowPushForceMin = min;
-            search.AllowPushForceMax = max;
+            search.AllowPushForceMin = lower;
+            search.AllowPushForceMax = upper;
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
-        return RowVerdict{known && in.F_in <= max && in.F_in >= min,
-                          valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))};
+        const bool known = upper != -1.0 && lower != -1.0;
+        return RowVerdict{known && in.F_in <= upper && in.F_in >= lower,
+                          valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
+                              + valuePart(QStringLiteral("max"), upper, QStringLiteral("-"))};
     };
     return runRowJudge(search, judge);
+}
+
+bool JudgePushForce(ActuatorSearch &search)
+{
+    return judgePushForceWindow(search, "JudgePushForce", QStringLiteral("MSGJUDGE11"),
+                                &GetPushForceMax, &GetPushForceMin);
 }
 
 bool JudgeOverhang(ActuatorSearch &search)

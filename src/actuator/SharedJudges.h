@@ -2,6 +2,8 @@
 
 #include "ActuatorSearch.h"
 
+#include <functional>
+
 // Judges that several judge chains share: one operating condition against the limit
 // columns of table Actuator. True lets the chain go on; false stops it after the judge's
 // message. Mass kind 1 judges the transfer mass (title Lblm), kind 2 the jig mass
@@ -27,5 +29,11 @@ bool JudgeOverhang(ActuatorSearch &search);
 // pushing speed below 1 mm/s, or an empty force column).
 double GetPushForceMax(const ResultSet &row, const TInputValue &input);
 double GetPushForceMin(const ResultSet &row, const TInputValue &input);
+
+// The pushing-force window of every chain: F_in must lie within the row's [min, max] from the
+// chain's limit functions (-1: undefined, the force fails); stops with key, titled LblF.
+using PushForceLimit = std::function<double(const ResultSet &row, const TInputValue &input)>;
+bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QString &key,
+                          const PushForceLimit &max, const PushForceLimit &min);
 
 } // namespace actuator
