@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
@@ -80,7 +81,13 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
     addPdfButton(dialog, pages);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview starts in fit-to-width; 100 % once it has laid out its pages.
+    // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.
     QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto *zoom = dialog.findChild<QComboBox *>()) {
+            const int full = zoom->findText(QStringLiteral("100%"));
+            if (full >= 0)
+                zoom->setCurrentIndex(full);
+        }
         if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
             view->setZoomFactor(1.0);
     });

@@ -8,6 +8,7 @@
 #include "TFrmpringdetael.h"
 #include "forms/TfrmSetSavePath.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,9 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(view);
         QTRY_COMPARE(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
         QCOMPARE(view->zoomFactor(), 1.0);
+        auto *zoomBox = preview->findChild<QComboBox *>();
+        QVERIFY(zoomBox);
+        QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
         kovatest::grabForm(preview, QStringLiteral("ReportPreview"));
     });

@@ -74,11 +74,33 @@ qreal anchoredLeft(const Element &e, qreal width)
     return e.rect.left();
 }
 
+// A fixed-width one-line text keeps to its rect: smaller font when allowed, then clipped.
+void fitToWidth(Element &e, const QStringList &lines, const QFontMetricsF &metrics)
+{
+    if (e.kind != ElementKind::Text || e.autoSize || e.wordWrap || e.rect.width() <= 0.0)
+        return;
+    qreal widest = 0.0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= e.rect.width())
+        return;
+    if (e.fitWidth) {
+        constexpr qreal smallest = 0.6;
+        const qreal factor = std::max(smallest, e.rect.width() / widest * 0.98);
+        e.laidPointSize = e.font.pointSize * factor;
+        if (factor > smallest)
+            return;
+    }
+    e.laidClipped = true;
+}
+
 void layoutText(Element &e)
 {
     const QFont font = deviceFont(e.font, kDesignDpi);
     const QFontMetricsF metrics(font, layoutDevice());
     const qreal lineHeight = metrics.lineSpacing();
+    e.laidPointSize = e.font.pointSize;
+    e.laidClipped = false;
 
     QStringList lines;
     const QStringList paragraphs = splitLines(e.text);
@@ -92,6 +114,7 @@ void layoutText(Element &e)
     if (e.kind == ElementKind::Memo && lines.size() == 1 && lines.first().isEmpty())
         lines.clear();
 
+    fitToWidth(e, lines, metrics);
     QRectF rect = e.rect;
     if (e.autoSize) {
         qreal width = 0.0;
