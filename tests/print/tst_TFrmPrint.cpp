@@ -8,6 +8,7 @@
 #include "TFrmpringdetael.h"
 #include "forms/TfrmSetSavePath.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -198,6 +199,10 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(zoomBox);
         QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
+        // The preview saves the same page as PDF.
+        auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
+        QVERIFY(pdf);
+        QCOMPARE(pdf->text(), QStringLiteral("Save as PDF"));
         kovatest::grabForm(preview, QStringLiteral("ReportPreview"));
     });
     d.tbnSaveClick();

@@ -51,8 +51,8 @@ struct Element
     bool autoSize = false;
     bool wordWrap = false; // Text only: wrap at the rect's width (a Memo always wraps)
     // Text only, neither auto-sized nor wrapped: a text wider than the rect is drawn in a
-    // smaller font, down to 60 % of its size, before what still overflows is clipped. Without
-    // it such a text is clipped at the rect's edges (an element of width 0 is never clipped).
+    // smaller font, down to 60 % of its size, and what still overflows is clipped. Without it
+    // such a text is clipped at the rect's edges (an element of width 0 is never clipped).
     bool fitWidth = false;
     QColor color = Qt::black;
 

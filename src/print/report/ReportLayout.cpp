@@ -86,10 +86,9 @@ void fitToWidth(Element &e, const QStringList &lines, const QFontMetricsF &metri
         return;
     if (e.fitWidth) {
         constexpr qreal smallest = 0.6;
-        const qreal factor = std::max(smallest, e.rect.width() / widest * 0.98);
-        e.laidPointSize = e.font.pointSize * factor;
-        if (factor > smallest)
-            return;
+        // 5 % to spare: glyphs at another device's resolution come out a little wider or
+        // narrower; the clip below only trims what rounding still puts over the edge.
+        e.laidPointSize = e.font.pointSize * std::max(smallest, e.rect.width() / widest * 0.95);
     }
     e.laidClipped = true;
 }
