@@ -1,3 +1,4 @@
 list(APPEND TST_CORE_SOURCES
     core/tst_TXMLLan.cpp
+    core/tst_ShippedFiles.cpp
 )
