@@ -197,8 +197,9 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"
                                   << false;
     QTest::newRow("copy fails") << "<file>" << rotaryFile << true << true << "MSG0040" << false;
+    // Issue 10: another tool's file was called damaged; it is named as another tool's.
     QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\r\nX=1\r\n")
-                                          << true << false << "MSG0040" << false;
+                                          << true << false << "MSG0040+MSG0042" << false;
     QTest::newRow("no history file at all") << "<file>" << QByteArray("\x01\x02garbage\xff")
                                             << false << false << "MSG0040" << false;
     QTest::newRow("plain text, not stored by the program") << "<file>" << rotaryFile << false
@@ -247,9 +248,11 @@ void TstTFrmMainShell::historyOpen()
         QVERIFY(m_program.messages->recorder().requests.isEmpty());
     } else {
         QCOMPARE(m_program.messages->recorder().requests.size(), 1);
-        QString text = message(messageKey);
-        if (messageKey == QLatin1String("MSG0040"))
-            text += QStringLiteral("saved selection.SER") + message(QStringLiteral("MSG0041"));
+        const QStringList keys = messageKey.split(QLatin1Char('+'));
+        QString text = message(keys.first());
+        if (keys.first() == QLatin1String("MSG0040"))
+            text += QStringLiteral("saved selection.SER")
+                    + message(keys.value(1, QStringLiteral("MSG0041")));
         QCOMPARE(m_program.messages->recorder().requests.first().msg, text);
         QCOMPARE(m_program.messages->recorder().requests.first().caption,
                  message(QStringLiteral("MSG001")));

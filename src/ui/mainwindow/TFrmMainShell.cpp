@@ -307,6 +307,15 @@ void TFrmMainShell::skbHistoryClick()
     steps.belongsToTool = [formName](const QString &copy) {
         return core::IniFile(copy).sectionExists(formName);
     };
+    steps.belongsToOtherTool = [formName](const QString &copy) {
+        const core::IniFile ini(copy);
+        for (const ui::ToolTypeRow &other : ui::toolTypeTable()) {
+            const QString otherForm = QLatin1String(other.formName);
+            if (otherForm != formName && ini.sectionExists(otherForm))
+                return true;
+        }
+        return false;
+    };
     steps.openTool = [this] { skbNewClick(); };
     const ui::HistoryOpenResult result =
         ui::openHistoryFile(steps, core::history::historyIniPath());
@@ -320,6 +329,10 @@ void TFrmMainShell::skbHistoryClick()
     case ui::HistoryOpenOutcome::Failed:
         warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
                                     ui::messageText(QStringLiteral("MSG0041"))));
+        break;
+    case ui::HistoryOpenOutcome::OtherTool:
+        warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
+                                    ui::messageText(QStringLiteral("MSG0042"))));
         break;
     case ui::HistoryOpenOutcome::Cancelled:
     case ui::HistoryOpenOutcome::Opened:
