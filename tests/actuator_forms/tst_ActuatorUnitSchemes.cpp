@@ -165,6 +165,7 @@ void TstActuatorUnitSchemes::strokeListInTheSchemeUnit()
         QVERIFY2(qAbs(listed * unitMm - strokes.at(i).toDouble()) <= unitMm * 0.0005 + 1e-9,
                  qPrintable(combo->itemText(i)));
     }
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_conditions_scheme%1").arg(scheme));
     // Choosing an entry gives the catalogue's stroke exactly.
     combo->setCurrentIndex(strokes.size() - 1);
     QCOMPARE(unit->CurNum, strokes.last().toDouble());
@@ -175,7 +176,6 @@ void TstActuatorUnitSchemes::strokeListInTheSchemeUnit()
     QVERIFY(first != 0.0);
     QCOMPARE(unit->CurNum, strokes.last().toDouble());
     QVERIFY(m_fixture->messages().requests.isEmpty());
-    kovatest::grabForm(form.get(), QStringLiteral("actuator_conditions_scheme%1").arg(scheme));
 }
 
 void TstActuatorUnitSchemes::leavingUntouchedFieldsSaysNothing_data()
