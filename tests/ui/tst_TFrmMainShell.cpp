@@ -60,6 +60,8 @@ private Q_SLOTS:
     void settingsFollowUp_data();
     void settingsFollowUp();
     void screenshot();
+    void help_data();
+    void help();
 
 private:
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
@@ -275,6 +277,48 @@ void TstTFrmMainShell::historyOpen()
         QCOMPARE(int(ToolType), 1);
     }
     QVERIFY(QFileInfo::exists(stored));
+}
+
+void TstTFrmMainShell::help_data()
+{
+    QTest::addColumn<QString>("how"); // "button", "f1" or "title"
+    QTest::addColumn<QString>("trouble"); // "", "no viewer" or "no page"
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("help button opens the contents") << "button" << "" << "0.htm";
+    QTest::newRow("F1 on the start page") << "f1" << "" << "3.htm";
+    QTest::newRow("title-bar help button") << "title" << "" << "3.htm";
+    // Issue 10: help that could not be shown gave no sign of life.
+    QTest::newRow("nothing can show pages") << "button" << "no viewer" << "0.htm";
+    QTest::newRow("F1 with the help folder gone") << "f1" << "no page" << "";
+}
+
+void TstTFrmMainShell::help()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, trouble);
+    QFETCH(QString, page);
+    QStringList shown;
+    BaseClass->setHelpViewer([&](const QString &file) {
+        shown << QFileInfo(file).fileName();
+        return trouble != QLatin1String("no viewer");
+    });
+    if (trouble == QLatin1String("no page"))
+        QVERIFY(QDir(m_dir + QStringLiteral("HELP")).removeRecursively());
+    if (how == QLatin1String("button"))
+        Q_EMIT m_shell->sbkHelp->clicked();
+    else if (how == QLatin1String("title"))
+        m_shell->TitleButtonClick(m_shell->HelpButton);
+    else
+        m_shell->HelpAct->trigger();
+    QCOMPARE(shown, page.isEmpty() ? QStringList() : QStringList{page});
+    if (trouble.isEmpty()) {
+        QVERIFY(m_program.messages->recorder().requests.isEmpty());
+    } else {
+        QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+        QCOMPARE(m_program.messages->recorder().requests.first().msg,
+                 message(QStringLiteral("MSG_HelpNotShown")));
+    }
 }
 
 void TstTFrmMainShell::closeQuestion_data()

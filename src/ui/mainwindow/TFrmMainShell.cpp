@@ -380,14 +380,20 @@ void TFrmMainShell::skbUpdateClick()
 
 void TFrmMainShell::sbkHelpClick()
 {
-    if (BaseClass)
-        BaseClass->ShowHelp(QStringLiteral("0.htm"));
+    showHelp(QStringLiteral("0.htm"));
 }
 
 void TFrmMainShell::HelpActExecute()
 {
     if (BaseClass)
-        BaseClass->ShowCurrentHelp();
+        showHelp(BaseClass->HelpTopic);
+}
+
+// Help that cannot be shown (no page, nothing to show it with) says so.
+void TFrmMainShell::showHelp(const QString &topic)
+{
+    if (BaseClass && !BaseClass->ShowHelp(topic))
+        warn(ui::messageText(QStringLiteral("MSG_HelpNotShown")));
 }
 
 void TFrmMainShell::sbExitClick()
@@ -444,6 +450,10 @@ void TFrmMainShell::updateMaxHint(TSkinButtonStyle shownStyle)
 
 void TFrmMainShell::nbMainShellPageChanged(int page)
 {
-    if (page == 0)
+    if (page == 0) {
         labMainTitle->setText(LblExtMainTitle->text());
+        // Back on the start page, F1 explains the start page again.
+        if (BaseClass)
+            BaseClass->HelpTopic = QStringLiteral("3.htm");
+    }
 }
