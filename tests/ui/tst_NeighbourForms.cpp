@@ -17,7 +17,6 @@
 #include "TestRegistry.h"
 #include "forms/TFrmSplash.h"
 #include "mainwindow/TFrmMainShell.h"
-#include "widgets/ReportLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,19 +259,16 @@ void TstNeighbourForms::actuatorReportRows()
 {
     QVERIFY(FrmActuatorReport);
     for (int n = 1; n <= 23; ++n) {
-        for (int c = 1; c <= 3; ++c) {
-            ReportLabel *label =
-                FrmActuatorReport->reportLabel(QStringLiteral("QRLabel%1_%2").arg(n).arg(c));
-            QVERIFY(label);
-            label->setCaption(QStringLiteral("value"));
-        }
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(FrmActuatorReport->setText(QStringLiteral("QRLabel%1_%2").arg(n).arg(c),
+                                               QStringLiteral("value")));
     }
     FrmActuatorReport->RowIndex = 9;
     FrmActuatorReport->ClearInputRows();
     QCOMPARE(FrmActuatorReport->RowIndex, 1);
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel1_1"))->caption().isEmpty());
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel23_3"))->caption().isEmpty());
-    QVERIFY(!FrmActuatorReport->reportLabel(QStringLiteral("QRLabel24_1")));
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel1_1")).isEmpty());
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel23_3")).isEmpty());
+    QVERIFY(!FrmActuatorReport->page().contains(QStringLiteral("QRLabel24_1")));
 }
 
 void TstNeighbourForms::gripperReportAdvancesSplash()
