@@ -2,6 +2,7 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
@@ -161,15 +162,6 @@ OverhangLimits overhangLimits(const ActuatorSearch &search, Mount mount)
     if (mount != Mount::Vertical)
         limits.lx = overhangValue(search, *charts, first + 2);
     return limits;
-}
-
-// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
-bool addTerm(double &sum, double overhang, double limit)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += std::fabs(overhang) / limit;
-    return true;
 }
 
 } // namespace
@@ -338,53 +330,19 @@ bool JudgeMoment3_8_9(ActuatorSearch &search)
 {
     const quint8 ms = search.input().Ms_in;
     const bool vertical = ms == 3 || ms == 4;
-    const bool judged = vertical || ms == 0 || ms == 2;
-    search.AllowLzMax = -1.0;
-    search.AllowLyMax = -1.0;
-    search.AllowLxMax = -1.0;
-    RowJudge judge;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment3_8_9";
     judge.key = QStringLiteral("MSGJUDGE17");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&](bool compute) {
-        OverhangLimits limits;
+    judge.judged = vertical || ms == 0 || ms == 2;
+    judge.withLx = !vertical;
+    // On horizontal mounting an overhang behind the table loads nothing.
+    judge.clampLx = ms == 0;
+    judge.limits = [&search, ms, vertical] {
         if (vertical)
-            limits = GetOverhangVertical3_8_9(search);
-        else if (ms == 0)
-            limits = GetOverhangHorizontal3_8_9(search);
-        else if (ms == 2)
-            limits = GetOverhangWall3_8_9(search);
-        if (judged) {
-            search.AllowLzMax = limits.lz;
-            search.AllowLyMax = limits.ly;
-            search.AllowLxMax = limits.lx;
-        }
-        if (compute) {
-            const QString missing = QStringLiteral(" -");
-            return RowVerdict{true, valuePart(QStringLiteral("Lz_Max"), limits.lz, missing)
-                                        + valuePart(QStringLiteral("Ly_Max"), limits.ly, missing)
-                                        + valuePart(QStringLiteral("Lx_Max"), limits.lx, missing)};
-        }
-        if (!judged)
-            return RowVerdict{true, QString(), false};
-        const TInputValue &in = search.input();
-        // On horizontal mounting an overhang behind the table loads nothing. The entered
-        // value stays as it is: the result page shows it and rates it the same way.
-        const double lx = ms == 0 ? std::max(in.Lx_in, 0.0) : in.Lx_in;
-        double sum = 0.0;
-        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
-        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
-        if (!vertical) {
-            bounded = bounded && addTerm(sum, lx, limits.lx);
-            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
-        }
-        // A load factor of exactly 1 is still carried.
-        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
+            return GetOverhangVertical3_8_9(search);
+        return ms == 2 ? GetOverhangWall3_8_9(search) : GetOverhangHorizontal3_8_9(search);
     };
-    return runRowJudge(search, judge);
+    return runLoadFactorJudge(search, judge);
 }
 
 } // namespace actuator

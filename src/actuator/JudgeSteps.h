@@ -2,6 +2,8 @@
 
 #include "ActuatorSearch.h"
 
+#include <QList>
+
 #include <functional>
 #include <vector>
 
@@ -30,6 +32,38 @@ inline MountClass mountClassOf(quint8 ms)
     if (ms == 3 || ms == 4)
         return MountClass::Vertical;
     return MountClass::Other;
+}
+
+// One row of a chain's table: the use and mountings it serves, its judges and the language
+// item of the notice it leaves after a pass.
+struct ChainCase
+{
+    int use;               // 0 positioning, 1 pushing, 2 transfer; -1 every use
+    QList<int> mountings;  // Ms_in values served; empty: every mounting
+    std::vector<Step> steps;
+    const char *notice = nullptr; // nullptr: no notice
+};
+
+// Runs the judges of the first case that serves the conditions; true when none does (that
+// use or mounting is not judged). After a pass the case's notice becomes NoticeItem and
+// passed, when given, runs with the case.
+inline bool runChainCases(ActuatorSearch &search, const std::vector<ChainCase> &cases,
+                          const std::function<void(const ChainCase &)> &passed = {})
+{
+    const TInputValue &in = search.input();
+    for (const ChainCase &c : cases) {
+        if ((c.use != -1 && c.use != in.Use_in)
+            || (!c.mountings.isEmpty() && !c.mountings.contains(int(in.Ms_in))))
+            continue;
+        if (!runSteps(search, c.steps))
+            return false;
+        if (c.notice)
+            search.NoticeItem = QLatin1String(c.notice);
+        if (passed)
+            passed(c);
+        return true;
+    }
+    return true;
 }
 
 } // namespace actuator

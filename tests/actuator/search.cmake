@@ -1,6 +1,8 @@
 list(APPEND TST_ACTUATOR_SOURCES
     actuator/ActuatorFixture.cpp actuator/ActuatorFixture.h
     actuator/tst_ActuatorSearch.cpp
+    actuator/tst_Curves26to29.cpp
+    actuator/tst_JudgeChains26_29.cpp
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain1_4.cpp
     actuator/tst_JudgeChain20_22.cpp
