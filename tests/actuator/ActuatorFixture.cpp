@@ -282,6 +282,10 @@ void setInputField(TInputValue &input, const QString &field, double value)
         {QStringLiteral("Lx_in"), &TInputValue::Lx_in},
         {QStringLiteral("Ly_in"), &TInputValue::Ly_in},
         {QStringLiteral("Lz_in"), &TInputValue::Lz_in},
+        {QStringLiteral("pianxinjuli_in"), &TInputValue::pianxinjuli_in},
+        {QStringLiteral("L1_in"), &TInputValue::L1_in},
+        {QStringLiteral("bansongsudu_in"), &TInputValue::bansongsudu_in},
+        {QStringLiteral("bansongwuzhiliang_in"), &TInputValue::bansongwuzhiliang_in},
     };
     const auto it = fields.constFind(field);
     Q_ASSERT(it != fields.constEnd());
