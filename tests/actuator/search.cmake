@@ -5,6 +5,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_JudgeChains26_29.cpp
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain14.cpp
+    actuator/tst_JudgeChain15.cpp
     actuator/tst_JudgeChain1_4.cpp
     actuator/tst_JudgeChain20_22.cpp
     actuator/tst_JudgeChain5_6.cpp
