@@ -12,6 +12,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_JudgeChain11_12.cpp
     actuator/tst_JudgeChain7_23_25.cpp
     actuator/tst_JudgeChain16_17.cpp
+    actuator/tst_JudgeChain18_19.cpp
     actuator/tst_JudgeChain2_10_24.cpp
     actuator/tst_JudgeChain3_8_9.cpp
     actuator/tst_RodGuideJudges.cpp
