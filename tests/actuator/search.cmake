@@ -3,6 +3,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_ActuatorSearch.cpp
     actuator/tst_Curves26to29.cpp
     actuator/tst_JudgeChains26_29.cpp
+    actuator/tst_ModelCheck.cpp
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain14.cpp
     actuator/tst_JudgeChain15.cpp
