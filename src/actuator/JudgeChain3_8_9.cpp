@@ -5,6 +5,7 @@
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
+#include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -30,37 +31,6 @@ const QString &series()
 TExpressResult missingCurve()
 {
     return TExpressResult{0.0, 1};
-}
-
-// One mass chart: the picture of a size and the screw leads of its curves 1 and 2.
-struct MassChart
-{
-    double size;
-    int picture;
-    double leads[2];
-};
-
-std::optional<TExpressKey> massKey(const MassChart *charts, int count, const ResultSet &row,
-                                   const TInputValue &input)
-{
-    const double size = row.AsFloat(QStringLiteral("Size_DB"));
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
-    for (int i = 0; i < count; ++i) {
-        if (charts[i].size != size)
-            continue;
-        for (int c = 0; c < 2; ++c) {
-            if (charts[i].leads[c] != lead)
-                continue;
-            TExpressKey key;
-            key.SeriesName = series();
-            key.PageNumber = 1;
-            key.PictureNumber = charts[i].picture;
-            key.CurveNumber = c + 1;
-            key.X = input.V_in;
-            return key;
-        }
-    }
-    return std::nullopt;
 }
 
 TExpressResult massCurve(const ActuatorSearch &search, const std::optional<TExpressKey> &key)
@@ -204,16 +174,19 @@ bool JudgeChain3_8_9(ActuatorSearch &search)
 std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,
                                                      const TInputValue &input)
 {
-    static const MassChart charts[] = {
-        {8.0, 25, {4.0, 8.0}}, {16.0, 26, {5.0, 10.0}}, {25.0, 27, {8.0, 16.0}}};
-    return massKey(charts, 3, row, input);
+    static constexpr SizeLeadChart charts[] = {
+        {"8", 4.0, 25, 1},  {"8", 8.0, 25, 2},   {"16", 5.0, 26, 1},
+        {"16", 10.0, 26, 2}, {"25", 8.0, 27, 1}, {"25", 16.0, 27, 2},
+    };
+    return chartBySizeAndLead(row, series(), charts, input.V_in);
 }
 
 std::optional<TExpressKey> massCurveKeyHorizontal3_8_9(const ResultSet &row,
                                                        const TInputValue &input)
 {
-    static const MassChart charts[] = {{16.0, 28, {5.0, 10.0}}, {25.0, 29, {8.0, 16.0}}};
-    return massKey(charts, 2, row, input);
+    static constexpr SizeLeadChart charts[] = {
+        {"16", 5.0, 28, 1}, {"16", 10.0, 28, 2}, {"25", 8.0, 29, 1}, {"25", 16.0, 29, 2}};
+    return chartBySizeAndLead(row, series(), charts, input.V_in);
 }
 
 TExpressResult GetMassCurve3_8_9(const ActuatorSearch &search)
