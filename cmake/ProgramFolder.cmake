@@ -13,7 +13,7 @@ add_custom_command(
     VERBATIM)
 
 # Language files: one per language, merged from per-form, message and group fragments.
-set(KOVA_LANGUAGES English)
+set(KOVA_LANGUAGES English Japanese)
 set(KOVA_LANGUAGE_FILES)
 foreach(lang IN LISTS KOVA_LANGUAGES)
     file(GLOB_RECURSE frags CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/language/${lang}/*.xml)

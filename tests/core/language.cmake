@@ -1,3 +1,4 @@
 list(APPEND TST_CORE_SOURCES
+    core/tst_LanguageFiles.cpp
     core/tst_TXMLLan.cpp
 )

@@ -156,12 +156,13 @@ void TstNeighbourForms::settingsSave()
 void TstNeighbourForms::settingsLanguages()
 {
     TFrmAllSetting dialog;
-    // Only English has a language file here; Russian is also switched off in System.ini.
+    // English and Japanese have language files here; Russian is also switched off.
     for (const QString &language : TFrmAllSetting::languageRows()) {
-        const bool usable = language == QLatin1String("English");
+        const bool usable =
+            language == QLatin1String("English") || language == QLatin1String("Japanese");
         QCOMPARE(dialog.selectLanguage(language), usable);
     }
-    QCOMPARE(dialog.selectedLanguage(), QStringLiteral("English"));
+    QCOMPARE(dialog.selectedLanguage(), QStringLiteral("English")); // the last one chosen
     QCOMPARE(dialog.lvLanguage->topLevelItem(3)->text(1), QStringLiteral("English"));
     QCOMPARE(dialog.lvLanguage->topLevelItem(0)->text(1), QStringLiteral("Japanese"));
 }
