@@ -54,7 +54,8 @@ FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, const QByteArray &ra
     FetchReply r;
     r.aborted = m_abortRequested;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    r.body = reply->readAll();
+    if (reply->isOpen())
+        r.body = reply->readAll();
     bool lengthOk = false;
     const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthOk);
     r.contentLength = lengthOk && length >= 0 && reply->hasRawHeader("Content-Length") ? length : -1;

@@ -126,8 +126,10 @@ RunOutcome UpdateRun::run()
     Step step = fetchVersionFile();
     if (step == Step::Ok) {
         const VersionFileResult read = readVersionFile(versionFilePath());
-        if (!read.ok)
-            return fail(read.messageKey, read.detail), RunOutcome::Failed;
+        if (!read.ok) {
+            fail(read.messageKey, read.detail);
+            return RunOutcome::Failed;
+        }
         m_version = read.file;
         m_files = {TFileInfo{databaseFolder(), databaseName(), {}, {}, m_version.dataBaseVersion,
                              false, {}},
@@ -230,8 +232,10 @@ UpdateRun::Step UpdateRun::checkDestinations()
 RunOutcome UpdateRun::downloadFiles()
 {
     StagedInstall staging(m_settings.installFolder);
-    if (!staging.begin())
-        return fail(kErrInstall, m_settings.installFolder), RunOutcome::Failed;
+    if (!staging.begin()) {
+        fail(kErrInstall, m_settings.installFolder);
+        return RunOutcome::Failed;
+    }
     int toDownload = 0;
     for (const TFileInfo &f : std::as_const(m_files))
         toDownload += f.Current ? 0 : 1;
@@ -261,8 +265,10 @@ RunOutcome UpdateRun::downloadFiles()
     const bool installed = staging.install();
     if (database)
         m_host.reopenDatabase();
-    if (!installed)
-        return fail(kErrInstall, m_settings.installFolder), RunOutcome::Failed;
+    if (!installed) {
+        fail(kErrInstall, m_settings.installFolder);
+        return RunOutcome::Failed;
+    }
     if (executable) {
         QByteArray text = updateBatchLines(m_settings.executableName).join(QStringLiteral("\r\n")).toUtf8();
         text += "\r\n";

@@ -59,6 +59,8 @@ private Q_SLOTS:
     void frameKeepsTheHintLine();
     void settingsFollowUp_data();
     void settingsFollowUp();
+    void updateFinishesAfterClose_data();
+    void updateFinishesAfterClose();
     void screenshot();
 
 private:
@@ -513,6 +515,32 @@ void TstTFrmMainShell::settingsFollowUp()
              startTime.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     QCOMPARE(AreaProduct, throws ? 0 : 3);
     QCOMPARE(m_program.messages->recorder().plainMessages.size(), throws ? 1 : 0);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restart now") << int(ModalResult::Yes);
+    QTest::newRow("restart later") << int(ModalResult::No);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose()
+{
+    QFETCH(int, answer);
+    bool pending = false;
+    int finished = 0;
+    ui::setMainShellDialogs({nullptr, [&pending] { pending = true; },
+                             [&pending] { return pending; }, [&finished] { ++finished; }});
+    m_program.messages->recorder().answers = {answer};
+    QVERIFY(m_shell->skbUpdate->isEnabled());
+    Q_EMIT m_shell->skbUpdate->clicked();
+    QFile batch(m_dir + QStringLiteral("update.bat"));
+    QVERIFY(batch.open(QIODevice::ReadOnly));
+    QCOMPARE(batch.readAll().contains("start KOVA.exe"), answer == ModalResult::Yes);
+    // The program file is replaced only once the main window is gone.
+    QCOMPARE(finished, 0);
+    m_program.stop();
+    QCOMPARE(finished, 1);
 }
 
 void TstTFrmMainShell::screenshot()

@@ -100,15 +100,15 @@ void UpdateFixture::publishVersionFile(const QByteArray &dbVersion)
     m_server.setFile(QStringLiteral("/upd/VLK_VERSION.ini"), text);
 }
 
-QMap<QString, QString> UpdateFixture::snapshot() const
+QMap<QString, QString> UpdateFixture::folderSnapshot(const QString &folder)
 {
     QMap<QString, QString> entries;
-    QDirIterator it(m_install, QDir::AllEntries | QDir::Hidden | QDir::System
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System
                                    | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString relative = path.mid(m_install.size() + 1);
+        const QString relative = path.mid(folder.size() + 1);
         if (relative == QLatin1String("TmpVersion.ini"))
             continue;
         const QFileInfo info(path);

@@ -74,7 +74,8 @@ public:
 
     // Every file and folder below the install folder (TmpVersion.ini aside) with its bytes
     // and time.
-    QMap<QString, QString> snapshot() const;
+    QMap<QString, QString> snapshot() const { return folderSnapshot(m_install); }
+    static QMap<QString, QString> folderSnapshot(const QString &folder);
     // Ranges asked for one path, in order.
     QStringList rangesOf(const QString &path) const;
 

@@ -1,6 +1,7 @@
 #include "LocalFiles.h"
 
 #include "IniFile.h"
+#include "SystemChecks.h"
 #include "TestRegistry.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void keptValuesCarriedOver();
     void listedFileTime();
     void logRows();
+    void fixedLocalFolder();
 };
 
 namespace {
@@ -150,6 +152,18 @@ void TstLocalFiles::logRows()
     QCOMPARE(rows[1], (QStringList{"", "db", "3 MB", "", ""}));
     QCOMPARE(rows[2], (QStringList{"", "a.bin", "", "", "2026-01-01 10:00"}));
     QCOMPARE(update::FillLogRows(files, 0).size(), 2);
+}
+
+void TstLocalFiles::fixedLocalFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(update::isFixedLocalFolder(dir.path()));
+    if (QFileInfo(QStringLiteral("/")).isWritable()) // a program in the root folder
+        QVERIFY(update::isFixedLocalFolder(QStringLiteral("/")));
+    QVERIFY(!update::isFixedLocalFolder(dir.filePath(QStringLiteral("missing"))));
+    QVERIFY(writeAll(dir.filePath(QStringLiteral("file")), "x"));
+    QVERIFY(!update::isFixedLocalFolder(dir.filePath(QStringLiteral("file"))));
+    QVERIFY(!update::isFixedLocalFolder(QString()));
 }
 
 KOVA_REGISTER_TEST(TstLocalFiles);

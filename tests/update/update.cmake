@@ -15,3 +15,14 @@ kova_add_test(tst_update CORE
         update/tst_VersionFile.cpp
     LIBS update kova_updateserver)
 set_tests_properties(tst_update PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")
+
+kova_add_test(tst_update_forms GUI
+    SOURCES
+        ui/ScreenGrab.cpp ui/ScreenGrab.h
+        update/FormsEnvironment.h
+        update/UpdateFixture.cpp update/UpdateFixture.h
+        update/tst_TFrmSetProxy.cpp
+        update/tst_TFrmUpdate.cpp
+    LIBS update_forms kova_updateserver)
+set_tests_properties(tst_update_forms PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")

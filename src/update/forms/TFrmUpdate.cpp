@@ -65,7 +65,9 @@ QPlainTextEdit *memo(QWidget *parent, const char *name)
     edit->setFrameShape(QFrame::NoFrame);
     edit->setFocusPolicy(Qt::NoFocus);
     edit->viewport()->setAutoFillBackground(false);
-    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; border: none; }"));
+    edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return edit;
 }
 
@@ -83,6 +85,8 @@ StringGrid *logGrid(QWidget *parent, const char *name)
     grid->setShowGrid(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    grid->setFocusPolicy(Qt::NoFocus);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;
 }
 
@@ -257,6 +261,11 @@ void TFrmUpdate::buildPages()
     mem8Install = named<QLabel>(page(7), "mem8Install");
     pbarMain = named<QProgressBar>(page(7), "pbarMain");
     pbarSecondary = named<QProgressBar>(page(7), "pbarSecondary");
+    for (QProgressBar *bar : {pbarMain, pbarSecondary}) {
+        bar->setAlignment(Qt::AlignCenter);
+        bar->setFixedHeight(20);
+        bar->setValue(0);
+    }
     btnDetailed1 = named<QPushButton>(page(7), "btnDetailed1");
     btnDetailed2 = named<QPushButton>(page(7), "btnDetailed2");
     btnDetailed2->hide();
@@ -279,7 +288,7 @@ void TFrmUpdate::buildPages()
 
     lbl8Title = titleLabel(page(8), "lbl8Title", QStringLiteral("Finished"));
     mem7Ok = memo(page(8), "mem7Ok");
-    mem7Ok->setMaximumHeight(70);
+    mem7Ok->setMaximumHeight(40);
     lblLog = named<QLabel>(page(8), "lblLog");
     sgLog = logGrid(page(8), "sgLog");
     auto *finish = new QVBoxLayout(page(8));
@@ -463,7 +472,6 @@ void TFrmUpdate::btnChangeFolderClick()
     InstallFolder = folder;
     lbl4InstallFolder->setText(folder);
     btnNext->setEnabled(true);
-    ReadUrlSettings();
 }
 
 void TFrmUpdate::btnDetailed1Click()
@@ -487,9 +495,10 @@ void TFrmUpdate::SetStatus(int kind, const QString &extra)
     static const std::array<const char *, 4> keys{"UpdateDrtv01", "UpdateDrtv02", "UpdateDrtv03",
                                                   "UpdateDrtv04"};
     StatusText = ui::messageText(QString::fromLatin1(keys[size_t(qBound(0, kind, 3))])) + extra;
+    // Shown at once, not at the next tick: a fast step would otherwise show the one before.
+    mem8Install->setText(StatusText + AnimationSuffix);
     if (!Tm8Install->isActive())
-        mem8Install->setText(StatusText);
-    Tm8Install->start();
+        Tm8Install->start();
 }
 
 void TFrmUpdate::Tm8InstallTimer()
@@ -508,6 +517,7 @@ void TFrmUpdate::FillLog(StringGrid *grid, int lastIndex)
         for (int c = 0; c < rows.at(r).size(); ++c)
             grid->setCell(c, r, rows.at(r).at(c));
     }
+    grid->setCurrentCell(-1, -1);
     lblLog->setText(ui::messageText(QStringLiteral("MSG0072")) + QStringLiteral("    ")
                     + QString::number(rows.size() - 1));
 }
