@@ -2,7 +2,7 @@
 
 #include "LoadRateTableWidget.h"
 #include "ResultInputsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 
 #include "../ui/ScreenGrab.h"
 #include "ResultTestEnvironment.h"

@@ -9,7 +9,7 @@
 #include "PictureButton.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
-#include "SelectionFrame.h"
+#include "widgets/SelectionFrame.h"
 #include "TFrmActuator.h"
 #include "TypeSelectionPages.h"
 
@@ -61,7 +61,7 @@ namespace {
 int framesIn(const QWidget *parent)
 {
     int count = 0;
-    for (const QFrame *frame : parent->findChildren<QFrame *>(QLatin1String(actuator::forms::selectionFrameName),
+    for (const QFrame *frame : parent->findChildren<QFrame *>(QLatin1String(ui::selectionFrameName),
                                                               Qt::FindDirectChildrenOnly))
         count += frame ? 1 : 0;
     return count;

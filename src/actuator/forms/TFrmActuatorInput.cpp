@@ -10,7 +10,7 @@
 #include "ConditionPage.h"
 #include "PictureButton.h"
 #include "ResultPage.h"
-#include "SelectionFrame.h"
+#include "widgets/SelectionFrame.h"
 #include "TypeSelectionPages.h"
 
 #include "CommonGui.h"
@@ -64,7 +64,7 @@ void TFrmActuator::ImageType1Click(int group)
         return;
     SelType2ID = -1;
     PictureButton *picture = groupPage->groupPictures.at(group - 1);
-    markPicture(SelType1Frame, picture);
+    ui::markPicture(SelType1Frame, picture);
     SelType1ID = group;
     SelType1ImageName = picture->objectName();
 }
@@ -86,7 +86,7 @@ void TFrmActuator::ImageType1_1Click(int group, int tag)
     PictureButton *picture = typePage->picture(group, tag);
     if (!picture)
         return;
-    markPicture(SelType2Frame, picture);
+    ui::markPicture(SelType2Frame, picture);
     SelType2ID = tag;
     SelType2ImageName = picture->objectName();
 }

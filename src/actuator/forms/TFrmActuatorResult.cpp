@@ -18,7 +18,7 @@
 #include "ProductPage.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 #include "TFrmGurippaChange.h"
 
 #include "ResultNotice.h"
