@@ -21,6 +21,7 @@ class TstUpdateRun : public QObject
 private Q_SLOTS:
     void fullUpdate();
     void serverIgnoringRangesStillGivesExactFiles();
+    void emptyFileTakesNoBlock();
     void faultsLeaveInstallUntouched_data();
     void faultsLeaveInstallUntouched();
     void cancelDuringBlock();
@@ -165,6 +166,20 @@ void TstUpdateRun::serverIgnoringRangesStillGivesExactFiles()
     QCOMPARE(f.rangesOf("/upd/kova").size(), 1);
     QCOMPARE(UpdateFixture::readAll(f.install() + "/kova.bak"), f.newProgram);
     QCOMPARE(UpdateFixture::readAll(f.install() + "/img/a.bin"), f.newPicture);
+}
+
+void TstUpdateRun::emptyFileTakesNoBlock()
+{
+    UpdateFixture f;
+    QVERIFY(f.ready());
+    f.server().setFile(QStringLiteral("/upd/notes/empty.txt"), QByteArray());
+    f.setListed({QStringLiteral("notes\\empty.txt;;0 KB")});
+    update::UpdateRun run(f.host, f.settings);
+    QCOMPARE(run.run(), update::RunOutcome::Done);
+    QVERIFY(f.rangesOf("/upd/notes/empty.txt").isEmpty());
+    const QFileInfo written(f.install() + "/notes/empty.txt");
+    QVERIFY(written.isFile());
+    QCOMPARE(written.size(), qint64(0));
 }
 
 void TstUpdateRun::faultsLeaveInstallUntouched_data()
