@@ -23,6 +23,9 @@ const QString kErrLength = QStringLiteral("UpdateErrLength");
 const QString kErrRange = QStringLiteral("UpdateErrRange");
 const QString kErrVerify = QStringLiteral("UpdateErrVerify");
 const QString kErrInstall = QStringLiteral("UpdateErrInstall");
+// Each file is gathered in memory before it is written; a length beyond this is no file of
+// ours but a damaged or hostile answer.
+constexpr qint64 kMaxFileLength = qint64(1) << 30;
 
 struct ContentRange
 {
@@ -289,14 +292,14 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
         return Step::Cancelled;
     if (!head.ok)
         return fail(kErrDownload, file.Name + QStringLiteral(": ") + head.error);
-    if (head.contentLength < 0)
+    if (head.contentLength < 0 || head.contentLength > kMaxFileLength)
         return fail(kErrLength, file.Name);
     const qint64 length = head.contentLength;
     // A file changed on the server between two requests comes back whole (200) and is caught.
     const QByteArray validator = !head.etag.isEmpty() ? head.etag : head.lastModified;
     m_host.bytesPlanned(length);
     data.clear();
-    data.reserve(length);
+    data.reserve(qMin<qint64>(length, 64 << 20));
     for (const BlockRange &block : blockPlan(length)) {
         if (m_host.cancelled())
             return Step::Cancelled;

@@ -157,7 +157,9 @@ QByteArray UpdateTestServer::answer(const Request &request)
     if (head) {
         QList<QByteArray> headers{"ETag: " + etag, "Accept-Ranges: bytes"};
         if (!headWithoutLength)
-            headers.append("Content-Length: " + QByteArray::number(content.size()));
+            headers.append("Content-Length: "
+                           + (headLength.isEmpty() ? QByteArray::number(content.size())
+                                                   : headLength));
         return response(200, "OK", headers, {}, false);
     }
     const bool rangeValid = request.range.startsWith("bytes=") && !ignoreRange

@@ -47,6 +47,7 @@ public:
     // Fault switches.
     bool ignoreRange = false;     // GET always answers 200 with the whole file
     bool headWithoutLength = false;
+    QByteArray headLength;        // a Content-Length to claim in HEAD answers instead of the real one
     bool shortBlocks = false;     // a range answer holds only half of what was asked
     bool htmlForEveryPath = false; // a portal page with 200 for every request
     QHash<QString, int> statusFor; // path -> 404, 500, ...

@@ -38,6 +38,8 @@ namespace {
 
 enum Fault {
     HeadWithoutLength,
+    HeadWithAbsurdLength,
+    HeadLongerThanFile,
     ShortBlocks,
     ProgramMissing,
     DatabaseServerError,
@@ -58,6 +60,12 @@ void setUpFault(UpdateFixture &f, int fault)
     switch (fault) {
     case HeadWithoutLength:
         s.headWithoutLength = true;
+        break;
+    case HeadWithAbsurdLength:
+        s.headLength = "99999999999999";
+        break;
+    case HeadLongerThanFile:
+        s.headLength = "9000";
         break;
     case ShortBlocks:
         s.shortBlocks = true;
@@ -187,6 +195,8 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("key");
     QTest::newRow("HEAD without length") << int(HeadWithoutLength) << "UpdateErrLength";
+    QTest::newRow("HEAD with an absurd length") << int(HeadWithAbsurdLength) << "UpdateErrLength";
+    QTest::newRow("HEAD longer than the file") << int(HeadLongerThanFile) << "UpdateErrRange";
     QTest::newRow("short blocks") << int(ShortBlocks) << "UpdateErrRange";
     QTest::newRow("program file 404") << int(ProgramMissing) << "UpdateErrDownload";
     QTest::newRow("database 500") << int(DatabaseServerError) << "UpdateErrDownload";
