@@ -9,6 +9,7 @@
 #include "TBaseClass.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
+#include "TFrmUpdate.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "RunningProgram.h"
@@ -23,6 +24,7 @@
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void settingsFollowUp();
     void updateFinishesAfterClose_data();
     void updateFinishesAfterClose();
+    void downloadedProgramTakesItsPlaceAtExit();
     void screenshot();
 
 private:
@@ -541,6 +544,28 @@ void TstTFrmMainShell::updateFinishesAfterClose()
     QCOMPARE(finished, 0);
     m_program.stop();
     QCOMPARE(finished, 1);
+}
+
+void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
+{
+    // What a finished update leaves beside the program; no "start" line, so nothing restarts.
+    const QString program = m_dir + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(writeFile(program, "old program"));
+    QVERIFY(writeFile(program + QStringLiteral(".bak"), "new program"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("update.bat"), "@ECHO off\r\n"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
+    UpdatePending = true;
+    m_program.stop();
+    UpdatePending = false;
+    auto content = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(content(program), QByteArray("new program"));
+    QCOMPARE(content(program + QStringLiteral(".old")), QByteArray("old program"));
+    QVERIFY(!QFileInfo::exists(program + QStringLiteral(".bak")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("TmpVersion.ini")));
 }
 
 void TstTFrmMainShell::screenshot()
