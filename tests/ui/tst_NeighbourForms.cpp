@@ -15,6 +15,10 @@
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include "TFrmpringdetael.h"
 #include "TestRegistry.h"
 #include "forms/TFrmSplash.h"
@@ -307,12 +311,15 @@ void TstNeighbourForms::updateWizard()
 {
     QVERIFY(!UpdatePending);
     TFrmUpdate wizard;
-    QCOMPARE(wizard.labTitle->text(), QStringLiteral("Online update"));
-    QVERIFY(wizard.LblNotice->text().contains(QStringLiteral("not available")));
+    // The wizard opens on its welcome page with the texts of the language file.
+    QCOMPARE(wizard.Step, 1);
+    QCOMPARE(wizard.nbMain->currentIndex(), 2);
+    QVERIFY(!wizard.mem2Welcome->toPlainText().isEmpty());
+    QVERIFY(!wizard.btnNext->text().isEmpty());
+    QVERIFY(!wizard.btnBack->isEnabled());
     kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate"));
-    // The main window keeps the update button disabled.
     FrmMainShell->show();
-    QVERIFY(!FrmMainShell->skbUpdate->isEnabled());
+    QVERIFY(FrmMainShell->skbUpdate->isEnabled());
 }
 
 KOVA_REGISTER_TEST(TstNeighbourForms);
