@@ -54,3 +54,6 @@ core::ChartAxis speedAxis(double W);
 std::optional<core::ChartAxis> ScaleTimeAxis(double T);
 
 } // namespace gripper
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(gripper::CycleInput)

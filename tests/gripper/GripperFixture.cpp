@@ -39,6 +39,34 @@ TGurippaCondition GripperFixture::conditions()
     return c;
 }
 
+TGurippaCondition GripperFixture::conditionsWith(const QVariantMap &changes)
+{
+    TGurippaCondition c = conditions();
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        const QString k = it.key();
+        const QVariant v = it.value();
+        if (k == "Series") c.Series = v.toString();
+        else if (k == "Stroke") c.Stroke = v.toDouble();
+        else if (k == "FrictionGrip") c.FrictionGrip = v.toBool();
+        else if (k == "Mass") c.Mass = v.toDouble();
+        else if (k == "Mu") c.Mu = v.toDouble();
+        else if (k == "GripForce") c.GripForce = v.toDouble();
+        else if (k == "GripPointL") c.GripPointL = v.toDouble();
+        else if (k == "OverhangH") c.OverhangH = v.toDouble();
+        else if (k == "Fv") c.Fv = v.toDouble();
+        else if (k == "PitchF") c.PitchF = v.toDouble();
+        else if (k == "PitchL") c.PitchL = v.toDouble();
+        else if (k == "YawF") c.YawF = v.toDouble();
+        else if (k == "YawH") c.YawH = v.toDouble();
+        else if (k == "RollF") c.RollF = v.toDouble();
+        else if (k == "RollL") c.RollL = v.toDouble();
+        else if (k == "PushSpeed") c.PushSpeed = v.toDouble();
+        else if (k == "Positioning") c.Positioning = v.toBool();
+        else qFatal("unknown condition %s", qPrintable(k));
+    }
+    return c;
+}
+
 int GripperFixture::addRow(const QVariantMap &values)
 {
     const int id = m_nextId++;

@@ -27,6 +27,8 @@ public:
     // Conditions every default row takes: friction grip, 0.5 kg, Mu 0.1, L 10, H 5, stroke 5,
     // positioning.
     static TGurippaCondition conditions();
+    // conditions() with "field" -> value changes (field names of TGurippaCondition).
+    static TGurippaCondition conditionsWith(const QVariantMap &changes);
 
     gripper::GripperSearch search();
     QStringList queries;

@@ -10,38 +10,8 @@
 using gripper::GripperSearch;
 
 Q_DECLARE_METATYPE(QVariantMap)
-Q_DECLARE_METATYPE(TGurippaCondition)
 
 namespace {
-
-// Applies "field=value" changes to the fixture's conditions.
-TGurippaCondition conditionsWith(const QVariantMap &changes)
-{
-    TGurippaCondition c = GripperFixture::conditions();
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        const QString k = it.key();
-        const QVariant v = it.value();
-        if (k == "Series") c.Series = v.toString();
-        else if (k == "Stroke") c.Stroke = v.toDouble();
-        else if (k == "FrictionGrip") c.FrictionGrip = v.toBool();
-        else if (k == "Mass") c.Mass = v.toDouble();
-        else if (k == "Mu") c.Mu = v.toDouble();
-        else if (k == "GripForce") c.GripForce = v.toDouble();
-        else if (k == "GripPointL") c.GripPointL = v.toDouble();
-        else if (k == "OverhangH") c.OverhangH = v.toDouble();
-        else if (k == "Fv") c.Fv = v.toDouble();
-        else if (k == "PitchF") c.PitchF = v.toDouble();
-        else if (k == "PitchL") c.PitchL = v.toDouble();
-        else if (k == "YawF") c.YawF = v.toDouble();
-        else if (k == "YawH") c.YawH = v.toDouble();
-        else if (k == "RollF") c.RollF = v.toDouble();
-        else if (k == "RollL") c.RollL = v.toDouble();
-        else if (k == "PushSpeed") c.PushSpeed = v.toDouble();
-        else if (k == "Positioning") c.Positioning = v.toBool();
-        else qFatal("unknown condition %s", qPrintable(k));
-    }
-    return c;
-}
 
 // Direct force in pushing use.
 QVariantMap pushing(const QVariantMap &more = {})
@@ -53,6 +23,7 @@ QVariantMap pushing(const QVariantMap &more = {})
 }
 
 } // namespace
+
 
 class TstGripperSearch : public QObject
 {
@@ -152,7 +123,7 @@ void TstGripperSearch::judgeCodes()
     }());
     GripperSearch s = f.search();
     core::ScopedTraceRecorder trace;
-    QCOMPARE(s.JudgeGurippa(conditionsWith(conditions)), code);
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith(conditions)), code);
     ResultSet left;
     QVERIFY(f.dm().GetData(QStringLiteral("Select ID From Gurippa Where ")
                                + s.GurippaWhere.trimmed().mid(3),
@@ -168,7 +139,7 @@ void TstGripperSearch::judgeOrderAndTrace()
     GripperSearch s = f.search();
     {
         core::ScopedTraceRecorder trace;
-        QCOMPARE(s.JudgeGurippa(conditionsWith(pushing({{"GripForce", 30.0},
+        QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith(pushing({{"GripForce", 30.0},
                                                         {"PushSpeed", 10.0}}))),
                  0);
         QStringList headers;
@@ -183,7 +154,7 @@ void TstGripperSearch::judgeOrderAndTrace()
     }
     // FL fails: LH and the later judges never run.
     core::ScopedTraceRecorder trace;
-    QCOMPARE(s.JudgeGurippa(conditionsWith({{"GripPointL", 80.0}})), 1);
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"GripPointL", 80.0}})), 1);
     QCOMPARE(trace.lines.last(), QStringLiteral("------JudgeFL End---------"));
 }
 
@@ -193,7 +164,7 @@ void TstGripperSearch::rowTraces()
     QVERIFY(f.ok());
     f.addRow({{"Model_No", "G1"}, {"TN", 5.0}, {"HAND_MIN", 20.0}});
     GripperSearch s = f.search();
-    const TGurippaCondition c = conditionsWith(pushing({{"GripForce", 30.0}, {"PushSpeed", 10.0}}));
+    const TGurippaCondition c = GripperFixture::conditionsWith(pushing({{"GripForce", 30.0}, {"PushSpeed", 10.0}}));
     core::ScopedTraceRecorder trace;
     s.JudgeTraceOn = true;
     s.JudgeGurippa(c);
@@ -243,7 +214,7 @@ void TstGripperSearch::pushSpeedBands()
     GripperSearch s = f.search();
     core::ScopedTraceRecorder trace;
     s.GurippaWhere = QStringLiteral(" And SERIES_ID = 'TST'");
-    QVERIFY(s.JudgeFB(conditionsWith(pushing({{"GripForce", 30.0}, {"PushSpeed", speed}})), true));
+    QVERIFY(s.JudgeFB(GripperFixture::conditionsWith(pushing({{"GripForce", 30.0}, {"PushSpeed", speed}})), true));
     QCOMPARE(s.GurippaWhere, QStringLiteral(" And SERIES_ID = 'TST' And ID <> %1").arg(ids[band]));
 }
 
@@ -256,10 +227,10 @@ void TstGripperSearch::uncomputableRows()
     GripperSearch s = f.search();
     core::ScopedTraceRecorder trace;
     // A row with TN 0 has no required force: only that row goes.
-    QCOMPARE(s.JudgeGurippa(conditionsWith({{"Mass", 0.2}})), 0);
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Mass", 0.2}})), 0);
     QVERIFY(s.GurippaWhere.endsWith(QStringLiteral(" And ID <> %1").arg(zero)));
     // Mu 0 (an edited file): no row can be computed, code 1.
-    QCOMPARE(s.JudgeGurippa(conditionsWith({{"Mu", 0.0}})), 1);
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Mu", 0.0}})), 1);
 }
 
 void TstGripperSearch::seriesTextCannotInject()
@@ -269,7 +240,7 @@ void TstGripperSearch::seriesTextCannotInject()
     f.addRow({{"TN", 5.0}});
     GripperSearch s = f.search();
     core::ScopedTraceRecorder trace;
-    QCOMPARE(s.JudgeGurippa(conditionsWith({{"Series", "X' Or '1'='1"}, {"Mass", 0.2}})), 1);
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Series", "X' Or '1'='1"}, {"Mass", 0.2}})), 1);
     QVERIFY(f.queries.first().contains(QStringLiteral("'X'' Or ''1''=''1'")));
 }
 
@@ -315,7 +286,7 @@ void TstGripperSearch::externalLoads()
     c.insert("FrictionGrip", friction);
     // "direct force below" uses 20 N against F40 capped at 25 N.
     c.insert("GripForce", result == 16 && loads.size() == 1 ? 20.0 : 30.0);
-    QCOMPARE(s.JudgeExterForce(conditionsWith(c)), result);
+    QCOMPARE(s.JudgeExterForce(GripperFixture::conditionsWith(c)), result);
     QCOMPARE(s.GurippaBaseWhere, QStringLiteral(" And SERIES_ID = 'TST'"));
     QCOMPARE(s.ExterForceWhere.count(QStringLiteral(" And ")), 4);
 }
@@ -368,13 +339,13 @@ void TstGripperSearch::gripTrace()
     f.addRow({{"TN", 5.0}});
     GripperSearch s = f.search();
     QVERIFY(s.OpenGurippa(QStringLiteral(" And SERIES_ID = 'TST'")));
-    const QStringList lines = s.ShowGripTrace(conditionsWith({{"Mass", 0.2}}));
+    const QStringList lines = s.ShowGripTrace(GripperFixture::conditionsWith({{"Mass", 0.2}}));
     // 0.2 kg * 9.8 * 4 / (5 * 0.1) = 15.68 N of 80 N.
     QCOMPARE(lines, QStringList({"HAND_JUD_100 = 80", "HAND_JUD_70 = 56", "HAND_JUD_40 = 32",
                                  "HAND_JUD = 80", "JUD_P = 19.6"}));
     // The switch stays on: every later allowable adds three lines.
     QVERIFY(s.Hand.HandTraceOn);
-    s.JudgeFL(conditionsWith({{"Mass", 0.2}}), false);
+    s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
     QCOMPARE(s.Hand.HandTraceLines.size(), 8);
 }
 
