@@ -6,4 +6,5 @@ list(APPEND TST_GRIPPER_SOURCES
     gripper/tst_LoadFactors.cpp
     gripper/tst_GripperSeries.cpp
     gripper/tst_GripperPrintData.cpp
+    gripper/tst_GripperCatalogue.cpp
 )
