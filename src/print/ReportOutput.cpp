@@ -95,6 +95,25 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
     return {};
 }
 
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter &printer)
+{
+    auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    copy->setOutputFormat(printer.outputFormat());
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        copy->setPrinterName(printer.printerName());
+    copy->setOutputFileName(printer.outputFileName());
+    copy->setPageLayout(printer.pageLayout());
+    copy->setCopyCount(printer.copyCount());
+    copy->setCollateCopies(printer.collateCopies());
+    copy->setDuplex(printer.duplex());
+    copy->setColorMode(printer.colorMode());
+    copy->setPageOrder(printer.pageOrder());
+    copy->setPrintRange(printer.printRange());
+    copy->setFromTo(printer.fromPage(), printer.toPage());
+    copy->setFullPage(true);
+    return copy;
+}
+
 OutputResult printPages(QPrinter &printer, const QList<const ReportPage *> &pages)
 {
     printer.setFullPage(true);
