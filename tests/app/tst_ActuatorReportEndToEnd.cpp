@@ -336,6 +336,9 @@ void TstActuatorReportEndToEnd::pdfShowsThePreviewPage()
         fromPdf.save(shots + QStringLiteral("/e2e_actuator_report_pdf.png"));
         preview.save(shots + QStringLiteral("/e2e_actuator_report_page.png"));
         report.RenderImage(2.0).save(shots + QStringLiteral("/e2e_actuator_report_page_2x.png"));
+        QVERIFY(report.ExportHtml(report::htmlExportPaths(shots, QStringLiteral("e2e_actuator_report_html"),
+                                                          QStringLiteral("report")))
+                    .ok);
     }
     // Same boxes, rules and text lines in the same places: the ink per row and per column of
     // the two pages follows the same curve (antialiasing of two renderers differs slightly).
