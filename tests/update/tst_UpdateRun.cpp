@@ -113,9 +113,12 @@ void setUpFault(UpdateFixture &f, int fault)
     case InstallBlocked:
         // A file where the listed folder must go: found only when moving into place, after
         // the database and System.ini have moved.
+        // The folders made for the files moved before it must go again.
         UpdateFixture::writeAll(f.install() + QStringLiteral("/blocker"), "in the way");
+        s.setFile(QStringLiteral("/upd/fresh/sub/y.bin"), "y");
         s.setFile(QStringLiteral("/upd/blocker/x.bin"), "x");
-        f.setListed(f.listed + QStringList{QStringLiteral("blocker\\x.bin;;x")});
+        f.setListed(f.listed + QStringList{QStringLiteral("fresh\\sub\\y.bin;;y"),
+                                           QStringLiteral("blocker\\x.bin;;x")});
         break;
     }
 }
