@@ -296,7 +296,9 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
         return fail(kErrLength, file.Name);
     const qint64 length = head.contentLength;
     // A file changed on the server between two requests comes back whole (200) and is caught.
-    const QByteArray validator = !head.etag.isEmpty() ? head.etag : head.lastModified;
+    // A weak tag never matches in If-Range and would turn every block into the whole file.
+    const bool strongTag = !head.etag.isEmpty() && !head.etag.startsWith("W/");
+    const QByteArray validator = strongTag ? head.etag : head.lastModified;
     m_host.bytesPlanned(length);
     data.clear();
     data.reserve(qMin<qint64>(length, 64 << 20));

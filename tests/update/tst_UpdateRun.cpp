@@ -22,6 +22,7 @@ private Q_SLOTS:
     void fullUpdate();
     void serverIgnoringRangesStillGivesExactFiles();
     void emptyFileTakesNoBlock();
+    void weakTagNotSentAsRangeCondition();
     void faultsLeaveInstallUntouched_data();
     void faultsLeaveInstallUntouched();
     void cancelDuringBlock();
@@ -191,6 +192,17 @@ void TstUpdateRun::emptyFileTakesNoBlock()
     const QFileInfo written(f.install() + "/notes/empty.txt");
     QVERIFY(written.isFile());
     QCOMPARE(written.size(), qint64(0));
+}
+
+void TstUpdateRun::weakTagNotSentAsRangeCondition()
+{
+    UpdateFixture f;
+    QVERIFY(f.ready());
+    f.server().weakTags = true;
+    update::UpdateRun run(f.host, f.settings);
+    QCOMPARE(run.run(), update::RunOutcome::Done);
+    QCOMPARE(f.rangesOf("/upd/kova").size(), 3);
+    QCOMPARE(UpdateFixture::readAll(f.install() + "/kova.bak"), f.newProgram);
 }
 
 void TstUpdateRun::faultsLeaveInstallUntouched_data()
