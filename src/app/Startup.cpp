@@ -273,6 +273,7 @@ void Startup::createAutoForms()
         if (!FrmDebugInfo)
             return;
         FrmDebugInfo->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        FrmDebugInfo->placeInside(FrmMainShell);
         FrmDebugInfo->exec();
     });
     m_gurippaChange = std::make_unique<TFrmGurippaChange>();
