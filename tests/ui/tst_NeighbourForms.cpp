@@ -15,11 +15,14 @@
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include "TFrmpringdetael.h"
 #include "TestRegistry.h"
 #include "forms/TFrmSplash.h"
 #include "mainwindow/TFrmMainShell.h"
-#include "widgets/ReportLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -268,19 +271,16 @@ void TstNeighbourForms::actuatorReportRows()
 {
     QVERIFY(FrmActuatorReport);
     for (int n = 1; n <= 23; ++n) {
-        for (int c = 1; c <= 3; ++c) {
-            ReportLabel *label =
-                FrmActuatorReport->reportLabel(QStringLiteral("QRLabel%1_%2").arg(n).arg(c));
-            QVERIFY(label);
-            label->setCaption(QStringLiteral("value"));
-        }
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(FrmActuatorReport->setText(QStringLiteral("QRLabel%1_%2").arg(n).arg(c),
+                                               QStringLiteral("value")));
     }
     FrmActuatorReport->RowIndex = 9;
     FrmActuatorReport->ClearInputRows();
     QCOMPARE(FrmActuatorReport->RowIndex, 1);
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel1_1"))->caption().isEmpty());
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel23_3"))->caption().isEmpty());
-    QVERIFY(!FrmActuatorReport->reportLabel(QStringLiteral("QRLabel24_1")));
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel1_1")).isEmpty());
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel23_3")).isEmpty());
+    QVERIFY(!FrmActuatorReport->page().contains(QStringLiteral("QRLabel24_1")));
 }
 
 void TstNeighbourForms::gripperReportAdvancesSplash()
@@ -311,12 +311,15 @@ void TstNeighbourForms::updateWizard()
 {
     QVERIFY(!UpdatePending);
     TFrmUpdate wizard;
-    QCOMPARE(wizard.labTitle->text(), QStringLiteral("Online update"));
-    QVERIFY(wizard.LblNotice->text().contains(QStringLiteral("not available")));
+    // The wizard opens on its welcome page with the texts of the language file.
+    QCOMPARE(wizard.Step, 1);
+    QCOMPARE(wizard.nbMain->currentIndex(), 2);
+    QVERIFY(!wizard.mem2Welcome->toPlainText().isEmpty());
+    QVERIFY(!wizard.btnNext->text().isEmpty());
+    QVERIFY(!wizard.btnBack->isEnabled());
     kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate"));
-    // The main window keeps the update button disabled.
     FrmMainShell->show();
-    QVERIFY(!FrmMainShell->skbUpdate->isEnabled());
+    QVERIFY(FrmMainShell->skbUpdate->isEnabled());
 }
 
 KOVA_REGISTER_TEST(TstNeighbourForms);

@@ -5,7 +5,7 @@
 class QFrame;
 class QWidget;
 
-namespace actuator::forms {
+namespace ui {
 
 // Replaces frame by a new blue frame, 4 pixels wide, around picture: on the picture's parent,
 // 4 pixels outside the picture on every side and behind it. At most one frame per field.
@@ -14,4 +14,4 @@ void markPicture(QPointer<QFrame> &frame, QWidget *picture);
 // Name of every selection frame, so that tests can count them.
 inline constexpr char selectionFrameName[] = "SelectionFrame";
 
-} // namespace actuator::forms
+} // namespace ui

@@ -52,7 +52,7 @@ QLineSeries *makeSeries(QChart *chart, const QString &name, const QColor &colour
 
 } // namespace
 
-bool setFixedAxis(QValueAxis *axis, const actuator::ChartAxis &scale)
+bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale)
 {
     if (!axis || !std::isfinite(scale.maximum) || !std::isfinite(scale.increment)
         || scale.increment <= 0.0 || scale.maximum <= 0.0)
@@ -116,7 +116,7 @@ void SpeedChartView::registerComponents(ComponentList &list)
     list.add(this);
 }
 
-void SpeedChartView::showMotion(const actuator::MotionChart &motion)
+void SpeedChartView::showMotion(const core::SpeedChartData &motion)
 {
     setFixedAxis(LeftAxis, motion.speedAxis);
     setFixedAxis(RightAxis, motion.positionAxis);
@@ -124,6 +124,14 @@ void SpeedChartView::showMotion(const actuator::MotionChart &motion)
         setFixedAxis(BottomAxis, *motion.timeAxis);
     Series1->replace(motion.speed);
     Series5->replace(motion.position);
+}
+
+void SpeedChartView::setAxisTitles(const QString &left, const QString &right,
+                                   const QString &bottom)
+{
+    LeftAxis->setTitleText(left);
+    RightAxis->setTitleText(right);
+    BottomAxis->setTitleText(bottom);
 }
 
 void SpeedChartView::ClearChart()

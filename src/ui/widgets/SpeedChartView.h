@@ -1,6 +1,6 @@
 #pragma once
 
-#include "result/MotionChart.h"
+#include "ChartData.h"
 
 #include <QChartView>
 #include <QPixmap>
@@ -10,8 +10,8 @@ class ComponentList;
 class QLineSeries;
 class QValueAxis;
 
-// The speed chart of the result page (ChartTime): the speed over time on the left axis and
-// the position over time on the right axis. The axes are fixed: minimum 0, the maximum and
+// The speed chart of a tool's result page (ChartTime): the speed over time on the left axis and
+// the position or angle over time on the right axis. The axes are fixed: minimum 0, the maximum and
 // tick increment the cycle-time logic computed, never Qt's automatic scaling.
 class SpeedChartView : public QChartView
 {
@@ -26,7 +26,9 @@ public:
 
     // Draws the series of one motion and sets the axes. A motion without a time axis (a total
     // that cannot be scaled) leaves the bottom axis as it was.
-    void showMotion(const actuator::MotionChart &chart);
+    void showMotion(const core::SpeedChartData &chart);
+    // Titles of the left, right and bottom axes (the tool's units).
+    void setAxisTitles(const QString &left, const QString &right, const QString &bottom);
     // Empties both series; the axes keep their scale.
     void ClearChart();
 
@@ -48,4 +50,4 @@ private:
 
 // Puts a fixed scale on an axis: range 0..maximum, ticks every increment. An increment that is
 // not positive or gives more ticks than a chart can show leaves the axis unchanged.
-bool setFixedAxis(QValueAxis *axis, const actuator::ChartAxis &scale);
+bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale);

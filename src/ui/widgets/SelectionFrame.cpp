@@ -2,7 +2,7 @@
 
 #include <QFrame>
 
-namespace actuator::forms {
+namespace ui {
 
 void markPicture(QPointer<QFrame> &frame, QWidget *picture)
 {
@@ -22,4 +22,4 @@ void markPicture(QPointer<QFrame> &frame, QWidget *picture)
     frame = shape;
 }
 
-} // namespace actuator::forms
+} // namespace ui
