@@ -1,4 +1,5 @@
 list(APPEND CORE_SOURCES
+    ChartData.h
     CommonRecords.h
     CommonRoutines.cpp CommonRoutines.h
     FileUtils.cpp FileUtils.h

@@ -6,5 +6,7 @@ list(APPEND UI_SOURCES
     widgets/ComponentFrame.cpp widgets/ComponentFrame.h
     widgets/PictureBox.cpp widgets/PictureBox.h
     widgets/ReportLabel.cpp widgets/ReportLabel.h
+    widgets/SelectionFrame.cpp widgets/SelectionFrame.h
+    widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/StringGrid.cpp widgets/StringGrid.h
 )

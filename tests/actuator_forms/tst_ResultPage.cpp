@@ -11,7 +11,7 @@
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 #include "TFrmActuator.h"
 
 #include "Globals.h"

@@ -19,7 +19,7 @@
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
 #include "TypeSelectionPages.h"

@@ -5,7 +5,7 @@
 #include "PageChrome.h"
 #include "ResultInputsPanel.h"
 #include "ResultPartsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 
 #include "ComponentList.h"
 #include "skin/TSkinButton.h"

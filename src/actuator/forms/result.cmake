@@ -5,6 +5,5 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ResultWidgetKit.cpp ResultWidgetKit.h
     ResultInputsPanel.cpp ResultInputsPanel.h
     ResultPartsPanel.cpp ResultPartsPanel.h
-    SpeedChartView.cpp SpeedChartView.h
     TFrmGurippaChange.cpp TFrmGurippaChange.h
 )

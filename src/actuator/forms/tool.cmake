@@ -14,7 +14,6 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h
     ResultPageShow.cpp
-    SelectionFrame.cpp SelectionFrame.h
     SystemPictureChoice.cpp SystemPictureChoice.h
     TFrmActuator.cpp TFrmActuator.h
     TFrmActuatorDialogs.cpp
