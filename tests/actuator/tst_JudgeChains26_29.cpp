@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using actuator::ActuatorSearch;
@@ -334,7 +335,8 @@ void TstJudgeChains26_29::overhangJudge()
     QCOMPARE(trace.lines.value(0), QStringLiteral("----------------------------------Lz,Ly,Lx"
                                                   "---------------------------------------"));
     QVERIFY2(trace.lines.value(1).endsWith(
-                 QStringLiteral(",Lz_sh_Max=300,Ly_sh_Max=%1,Lx_sh_Max=250").arg(lyColumn.toDouble())),
+                 QStringLiteral(",Lz_sh_Max=300,Ly_sh_Max=%1,Lx_sh_Max=250")
+                     .arg(lyColumn.toDouble())),
              qPrintable(trace.lines.value(1)));
 }
 
@@ -509,7 +511,8 @@ void TstJudgeChains26_29::productCatalogue_data()
                                             << M{{"Lz_in", 250.0}, {"Ly_in", 151.0}} << L{}
                                             << "MSGJUDGE15";
     // Stroke band S2 (1100 mm): 8000 and 12000 x 0.8 at the top, 7600 and 9120 at 1 kg.
-    QTest::newRow("26 stroke band S2") << 26 << 1 << 0 << M{{"Stroke_in", 1100.0}, {"a1_in", 8000.0}}
+    QTest::newRow("26 stroke band S2")
+        << 26 << 1 << 0 << M{{"Stroke_in", 1100.0}, {"a1_in", 8000.0}}
                                        << L{QStringLiteral("RUDI32-1200")} << "";
     // Speed band 600 mm/s (size 32 alone): caps Lz 500, Ly 115.5, Lx 107.1 at acceleration band
     // 0; at band 3 (above 10000 mm/s2) Ly 70.7.
@@ -655,21 +658,29 @@ void TstJudgeChains26_29::bufferFromSearchToResult()
 // A calculation neither fills nor reads the buffer: its result follows the entered speed.
 void TstJudgeChains26_29::calculationIgnoresTheBuffer()
 {
-    CatalogueSearch cs(3);
+    CatalogueSearch cs(0);
     QVERIFY(cs.fx.ok());
     ActuatorSearch &search = *cs.search;
     search.InputValue = inputFor(28, 0);
+    ScopedMessageRecorder earlier;
+    core::ScopedTraceRecorder earlierTrace;
+    QVERIFY(search.Search()); // a selection buffers 8.6 kg for RUDV25-300
+    QCOMPARE(bufferOf(cs.fx).RecordCount(), 2);
+
+    search.setToolType(3);
     search.InputValue.V_in = 1125.0; // RUDV-D 1: 9 - 9/2250 * 1125 = 4.5 kg
-    search.ResultModelID = cs.fx.dm().CaclValDataSet.RecordCount(); // anything; set below
     ResultSet ids;
-    QVERIFY(cs.fx.dm().GetData(QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='RUDV25-300'"),
-                                ids));
+    QVERIFY(cs.fx.dm().GetData(
+        QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='RUDV25-300'"), ids));
     search.ResultModelID = ids.rows().first().value(0).toInt();
     ScopedMessageRecorder messages;
     core::ScopedTraceRecorder trace;
     QVERIFY(search.Search(QStringLiteral("RUDV25-300")));
     QCOMPARE(search.AllowMassMax, 4.5);
-    QCOMPARE(bufferOf(cs.fx).RecordCount(), 0);
+    ResultSet &buffer = bufferOf(cs.fx);
+    QCOMPARE(buffer.RecordCount(), 2);
+    QVERIFY(buffer.Locate("Model_No", QStringLiteral("RUDV25-300")));
+    QVERIFY(std::fabs(buffer.AsFloat("m1_Max") - 8.6) < 1e-9);
 }
 
 KOVA_REGISTER_TEST(TstJudgeChains26_29);
