@@ -9,6 +9,7 @@
 #include "TBaseClass.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
+#include "TFrmUpdate.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "RunningProgram.h"
@@ -23,6 +24,7 @@
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -59,6 +61,9 @@ private Q_SLOTS:
     void frameKeepsTheHintLine();
     void settingsFollowUp_data();
     void settingsFollowUp();
+    void updateFinishesAfterClose_data();
+    void updateFinishesAfterClose();
+    void downloadedProgramTakesItsPlaceAtExit();
     void screenshot();
     void help_data();
     void help();
@@ -560,6 +565,54 @@ void TstTFrmMainShell::settingsFollowUp()
              startTime.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     QCOMPARE(AreaProduct, throws ? 0 : 3);
     QCOMPARE(m_program.messages->recorder().plainMessages.size(), throws ? 1 : 0);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restart now") << int(ModalResult::Yes);
+    QTest::newRow("restart later") << int(ModalResult::No);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose()
+{
+    QFETCH(int, answer);
+    bool pending = false;
+    int finished = 0;
+    ui::setMainShellDialogs({nullptr, [&pending] { pending = true; },
+                             [&pending] { return pending; }, [&finished] { ++finished; }});
+    m_program.messages->recorder().answers = {answer};
+    QVERIFY(m_shell->skbUpdate->isEnabled());
+    Q_EMIT m_shell->skbUpdate->clicked();
+    QFile batch(m_dir + QStringLiteral("update.bat"));
+    QVERIFY(batch.open(QIODevice::ReadOnly));
+    QCOMPARE(batch.readAll().contains("start KOVA.exe"), answer == ModalResult::Yes);
+    // The program file is replaced only once the main window is gone.
+    QCOMPARE(finished, 0);
+    m_program.stop();
+    QCOMPARE(finished, 1);
+}
+
+void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
+{
+    // What a finished update leaves beside the program; no "start" line, so nothing restarts.
+    const QString program = m_dir + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(writeFile(program, "old program"));
+    QVERIFY(writeFile(program + QStringLiteral(".bak"), "new program"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("update.bat"), "@ECHO off\r\n"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
+    UpdatePending = true;
+    m_program.stop();
+    UpdatePending = false;
+    auto content = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(content(program), QByteArray("new program"));
+    QCOMPARE(content(program + QStringLiteral(".old")), QByteArray("old program"));
+    QVERIFY(!QFileInfo::exists(program + QStringLiteral(".bak")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("TmpVersion.ini")));
 }
 
 void TstTFrmMainShell::screenshot()

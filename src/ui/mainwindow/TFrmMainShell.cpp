@@ -248,10 +248,10 @@ void TFrmMainShell::FreeTitleButtons()
 
 void TFrmMainShell::RunUpdateBatch()
 {
-    // The downloaded program is installed by the batch file on the system it was made for;
-    // this system has no such shell, so the file is left for the user.
-    if (QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
-        qWarning("update.bat was left in %s; it is not run here", qPrintable(ProgramPath));
+    // This system has no batch shell: the update's own exit step does what update.bat says.
+    const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
+    if (dialogs.finishUpdate && QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
+        dialogs.finishUpdate();
 }
 
 // --- handlers ---------------------------------------------------------------------------
