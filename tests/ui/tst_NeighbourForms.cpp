@@ -9,7 +9,7 @@
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
 #include "TFrmAllSetting.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
@@ -292,7 +292,7 @@ void TstNeighbourForms::gripperFormForgetsFocusFrame()
     ToolType = 2;
     FrmMainShell->skbNewClick();
     QVERIFY(FrmGurippaSelect);
-    ShowFocusFrame(FrmGurippaSelect->closeButton);
+    ShowFocusFrame(FrmGurippaSelect->cond->SkbExit);
     QVERIFY(FocusShape);
     delete FrmGurippaSelect.data();
     QVERIFY(!FocusShape);

@@ -2,9 +2,9 @@
 
 #include "ComponentList.h"
 #include "Globals.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 #include "TBaseClass.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TXMLLan.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
