@@ -24,7 +24,7 @@
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
 #include "TFrmAllSetting.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"

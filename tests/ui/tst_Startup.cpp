@@ -6,7 +6,7 @@
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "TFrmActuatorReport.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmRotaryChange.h"
 #include "TFrmRotaryReport.h"
 #include "TFrmpringdetael.h"

@@ -17,6 +17,7 @@
 #include "forms/TFrmStyleImg.h"
 #include "history/ScriptedFileDialogs.h"
 #include "language/HintHook.h"
+#include "skin/TSkinButton.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -187,7 +188,7 @@ void TstTFrmMainShell::newReplacesTheOpenTool()
     QVERIFY(!rotary);
     QVERIFY(FrmGurippaSelect);
     QCOMPARE(m_shell->CurrentTool.data(), static_cast<QWidget *>(FrmGurippaSelect.data()));
-    QCOMPARE(m_shell->panWorkPage->findChildren<ToolStandInForm *>().size(), 1);
+    QCOMPARE(m_shell->panWorkPage->findChildren<TFrmGurippaSelect *>().size(), 1);
 }
 
 void TstTFrmMainShell::historyOpen_data()
@@ -401,7 +402,7 @@ void TstTFrmMainShell::closeToolFromItsOwnHandler()
 {
     openTool(5);
     QPointer<TFrmGurippaSelect> gripper = FrmGurippaSelect;
-    Q_EMIT gripper->closeButton->clicked();
+    Q_EMIT gripper->cond->SkbExit->clicked();
     QVERIFY(!FrmGurippaSelect);
     QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
     QCOMPARE(m_shell->labMainTitle->text(), m_shell->LblExtMainTitle->text());

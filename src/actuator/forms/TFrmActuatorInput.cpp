@@ -8,7 +8,7 @@
 #include "ActuatorTypeTable.h"
 #include "ConditionLists.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "widgets/SelectionFrame.h"
 #include "TypeSelectionPages.h"
