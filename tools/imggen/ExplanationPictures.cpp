@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace {
 
 using namespace imggen;
@@ -97,12 +99,20 @@ QImage motionPicture(bool pushing)
 
 bool drawExplanations(const QDir &out)
 {
-    const QString language = QStringLiteral("English");
-    return saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
-           && saveBmp(dutyPicture(QStringLiteral("A (running)")), out,
-                      QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
-           && saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
-           && saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language);
+    // The drawings carry symbols only, apart from the running-time note.
+    const std::pair<QString, QString> languages[] = {
+        {QStringLiteral("English"), QStringLiteral("A (running)")},
+        {QStringLiteral("Japanese"), QStringLiteral("A (稼働)")},
+    };
+    for (const auto &[language, running] : languages) {
+        if (!saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
+            || !saveBmp(dutyPicture(running), out,
+                        QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
+            || !saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
+            || !saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
