@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include <utility>
-
 namespace {
 
 using namespace imggen;
@@ -99,14 +97,16 @@ QImage motionPicture(bool pushing)
 
 bool drawExplanations(const QDir &out)
 {
-    // The drawings carry symbols only, apart from the running-time note.
-    const std::pair<QString, QString> languages[] = {
-        {QStringLiteral("English"), QStringLiteral("A (running)")},
-        {QStringLiteral("Japanese"), QStringLiteral("A (稼働)")},
-    };
-    for (const auto &[language, running] : languages) {
+    // One set per shipped language; only the running-time label has words in it.
+    const struct
+    {
+        const char *language;
+        const char *running;
+    } sets[] = {{"English", "A (running)"}, {"Japanese", "A (稼働)"}};
+    for (const auto &set : sets) {
+        const QString language = QLatin1String(set.language);
         if (!saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
-            || !saveBmp(dutyPicture(running), out,
+            || !saveBmp(dutyPicture(QString::fromUtf8(set.running)), out,
                         QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
             || !saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
             || !saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language))

@@ -98,20 +98,6 @@ bool drawRotaryPictures(const QDir &out)
            && saveJpg(loadDrawing(true), out, QStringLiteral("Rotary_DiGangFuHe.jpg"));
 }
 
-// The settings dialog's about picture: the program's mark.
-bool drawAboutPicture(const QDir &out)
-{
-    QImage image = canvas(320, 120, pal::white());
-    QPainter p(&image);
-    beginDrawing(p);
-    paintBackdrop(p, QRectF(0, 0, 320, 120), pal::white(), QColor(0xe3, 0xe8, 0xee),
-                  QColor(60, 120, 180, 14), 12);
-    drawWordmark(p, QPointF(24, 32), 56, pal::ink());
-    p.end();
-    return saveBmp(image, out, QStringLiteral("SettingAbout"));
-}
-
 } // namespace
 
 KOVA_PICTURE_FAMILY(rotaryPictures, drawRotaryPictures);
-KOVA_PICTURE_FAMILY(aboutPicture, drawAboutPicture);
