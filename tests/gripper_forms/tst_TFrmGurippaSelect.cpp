@@ -6,6 +6,9 @@
 
 #include "TBaseClass.h"
 #include "TUnitManage.h"
+#include "IniFile.h"
+#include "SystemIni.h"
+#include "TXMLLan.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
@@ -75,6 +78,7 @@ private Q_SLOTS:
     void calculation();
     void seriesSetUp();
     void resultInputsUnderImperialUnits();
+    void productPageButton();
 };
 
 void TstTFrmGurippaSelect::selection_data()
@@ -244,6 +248,39 @@ void TstTFrmGurippaSelect::resultInputsUnderImperialUnits()
     // Shown in inch with the unit's 3 decimals: half a thousandth of an inch of rounding.
     QVERIFY(qAbs(r.CBOABegin->currentText().toDouble() * 25.4 - (stroke - 0.5)) <= 0.0127 + 1e-9);
     QVERIFY(qAbs(r.CBSTR_CAL->currentText().toDouble() * 25.4 - stroke) <= 0.0127 + 1e-9);
+}
+
+// Issue 10: the web button opened a placeholder address and said nothing when it could not open.
+void TstTFrmGurippaSelect::productPageButton()
+{
+    for (const bool configured : {false, true}) {
+        GripperFormFixture fx;
+        QVERIFY(fx.ok());
+        if (configured) {
+            QVERIFY(core::IniFile(core::systemIniPath())
+                        .writeString(QStringLiteral("ProductPage"), QStringLiteral("RUV_English"),
+                                     QStringLiteral("https://pages.test/ruv")));
+        }
+        auto form = fx.openForm(2);
+        QWidget *button = form->result->BtnOpenWeb;
+        QCOMPARE(button->isEnabled(), configured);
+        QCOMPARE(button->toolTip(),
+                 BaseClass->Lan->GetItemValue(QStringLiteral("FrmActuator"),
+                                              configured ? QStringLiteral("BtnOpenWeb.Hint")
+                                                         : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+        if (!configured)
+            continue;
+        QList<QUrl> opened;
+        form->setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        form->BtnOpenWebClick();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://pages.test/ruv"))});
+        QCOMPARE(fx.messages().requests.size(), 1);
+        QCOMPARE(fx.messages().requests.first().msg,
+                 BaseClass->message(QStringLiteral("MSG_PageNotOpened")));
+    }
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaSelect);
