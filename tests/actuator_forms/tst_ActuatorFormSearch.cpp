@@ -13,7 +13,7 @@
 #include "units/TSpeedButtonEx.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "widgets/StringGrid.h"
 

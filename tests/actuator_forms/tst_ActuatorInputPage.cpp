@@ -6,7 +6,7 @@
 #include "ActuatorTypeTable.h"
 #include "ConditionPage.h"
 #include "InputPageModel.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "TFrmActuator.h"

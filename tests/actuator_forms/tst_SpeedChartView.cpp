@@ -1,4 +1,4 @@
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 
 #include "ComponentList.h"
 #include "CycleTime.h"

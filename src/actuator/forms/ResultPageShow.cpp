@@ -8,7 +8,7 @@
 #include "LoadRateTableWidget.h"
 #include "ResultInputsPanel.h"
 #include "ResultPartsPanel.h"
-#include "SpeedChartView.h"
+#include "widgets/SpeedChartView.h"
 
 #include "CommonGui.h"
 #include "skin/TSkinButton.h"

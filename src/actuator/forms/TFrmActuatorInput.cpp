@@ -8,9 +8,9 @@
 #include "ActuatorTypeTable.h"
 #include "ConditionLists.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
-#include "SelectionFrame.h"
+#include "widgets/SelectionFrame.h"
 #include "TypeSelectionPages.h"
 
 #include "CommonGui.h"
@@ -64,7 +64,7 @@ void TFrmActuator::ImageType1Click(int group)
         return;
     SelType2ID = -1;
     PictureButton *picture = groupPage->groupPictures.at(group - 1);
-    markPicture(SelType1Frame, picture);
+    ui::markPicture(SelType1Frame, picture);
     SelType1ID = group;
     SelType1ImageName = picture->objectName();
 }
@@ -86,7 +86,7 @@ void TFrmActuator::ImageType1_1Click(int group, int tag)
     PictureButton *picture = typePage->picture(group, tag);
     if (!picture)
         return;
-    markPicture(SelType2Frame, picture);
+    ui::markPicture(SelType2Frame, picture);
     SelType2ID = tag;
     SelType2ImageName = picture->objectName();
 }
@@ -303,14 +303,10 @@ bool TFrmActuator::FillStrokeList()
         showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
     }
     const StrokeList list = strokeList(rows, StrokeText);
-    QComboBox *combo = inputPage->combo(ConditionInput::Stroke);
-    {
-        const QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItems(list.entries);
-        combo->setCurrentIndex(list.entries.isEmpty() ? -1 : list.selected);
-        combo->setEditText(list.entries.value(list.selected));
-    }
+    // The catalogue's strokes are millimetres: the list shows them in the stroke's current
+    // unit, and a stroke left as listed keeps its exact catalogue value.
+    m_units.SetListValues(inputPage->unitButton(ConditionInput::Stroke), list.valuesMm,
+                          StrokeText);
     CBStrokeChange();
     TUnitManage::SetParaRange(m_units.ParaOf(inputPage->unitButton(ConditionInput::Stroke)), -1,
                               1.0, list.largestMm, true, true);

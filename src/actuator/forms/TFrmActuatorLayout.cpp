@@ -6,9 +6,9 @@
 
 #include "ActuatorTexts.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
-#include "SelectionFrame.h"
+#include "widgets/SelectionFrame.h"
 
 #include "CommonGui.h"
 
@@ -97,7 +97,7 @@ void TFrmActuator::syncMountingPictures()
     }
     const int framed = m_inputModel.framedSlot();
     if (framed >= 0 && framed < 4) {
-        markPicture(MountingFrame, page.mountingPictures.at(framed));
+        ui::markPicture(MountingFrame, page.mountingPictures.at(framed));
         Image_Actuator_MSName = page.mountingPictures.at(framed)->objectName();
     }
 }

@@ -11,15 +11,14 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionSummaryPanel.cpp ConditionSummaryPanel.h
     DutyRatio.cpp DutyRatio.h
     PageChrome.cpp PageChrome.h
-    PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h
     ResultPageShow.cpp
-    SelectionFrame.cpp SelectionFrame.h
     SystemPictureChoice.cpp SystemPictureChoice.h
     TFrmActuator.cpp TFrmActuator.h
     TFrmActuatorDialogs.cpp
     TFrmActuatorInput.cpp
     TFrmActuatorLayout.cpp
+    TFrmActuatorPrint.cpp
     TFrmActuatorResult.cpp
     TFrmActuatorSearch.cpp
     TFrmCalculateRatio.cpp TFrmCalculateRatio.h

@@ -1,31 +1,16 @@
 #pragma once
 
+#include "ChartData.h"
+
 #include <QList>
 #include <QPointF>
 
-#include <optional>
-
-// Series and axes of the speed chart of one motion. The form hands them to the chart as they
-// are: the axes are fixed (minimum 0, the maximum and tick increment given here), never scaled
-// automatically.
+// Series and axes of the speed chart of one actuator motion.
 namespace actuator {
 
-struct ChartAxis
-{
-    double maximum = 0.0;
-    double increment = 0.0;
-};
-
-struct MotionChart
-{
-    QList<QPointF> speed;    // mm/s over s, left axis
-    QList<QPointF> position; // mm over s, right axis
-    ChartAxis speedAxis;
-    ChartAxis positionAxis;
-    // Bottom axis; empty when the total time cannot be scaled (zero, negative, infinite or NaN),
-    // in which case the form leaves the axis as it was.
-    std::optional<ChartAxis> timeAxis;
-};
+// Speed in mm/s and position in mm over s.
+using ChartAxis = core::ChartAxis;
+using MotionChart = core::SpeedChartData;
 
 // Points added per acceleration or deceleration phase of the position curve.
 constexpr int kPhaseSteps = 100;

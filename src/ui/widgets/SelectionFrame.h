@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPointer>
+
+class QFrame;
+class QWidget;
+
+namespace ui {
+
+// Replaces frame by a new blue frame, 4 pixels wide, around picture: on the picture's parent,
+// 4 pixels outside the picture on every side and behind it. At most one frame per field.
+void markPicture(QPointer<QFrame> &frame, QWidget *picture);
+
+// Name of every selection frame, so that tests can count them.
+inline constexpr char selectionFrameName[] = "SelectionFrame";
+
+} // namespace ui

@@ -1,0 +1,162 @@
+#include "SpeedChartView.h"
+
+#include "ComponentList.h"
+
+#include <QBuffer>
+#include <QChart>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QPen>
+#include <QSaveFile>
+#include <QValueAxis>
+
+#include <cmath>
+
+namespace {
+
+// More ticks than this would draw a solid bar of labels: such a scale is refused.
+constexpr int kMaxTicks = 60;
+
+// Decimals of the tick labels: enough to tell one increment from the next (0.5 s -> 1).
+int labelDecimals(double increment)
+{
+    const double exponent = std::floor(std::log10(increment) + 1e-9);
+    return exponent >= 0.0 ? 0 : int(-exponent);
+}
+
+QValueAxis *makeAxis(QChart *chart, Qt::Alignment side, const QColor &colour, double max,
+                     double increment)
+{
+    auto *axis = new QValueAxis(chart);
+    axis->setLabelsColor(colour);
+    axis->setTitleBrush(colour);
+    QFont font = axis->labelsFont();
+    font.setPointSize(8);
+    axis->setLabelsFont(font);
+    axis->setGridLineColor(QColor(225, 225, 225));
+    chart->addAxis(axis, side);
+    setFixedAxis(axis, {max, increment});
+    return axis;
+}
+
+QLineSeries *makeSeries(QChart *chart, const QString &name, const QColor &colour)
+{
+    auto *series = new QLineSeries(chart);
+    series->setName(name);
+    QPen pen(colour);
+    pen.setWidth(2);
+    series->setPen(pen);
+    chart->addSeries(series);
+    return series;
+}
+
+} // namespace
+
+bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale)
+{
+    if (!axis || !std::isfinite(scale.maximum) || !std::isfinite(scale.increment)
+        || scale.increment <= 0.0 || scale.maximum <= 0.0)
+        return false;
+    const double intervals = std::round(scale.maximum / scale.increment);
+    if (intervals < 1.0 || intervals > kMaxTicks)
+        return false;
+    axis->setRange(0.0, scale.maximum);
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setTickCount(int(intervals) + 1);
+    axis->setTickAnchor(0.0);
+    axis->setTickInterval(scale.increment);
+    axis->setMinorTickCount(0);
+    axis->setLabelFormat(QStringLiteral("%.") + QString::number(labelDecimals(scale.increment))
+                         + QLatin1Char('f'));
+    return true;
+}
+
+SpeedChartView::SpeedChartView(QWidget *parent)
+    : QChartView(parent)
+{
+    setObjectName(QStringLiteral("ChartTime"));
+    setProperty("Tag", 1);
+    buildChart();
+    setRenderHint(QPainter::Antialiasing);
+    setRubberBand(QChartView::NoRubberBand);
+    setInteractive(false);
+    setMinimumSize(320, 220);
+}
+
+SpeedChartView::~SpeedChartView() = default;
+
+void SpeedChartView::buildChart()
+{
+    auto *chart = new QChart;
+    chart->legend()->hide();
+    chart->setBackgroundRoundness(0);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setAnimationOptions(QChart::NoAnimation);
+    setChart(chart); // the view owns the chart
+
+    const QColor blue(0, 0, 255);
+    const QColor red(255, 0, 0);
+    // Design scale until the first motion is drawn.
+    LeftAxis = makeAxis(chart, Qt::AlignLeft, blue, 300.0, 100.0);
+    RightAxis = makeAxis(chart, Qt::AlignRight, red, 200.0, 50.0);
+    BottomAxis = makeAxis(chart, Qt::AlignBottom, QColor(40, 40, 40), 25.0, 5.0);
+    LeftAxis->setTitleText(QStringLiteral("Speed (mm/s)"));
+    RightAxis->setTitleText(QStringLiteral("Position (mm)"));
+    BottomAxis->setTitleText(QStringLiteral("Time (s)"));
+    Series1 = makeSeries(chart, QStringLiteral("Series1"), blue);
+    Series5 = makeSeries(chart, QStringLiteral("Series5"), red);
+    Series1->attachAxis(BottomAxis);
+    Series1->attachAxis(LeftAxis);
+    Series5->attachAxis(BottomAxis);
+    Series5->attachAxis(RightAxis);
+}
+
+void SpeedChartView::registerComponents(ComponentList &list)
+{
+    list.add(this);
+}
+
+void SpeedChartView::showMotion(const core::SpeedChartData &motion)
+{
+    setFixedAxis(LeftAxis, motion.speedAxis);
+    setFixedAxis(RightAxis, motion.positionAxis);
+    if (motion.timeAxis)
+        setFixedAxis(BottomAxis, *motion.timeAxis);
+    Series1->replace(motion.speed);
+    Series5->replace(motion.position);
+}
+
+void SpeedChartView::setAxisTitles(const QString &left, const QString &right,
+                                   const QString &bottom)
+{
+    LeftAxis->setTitleText(left);
+    RightAxis->setTitleText(right);
+    BottomAxis->setTitleText(bottom);
+}
+
+void SpeedChartView::ClearChart()
+{
+    Series1->clear();
+    Series5->clear();
+}
+
+QPixmap SpeedChartView::picture()
+{
+    return grab();
+}
+
+bool SpeedChartView::savePicture(const QString &path)
+{
+    const QPixmap shot = picture();
+    QSaveFile file(path);
+    if (shot.isNull() || !file.open(QIODevice::WriteOnly)) {
+        qWarning("SpeedChartView: cannot write the chart picture %s", qPrintable(path));
+        return false;
+    }
+    const QByteArray format = QFileInfo(path).suffix().toLatin1().toUpper();
+    if (!shot.save(&file, format.isEmpty() ? "PNG" : format.constData()) || !file.commit()) {
+        qWarning("SpeedChartView: cannot write the chart picture %s", qPrintable(path));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ChartData.h"
+
+#include <QChartView>
+#include <QPixmap>
+#include <QString>
+
+class ComponentList;
+class QLineSeries;
+class QValueAxis;
+
+// The speed chart of a tool's result page (ChartTime): the speed over time on the left axis and
+// the position or angle over time on the right axis. The axes are fixed: minimum 0, the maximum and
+// tick increment the cycle-time logic computed, never Qt's automatic scaling.
+class SpeedChartView : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit SpeedChartView(QWidget *parent = nullptr);
+    ~SpeedChartView() override;
+
+    // Registers ChartTime.
+    void registerComponents(ComponentList &list);
+
+    // Draws the series of one motion and sets the axes. A motion without a time axis (a total
+    // that cannot be scaled) leaves the bottom axis as it was.
+    void showMotion(const core::SpeedChartData &chart);
+    // Titles of the left, right and bottom axes (the tool's units).
+    void setAxisTitles(const QString &left, const QString &right, const QString &bottom);
+    // Empties both series; the axes keep their scale.
+    void ClearChart();
+
+    // The chart as the report prints it.
+    QPixmap picture();
+    // Writes the picture to path (format from the extension) through a temporary file; false
+    // when it cannot be written.
+    bool savePicture(const QString &path);
+
+    QLineSeries *Series1 = nullptr; // speed, mm/s
+    QLineSeries *Series5 = nullptr; // position, mm
+    QValueAxis *LeftAxis = nullptr;
+    QValueAxis *RightAxis = nullptr;
+    QValueAxis *BottomAxis = nullptr;
+
+private:
+    void buildChart();
+};
+
+// Puts a fixed scale on an axis: range 0..maximum, ticks every increment. An increment that is
+// not positive or gives more ticks than a chart can show leaves the axis unchanged.
+bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale);
