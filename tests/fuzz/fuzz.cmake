@@ -1,4 +1,5 @@
-# Fuzz targets, built with clang's libFuzzer when the compiler is clang. CTest runs each over
+# Fuzz targets (INI reader, history open path, language files, number input, the update's version
+# file), built with clang's libFuzzer when the compiler is clang. CTest runs each over
 # its seed corpus (tests/fuzz/corpus/<target>) and then for a bounded number of new inputs,
 # so that a regression fails the suite; see the README for longer runs.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -12,7 +13,7 @@ if(KOVA_FUZZ)
     set(KOVA_FUZZ_SECONDS 20 CACHE STRING "Time limit of each fuzz target under CTest")
 
     # Coverage feedback from the code under test, not only from the targets.
-    foreach(lib core ui)
+    foreach(lib core ui update)
         set_property(TARGET ${lib} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
     endforeach()
     if(KOVA_SANITIZE)
@@ -46,6 +47,7 @@ if(KOVA_FUZZ)
     kova_add_fuzz(fuzz_IniFile core)
     kova_add_fuzz(fuzz_LanguageFile core)
     kova_add_fuzz(fuzz_NumberInput core)
+    kova_add_fuzz(fuzz_VersionFile update)
     kova_add_fuzz(fuzz_HistoryOpen ui)
     target_include_directories(fuzz_HistoryOpen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 endif()
