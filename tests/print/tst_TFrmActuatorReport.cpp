@@ -115,7 +115,7 @@ void TstTFrmActuatorReport::addInputRow_data()
         << "Pla1_a2_in" << QStringList{"a1_in", "a2_in"} << true;
     QTest::newRow("pushing speed's own unit name")
         << "Plyadangsudu_in" << QStringList{"yadangsudu_in"} << true;
-    QTest::newRow("panel of no other name") << "PnlSomethingElse" << QStringList{"V_in"} << false;
+    QTest::newRow("panel of no other name") << "PnlSomethingElse" << QStringList{"Ms_in"} << false;
 }
 
 void TstTFrmActuatorReport::addInputRow()
