@@ -155,7 +155,7 @@ Startup::~Startup()
     m_main.reset();
     m_rotaryReport.reset();
     m_gripperReport.reset();
-    m_actuatorReport.reset();
+    TFrmActuatorReport::ReleaseInstance();
     m_gurippaChange.reset();
     m_debugInfo.reset();
     m_rotaryChange.reset();
@@ -278,8 +278,8 @@ void Startup::createAutoForms()
     });
     m_gurippaChange = std::make_unique<TFrmGurippaChange>();
     FrmGurippaChange = m_gurippaChange.get();
-    m_actuatorReport = std::make_unique<TFrmActuatorReport>();
-    FrmActuatorReport = m_actuatorReport.get();
+    // The actuator tool replaces this report at each result; the report keeps the instance.
+    TFrmActuatorReport::ReplaceInstance();
     m_gripperReport = std::make_unique<TFrmpringdetael>();
     Frmpringdetael = m_gripperReport.get();
     m_rotaryReport = std::make_unique<TFrmRotaryReport>();

@@ -84,7 +84,6 @@ private:
     std::unique_ptr<TFrmRotaryChange> m_rotaryChange;
     std::unique_ptr<TFrmDebugInfo> m_debugInfo;
     std::unique_ptr<TFrmGurippaChange> m_gurippaChange;
-    std::unique_ptr<TFrmActuatorReport> m_actuatorReport;
     std::unique_ptr<TFrmpringdetael> m_gripperReport;
     std::unique_ptr<TFrmRotaryReport> m_rotaryReport;
     int m_finalGauge = 0;

@@ -85,6 +85,7 @@ public:
     void SBillustrateClick();
     void sbChangeClick();
     void sbSilSelectClick();
+    void SkbPrintClick();
 
     // Operations of the design.
     void FillInputValue();
@@ -97,6 +98,9 @@ public:
     void ApplyControllerTexts(int TypeID);
     void PrepareResultInputs();
     void ResetResult();
+    // A new actuator report for this check, its input rows from the summary panels of the
+    // check's whole sequence (also those the page does not show).
+    void FillReportInputRows();
     void setPage(int page);
     int currentPage() const;
     void showHelpTopicOf(int page);

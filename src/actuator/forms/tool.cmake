@@ -19,6 +19,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     TFrmActuatorDialogs.cpp
     TFrmActuatorInput.cpp
     TFrmActuatorLayout.cpp
+    TFrmActuatorPrint.cpp
     TFrmActuatorResult.cpp
     TFrmActuatorSearch.cpp
     TFrmCalculateRatio.cpp TFrmCalculateRatio.h
