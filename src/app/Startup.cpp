@@ -24,7 +24,7 @@
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
 #include "TFrmAllSetting.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"
@@ -235,6 +235,8 @@ std::optional<int> Startup::createMainWindow()
     // Reports a database that is not open, once; without it nothing can be selected.
     if (!BaseClass->Create())
         return ExitCode::DatabaseMissing;
+    if (const std::optional<int> failed = reportLanguageTexts())
+        return failed;
     m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
     if (!m_units->Loaded()) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
@@ -252,6 +254,28 @@ std::optional<int> Startup::createMainWindow()
     m_main->applyLanguage();
     TFrmSplash::StepProgress(20);
     return std::nullopt;
+}
+
+std::optional<int> Startup::reportLanguageTexts()
+{
+    // Said in English, built in: the language file that should say it is what failed.
+    const QString file = QFileInfo(BaseClass->failedLanguageFile()).fileName();
+    switch (BaseClass->languageTexts()) {
+    case TBaseClass::LanguageTexts::Opened:
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::EnglishInstead:
+        ShowPlainMessage(QStringLiteral("The language file %1 is damaged and cannot be read. "
+                                        "The English texts are shown instead.")
+                             .arg(file));
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::Missing:
+        break;
+    }
+    ShowPlainMessage(QStringLiteral("The language file %1 cannot be read, and no English texts "
+                                    "can stand in for it. The program will end; please "
+                                    "reinstall it.")
+                         .arg(file));
+    return ExitCode::StartupFailed;
 }
 
 void Startup::wireCoreServices()

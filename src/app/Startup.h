@@ -71,6 +71,8 @@ public:
 
 private:
     std::optional<int> createMainWindow();
+    // Reports language texts that could not be read; the exit code when none can.
+    std::optional<int> reportLanguageTexts();
     void createAutoForms();
     void closeSplash();
     void wireCoreServices();

@@ -113,3 +113,22 @@ QString helpTopic(bool calculateMode, int page)
 }
 
 } // namespace gripper
+
+namespace gripper {
+
+QString webAddress(const QString &language)
+{
+    const QString root = QStringLiteral("https://catalogue.kova.example/gripper/");
+    if (language == QLatin1String("Japanese"))
+        return root + QStringLiteral("products/ruv.html");
+    static const QStringList own = {"German", "Spanish", "French", "Italian"};
+    if (own.contains(language))
+        return root + QStringLiteral("catalogue_") + language.toLower() + QStringLiteral(".pdf");
+    static const QStringList english = {"English", "Chinese", "Korean", "Portuguese", "Russian",
+                                        "ChineseTraditional"};
+    if (english.contains(language))
+        return root + QStringLiteral("catalogue_english.pdf");
+    return {};
+}
+
+} // namespace gripper

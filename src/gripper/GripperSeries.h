@@ -64,3 +64,12 @@ QStringList seriesPictureNames(const QString &series);
 QString helpTopic(bool calculateMode, int page);
 
 } // namespace gripper
+
+namespace gripper {
+
+// Address of the web button by interface language: the product page for Japanese, the
+// catalogue document in German, Spanish, French or Italian, the English catalogue for the other
+// known languages; empty for an unknown language.
+QString webAddress(const QString &language);
+
+} // namespace gripper

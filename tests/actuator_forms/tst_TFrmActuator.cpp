@@ -6,7 +6,7 @@
 #include "ActuatorTypeTable.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
 #include "widgets/SelectionFrame.h"

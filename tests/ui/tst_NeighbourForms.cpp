@@ -11,7 +11,7 @@
 #include "SchemePage.h"
 #include "TFrmAllSetting.h"
 #include "widgets/StringGrid.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
@@ -300,7 +300,7 @@ void TstNeighbourForms::gripperFormForgetsFocusFrame()
     ToolType = 2;
     FrmMainShell->skbNewClick();
     QVERIFY(FrmGurippaSelect);
-    ShowFocusFrame(FrmGurippaSelect->closeButton);
+    ShowFocusFrame(FrmGurippaSelect->cond->SkbExit);
     QVERIFY(FocusShape);
     delete FrmGurippaSelect.data();
     QVERIFY(!FocusShape);

@@ -1,9 +1,9 @@
 #include "ResultInputsPanel.h"
 
 #include "ComponentList.h"
-#include "InputRangeCheck.h"
+#include "units/InputRangeCheck.h"
 #include "MessageService.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 #include "NumberFormat.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"

@@ -3,7 +3,7 @@
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "TypeSelectionPages.h"
 

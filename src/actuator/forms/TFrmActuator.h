@@ -89,8 +89,9 @@ public:
 
     // Operations of the design.
     void FillInputValue();
-    void FillStrokeList();
-    void FillVoltageList();
+    // False after the message when the catalogue could not be read.
+    bool FillStrokeList();
+    bool FillVoltageList();
     void FillMotorTypeList();
     void SetGuideChoices();
     void FillCandidateGrid();

@@ -19,7 +19,7 @@
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
 #include "widgets/SpeedChartView.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "ResultNotice.h"
 

@@ -11,7 +11,7 @@
 #include "ControllerMemo.h"
 #include "PartNumbers.h"
 #include "ControllerVariants.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 
 #include "MessageService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PartNumbers.h"
+#include "ControllerCatalogue.h"
 #include "skin/TFrmShell.h"
 
 #include <QList>
@@ -34,8 +34,11 @@ public:
     // Selection mode for the controller change of a result: the offered controllers, the row
     // whose part number is currentPartNo made current (when there is one); the controller of
     // the current row is shown.
-    void fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
+    void fillControllerChoice(const QList<TControllerDataRecord> &records,
                               const QString &currentPartNo);
+    // Selection mode over every controller slot of a model (rows: part number, name, slot),
+    // with row currentRow made current and shown; a narrower name column.
+    void fillSlotChoice(const QList<QStringList> &rows, int currentRow);
     // Memo mode: the rows of the controller memo view (display text, name), no Cancel; the
     // controller of the current row is shown.
     void fillMemoView(const QList<QStringList> &rows);

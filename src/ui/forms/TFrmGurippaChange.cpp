@@ -3,7 +3,6 @@
 #include "language/HintHook.h"
 
 #include "CommonGui.h"
-#include "ControllerVariants.h"
 #include "Globals.h"
 #include "TBaseClass.h"
 #include "TDM.h"
@@ -27,9 +26,10 @@ namespace {
 
 constexpr int kRowHeight = 18;
 constexpr int kPictureWidth = 240;
-// Column widths of the two uses: part number and name, the slot column hidden.
+// Column widths of the uses: part number and name, the slot column hidden.
 constexpr int kChoiceWidths[] = {180, 700, 0};
 constexpr int kMemoWidths[] = {180, 450, 0};
+constexpr int kSlotWidths[] = {180, 450, 0};
 
 } // namespace
 
@@ -135,7 +135,7 @@ void TFrmGurippaChange::setRows(const QList<QStringList> &rows)
     }
 }
 
-void TFrmGurippaChange::fillControllerChoice(const QList<actuator::TControllerDataRecord> &records,
+void TFrmGurippaChange::fillControllerChoice(const QList<TControllerDataRecord> &records,
                                              const QString &currentPartNo)
 {
     MemoMode = false;
@@ -144,13 +144,28 @@ void TFrmGurippaChange::fillControllerChoice(const QList<actuator::TControllerDa
         SGModel->setColumnWidth(c, kChoiceWidths[c]);
     SGModel->setColumnHidden(2, true);
     QList<QStringList> rows;
-    for (const actuator::TControllerDataRecord &record : records)
+    for (const TControllerDataRecord &record : records)
         rows << QStringList{record.PartNo, record.Name, record.Index};
     setRows(rows);
-    const int current = actuator::chooserRowOf(records, currentPartNo);
+    const int current = core::chooserRowOf(records, currentPartNo);
     if (current >= 0) {
         const QSignalBlocker blocker(SGModel);
         SGModel->setCurrentCell(current, 0);
+    }
+    showCurrentController();
+}
+
+void TFrmGurippaChange::fillSlotChoice(const QList<QStringList> &rows, int currentRow)
+{
+    MemoMode = false;
+    BtnCancel->show();
+    for (int c = 0; c < 3; ++c)
+        SGModel->setColumnWidth(c, kSlotWidths[c]);
+    SGModel->setColumnHidden(2, true);
+    setRows(rows);
+    if (currentRow >= 0 && currentRow < SGModel->rowCount()) {
+        const QSignalBlocker blocker(SGModel);
+        SGModel->setCurrentCell(currentRow, 0);
     }
     showCurrentController();
 }
@@ -204,16 +219,16 @@ void TFrmGurippaChange::ShowController(int Row)
 {
     QString name;
     if (MemoMode) {
-        name = actuator::memoPictureCode(Row);
+        name = core::memoPictureCode(Row);
         if (name.isEmpty())
             name = SGModel->cell(0, Row).trimmed();
     } else {
         const QString slot = SGModel->cell(2, Row).trimmed();
-        name = actuator::controllerCode(
+        name = core::controllerCode(
             photoOf(QStringLiteral("Controller_") + slot + QStringLiteral("_Photo")));
     }
     const QString file
-        = actuator::controllerPictureFile(ProgramPath, name + QStringLiteral(".jpg"));
+        = core::controllerPictureFile(ProgramPath, name + QStringLiteral(".jpg"));
     QPixmap picture;
     if (file.isEmpty() || !picture.load(file)) {
         Image3->clear();
