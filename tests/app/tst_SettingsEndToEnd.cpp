@@ -17,7 +17,7 @@
 #include "TFrmElectricActuator.h"
 #include "TypeSelectionPages.h"
 
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
