@@ -254,17 +254,21 @@ void TstSettingsDialog::missingSchemeSelectsFirstRow()
     BaseClass->DefaultSchemeID = 3;
     TFrmAllSetting second;
     QCOMPARE(second.pageUnitScheme->currentSchemeRow(), 4);
+    second.BitBtnUnitClick();
+    kovatest::grabForm(&second, QStringLiteral("FrmAllSetting_scheme_site_units"));
     // The built-in rows cannot be renamed or deleted.
     second.pageUnitScheme->SgUnitGroup->setCurrentCell(2, 0);
     QVERIFY(!second.pageUnitScheme->BitBtnMod->isEnabled());
     QVERIFY(!second.pageUnitScheme->BitBtnDel->isEnabled());
     QVERIFY(second.pageUnitScheme->SchemeUnitsLocked);
+    kovatest::grabForm(&second, QStringLiteral("FrmAllSetting_scheme_imperial"));
 }
 
 void TstSettingsDialog::unitChooser()
 {
     TFrmAllSetting dialog;
-    dialog.resize(dialog.size());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.BitBtnUnitClick();
     SchemePage *page = dialog.pageUnitScheme;
     page->SgUnitGroup->setCurrentCell(3, 0);
