@@ -98,6 +98,8 @@ TFrmAllSetting::TFrmAllSetting(QWidget *parent)
     LanguageChanged = UnitSchemeChanged = false;
     LanguagePageFresh = true;
     LblVersion->setText(QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+    // The legal notice wraps; its lines are counted in the language's font.
+    Label1->setMinimumHeight(Label1->heightForWidth(Label1->width()));
     BaseTitle = labTitle->text();
     setPage(0);
     connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this,
