@@ -14,6 +14,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void cleanup();
     void pages_data();
     void pages();
+    void hints();
     void leavingWithoutYes_data();
     void leavingWithoutYes();
     void yesCommits();
@@ -145,6 +147,26 @@ void TstSettingsDialog::pages()
     QCOMPARE(dialog.pageGeneralMaster->labInputRange->text(), QStringLiteral("0 - 2000"));
     QVERIFY(dialog.pageGeneralMaster->list().rows().size() >= 2);
     kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_") + QTest::currentDataTag());
+}
+
+void TstSettingsDialog::hints()
+{
+    TFrmAllSetting dialog;
+    // A list box shows its hint like every other control.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(dialog.cboAreaProduct, &enter);
+    QCOMPARE(dialog.LabHint->text(), QStringLiteral("The products sold in this area are offered"));
+    // The built-in scheme rows explain themselves; a row border and the user rows show nothing.
+    SchemePage *page = dialog.pageUnitScheme;
+    page->SgUnitGroupMouseMove(20);
+    QCOMPARE(dialog.LabHint->text(), page->SgUnitGroup->cell(3, 1));
+    QVERIFY(!dialog.LabHint->text().isEmpty());
+    page->SgUnitGroupMouseMove(40);
+    QCOMPARE(dialog.LabHint->text(), page->SgUnitGroup->cell(3, 2));
+    page->SgUnitGroupMouseMove(36);
+    QVERIFY(dialog.LabHint->text().isEmpty());
+    page->SgUnitGroupMouseMove(60);
+    QVERIFY(dialog.LabHint->text().isEmpty());
 }
 
 void TstSettingsDialog::leavingWithoutYes_data()
