@@ -139,8 +139,16 @@ void TstSettingsDialog::pages()
     buttons[page]->click();
     QCOMPARE(dialog.activePage(), page);
     QCOMPARE(dialog.labTitle->text(), QStringLiteral("Settings-") + caption);
+    QString shown;
+    BaseClass->setHelpViewer([&shown](const QString &file) {
+        shown = file;
+        return true;
+    });
     dialog.HelpAct->trigger();
     QCOMPARE(BaseClass->HelpTopic, topic);
+    QVERIFY2(shown.endsWith(QStringLiteral("HELP/English/") + topic), qPrintable(shown));
+    // Every shipped language has the page.
+    QVERIFY(QFile::exists(m_dir + QStringLiteral("HELP/Japanese/") + topic));
     QVERIFY(dialog.LblVersion->text().startsWith(QStringLiteral("Version: ")));
     // The common-value page opens on the first parameter of the first module, with its list.
     QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("Stroke"));
