@@ -211,7 +211,10 @@ para(2, 200, 1, 5, 50, BOTH_INCL, [5, 10, 20, 30], meaning="pushing speed (condi
 # ---- Series 3: rotary table and its inertia calculator (parameter id = Tag) -------------------
 LENGTHS = [5, 10, 15, 20, 25, 30, 40, 50, 80, 100, 150, 200]
 para(3, 1, 6, -10, 60, BOTH_INCL, [0, 5, 10, 20, 25, 30, 40], meaning="ambient temperature")
-para(3, 2, 10, 0, 36000, MAX_INCL, [10, 30, 45, 60, 90, 180, 270, 300, 360, 720],
+# Both ends allowed: the tool narrows the range to 1..320 (oscillating) or +-20000000
+# (continuous) and keeps the mode. Entry 8 (360) is the only one above 320: the oscillating
+# tables delete it from the list.
+para(3, 2, 10, 0, 36000, BOTH_INCL, [10, 30, 45, 60, 90, 180, 270, 300, 360],
      meaning="swing angle")
 # A drop-down list without typing: one unit, no duplicates.
 para(3, 3, 10, -90, 90, BOTH_INCL, [-90, 0, 90], units=[0], meaning="mounting angle")
@@ -229,7 +232,7 @@ para(3, 13, 3, 0, 10000, BOTH_INCL, LENGTHS, meaning="friction distance")
 para(3, 14, 4, 0, 100, BOTH_INCL, [0.1, 0.2, 0.5, 1, 2, 3, 5, 10], meaning="friction-load mass")
 para(3, 15, 12, 0, 100000, MAX_INCL, [3000, 5000, 10000], meaning="result page: acceleration")
 para(3, 16, 12, 0, 100000, MAX_INCL, [3000, 5000, 10000], meaning="result page: deceleration")
-para(3, 17, 10, 0, 36000, MAX_INCL, [90, 180], meaning="result page: swing angle")
+para(3, 17, 10, 0, 36000, BOTH_INCL, [90, 180], meaning="result page: swing angle")
 para(3, 18, 11, 0, 2000, MAX_INCL, [100, 180], meaning="result page: angular speed")
 para(3, 19, 10, 0, 36000, MAX_INCL, [10, 20], meaning="result page: pushing angle")
 para(3, 20, 11, 0, 2000, MAX_INCL, [10, 20], meaning="result page: pushing angular speed")
@@ -291,11 +294,14 @@ SCHEMES = [
     (0, "Catalogue units", "Base units of the catalogue"),
     (1, "Imperial units", "inch, lb, lbf, degF and related units"),
     (2, "Workshop units", "cm, g, kgf, m/min; a user scheme that may be renamed or deleted"),
+    (3, "Site units", "mm, kg, N with rpm and kgf; a second user scheme"),
 ]
 SCHEME_SUB = {
     1: {1: 2, 2: 2, 3: 3, 4: 2, 5: 2, 6: 1, 7: 0, 8: 0, 9: 1, 10: 0, 11: 1, 12: 1, 15: 1, 17: 0,
         99: 0},
     2: {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 0, 7: 1, 8: 0, 9: 2, 10: 0, 11: 1, 12: 0, 15: 2, 17: 1,
+        99: 0},
+    3: {1: 0, 2: 0, 3: 0, 4: 0, 5: 1, 6: 0, 7: 0, 8: 0, 9: 0, 10: 0, 11: 1, 12: 0, 15: 1, 17: 0,
         99: 0},
 }
 

@@ -74,7 +74,9 @@ public:
     qint32 ResultModelID = 0;
     bool FirstPass = false;  // true while the search runs the chain
     ResultSet QueryData;     // rows of the last candidate query
-    ResultSet TempBuffer;    // allowables per model kept by the chains of types 26 to 29
+    // Candidates whose st_Max takes the stroke, counted by the type-15 chain in the search
+    // and read again by its result pass; kept from one search to the next.
+    qint32 StMaxCount = 0;
     QString NoticeItem;      // language item for the result notice; empty: no notice
     // Set: the regeneration notice follows NoticeItem's text, naming this option.
     std::optional<QString> NoticeRegeneration;
@@ -97,7 +99,13 @@ public:
     // Input trace, then the chain of InputValue.TypeID; true for a type without chain.
     bool RunJudgeChain();
     void TraceInputValue() const;
+    // Every allowable back to "none given", so no check rates against another's limits.
     void resetAllowables() { static_cast<AllowableValues &>(*this) = AllowableValues{}; }
+    // The temp buffer of the data module: allowables per candidate of types 26 to 29, kept in
+    // memory from the search for the result page.
+    ResultSet &tempBuffer() const;
+    // Number of rows sql returns; nullopt (and a warning) when it fails.
+    std::optional<int> countRows(const QString &sql) const;
 
     // Runs sql + suffix into QueryData; false (and a warning) when it fails.
     bool OpenQuery(const QString &sql, const QString &suffix);

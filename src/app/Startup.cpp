@@ -29,6 +29,7 @@
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"
 #include "TFrmRotaryReport.h"
+#include "ExecutableSwap.h"
 #include "TFrmUpdate.h"
 #include "TFrmpringdetael.h"
 
@@ -36,6 +37,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 
 #include <exception>
@@ -59,12 +61,33 @@ bool showTermsForm()
     return form.IsAgree;
 }
 
+QString executableName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 void showUpdateWizard()
 {
     TFrmUpdate wizard;
     FrmUpdate = &wizard;
+    wizard.ReleaseDatabase = [] {
+        if (DM)
+            DM->Disconnect();
+    };
+    wizard.ReopenDatabase = [] {
+        if (DM)
+            DM->Connect();
+    };
     wizard.exec();
     FrmUpdate = nullptr;
+}
+
+void finishUpdate()
+{
+    bool restart = false;
+    update::finishUpdateAtExit(ProgramPath, executableName(), &restart);
+    if (restart && !QProcess::startDetached(ProgramPath + executableName(), {}, ProgramPath))
+        qWarning("cannot start the updated program");
 }
 
 void wireTextSource()
@@ -115,7 +138,7 @@ void registerToolForms()
 void installMainShellServices()
 {
     ui::setMainShellDialogs({settings::showSettingsDialog, showUpdateWizard,
-                             [] { return UpdatePending; }});
+                             [] { return UpdatePending; }, finishUpdate});
 }
 
 Startup::Startup() : Startup(Options{}) {}
@@ -197,8 +220,8 @@ std::optional<int> Startup::createMainWindow()
 
     SaveFileTime(core::systemIniPath());
     core::rememberDesktopPath();
-    removeFile(ProgramPath + QStringLiteral("update.bat"));
     removeFile(ProgramPath + QStringLiteral("KOVA.exe.bak"));
+    update::cleanUpAfterUpdate(ProgramPath, executableName());
     m_dm = std::make_unique<TDM>();
     DM = m_dm.get();
     DM->Connect();
@@ -250,6 +273,7 @@ void Startup::createAutoForms()
         if (!FrmDebugInfo)
             return;
         FrmDebugInfo->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        FrmDebugInfo->placeInside(FrmMainShell);
         FrmDebugInfo->exec();
     });
     m_gurippaChange = std::make_unique<TFrmGurippaChange>();

@@ -1,6 +1,5 @@
 #include "TFrmActuatorReport.h"
 
-#include "widgets/ReportLabel.h"
 
 QPointer<TFrmActuatorReport> FrmActuatorReport;
 
@@ -29,8 +28,7 @@ void TFrmActuatorReport::ClearInputRows()
 {
     for (int n = 1; n <= kInputRows; ++n) {
         for (int column = 1; column <= 3; ++column) {
-            if (ReportLabel *label = reportLabel(QStringLiteral("QRLabel%1_%2").arg(n).arg(column)))
-                label->setCaption(QString());
+            setText(QStringLiteral("QRLabel%1_%2").arg(n).arg(column), QString());
         }
     }
     RowIndex = 1;

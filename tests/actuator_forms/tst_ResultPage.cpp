@@ -56,6 +56,7 @@ private Q_SLOTS:
     void startPointOfTheStroke();
     void transferUseStaysTransfer();
     void noticeNamesTheRegenerationOption();
+    void beltSliderRatesItsBufferedAllowables();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -532,6 +533,41 @@ void TstResultPage::noticeNamesTheRegenerationOption()
     QVERIFY(expected.contains(QLatin1String("regeneration_option")));
     expected.replace(QStringLiteral("regeneration_option"), QStringLiteral("RUREG-1"));
     QCOMPARE(form->resultPage->loadRates->LblNotice->text(), expected);
+}
+
+// Type 27: the result page of the first candidate rates every row against the allowables
+// its search buffered; a faster speed calculated on the page keeps the buffered acceleration,
+// and every row keeps a limit of this check.
+void TstResultPage::beltSliderRatesItsBufferedAllowables()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 27);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), TFrmActuator::SelActuator);
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    actuator::forms::ResultPage &page = *form->resultPage;
+    kovatest::grabForm(form.get(), QStringLiteral("result_type27"));
+    const actuator::LoadRateTable &table = page.loadRates->table();
+    for (int n : {1, 2, 3, 4, 8}) {
+        QVERIFY2(table.row(n).visible && !table.row(n).rangeDash && !table.row(n).ng,
+                 qPrintable(QString::number(n)));
+        QVERIFY(!page.loadRates->row(n).RetRate->text().isEmpty());
+    }
+    QVERIFY(!table.AnyRowNG());
+    const double accel = form->search().AllowAccelMax;
+    QVERIFY(accel > 0.0);
+
+    ResultInputsPanel &motion = *page.inputs;
+    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("350"));
+    motion.SBCalculate->clicked();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->search().AllowAccelMax, accel);
+    QCOMPARE(form->search().AllowDecelMax, accel);
+    QVERIFY(!page.loadRates->table().row(8).rangeDash);
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

@@ -19,6 +19,8 @@
 #include "CommonGui.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
@@ -214,11 +216,21 @@ void TstStartup::leftOversRemoved()
     const QString dir = kovatest::buildProgramDir();
     for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
         QVERIFY(writeFile(dir + QLatin1String(name), "left over"));
+    // What an update leaves for the next start: the replaced program and a killed run's files.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList updateLeftovers{program + ".bak", program + ".old",
+                                      ".kova-update/0.new"};
+    QVERIFY(QDir().mkpath(dir + ".kova-update"));
+    for (const QString &name : updateLeftovers)
+        QVERIFY(writeFile(dir + name, QByteArray("left over")));
     core::startCommonUnit(dir);
     app::Startup startup(agreeing());
     QCOMPARE(startup.start(), std::nullopt);
     for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
         QVERIFY2(!QFileInfo::exists(dir + QLatin1String(name)), name);
+    for (const QString &name : updateLeftovers)
+        QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
+    QVERIFY(!QFileInfo::exists(dir + ".kova-update"));
     QVERIFY(!IniFileTime.isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "ResultPartsPanel.h"
 
 #include "ComponentList.h"
+#include "MessageService.h"
+#include "forms/FormTexts.h"
 #include "Globals.h"
 #include "widgets/ResultWidgetKit.h"
 #include "TBaseClass.h"
@@ -304,10 +306,14 @@ void ResultPartsPanel::showSpecifications(const actuator::SpecificationTexts &sp
     Retm_Main_body->setText(spec.mainBodyMass);
 }
 
-void ResultPartsPanel::setProductPage(const actuator::ProductPage &page)
+void ResultPartsPanel::setProductPage(const actuator::ProductPage &page, const QString &hint,
+                                      const QString &noAddressHint)
 {
     m_productPage = QUrl(page.url);
-    BtnOpenWeb->setEnabled(!page.url.isEmpty());
+    const bool known = !page.url.isEmpty() && m_productPage.isValid();
+    BtnOpenWeb->setEnabled(known);
+    if (!hint.isEmpty() || !noAddressHint.isEmpty())
+        BtnOpenWeb->setToolTip(known ? hint : noAddressHint);
 }
 
 void ResultPartsPanel::setPdfFile(const QString &path)
@@ -322,15 +328,25 @@ void ResultPartsPanel::setUrlOpener(UrlOpener opener)
 
 void ResultPartsPanel::BtnOpenWebClick()
 {
-    // What the browser makes of the address is not looked at.
+    // What the browser makes of the address is not looked at; that nothing could open it is.
     if (m_productPage.isValid() && !m_productPage.isEmpty() && m_opener)
-        m_opener(m_productPage);
+        openOrTell(m_productPage);
 }
 
 void ResultPartsPanel::BtnPDFClick()
 {
     if (!m_pdfFile.isEmpty() && m_opener)
-        m_opener(QUrl::fromLocalFile(m_pdfFile));
+        openOrTell(QUrl::fromLocalFile(m_pdfFile));
+}
+
+void ResultPartsPanel::openOrTell(const QUrl &url)
+{
+    if (m_opener(url))
+        return;
+    qWarning("result page: nothing could open %s", qPrintable(url.toString()));
+    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   ui::msgButtonCaptions(), 1, true);
 }
 
 void ResultPartsPanel::prepareControllerChange(TFrmGurippaChange &chooser, const ResultSet &model,

@@ -31,6 +31,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 QPointer<TFrmActuator> FrmActuator;
 
 using namespace actuator::forms;
@@ -169,11 +171,21 @@ void TFrmActuator::NBMainPageChanged(int page)
 {
     if (page == SelResult)
         resultPage->copyUseStates(*inputPage);
+    showHelpTopicOf(page);
 }
 
 void TFrmActuator::setPage(int page)
 {
     NBMain->setCurrentIndex(page);
+    showHelpTopicOf(page);
+}
+
+// F1 opens the help on the page the engineer is looking at.
+void TFrmActuator::showHelpTopicOf(int page)
+{
+    static const char *const topics[] = {"10.htm", "10.htm", "11.htm", "12.htm", "13.htm"};
+    if (BaseClass && page >= 0 && page < int(std::size(topics)))
+        BaseClass->HelpTopic = QLatin1String(topics[page]);
 }
 
 int TFrmActuator::currentPage() const

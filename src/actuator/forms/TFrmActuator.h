@@ -99,6 +99,7 @@ public:
     void ResetResult();
     void setPage(int page);
     int currentPage() const;
+    void showHelpTopicOf(int page);
 
     // The shared state of the tool's pages. The conditions (InputValue), the candidate SQL,
     // ResultModelNo, ResultModelID, FirstPass and the allowable values live in the search.

@@ -299,14 +299,10 @@ void TFrmActuator::FillStrokeList()
         showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
     }
     const StrokeList list = strokeList(rows, StrokeText);
-    QComboBox *combo = inputPage->combo(ConditionInput::Stroke);
-    {
-        const QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItems(list.entries);
-        combo->setCurrentIndex(list.entries.isEmpty() ? -1 : list.selected);
-        combo->setEditText(list.entries.value(list.selected));
-    }
+    // The catalogue's strokes are millimetres: the list shows them in the stroke's current
+    // unit, and a stroke left as listed keeps its exact catalogue value.
+    m_units.SetListValues(inputPage->unitButton(ConditionInput::Stroke), list.valuesMm,
+                          StrokeText);
     CBStrokeChange();
     TUnitManage::SetParaRange(m_units.ParaOf(inputPage->unitButton(ConditionInput::Stroke)), -1,
                               1.0, list.largestMm, true, true);

@@ -23,6 +23,8 @@
 
 #include "ResultNotice.h"
 
+#include "IniFile.h"
+#include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "skin/TSkinButton.h"
@@ -163,7 +165,13 @@ void TFrmActuator::checkModel()
     }
     page.parts->showSpecifications(
         actuator::resultSpecifications(model, in.Ms_in, languageName(), LianJieText));
-    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName()));
+    const auto address = [](const QString &key) {
+        return core::IniFile(core::systemIniPath())
+            .readString(QLatin1String(actuator::ProductPageSection), key, QString());
+    };
+    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName(), address),
+                               itemText(QStringLiteral("BtnOpenWeb.Hint")),
+                               itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
     page.parts->setPdfFile(actuator::ModelPdfFile(dm, ProgramPath, m_search->ResultModelNo,
                                                   m_search->ResultModelID, languageName()));
     const actuator::CycleTimeResult cycle =

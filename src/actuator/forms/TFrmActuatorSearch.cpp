@@ -122,7 +122,7 @@ void TFrmActuator::BtnInputValue_NextClick()
     else
         setPage(SelActuator);
     if (BaseClass->TestDataVisible == 0 && FrmDebugInfo)
-        FrmDebugInfo->show();
+        FrmDebugInfo->showInside(window());
 }
 
 // Type and mounting shown on the candidate and result pages; the mounting code of the list.

@@ -27,6 +27,15 @@ std::optional<double> readNumber(const QString &text);
 double readRule(const TSinglePara &para, int C, int D, double V);
 // Show rule: value X kept in D as text of unit C, fixed with C's decimals.
 QString showRule(const TSinglePara &para, int C, int D, double X);
+// The number behind the show rule, unrounded.
+double showValue(const TSinglePara &para, int C, int D, double X);
+// Value X kept in D as a list entry of unit C: rounded to C's decimals, plain value text
+// (in D itself the plain text of X).
+QString listEntryText(const TSinglePara &para, int C, int D, double X);
+// The exact value in D that each common value of unit C stands for: the default unit's own
+// entry where C's entry is that entry converted and rounded, else C's entry read by the read
+// rule.
+QList<double> exactListValues(const TSinglePara &para, int C, int D);
 // Unit-change rule: the kept value after the button moved to unit C. When D is the first
 // unit, fixed with C's decimals; when C is D (and not first), 4 significant digits.
 QString unitChangeRule(const TSinglePara &para, int C, int D, double curNum);

@@ -141,7 +141,7 @@ void TFrmMainShell::FormShow()
         BaseClass->HelpTopic = QStringLiteral("3.htm");
     sbkHelp->setEnabled(true);
     skbHistory->setEnabled(true);
-    skbUpdate->setEnabled(false);
+    skbUpdate->setEnabled(true);
     // Without a window manager the window may never be activated; the version shows anyway.
     FormActivate();
 }

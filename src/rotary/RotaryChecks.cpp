@@ -1,0 +1,216 @@
+#include "RotaryChecks.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+#include "data/ResultSet.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+TRotaryCondition RotaryCondition;
+TRotaryResult RotaryResult;
+
+namespace {
+
+constexpr double kGravity = 9.807;  // the catalogue's own constant, not 9.80665
+constexpr double kPi = 3.14159;     // as the catalogue's torque formula states it
+
+bool inRange(double value, double low, double high)
+{
+    return core::greaterOrSame(value, low) && core::lessOrSame(value, high);
+}
+
+bool exceeds(double value, double allowable)
+{
+    return value > allowable && !core::sameValue(value, allowable);
+}
+
+double pointValue(const QString &text)
+{
+    double value = 0.0;
+    if (!core::NumberFormat::strToFloat(text, &value))
+        return 0.0;
+    return value;
+}
+
+rotary::CurveTexts readCurve(const ResultSet &row, const QString &countColumn,
+                             const QString &xPrefix, const QString &yPrefix)
+{
+    rotary::CurveTexts curve;
+    curve.count = row.AsString(countColumn);
+    for (int k = 0; k < 10; ++k) {
+        curve.x[k] = row.AsString(xPrefix + QString::number(k + 1));
+        curve.y[k] = row.AsString(yPrefix + QString::number(k + 1));
+    }
+    return curve;
+}
+
+bool mountIs(double mount, double value)
+{
+    return core::sameValue(mount, value);
+}
+
+} // namespace
+
+void ClearRotaryCondition(TRotaryCondition &condition)
+{
+    const int loadType = condition.LoadType;
+    const double frictionDistance = condition.FrictionDistance;
+    condition = TRotaryCondition();
+    condition.LoadType = loadType;
+    condition.FrictionDistance = frictionDistance;
+}
+
+namespace rotary {
+
+RotaryModel RotaryModel::fromRow(const ResultSet &row)
+{
+    RotaryModel m;
+    m.T_MIN = row.AsFloat(QStringLiteral("T_MIN"));
+    m.T_MAX = row.AsFloat(QStringLiteral("T_MAX"));
+    m.ANG_MIN = row.AsFloat(QStringLiteral("ANG_MIN"));
+    m.ANG_MAX = row.AsFloat(QStringLiteral("ANG_MAX"));
+    m.Wad_Min = row.AsFloat(QStringLiteral("Wad_Min"));
+    m.Wad_Max = row.AsFloat(QStringLiteral("Wad_Max"));
+    m.W_MIN = row.AsFloat(QStringLiteral("W_MIN"));
+    m.W_MAX = row.AsFloat(QStringLiteral("W_MAX"));
+    m.inertiaCurve = readCurve(row, QStringLiteral("I_wa_No"), QStringLiteral("wa"),
+                               QStringLiteral("I"));
+    m.torqueCurve = readCurve(row, QStringLiteral("Tr_w_No"), QStringLiteral("w"),
+                              QStringLiteral("Tr"));
+    m.Ra = row.AsFloat(QStringLiteral("Ra"));
+    m.Tha = row.AsFloat(QStringLiteral("Tha"));
+    m.Thb = row.AsFloat(QStringLiteral("Thb"));
+    m.Mom = row.AsFloat(QStringLiteral("Mom"));
+    return m;
+}
+
+} // namespace rotary
+
+double InterpolateLinear(double x, double xA, double yA, double xB, double yB)
+{
+    if (xB == xA)
+        return yA;
+    return yA + (yB - yA) / (xB - xA) * (x - xA);
+}
+
+std::optional<double> CurveValue(const rotary::CurveTexts &curve, double x)
+{
+    bool ok = false;
+    const int n = curve.count.trimmed().toInt(&ok);
+    // A curve needs two points; anything else (empty, text, 0, 1) offers no segment.
+    if (!ok || n < 2)
+        return std::nullopt;
+    for (int k = 1; k <= 9; ++k) {
+        if (n == k)
+            return std::nullopt;
+        const double xA = pointValue(curve.x[k - 1]);
+        const double xB = pointValue(curve.x[k]);
+        const bool lowOk = k == 1 ? core::greaterOrSame(x, xA) : (x > xA && !core::sameValue(x, xA));
+        if (lowOk && core::lessOrSame(x, xB))
+            return InterpolateLinear(x, xA, pointValue(curve.y[k - 1]), xB, pointValue(curve.y[k]));
+    }
+    return std::nullopt;
+}
+
+bool CheckRotaryTemperature(const rotary::RotaryModel &row, double Temperature)
+{
+    return inRange(Temperature, row.T_MIN, row.T_MAX);
+}
+
+bool CheckRotaryAngle(const rotary::RotaryModel &row, double SwingAngle)
+{
+    return inRange(SwingAngle, row.ANG_MIN, row.ANG_MAX);
+}
+
+bool CheckRotaryAccel(const rotary::RotaryModel &row, double Accel, TRotaryResult &result)
+{
+    result.AccelMin = row.Wad_Min;
+    result.AccelMax = row.Wad_Max;
+    return inRange(Accel, row.Wad_Min, row.Wad_Max);
+}
+
+bool CheckRotaryDecel(const rotary::RotaryModel &row, double Decel, TRotaryResult &result)
+{
+    result.AccelMin = row.Wad_Min;
+    result.AccelMax = row.Wad_Max;
+    return inRange(Decel, row.Wad_Min, row.Wad_Max);
+}
+
+bool CheckRotarySpeed(const rotary::RotaryModel &row, double Speed, TRotaryResult &result)
+{
+    result.SpeedMin = row.W_MIN;
+    result.SpeedMax = row.W_MAX;
+    return inRange(Speed, row.W_MIN, row.W_MAX);
+}
+
+int CheckRotaryInertia(const rotary::RotaryModel &row, double Accel, double Decel,
+                       double Inertia, TRotaryResult &result)
+{
+    const double x = Accel > Decel ? Accel : Decel;
+    const std::optional<double> allow = CurveValue(row.inertiaCurve, x);
+    if (!allow)
+        return rotary::OutsideCurve;
+    result.InertiaAllow = *allow;
+    return exceeds(Inertia, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
+}
+
+double RequiredTorque(const TRotaryCondition &c)
+{
+    if (c.LoadType == 0)
+        return c.ClampForce * c.ClampDistance / 1000.0;
+    const double accel = c.Accel > c.Decel ? c.Accel : c.Decel;
+    const double ta = accel * c.Inertia * kPi / 180.0;
+    const double tg = (c.Offset == 1 && mountIs(c.MountAngle, 0.0))
+                          ? c.Mass * c.La * kGravity / 1000.0
+                          : 0.0;
+    const double tf = kGravity * c.FrictionMass * c.FrictionDistance * c.FrictionCoef / 1000.0;
+    if (c.Friction == 1)
+        return 1.5 * tf + 1.5 * tg + 1.5 * ta;
+    return 1.5 * tg + 1.5 * ta;
+}
+
+int CheckRotaryTorque(const rotary::RotaryModel &row, const TRotaryCondition &c,
+                      TRotaryResult &result)
+{
+    const std::optional<double> allow = CurveValue(row.torqueCurve, c.Speed);
+    if (!allow)
+        return rotary::OutsideCurve;
+    const double torque = RequiredTorque(c);
+    result.Torque = torque;
+    result.TorqueAllow = *allow;
+    return exceeds(torque, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
+}
+
+bool CheckRotaryLoad(const rotary::RotaryModel &row, const TRotaryCondition &c,
+                     TRotaryResult &result)
+{
+    if (c.LoadType == 0)
+        return true;
+    const double weight = kGravity * c.Mass;
+    double radial = 0.0, thrustA = 0.0, thrustB = 0.0, moment = 0.0;
+    if (mountIs(c.MountAngle, 0.0)) {
+        radial = weight;
+        moment = c.Mass * c.Lb * kGravity / 1000.0;
+    } else if (mountIs(c.MountAngle, 90.0)) {
+        thrustB = weight;
+        moment = c.Offset == 1 ? c.Mass * c.La * kGravity / 1000.0 : 0.0;
+    } else if (mountIs(c.MountAngle, -90.0)) {
+        thrustA = weight;
+        moment = c.Offset == 1 ? c.Mass * c.La * kGravity / 1000.0 : 0.0;
+    } else {
+        qWarning("CheckRotaryLoad: mounting angle %g is not 90, 0 or -90", c.MountAngle);
+        return false;
+    }
+    result.MomentAllow = row.Mom;
+    result.ThrustAllowA = row.Tha;
+    result.ThrustAllowB = row.Thb;
+    result.RadialAllow = row.Ra;
+    result.RadialLoad = radial;
+    result.ThrustLoadA = thrustA;
+    result.ThrustLoadB = thrustB;
+    result.MomentLoad = moment;
+    return !exceeds(moment, row.Mom) && !exceeds(thrustA, row.Tha) && !exceeds(thrustB, row.Thb)
+           && !exceeds(radial, row.Ra);
+}

@@ -1,0 +1,153 @@
+#include "RotaryResultTexts.h"
+
+#include "NumberFormat.h"
+#include "data/ResultSet.h"
+
+namespace rotary {
+
+namespace {
+
+using core::NumberFormat::floatToStr;
+using core::NumberFormat::formatFixed;
+
+QString ratioText(double value, double allowable)
+{
+    if (allowable == 0.0)
+        return QStringLiteral("-");
+    return formatFixed(value / allowable * 100.0, 1) + QLatin1Char('%');
+}
+
+ResultRowTexts upToAllowable(double value, double allowable, int decimals)
+{
+    return {formatFixed(value, decimals), QStringLiteral("0-") + formatFixed(allowable, decimals),
+            ratioText(value, allowable), true};
+}
+
+ResultRowTexts withinRange(double value, double low, double high)
+{
+    return {formatFixed(value, 0), formatFixed(low, 0) + QLatin1Char('-') + formatFixed(high, 0),
+            ratioText(value, high), true};
+}
+
+QString columnText(const ResultSet &row, const QString &column)
+{
+    const QVariant v = row.FieldByName(column);
+    if (v.isNull() || !v.isValid())
+        return QString();
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Int
+        || v.typeId() == QMetaType::LongLong)
+        return floatToStr(v.toDouble());
+    return v.toString();
+}
+
+} // namespace
+
+std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inertialLoad)
+{
+    std::array<ResultRowTexts, 9> rows;
+    rows[1] = upToAllowable(r.Torque, r.TorqueAllow, 3);
+    if (!inertialLoad) {
+        const ResultRowTexts none{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
+                                  false};
+        for (int i : {0, 2, 3, 4, 5, 6, 7, 8})
+            rows[i] = none;
+        return rows;
+    }
+    rows[0] = upToAllowable(r.Inertia, r.InertiaAllow, 3);
+    rows[2] = withinRange(r.Accel, r.AccelMin, r.AccelMax);
+    rows[3] = withinRange(r.Decel, r.AccelMin, r.AccelMax);
+    rows[4] = withinRange(r.Speed, r.SpeedMin, r.SpeedMax);
+    rows[5] = upToAllowable(r.RadialLoad, r.RadialAllow, 2);
+    rows[6] = upToAllowable(r.ThrustLoadA, r.ThrustAllowA, 2);
+    rows[7] = upToAllowable(r.ThrustLoadB, r.ThrustAllowB, 2);
+    rows[8] = upToAllowable(r.MomentLoad, r.MomentAllow, 2);
+    return rows;
+}
+
+std::array<SpecificationText, 13> specificationTexts(const ResultSet &row, const QString &language)
+{
+    const auto col = [&](const char *name) { return columnText(row, QLatin1String(name)); };
+    return {{
+        {col("Push_w"), QStringLiteral("deg/s")},
+        {col("Back"), QStringLiteral("deg")},
+        {col("Rep"), QStringLiteral("deg")},
+        {columnText(row, QStringLiteral("Act_Type_") + language), QString()},
+        {col("T_Min") + QLatin1Char('-') + col("T_Max"), QStringLiteral("degC")},
+        {col("Dew_Min") + QLatin1Char('-') + col("Dew_Max"), QStringLiteral("%")},
+        {col("Feq_Max"), QStringLiteral("c.p.m")},
+        {col("Mass"), QStringLiteral("kg")},
+        {columnText(row, QStringLiteral("Motor_Type_") + language), QString()},
+        {col("Power"), QStringLiteral("V")},
+        {col("Coms_W"), QStringLiteral("W")},
+        {col("Wait_W"), QStringLiteral("W")},
+        {col("Instance_W"), QStringLiteral("W")},
+    }};
+}
+
+int modelSetCount(int selType)
+{
+    return selType == 1 ? 4 : 1;
+}
+
+ModelSetColumns modelSetColumns(const ResultSet &row, int setIndex, const QString &language)
+{
+    const QString k = QString::number(setIndex + 1);
+    return {row.AsString(QStringLiteral("Cntl_Name") + k),
+            row.AsString(QStringLiteral("Cntl_Name") + k + QLatin1Char('_') + language),
+            row.AsString(QStringLiteral("MODEL_SET") + k)};
+}
+
+WebPage webPageFor(const QString &language)
+{
+    static const QStringList own = {QStringLiteral("English"), QStringLiteral("German"),
+                                    QStringLiteral("Spanish"), QStringLiteral("French"),
+                                    QStringLiteral("Italian")};
+    static const QStringList english = {QStringLiteral("Chinese"), QStringLiteral("Korean"),
+                                        QStringLiteral("Portuguese"), QStringLiteral("Russian"),
+                                        QStringLiteral("ChineseTraditional")};
+    if (language == QStringLiteral("Japanese"))
+        return WebPage::ProductPage;
+    if (own.contains(language))
+        return WebPage::OwnCatalogue;
+    if (english.contains(language))
+        return WebPage::EnglishCatalogue;
+    return WebPage::None;
+}
+
+QString angleDrawingName(bool friction, bool offAxis, int mountIndex)
+{
+    static const char *const angleCodes[] = {"F90", "0", "90"};
+    const int index = mountIndex < 0 || mountIndex > 2 ? 2 : mountIndex;
+    return QStringLiteral("Rotary_JiaoDu_%1%2_%3.jpg")
+        .arg(friction ? 2 : 1)
+        .arg(offAxis ? 2 : 1)
+        .arg(QLatin1String(angleCodes[index]));
+}
+
+QString loadDrawingName(bool friction)
+{
+    return friction ? QStringLiteral("Rotary_DiGangFuHe.jpg")
+                    : QStringLiteral("Rotary_GuanXingFuHe.jpg");
+}
+
+} // namespace rotary
+
+namespace rotary {
+
+ControllerPicture controllerPicture(const QString &controllerText)
+{
+    QString code = controllerText.left(5);
+    ControllerPicture picture;
+    picture.file = code + QStringLiteral(".jpg");
+    picture.key = picture.file.left(picture.file.indexOf(QLatin1Char('.')));
+    if (code == QStringLiteral("RUBKD")) {
+        picture.file = QStringLiteral("RUBKDG.jpg");
+        picture.key = QStringLiteral("RUBKDG");
+    }
+    if (code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\'))
+        || code.contains(QStringLiteral("..")) || code.trimmed().isEmpty())
+        picture.file.clear();
+    return picture;
+}
+
+} // namespace rotary
