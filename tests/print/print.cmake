@@ -4,5 +4,6 @@ kova_add_test(tst_print GUI
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         print/PrintTestEnvironment.h
         print/tst_TFrmPrint.cpp
+        print/tst_TFrmpringdetael.cpp
     LIBS print)
 target_include_directories(tst_print PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
