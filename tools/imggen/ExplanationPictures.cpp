@@ -98,11 +98,14 @@ QImage motionPicture(bool pushing)
 bool drawExplanations(const QDir &out)
 {
     const QString language = QStringLiteral("English");
-    return saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
-           && saveBmp(dutyPicture(QStringLiteral("A (running)")), out,
-                      QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
-           && saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
-           && saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language);
+    bool ok = saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
+              && saveBmp(dutyPicture(QStringLiteral("A (running)")), out,
+                         QStringLiteral("Duty_") + language + QStringLiteral("_16_17"));
+    // The motion pictures carry no words of their own: every shipped language gets them.
+    for (const QString &lang : {language, QStringLiteral("Japanese")})
+        ok = ok && saveBmp(motionPicture(false), out, QStringLiteral("Position_") + lang)
+             && saveBmp(motionPicture(true), out, QStringLiteral("Press_") + lang);
+    return ok;
 }
 
 } // namespace

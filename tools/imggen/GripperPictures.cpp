@@ -155,7 +155,9 @@ bool drawGrippers(const QDir &out)
                                     QStringLiteral("L is measured from the finger mounting face; "
                                                    "H from the finger axis to the centre of "
                                                    "gravity.")),
-                        out, n + QStringLiteral("_2_English"));
+                        out, n + QStringLiteral("_2_English"))
+             && saveBmp(explanation(s, 824, 556, false, overhang, QString()), out,
+                        n + QStringLiteral("_2_Japanese"));
         if (overhang)
             ok = ok && saveBmp(loadsPicture(s), out, n + QStringLiteral("_4"));
     }
