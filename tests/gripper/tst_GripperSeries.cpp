@@ -14,6 +14,8 @@ private Q_SLOTS:
     void messageKeys_data();
     void messageKeys();
     void seriesBindings();
+    void webAddressByLanguage_data();
+    void webAddressByLanguage();
 };
 
 void TstGripperSeries::pageWalk_data()
@@ -81,6 +83,27 @@ void TstGripperSeries::seriesBindings()
     QCOMPARE(seriesPictureNames("RUVN").size(), 3);
     QCOMPARE(seriesPictureNames("RUVT").last(), QStringLiteral("RUVT_4"));
     QCOMPARE(helpTopic(true, 2), QStringLiteral("5-2-3.htm"));
+}
+
+void TstGripperSeries::webAddressByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Japanese: product page") << "Japanese" << "products/ruv.html";
+    QTest::newRow("Korean: English catalogue") << "Korean" << "catalogue_english.pdf";
+    QTest::newRow("ChineseTraditional: English catalogue") << "ChineseTraditional"
+                                                          << "catalogue_english.pdf";
+    QTest::newRow("German: own edition") << "German" << "catalogue_german.pdf";
+    QTest::newRow("unknown language: nothing") << "Klingon" << "";
+}
+
+void TstGripperSeries::webAddressByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, ending);
+    const QString address = webAddress(language);
+    QCOMPARE(address.isEmpty(), ending.isEmpty());
+    QVERIFY(address.endsWith(ending));
 }
 
 KOVA_REGISTER_TEST(TstGripperSeries);
