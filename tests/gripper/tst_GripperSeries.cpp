@@ -103,7 +103,7 @@ void TstGripperSeries::webAddressByLanguage()
     QFETCH(QString, ending);
     const QString address = webAddress(language);
     QCOMPARE(address.isEmpty(), ending.isEmpty());
-    QVERIFY(address.endsWith(ending));
+    QVERIFY(ending.isEmpty() || address.endsWith(ending));
 }
 
 KOVA_REGISTER_TEST(TstGripperSeries);
