@@ -79,7 +79,8 @@ def family(type_id, prefix, size, strokes, tag="", voltage=None, grade=1.0, cont
                 continue
             row[f"Controller_{k}_Photo"] = code + ".jpg"
             row[f"Controller_{k}_Name_Japanese"] = code
-            row[f"Combination{k}"] = f"{model}-{code}"
+            # The actuator alone: its number does not change with the controller it is sold with.
+            row[f"Combination{k}"] = model
             if ac:
                 row[f"Controller_{k}_No"] = f"{code}[V]-{size}"
                 row[f"Component{k}"] = f"{model}-{code}-[Power_supply_voltage_Model]"

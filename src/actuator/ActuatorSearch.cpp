@@ -91,15 +91,16 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
         if (!sql)
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         CandidateSQL = *sql;
+        // Every selection search empties the temp buffer (the layout of table temp), also one
+        // that finds no candidate: no later result reads the allowables of an earlier search.
+        if (!runQuery(QStringLiteral("SELECT * FROM temp"), {}, tempBuffer()))
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
         // The title is the temperature label on purpose: the stroke, mounting and voltage
         // together found nothing.
         const StopMessage noCandidate{QStringLiteral("MSGJUDGE25"),
                                       QStringLiteral("LblTemperature")};
         if (CandidateSQL.isEmpty())
             return stop(noCandidate);
-        // Every search starts with an empty temp buffer of the layout of table temp.
-        if (!runQuery(QStringLiteral("SELECT * FROM temp"), {}, tempBuffer()))
-            return stop({QLatin1String(DatabaseErrorKey), QString()});
         if (!OpenQuery(CandidateSQL, QString()))
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         if (QueryData.IsEmpty())

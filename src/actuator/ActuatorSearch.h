@@ -20,8 +20,9 @@ namespace actuator {
 
 using CurveEvaluator = std::function<TExpressResult(const TExpressKey &)>;
 
-// Message key of a failed database query; the box then carries the common title.
-inline constexpr const char *DatabaseErrorKey = "CONNDATABASE";
+// Message key of a query that failed during work: the action stopped, the program goes on.
+// The box carries the common title.
+inline constexpr const char *DatabaseErrorKey = "MSGQUERYFAILED";
 
 // A keyed message that stops a search: the key of the text and the name of the label whose
 // caption titles the box (empty: the common title "MSG001").

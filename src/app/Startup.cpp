@@ -155,7 +155,7 @@ Startup::~Startup()
     m_main.reset();
     m_rotaryReport.reset();
     m_gripperReport.reset();
-    m_actuatorReport.reset();
+    TFrmActuatorReport::ReleaseInstance();
     m_gurippaChange.reset();
     m_debugInfo.reset();
     m_rotaryChange.reset();
@@ -235,6 +235,8 @@ std::optional<int> Startup::createMainWindow()
     // Reports a database that is not open, once; without it nothing can be selected.
     if (!BaseClass->Create())
         return ExitCode::DatabaseMissing;
+    if (const std::optional<int> failed = reportLanguageTexts())
+        return failed;
     m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
     if (!m_units->Loaded()) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
@@ -252,6 +254,28 @@ std::optional<int> Startup::createMainWindow()
     m_main->applyLanguage();
     TFrmSplash::StepProgress(20);
     return std::nullopt;
+}
+
+std::optional<int> Startup::reportLanguageTexts()
+{
+    // Said in English, built in: the language file that should say it is what failed.
+    const QString file = QFileInfo(BaseClass->failedLanguageFile()).fileName();
+    switch (BaseClass->languageTexts()) {
+    case TBaseClass::LanguageTexts::Opened:
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::EnglishInstead:
+        ShowPlainMessage(QStringLiteral("The language file %1 is damaged and cannot be read. "
+                                        "The English texts are shown instead.")
+                             .arg(file));
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::Missing:
+        break;
+    }
+    ShowPlainMessage(QStringLiteral("The language file %1 cannot be read, and no English texts "
+                                    "can stand in for it. The program will end; please "
+                                    "reinstall it.")
+                         .arg(file));
+    return ExitCode::StartupFailed;
 }
 
 void Startup::wireCoreServices()
@@ -278,8 +302,8 @@ void Startup::createAutoForms()
     });
     m_gurippaChange = std::make_unique<TFrmGurippaChange>();
     FrmGurippaChange = m_gurippaChange.get();
-    m_actuatorReport = std::make_unique<TFrmActuatorReport>();
-    FrmActuatorReport = m_actuatorReport.get();
+    // The actuator tool replaces this report at each result; the report keeps the instance.
+    TFrmActuatorReport::ReplaceInstance();
     m_gripperReport = std::make_unique<TFrmpringdetael>();
     Frmpringdetael = m_gripperReport.get();
     m_rotaryReport = std::make_unique<TFrmRotaryReport>();

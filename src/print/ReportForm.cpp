@@ -80,7 +80,10 @@ report::OutputResult ReportForm::Preview(QWidget *parent)
 report::OutputResult ReportForm::Print()
 {
     Prepare();
-    return report::printPages(printer(), pages());
+    const report::OutputResult result = report::printPages(printer(), pages());
+    if (!result.ok && m_printer->printerState() == QPrinter::Active)
+        m_printer = report::copyPrinter(*m_printer);
+    return result;
 }
 
 report::OutputResult ReportForm::PrinterSetup(QWidget *parent)

@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QPageLayout>
 #include <QPainter>
@@ -80,12 +81,37 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
     addPdfButton(dialog, pages);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview starts in fit-to-width; 100 % once it has laid out its pages.
+    // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.
     QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto *zoom = dialog.findChild<QComboBox *>()) {
+            const int full = zoom->findText(QStringLiteral("100%"));
+            if (full >= 0)
+                zoom->setCurrentIndex(full);
+        }
         if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
             view->setZoomFactor(1.0);
     });
     dialog.exec();
     return {};
+}
+
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter &printer)
+{
+    auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    copy->setOutputFormat(printer.outputFormat());
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        copy->setPrinterName(printer.printerName());
+    copy->setOutputFileName(printer.outputFileName());
+    copy->setPageLayout(printer.pageLayout());
+    copy->setCopyCount(printer.copyCount());
+    copy->setCollateCopies(printer.collateCopies());
+    copy->setDuplex(printer.duplex());
+    copy->setColorMode(printer.colorMode());
+    copy->setPageOrder(printer.pageOrder());
+    copy->setPrintRange(printer.printRange());
+    copy->setFromTo(printer.fromPage(), printer.toPage());
+    copy->setFullPage(true);
+    return copy;
 }
 
 OutputResult printPages(QPrinter &printer, const QList<const ReportPage *> &pages)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class QPrinter;
 class QWidget;
 
@@ -30,6 +32,11 @@ void setUpReportPrinter(QPrinter &printer);
 // button; returns when it is closed. Printing from it uses printer.
 OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pages,
                           QWidget *parent);
+// A fresh printer with printer's settings (printer, output file, copies, paper, pages). A
+// printer whose printing could not start stays marked active and refuses every later print
+// and set-up; the report replaces it with this copy.
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter &printer);
+
 // Prints without a dialog on printer. Fails with "MSGPRINTFAIL" when printing cannot start
 // (no printer installed or reachable).
 OutputResult printPages(QPrinter &printer, const QList<const ReportPage *> &pages);

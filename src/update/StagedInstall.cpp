@@ -42,12 +42,12 @@ bool StagedInstall::install()
         QStringList missing;
         for (QString f = folder; !QFileInfo::exists(f); f = QFileInfo(f).absolutePath())
             missing.prepend(f);
+        m_createdFolders.append(missing);
         if (!QDir().mkpath(folder)) {
             qWarning("cannot create %s", qPrintable(folder));
             rollBack(it);
             return false;
         }
-        m_createdFolders.append(missing);
         if (QFileInfo::exists(it->destination)) {
             it->backup = it->staged + QStringLiteral(".old");
             if (!QFile::rename(it->destination, it->backup)) {

@@ -290,13 +290,17 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
     const FetchReply head = m_fetcher.head(url);
     if (head.aborted || m_host.cancelled())
         return Step::Cancelled;
-    if (!head.ok)
-        return fail(kErrDownload, file.Name + QStringLiteral(": ") + head.error);
+    if (!head.ok) {
+        qWarning("HEAD %s: %s", qPrintable(url.toString()), qPrintable(head.error));
+        return fail(kErrDownload, file.Name);
+    }
     if (head.contentLength < 0 || head.contentLength > kMaxFileLength)
         return fail(kErrLength, file.Name);
     const qint64 length = head.contentLength;
     // A file changed on the server between two requests comes back whole (200) and is caught.
-    const QByteArray validator = !head.etag.isEmpty() ? head.etag : head.lastModified;
+    // A weak tag never matches in If-Range and would turn every block into the whole file.
+    const bool strongTag = !head.etag.isEmpty() && !head.etag.startsWith("W/");
+    const QByteArray validator = strongTag ? head.etag : head.lastModified;
     m_host.bytesPlanned(length);
     data.clear();
     data.reserve(qMin<qint64>(length, 64 << 20));
@@ -306,8 +310,11 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
         const FetchReply reply = m_fetcher.get(url, block.header(), validator);
         if (reply.aborted || m_host.cancelled())
             return Step::Cancelled;
-        if (!reply.ok)
-            return fail(kErrDownload, file.Name + QStringLiteral(": ") + reply.error);
+        if (!reply.ok) {
+            qWarning("GET %s %s: %s", qPrintable(url.toString()), block.header().constData(),
+                     qPrintable(reply.error));
+            return fail(kErrDownload, file.Name);
+        }
         const Step step = appendBlock(reply, block.start, block.take, length, data);
         if (step != Step::Ok)
             return fail(kErrRange, file.Name);

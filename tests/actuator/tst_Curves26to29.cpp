@@ -1,5 +1,8 @@
+#include "ActuatorFixture.h"
 #include "Curves26to29.h"
 #include "TestRegistry.h"
+
+#include "ExpCurve.h"
 
 #include <QTest>
 
@@ -40,6 +43,7 @@ private Q_SLOTS:
     void accelKey();
     void momentKeys_data();
     void momentKeys();
+    void sampleCatalogueHoldsEveryKey();
 };
 
 void TstCurves26to29::massKey_data()
@@ -189,6 +193,48 @@ void TstCurves26to29::momentKeys()
                                         : QStringLiteral("RUDVF-R");
     for (int i = 0; i < 3; ++i)
         compareKey(keys[i], series, pictures.value(i), caps.value(i), 2.0);
+}
+
+// Every key the judges can build for the sizes, strokes, speeds, accelerations and mountings
+// of the sample rows names a curve of the sample catalogue.
+void TstCurves26to29::sampleCatalogueHoldsEveryKey()
+{
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    QStringList missing;
+    int keys = 0;
+    const auto check = [&](const std::optional<CappedCurveKey> &key) {
+        if (!key)
+            return;
+        ++keys;
+        if (CalcExpValue(fx.dm(), key->key).NoCurve != 0)
+            missing << QStringLiteral("%1/%2").arg(key->key.SeriesName).arg(key->key.PictureNumber);
+    };
+    for (int type = 26; type <= 29; ++type) {
+        for (const QString size : {QStringLiteral("25"), QStringLiteral("32")}) {
+            for (int guide : {0, 1}) {
+                check(actuator::MassCurveKey26to29(type, guide, size, 100.0));
+                for (double stroke : {800.0, 1200.0, 1500.0, 2000.0})
+                    check(actuator::AccelCurveKey26to29(type, guide, size, stroke, 1.0));
+            }
+            for (int mounting : {0, 2}) {
+                for (double speed : {100.0, 400.0, 600.0, 900.0}) {
+                    for (double accel : {1000.0, 4000.0, 8000.0, 16000.0}) {
+                        TInputValue in;
+                        in.TypeID = quint8(type);
+                        in.Ms_in = quint8(mounting);
+                        in.V_in = speed;
+                        in.a1_in = accel;
+                        in.m_in = 1.0;
+                        for (const auto &key : actuator::MomentCurveKeys26to29(in, size))
+                            check(key);
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(keys > 500);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 KOVA_REGISTER_TEST(TstCurves26to29);

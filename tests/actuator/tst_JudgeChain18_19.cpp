@@ -454,7 +454,8 @@ void TstJudgeChain18_19::productCatalogue_data()
     QTest::newRow("18 V table mass") << 18 << 0 << 3 << M{{"m_in", 2.0}} << L{g4, t} << "";
     QTest::newRow("18 V speed") << 18 << 0 << 4 << M{{"V_in", 300.0}} << L{g4, t} << "";
     // e 1500: 2000/1500 = 1.33, 4000/1500 = 2.67, 3000/1500 = 2 kg.
-    QTest::newRow("18 V moment mass") << 18 << 0 << 3 << M{{"m_in", 1.4}, {"pianxinjuli_in", 1500.0}}
+    QTest::newRow("18 V moment mass")
+        << 18 << 0 << 3 << M{{"m_in", 1.4}, {"pianxinjuli_in", 1500.0}}
                                       << L{g4, t} << "";
     QTest::newRow("19 P H force window") << 19 << 1 << 0 << M{{"F_in", 50.0}} << L{r3, rt} << "";
     QTest::newRow("19 P H force of guide 4") << 19 << 1 << 0 << M{{"F_in", 300.0}} << L{r4} << "";

@@ -561,7 +561,7 @@ void TstJudgeChain2_10_24::curveReadFailureStops()
     QVERIFY(!(moment ? actuator::JudgeMoment2_10_24(*search)
                      : actuator::JudgeMass2_10_24(*search, actuator::MassHorizontal,
                                                   QStringLiteral("RUTN"), 1.0)));
-    QCOMPARE(search->LastMessage.key, QStringLiteral("CONNDATABASE"));
+    QCOMPARE(search->LastMessage.key, QStringLiteral("MSGQUERYFAILED"));
 }
 
 void TstJudgeChain2_10_24::judgeOrder_data()

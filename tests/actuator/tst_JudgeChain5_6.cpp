@@ -377,7 +377,11 @@ void TstJudgeChain5_6::resultNotice()
     const QHash<QString, QString> texts{{"LblNotice_1.Caption", "N1."},
                                         {"LblNotice_2.Caption", "N2."},
                                         {"LblNotice_3.Caption", "Fit regeneration_option."}};
-    ActuatorSearch search{actuator::JudgeContext{}};
+    // A search always has its database (issue 16: one without it broke an assertion).
+    TDM dm;
+    actuator::JudgeContext context;
+    context.dm = &dm;
+    ActuatorSearch search{context};
     search.NoticeItem = item;
     if (option != QLatin1String("-"))
         search.NoticeRegeneration = option;

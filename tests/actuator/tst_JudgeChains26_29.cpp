@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
 using actuator::ActuatorSearch;
@@ -334,7 +335,8 @@ void TstJudgeChains26_29::overhangJudge()
     QCOMPARE(trace.lines.value(0), QStringLiteral("----------------------------------Lz,Ly,Lx"
                                                   "---------------------------------------"));
     QVERIFY2(trace.lines.value(1).endsWith(
-                 QStringLiteral(",Lz_sh_Max=300,Ly_sh_Max=%1,Lx_sh_Max=250").arg(lyColumn.toDouble())),
+                 QStringLiteral(",Lz_sh_Max=300,Ly_sh_Max=%1,Lx_sh_Max=250")
+                     .arg(lyColumn.toDouble())),
              qPrintable(trace.lines.value(1)));
 }
 
@@ -508,6 +510,26 @@ void TstJudgeChains26_29::productCatalogue_data()
     QTest::newRow("26 load factor above 1") << 26 << 1 << 0
                                             << M{{"Lz_in", 250.0}, {"Ly_in", 151.0}} << L{}
                                             << "MSGJUDGE15";
+    // Stroke band S2 (1100 mm): 8000 and 12000 x 0.8 at the top, 7600 and 9120 at 1 kg.
+    QTest::newRow("26 stroke band S2")
+        << 26 << 1 << 0 << M{{"Stroke_in", 1100.0}, {"a1_in", 8000.0}}
+                                       << L{QStringLiteral("RUDI32-1200")} << "";
+    // Speed band 600 mm/s (size 32 alone): caps Lz 500, Ly 115.5, Lx 107.1 at acceleration band
+    // 0; at band 3 (above 10000 mm/s2) Ly 70.7.
+    QTest::newRow("26 speed band, Ly at its cap")
+        << 26 << 1 << 0 << M{{"V_in", 600.0}, {"Ly_in", 115.5}} << L{i32} << "";
+    QTest::newRow("26 speed band, Ly above its cap")
+        << 26 << 1 << 0 << M{{"V_in", 600.0}, {"Ly_in", 116.0}} << L{} << "MSGJUDGE15";
+    QTest::newRow("26 acceleration band 3, Ly at its cap")
+        << 26 << 1 << 0 << M{{"V_in", 600.0}, {"a1_in", 10001.0}, {"Ly_in", 70.7}} << L{i32} << "";
+    QTest::newRow("26 acceleration band 3, Ly above its cap")
+        << 26 << 1 << 0 << M{{"V_in", 600.0}, {"a1_in", 10001.0}, {"Ly_in", 71.0}} << L{}
+        << "MSGJUDGE15";
+    // Wall at 100 mm/s: Ly on the first group's cap 500, Lz on the second's 300.
+    QTest::newRow("26 wall, Lz at its cap")
+        << 26 << 1 << 2 << M{{"Lz_in", 300.0}} << L{i25, i32} << "";
+    QTest::newRow("26 wall, Lz above its cap")
+        << 26 << 1 << 2 << M{{"Lz_in", 301.0}} << L{} << "MSGJUDGE15";
     QTest::newRow("26 with guide rates no overhang")
         << 26 << 0 << 0 << M{{"Lz_in", 5000.0}} << L{i25, i32} << "";
     QTest::newRow("27 baseline") << 27 << 0 << 0 << M{} << L{b25, b32} << "";
@@ -526,6 +548,12 @@ void TstJudgeChains26_29::productCatalogue_data()
     QTest::newRow("28 chart mass") << 28 << 0 << 0 << M{{"m_in", 8.3}} << L{v25} << "";
     QTest::newRow("28 long stroke leaves size 32") << 28 << 0 << 0 << M{{"Stroke_in", 1001.0}}
                                                    << L{QStringLiteral("RUDV32-1500")} << "";
+    // Wall, acceleration band 2: size 25 reads Lz 570 (cap 813), Ly 570, Lx 500 (its cap):
+    // 300/570 + 200/570 + 100/500 > 1; size 32 1000 everywhere.
+    QTest::newRow("28 wall load factor")
+        << 28 << 0 << 2
+        << M{{"a1_in", 6000.0}, {"Lz_in", 300.0}, {"Ly_in", 200.0}, {"Lx_in", 100.0}} << L{v32}
+        << "";
     QTest::newRow("29 column mass") << 29 << 0 << 0 << M{{"m_in", 4.5}} << L{f32} << "";
     QTest::newRow("29 chart mass at 17.2") << 29 << 0 << 0 << M{{"m_in", 17.2}} << L{f32} << "";
     QTest::newRow("29 above the chart") << 29 << 0 << 0 << M{{"m_in", 17.3}} << L{}
@@ -619,26 +647,40 @@ void TstJudgeChains26_29::bufferFromSearchToResult()
     QCOMPARE(buffer.RecordCount(), 2);
     QVERIFY(buffer.Locate("Model_No", model));
     QCOMPARE(buffer.AsString("Model_No"), model);
+
+    // A search that finds no candidate leaves no allowables of the one before.
+    search.InputValue.Stroke_in = 5000.0;
+    QVERIFY(!search.Search());
+    QCOMPARE(search.LastMessage.key, QStringLiteral("MSGJUDGE25"));
+    QCOMPARE(buffer.RecordCount(), 0);
 }
 
 // A calculation neither fills nor reads the buffer: its result follows the entered speed.
 void TstJudgeChains26_29::calculationIgnoresTheBuffer()
 {
-    CatalogueSearch cs(3);
+    CatalogueSearch cs(0);
     QVERIFY(cs.fx.ok());
     ActuatorSearch &search = *cs.search;
     search.InputValue = inputFor(28, 0);
+    ScopedMessageRecorder earlier;
+    core::ScopedTraceRecorder earlierTrace;
+    QVERIFY(search.Search()); // a selection buffers 8.6 kg for RUDV25-300
+    QCOMPARE(bufferOf(cs.fx).RecordCount(), 2);
+
+    search.setToolType(3);
     search.InputValue.V_in = 1125.0; // RUDV-D 1: 9 - 9/2250 * 1125 = 4.5 kg
-    search.ResultModelID = cs.fx.dm().CaclValDataSet.RecordCount(); // anything; set below
     ResultSet ids;
-    QVERIFY(cs.fx.dm().GetData(QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='RUDV25-300'"),
-                                ids));
+    QVERIFY(cs.fx.dm().GetData(
+        QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='RUDV25-300'"), ids));
     search.ResultModelID = ids.rows().first().value(0).toInt();
     ScopedMessageRecorder messages;
     core::ScopedTraceRecorder trace;
     QVERIFY(search.Search(QStringLiteral("RUDV25-300")));
     QCOMPARE(search.AllowMassMax, 4.5);
-    QCOMPARE(bufferOf(cs.fx).RecordCount(), 0);
+    ResultSet &buffer = bufferOf(cs.fx);
+    QCOMPARE(buffer.RecordCount(), 2);
+    QVERIFY(buffer.Locate("Model_No", QStringLiteral("RUDV25-300")));
+    QVERIFY(std::fabs(buffer.AsFloat("m1_Max") - 8.6) < 1e-9);
 }
 
 KOVA_REGISTER_TEST(TstJudgeChains26_29);

@@ -92,7 +92,9 @@ void TstModelCheck::everyTypeRatesAgainstItsJudges()
             continue;
         ++shown;
         QVERIFY2(r.evaluated && !r.rangeDash && r.rateText != QLatin1String("-"),
-                 qPrintable(QStringLiteral("row %1: %2 / %3").arg(row).arg(r.rangeLow, r.rateText)));
+                 qPrintable(QStringLiteral("row %1: %2 / %3")
+                                .arg(row)
+                                .arg(r.rangeLow, r.rateText)));
         QVERIFY2(!r.ng, qPrintable(QStringLiteral("row %1 NG at %2").arg(row).arg(r.rateText)));
     }
     QVERIFY(shown >= 4);

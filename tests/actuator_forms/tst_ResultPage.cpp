@@ -57,6 +57,7 @@ private Q_SLOTS:
     void transferUseStaysTransfer();
     void noticeNamesTheRegenerationOption();
     void beltSliderRatesItsBufferedAllowables();
+    void secondCheckSharesNoAllowables();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -568,6 +569,33 @@ void TstResultPage::beltSliderRatesItsBufferedAllowables()
     QCOMPARE(form->search().AllowAccelMax, accel);
     QCOMPARE(form->search().AllowDecelMax, accel);
     QVERIFY(!page.loadRates->table().row(8).rangeDash);
+}
+
+// Issue 10: two model checks in one form; the second, of a type without pushing, keeps none
+// of the first one's limits.
+void TstResultPage::secondCheckSharesNoAllowables()
+{
+    auto form = resultOf(0, true, false);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QVERIFY(form->search().AllowPushForceMax > 0.0);
+    QVERIFY(form->search().AllowPushSpeedMax > 0.0);
+
+    form->setPage(TFrmActuator::SelType1);
+    m_fixture->walkToType(*form, 27);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->search().AllowPushForceMax, -1.0);
+    QCOMPARE(form->search().AllowPushSpeedMax, -1.0);
+    QCOMPARE(form->search().AllowThrustMax, -1.0);
+    const actuator::LoadRateTable &table = form->resultPage->loadRates->table();
+    QVERIFY(!table.AnyRowNG());
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n)
+        QVERIFY2(!table.row(n).visible || !table.row(n).rangeDash, qPrintable(QString::number(n)));
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

@@ -153,7 +153,7 @@ QByteArray UpdateTestServer::answer(const Request &request)
     if (!m_files.contains(request.path))
         return response(404, "Not Found", {"Content-Length: 0"}, {});
     const QByteArray content = m_files.value(request.path);
-    const QByteArray etag = etagOf(content);
+    const QByteArray etag = (weakTags ? "W/" : "") + etagOf(content);
     if (head) {
         QList<QByteArray> headers{"ETag: " + etag, "Accept-Ranges: bytes"};
         if (!headWithoutLength)
@@ -163,7 +163,8 @@ QByteArray UpdateTestServer::answer(const Request &request)
         return response(200, "OK", headers, {}, false);
     }
     const bool rangeValid = request.range.startsWith("bytes=") && !ignoreRange
-                            && (request.ifRange.isEmpty() || request.ifRange == etag);
+                            && (request.ifRange.isEmpty()
+                                || (request.ifRange == etag && !weakTags));
     if (rangeValid) {
         const QList<QByteArray> ends = request.range.mid(6).split('-');
         const qint64 first = ends.value(0).toLongLong();

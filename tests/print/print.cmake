@@ -3,6 +3,7 @@ kova_add_test(tst_print GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         print/PrintTestEnvironment.h
+        print/tst_TFrmActuatorReport.cpp
         print/tst_TFrmPrint.cpp
         print/tst_TFrmpringdetael.cpp
     LIBS print)

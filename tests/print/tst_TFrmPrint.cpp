@@ -8,6 +8,8 @@
 #include "TFrmpringdetael.h"
 #include "forms/TfrmSetSavePath.h"
 
+#include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,8 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -40,6 +44,7 @@ private slots:
     void previewMaximisedAtFullSize();
     void printWithoutPrinterSaysSo();
     void setUpPrintsNothing();
+    void printGoesWhereTheReportsPrinterPoints();
     void closeCleansUp();
     void helpOpensTheTopic();
     void htmlExportWritesAndCloses();
@@ -192,7 +197,14 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(view);
         QTRY_COMPARE(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
         QCOMPARE(view->zoomFactor(), 1.0);
+        auto *zoomBox = preview->findChild<QComboBox *>();
+        QVERIFY(zoomBox);
+        QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
+        // The preview saves the same page as PDF.
+        auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
+        QVERIFY(pdf);
+        QCOMPARE(pdf->text(), QStringLiteral("Save as PDF"));
         kovatest::grabForm(preview, QStringLiteral("ReportPreview"));
     });
     d.tbnSaveClick();
@@ -211,6 +223,8 @@ void TstTFrmPrint::printWithoutPrinterSaysSo()
     QCOMPARE(messages->requests.size(), 1);
     QCOMPARE(messages->requests.first().msg, m_env.message(QStringLiteral("MSGPRINTFAIL")));
     QVERIFY(d.isVisible());
+    // The failed start leaves the report a printer it can still set up and print on.
+    QVERIFY(FrmActuatorReport->printer().printerState() != QPrinter::Active);
 }
 
 void TstTFrmPrint::setUpPrintsNothing()
@@ -224,6 +238,29 @@ void TstTFrmPrint::setUpPrintsNothing()
     QVERIFY(seen);
     QVERIFY(messages->requests.isEmpty());
     QVERIFY(d.isVisible());
+}
+
+// The report keeps its printer between presses: a PDF file chosen as its printer receives the
+// page of the next print, without any dialog.
+void TstTFrmPrint::printGoesWhereTheReportsPrinterPoints()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("printed.pdf"));
+    QPrinter &printer = FrmActuatorReport->printer();
+    QCOMPARE(&printer, &FrmActuatorReport->printer());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    ScopedMessageRecorder messages;
+    TFrmPrint &d = *FrmPrint;
+    d.show();
+    d.btnprintClick();
+    QVERIFY(messages->requests.isEmpty());
+    QVERIFY(QFileInfo(file).size() > 1000);
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setOutputFileName(QString());
 }
 
 void TstTFrmPrint::closeCleansUp()

@@ -14,6 +14,8 @@ private slots:
     void drawingOrder();
     void rightAnchoredAutoSize();
     void memoWrapsWithinItsBox();
+    void fixedWidthText_data();
+    void fixedWidthText();
     void textKeepsRelativeWidthAtAnyScale_data();
     void textKeepsRelativeWidthAtAnyScale();
     void framesAndImagesLandAtTheirRects();
@@ -102,6 +104,46 @@ void TstReportPage::memoWrapsWithinItsBox()
     QVERIFY(memo->laidLineRects.last().bottom() <= memo->rect.bottom() + 1e-6);
     for (const QString &line : memo->laidLines.mid(1))
         QVERIFY2(line.startsWith(QLatin1String("remark")), qPrintable(line));
+}
+
+void TstReportPage::fixedWidthText_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("fit");
+    QTest::addColumn<bool>("smaller");
+    QTest::addColumn<bool>("clipped");
+
+    const QString cell = QStringLiteral("2.0 ~ 1000.0");
+    QTest::newRow("fits as it is") << 200.0 << cell << true << false << false;
+    QTest::newRow("a little too wide: smaller font") << 62.0 << cell << true << true << true;
+    QTest::newRow("far too wide: smallest font, clipped") << 20.0 << cell << true << true << true;
+    QTest::newRow("without fitting: clipped") << 62.0 << cell << false << false << true;
+    QTest::newRow("no width: never clipped") << 0.0 << cell << true << false << false;
+}
+
+void TstReportPage::fixedWidthText()
+{
+    QFETCH(qreal, width);
+    QFETCH(QString, text);
+    QFETCH(bool, fit);
+    QFETCH(bool, smaller);
+    QFETCH(bool, clipped);
+    report::ReportPage page;
+    page.addText(QStringLiteral("Cell"), QRectF(252, 650, width, 16), text).fitWidth = fit;
+    page.layout();
+    const report::Element *e = page.find(QStringLiteral("Cell"));
+    QCOMPARE(e->laidPointSize < 10.0, smaller);
+    QVERIFY(e->laidPointSize >= 6.0);
+    QCOMPARE(e->laidClipped, clipped);
+    if (clipped) {
+        // Nothing drawn outside the cell, and the cell not left empty.
+        const QImage image = report::renderPage(page, 2.0);
+        QVERIFY(inkBox(image, QRect(0, 1280, 504, 60)).isEmpty());
+        QVERIFY(!inkBox(image, QRect(504, 1280, int(width * 2), 60)).isEmpty());
+        const QRect beyond = inkBox(image, QRect(504 + int(width * 2) + 1, 1280, 200, 60));
+        QVERIFY2(beyond.isEmpty(), qPrintable(QStringLiteral("%1 %2").arg(beyond.left()).arg(beyond.right())));
+    }
 }
 
 void TstReportPage::textKeepsRelativeWidthAtAnyScale_data()

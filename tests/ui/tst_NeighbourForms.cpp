@@ -212,7 +212,7 @@ void TstNeighbourForms::terms()
     TFrmAgreement form;
     QVERIFY(!form.IsAgree);
     QCOMPARE(form.skbAgree->Caption(), QStringLiteral("Agree"));
-    QVERIFY(!form.imgAgree->text().isEmpty());
+    QVERIFY(!form.imgAgree->pixmap().isNull()); // Language/English.bmp
     kovatest::grabForm(&form, QStringLiteral("FrmAgreement"));
     m_messages->recorder().answers = {showAgain};
     if (agree)

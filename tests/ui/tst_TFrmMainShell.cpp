@@ -57,6 +57,7 @@ private Q_SLOTS:
     void resizeConstraints_data();
     void resizeConstraints();
     void doubleClickTitle();
+    void otherEventsPassTheFrame();
     void titleHints();
     void hintLine();
     void frameKeepsTheHintLine();
@@ -212,6 +213,15 @@ void TstTFrmMainShell::historyOpen_data()
                                             << false << false << "MSG0040" << false;
     QTest::newRow("plain text, not stored by the program") << "<file>" << rotaryFile << false
                                                            << false << "MSG0040" << false;
+    // Issue 16: 65 bytes asked for 10^8 cells and froze the program.
+    QTest::newRow("grid larger than a grid holds")
+        << "<file>"
+        << QByteArray("[FrmRotary]\r\nSGSeries.RowCount=10000\r\nSGSeries.ColCount=10000\r\n")
+        << true << false << "MSG0040" << false;
+    // Issue 16: a NUL byte cut the SQL text a value went into.
+    QTest::newRow("NUL byte in a value")
+        << "<file>" << QByteArray("[FrmRotary]\r\nCbpinfan.Text=RB\0' OR 1=1\r\n", 40) << true
+        << false << "MSG0040" << false;
     QTest::newRow("good file") << "<file>" << rotaryFile << true << false << "" << true;
 }
 
@@ -464,6 +474,20 @@ void TstTFrmMainShell::doubleClickTitle()
     QVERIFY(!m_shell->isMaximized());
     QCOMPARE(m_shell->MaxButton->SkinButtonStyle(), sbsMax);
     QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->NormalHint);
+}
+
+// Issue 16: every event of a frame picture was cast to a mouse event (found by the
+// undefined-behaviour sanitizer, whose build fails this test without the type check).
+void TstTFrmMainShell::otherEventsPassTheFrame()
+{
+    const bool maximized = m_shell->isMaximized();
+    for (QLabel *image : {m_shell->imaTopC, m_shell->imaDownL}) {
+        for (const QEvent::Type type : {QEvent::Leave, QEvent::Hide}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(image, &event);
+        }
+    }
+    QCOMPARE(m_shell->isMaximized(), maximized);
 }
 
 void TstTFrmMainShell::titleHints()

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void titleBarCloseDuringDownload();
     void versionFileFailureAsksForProxy();
     void statusAnimation();
+    void changeFolder_data();
+    void changeFolder();
 
 private:
     void configure(TFrmUpdate &wizard);
@@ -274,6 +276,35 @@ void TstTFrmUpdate::statusAnimation()
         shown << wizard.mem8Install->text().mid(wizard.StatusText.size());
     }
     QCOMPARE(shown, (QStringList{" >", " > >", " > > >", "", " >"}));
+}
+
+void TstTFrmUpdate::changeFolder_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("trailing separator dropped") << "/opt/kova/" << "/opt/kova";
+    QTest::newRow("root folder kept") << "/" << "/";
+    QTest::newRow("nothing chosen") << "" << "";
+}
+
+void TstTFrmUpdate::changeFolder()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, folder);
+    TFrmUpdate wizard;
+    configure(wizard);
+    wizard.BrowseFolder = [chosen] { return chosen; };
+    wizard.btnNextClick();
+    QCOMPARE(wizard.Step, 3);
+    wizard.btnChangeFolderClick();
+    const QString expected = folder.isEmpty() ? m_install : folder;
+    QCOMPARE(wizard.InstallFolder, expected);
+    QCOMPARE(wizard.lbl4InstallFolder->text(), expected);
+    QVERIFY(wizard.btnNext->isEnabled());
+    // Showing the page again starts from the program folder.
+    wizard.btnBackClick();
+    wizard.btnNextClick();
+    QCOMPARE(wizard.InstallFolder, m_install);
 }
 
 KOVA_REGISTER_TEST(TstTFrmUpdate);

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void fullUpdate();
     void serverIgnoringRangesStillGivesExactFiles();
     void emptyFileTakesNoBlock();
+    void weakTagNotSentAsRangeCondition();
     void faultsLeaveInstallUntouched_data();
     void faultsLeaveInstallUntouched();
     void cancelDuringBlock();
@@ -113,9 +114,12 @@ void setUpFault(UpdateFixture &f, int fault)
     case InstallBlocked:
         // A file where the listed folder must go: found only when moving into place, after
         // the database and System.ini have moved.
+        // The folders made for the files moved before it must go again.
         UpdateFixture::writeAll(f.install() + QStringLiteral("/blocker"), "in the way");
+        s.setFile(QStringLiteral("/upd/fresh/sub/y.bin"), "y");
         s.setFile(QStringLiteral("/upd/blocker/x.bin"), "x");
-        f.setListed(f.listed + QStringList{QStringLiteral("blocker\\x.bin;;x")});
+        f.setListed(f.listed + QStringList{QStringLiteral("fresh\\sub\\y.bin;;y"),
+                                           QStringLiteral("blocker\\x.bin;;x")});
         break;
     }
 }
@@ -188,6 +192,17 @@ void TstUpdateRun::emptyFileTakesNoBlock()
     const QFileInfo written(f.install() + "/notes/empty.txt");
     QVERIFY(written.isFile());
     QCOMPARE(written.size(), qint64(0));
+}
+
+void TstUpdateRun::weakTagNotSentAsRangeCondition()
+{
+    UpdateFixture f;
+    QVERIFY(f.ready());
+    f.server().weakTags = true;
+    update::UpdateRun run(f.host, f.settings);
+    QCOMPARE(run.run(), update::RunOutcome::Done);
+    QCOMPARE(f.rangesOf("/upd/kova").size(), 3);
+    QCOMPARE(UpdateFixture::readAll(f.install() + "/kova.bak"), f.newProgram);
 }
 
 void TstUpdateRun::faultsLeaveInstallUntouched_data()

@@ -4,7 +4,9 @@ list(APPEND IMGGEN_SOURCES
     DrawKit.cpp DrawKit.h
     MainPicture.cpp
     ProductArt.cpp
+    AboutPicture.cpp
     SplashPicture.cpp
+    TermsPictures.cpp
     StylePictures.cpp
     SystemPictureKit.cpp SystemPictureKit.h
     ActuatorStylePictures.cpp

@@ -198,20 +198,24 @@ void ResultPartsPanel::buildSpecifications()
     grid->addWidget(captionDrive, 4, 0);
     grid->addWidget(RetDrive, 4, 1, 1, 2);
 
+    // The unit texts are named (not registered: they hold no state) so the report finds them.
     const struct
     {
         QLabel *caption;
         QLineEdit *value;
         const char *unit;
-    } right[] = {{captionLead, RetFeed_screw_lead, "mm"},
-                 {captionRepeatability, RetRepeatability, "mm"},
-                 {captionTemperature, RetTemperature, "\u00b0C"},
-                 {captionHumidity, RetHumidity, "%"},
-                 {captionBodyMass, Retm_Main_body, "kg"}};
+        const char *unitName;
+    } right[] = {{captionLead, RetFeed_screw_lead, "mm", "SBFeed_screw_lead"},
+                 {captionRepeatability, RetRepeatability, "mm", "SBRepeatability"},
+                 {captionTemperature, RetTemperature, "\u00b0C", "SbUseTemperature"},
+                 {captionHumidity, RetHumidity, "%", "SBHumidity"},
+                 {captionBodyMass, Retm_Main_body, "kg", "SBm_Main_body"}};
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(right[r].caption, r, 4);
         grid->addWidget(right[r].value, r, 5);
-        grid->addWidget(unitText(QString::fromUtf8(right[r].unit), this), r, 6);
+        QLabel *unit = unitText(QString::fromUtf8(right[r].unit), this);
+        unit->setObjectName(QLatin1String(right[r].unitName));
+        grid->addWidget(unit, r, 6);
     }
     column->addLayout(grid);
 

@@ -104,11 +104,14 @@ void TFrmActuator::BtnSelType2_NextClick()
         case actuator::InputPageStep::ApplyControllerTexts:
             ApplyControllerTexts(InputValue().TypeID);
             break;
+        // A list that cannot be read stops the page change after its one message.
         case actuator::InputPageStep::FillVoltageList:
-            FillVoltageList();
+            if (!FillVoltageList())
+                return;
             break;
         case actuator::InputPageStep::FillStrokeList:
-            FillStrokeList();
+            if (!FillStrokeList())
+                return;
             break;
         case actuator::InputPageStep::ShowInputPage:
             setPage(InputValuePage);
@@ -288,12 +291,13 @@ void TFrmActuator::Image_Actuator_MS_1Click(int slot)
     FillStrokeList();
 }
 
-void TFrmActuator::FillStrokeList()
+bool TFrmActuator::FillStrokeList()
 {
     ResultSet rows;
     const QString sql = actuator::strokeListSql(InputValue().TypeID, m_inputModel.mounting(),
                                                 m_inputModel.checkedUse());
-    if (!BaseClass->dataModule()->GetData(sql, rows)) {
+    const bool read = BaseClass->dataModule()->GetData(sql, rows);
+    if (!read) {
         // An empty list would read as "no stroke fits": the engineer must see the failure.
         qWarning("actuator form: the stroke list cannot be read");
         showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
@@ -306,9 +310,10 @@ void TFrmActuator::FillStrokeList()
     CBStrokeChange();
     TUnitManage::SetParaRange(m_units.ParaOf(inputPage->unitButton(ConditionInput::Stroke)), -1,
                               1.0, list.largestMm, true, true);
+    return read;
 }
 
-void TFrmActuator::FillVoltageList()
+bool TFrmActuator::FillVoltageList()
 {
     const std::optional<QStringList> texts =
         readVoltages(*BaseClass->dataModule(), InputValue().TypeID);
@@ -320,6 +325,7 @@ void TFrmActuator::FillVoltageList()
     combo->clear();
     combo->addItems(entries);
     combo->setCurrentIndex(entries.isEmpty() ? -1 : defaultVoltageIndex(int(entries.size())));
+    return texts.has_value();
 }
 
 void TFrmActuator::FillInputValue()

@@ -47,6 +47,7 @@ void TFrmActuator::wireResultPage()
     connect(page.SkbReturn, &TSkinButton::clicked, this, [this] { SkbReturnClick(); });
     connect(page.SkbSave, &TSkinButton::clicked, this,
             [this] { ActuatorHistory::SkbSaveClick(*this); });
+    connect(page.SkbPrint, &TSkinButton::clicked, this, [this] { SkbPrintClick(); });
     connect(page.SkbCancel, &TSkinButton::clicked, this, [this] { cancelClick(); });
     connect(page.sbSilSelect, &TSkinButton::clicked, this, [this] { sbSilSelectClick(); });
 }
@@ -149,6 +150,7 @@ void TFrmActuator::checkModel()
                                    explanation);
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
+    FillReportInputRows();
     // Every chain empties the notice before it judges, so a check without one shows none.
     page.loadRates->showNotice(actuator::resultNotice(
         *m_search, [](const QString &item) { return itemText(item); }));

@@ -18,6 +18,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     TFrmActuatorDialogs.cpp
     TFrmActuatorInput.cpp
     TFrmActuatorLayout.cpp
+    TFrmActuatorPrint.cpp
     TFrmActuatorResult.cpp
     TFrmActuatorSearch.cpp
     TFrmCalculateRatio.cpp TFrmCalculateRatio.h

@@ -217,9 +217,24 @@ InputCheck checkInput(const QString &text, const TSinglePop &pop)
     }
     check.outcome = InputCheck::Outcome::OutOfRange;
     check.rangeMode = pop.Confine + 1;
-    check.minText = NF::floatToStr(pop.InputMin);
-    check.maxText = NF::floatToStr(pop.InputMax);
+    check.minText = limitText(pop.InputMin, pop.Avail_DecPoint, false);
+    check.maxText = limitText(pop.InputMax, pop.Avail_DecPoint, true);
     return check;
+}
+
+QString limitText(double limit, int decimals, bool upper)
+{
+    const double scale = std::pow(10.0, qBound(0, decimals, 15));
+    const double scaled = limit * scale;
+    // Already a number of the unit's decimals (every limit of the unit tables): as it is.
+    if (qAbs(scaled - std::round(scaled)) <= 1e-6 * qMax(1.0, qAbs(scaled)))
+        return NF::floatToStr(limit);
+    // A limit converted from another unit: to the unit's decimals, inwards, so every value
+    // the message allows is accepted.
+    const double inward = (upper ? std::floor(scaled) : std::ceil(scaled)) / scale;
+    double shown = 0.0;
+    NF::strToFloat(NF::formatFixed(inward, decimals), &shown);
+    return NF::floatToStr(shown);
 }
 
 QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,

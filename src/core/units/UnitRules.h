@@ -70,6 +70,11 @@ struct InputCheck
 // even when 0 is accepted, and the field then shows 0 with the unit's decimals.
 InputCheck checkInput(const QString &text, const TSinglePop &pop);
 
+// A limit of a unit as the range message shows it: plain value text; a limit with more
+// decimals than the unit shows (one converted from another unit) is rounded to them towards
+// the inside of the range (down for the upper limit, up for the lower one).
+QString limitText(double limit, int decimals, bool upper);
+
 // The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +
 // unit + m14 (mode = Confine + 1); mode 0 is m17 + "(" + min + "~" + max + ")" + unit + m14.
 // Empty for any other mode.

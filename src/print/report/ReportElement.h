@@ -50,6 +50,10 @@ struct Element
     // its centre, any other its left edge. The height follows the number of lines.
     bool autoSize = false;
     bool wordWrap = false; // Text only: wrap at the rect's width (a Memo always wraps)
+    // Text only, neither auto-sized nor wrapped: a text wider than the rect is drawn in a
+    // smaller font, down to 60 % of its size, and what still overflows is clipped. Without it
+    // such a text is clipped at the rect's edges (an element of width 0 is never clipped).
+    bool fitWidth = false;
     QColor color = Qt::black;
 
     // Image.
@@ -66,6 +70,8 @@ struct Element
     QRectF laidRect;          // the element's final rect
     QStringList laidLines;    // Text and Memo: the lines as they are drawn
     QList<QRectF> laidLineRects; // one rect per line, in design px
+    qreal laidPointSize = 0.0;   // the font size drawn (font.pointSize unless fitted)
+    bool laidClipped = false;    // drawing is clipped to laidRect
 };
 
 } // namespace report

@@ -55,8 +55,12 @@ QString textHtml(const Element &e)
     QRectF box = e.laidRect;
     box.setTop(top);
     box.setHeight(std::max<qreal>(lineHeight * lines.size(), 1.0));
-    return QStringLiteral("<div style=\"%1%2%3line-height:%4;white-space:pre;\">%5</div>\n")
-        .arg(boxStyle(box), fontStyle(e.font), alignStyle(e.alignment), px(lineHeight),
+    ReportFont font = e.font;
+    if (e.laidPointSize > 0.0)
+        font.pointSize = e.laidPointSize;
+    const QString clip = e.laidClipped ? QStringLiteral("overflow:hidden;") : QString();
+    return QStringLiteral("<div style=\"%1%2%3line-height:%4;white-space:pre;%5\">%6</div>\n")
+        .arg(boxStyle(box), fontStyle(font), alignStyle(e.alignment), px(lineHeight), clip,
              lines.join(QLatin1String("<br>")));
 }
 

@@ -74,11 +74,32 @@ qreal anchoredLeft(const Element &e, qreal width)
     return e.rect.left();
 }
 
+// A fixed-width one-line text keeps to its rect: smaller font when allowed, then clipped.
+void fitToWidth(Element &e, const QStringList &lines, const QFontMetricsF &metrics)
+{
+    if (e.kind != ElementKind::Text || e.autoSize || e.wordWrap || e.rect.width() <= 0.0)
+        return;
+    qreal widest = 0.0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest <= e.rect.width())
+        return;
+    if (e.fitWidth) {
+        constexpr qreal smallest = 0.6;
+        // 5 % to spare: glyphs at another device's resolution come out a little wider or
+        // narrower; the clip below only trims what rounding still puts over the edge.
+        e.laidPointSize = e.font.pointSize * std::max(smallest, e.rect.width() / widest * 0.95);
+    }
+    e.laidClipped = true;
+}
+
 void layoutText(Element &e)
 {
     const QFont font = deviceFont(e.font, kDesignDpi);
     const QFontMetricsF metrics(font, layoutDevice());
     const qreal lineHeight = metrics.lineSpacing();
+    e.laidPointSize = e.font.pointSize;
+    e.laidClipped = false;
 
     QStringList lines;
     const QStringList paragraphs = splitLines(e.text);
@@ -92,6 +113,7 @@ void layoutText(Element &e)
     if (e.kind == ElementKind::Memo && lines.size() == 1 && lines.first().isEmpty())
         lines.clear();
 
+    fitToWidth(e, lines, metrics);
     QRectF rect = e.rect;
     if (e.autoSize) {
         qreal width = 0.0;

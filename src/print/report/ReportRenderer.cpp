@@ -28,13 +28,21 @@ QPen elementPen(const Element &e, const QColor &color)
 
 void paintText(QPainter &painter, const Element &e, qreal deviceDpi)
 {
-    painter.setFont(deviceFont(e.font, deviceDpi));
+    ReportFont font = e.font;
+    if (e.laidPointSize > 0.0)
+        font.pointSize = e.laidPointSize;
+    painter.save();
+    painter.setFont(deviceFont(font, deviceDpi));
+    if (e.laidClipped)
+        painter.setClipRect(e.laidRect, Qt::IntersectClip);
     painter.setPen(e.color);
     const Qt::Alignment h = e.alignment & Qt::AlignHorizontal_Mask;
-    const int flags = int(h ? h : Qt::AlignLeft) | Qt::AlignTop | Qt::TextSingleLine
+    // Centred in its line: a text fitted to its width in a smaller font stays on the line.
+    const int flags = int(h ? h : Qt::AlignLeft) | Qt::AlignVCenter | Qt::TextSingleLine
                       | Qt::TextDontClip;
     for (int i = 0; i < e.laidLines.size(); ++i)
         painter.drawText(e.laidLineRects.at(i), flags, e.laidLines.at(i));
+    painter.restore();
 }
 
 void paintImage(QPainter &painter, const Element &e)

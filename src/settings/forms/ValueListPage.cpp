@@ -15,7 +15,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -111,11 +110,13 @@ void ValueListPage::build()
     auto *right = new QVBoxLayout;
     right->addWidget(labDrop);
     auto *unitRow = new QHBoxLayout;
+    unitRow->setSpacing(10);
     unitRow->addWidget(LabUnitList);
     unitRow->addWidget(cboUnitList, 1);
     right->addLayout(unitRow);
     right->addWidget(labUnitItem);
     auto *rangeRow = new QHBoxLayout;
+    rangeRow->setSpacing(10);
     rangeRow->addWidget(LabInput);
     rangeRow->addWidget(labInputRange, 1);
     right->addLayout(rangeRow);
@@ -138,9 +139,17 @@ void ValueListPage::build()
     connect(m_model, &QStandardItemModel::itemChanged, this,
             [this](QStandardItem *item) { onItemChanged(item->row()); });
     // The grid's delete key takes the same path as the delete button, with its rules.
-    auto *deleteKey = new QShortcut(QKeySequence::Delete, dbgUnitItem);
-    deleteKey->setContext(Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, [this] { sbDeleteClick(); });
+    dbgUnitItem->installEventFilter(this);
+}
+
+bool ValueListPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dbgUnitItem && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Delete)) {
+        sbDeleteClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ValueListPage::addComponents(ComponentList &list)

@@ -63,6 +63,9 @@ public:
     QToolButton *sbAdd = nullptr;
     QToolButton *sbDelete = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void build();
     void showList();

@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
+#include "HistoryReader.h"
 #include "HistoryOpen.h"
 #include "IniFile.h"
 #include "MainShellServices.h"
@@ -305,7 +306,9 @@ void TFrmMainShell::skbHistoryClick()
     };
     steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {
-        return core::IniFile(copy).sectionExists(formName);
+        // A damaged file is refused here, with the message that it cannot be read.
+        return core::IniFile(copy).sectionExists(formName)
+               && core::history::historyFileRestorable(copy);
     };
     steps.belongsToOtherTool = [formName](const QString &copy) {
         const core::IniFile ini(copy);

@@ -54,9 +54,9 @@ void InputRangeCheck::showRange(TSpeedButtonEx *button, const QString &caption) 
         return;
     }
     TUnitManage::ShowRangeMessage(caption, button->text(),
-                                  core::NumberFormat::floatToStr(pop->InputMax),
-                                  core::NumberFormat::floatToStr(pop->InputMin), pop->Confine + 1,
-                                  m_binding.texts());
+                                  units::limitText(pop->InputMax, pop->Avail_DecPoint, true),
+                                  units::limitText(pop->InputMin, pop->Avail_DecPoint, false),
+                                  pop->Confine + 1, m_binding.texts());
 }
 
 void InputRangeCheck::setRange(TSpeedButtonEx *button, std::optional<double> min,
