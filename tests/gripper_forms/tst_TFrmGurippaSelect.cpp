@@ -5,6 +5,7 @@
 #include "ScreenGrab.h"
 
 #include "TBaseClass.h"
+#include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
@@ -141,6 +142,17 @@ void TstTFrmGurippaSelect::selection()
     QCOMPARE(form->result->Edtpinfan2->text(), model);
     QCOMPARE(BaseClass->GurippaCodition.MODEL, model);
     QCOMPARE(form->search().QueryData.RecordCount(), 1);
+    // The report names the shown gripper and controller.
+    const TPrintPara para = form->FillPrintData();
+    TFrmpringdetael report;
+    report.FillReport(para);
+    QCOMPARE(report.text(QStringLiteral("QRModel_No")), model);
+    QCOMPARE(report.text(QStringLiteral("QRController")), form->result->Edtpinfan3->text());
+    QCOMPARE(para.Inputs.size(), 17);
+    if (!qEnvironmentVariableIsEmpty("KOVA_SCREENSHOT_DIR"))
+        report.RenderImage().save(qEnvironmentVariable("KOVA_SCREENSHOT_DIR")
+                                  + QStringLiteral("/GripperReport-%1.png")
+                                        .arg(QLatin1String(QTest::currentDataTag())));
     QCoreApplication::processEvents(); // the layouts settle as the event loop would let them
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-result-%1").arg(QTest::currentDataTag()));
 }

@@ -88,6 +88,14 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     PnlResultTitle2 = kit.label(content, n("PnlResultTitle2"));
     PnlResultTitle1->hide();
     PnlResultTitle2->hide();
+    QLabel **deviceLabels[] = {&LblDevice, &LblNumber, &LblModel_No, &LblController,
+                               &LblSoftware, &LblTeaching_box};
+    const char *deviceNames[] = {"LblDevice", "LblNumber", "LblModel_No", "LblController",
+                                 "LblSoftware", "LblTeaching_box"};
+    for (int i = 0; i < 6; ++i) {
+        *deviceLabels[i] = kit.label(content, n(deviceNames[i]));
+        (*deviceLabels[i])->hide();
+    }
 
     // Left column: part numbers, appearance, specifications.
     auto *left = box(content);
@@ -243,10 +251,10 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     LblMax = kit.label(right, n("LblMax"));
     LblRate = kit.label(right, n("LblRate"));
     table->addWidget(LblContent, 0, 0);
-    table->addWidget(LblValue, 0, 1, 1, 2);
+    table->addWidget(LblValue, 0, 1);
+    table->addWidget(LblUnit, 0, 2);
     table->addWidget(LblMax, 0, 3, 1, 2);
     table->addWidget(LblRate, 0, 5);
-    table->addWidget(LblUnit, 0, 6);
     for (int i = 0; i < 7; ++i) {
         LoadRowWidgets &w = rows[i];
         const Row &k = kRows[i];
