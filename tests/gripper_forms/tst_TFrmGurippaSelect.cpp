@@ -9,10 +9,12 @@
 #include "IniFile.h"
 #include "SystemIni.h"
 #include "TXMLLan.h"
+#include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void seriesSetUp();
     void resultInputsUnderImperialUnits();
     void productPageButton();
+    void calculateJudgesTheWholeTableAgain();
+    void nextRefusesAStaleInput();
 };
 
 void TstTFrmGurippaSelect::selection_data()
@@ -144,6 +148,18 @@ void TstTFrmGurippaSelect::selection()
     QCOMPARE(form->result->Edtpinfan2->text(), model);
     QCOMPARE(BaseClass->GurippaCodition.MODEL, model);
     QCOMPARE(form->search().QueryData.RecordCount(), 1);
+    // The report names the shown gripper and controller.
+    const TPrintPara para = form->FillPrintData();
+    TFrmpringdetael report;
+    report.FillReport(para);
+    QCOMPARE(report.text(QStringLiteral("QRModel_No")), model);
+    QCOMPARE(report.text(QStringLiteral("QRController")), form->result->Edtpinfan3->text());
+    QCOMPARE(para.Inputs.size(), 17);
+    if (!qEnvironmentVariableIsEmpty("KOVA_SCREENSHOT_DIR"))
+        report.RenderImage().save(qEnvironmentVariable("KOVA_SCREENSHOT_DIR")
+                                  + QStringLiteral("/GripperReport-%1.png")
+                                        .arg(QLatin1String(QTest::currentDataTag())));
+    QCoreApplication::processEvents(); // the layouts settle as the event loop would let them
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-result-%1").arg(QTest::currentDataTag()));
 }
 
@@ -281,6 +297,45 @@ void TstTFrmGurippaSelect::productPageButton()
         QCOMPARE(fx.messages().requests.first().msg,
                  BaseClass->message(QStringLiteral("MSG_PageNotOpened")));
     }
+void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    auto &r = *form->result;
+    QVERIFY(r.PnlOk->isVisibleTo(form.get()));
+    // Pushing at 60 mm/s, above the model's 50: the speed row and the verdict follow the use
+    // of the panel, and the verdict is given again.
+    r.RdoUse2->setChecked(true);
+    form->RdoUse2Click();
+    QVERIFY(!r.PnlOk->isVisibleTo(form.get()) && !r.PnlNG->isVisibleTo(form.get()));
+    r.CBOASP->setEditText(QStringLiteral("60"));
+    form->SBCalculateClick();
+    QCOMPARE(r.rows[6].mark->text(), QStringLiteral("NG"));
+    QVERIFY(r.PnlNG->isVisibleTo(form.get()));
+    QVERIFY(!r.PnlOk->isVisibleTo(form.get()));
+    QVERIFY(!r.SBCalculate->isEnabled());
+    QVERIFY(!r.RetT5->text().isEmpty());
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-pushing-NG"));
+}
+
+void TstTFrmGurippaSelect::nextRefusesAStaleInput()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"L", "10"}, {"H", "5"}});
+    // A friction coefficient of 0 set without the exit check (as a restored file sets it).
+    form->cond->CBFriction->setEditText(QStringLiteral("0"));
+    fx.messages().requests.clear();
+    form->SkbNextClick();
+    QCOMPARE(form->currentPage(), int(Form::PgCondition));
+    QCOMPARE(fx.messages().requests.size(), 1);
+    QVERIFY(form->search().GurippaWhere.isEmpty()); // no search ran
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaSelect);

@@ -131,17 +131,6 @@ void TFrmGurippaSelect::wireConditionPages()
     click(loads->SkbReturn, &TFrmGurippaSelect::SkbExitClick);
 }
 
-std::function<void(const TPrintPara &)> &TFrmGurippaSelect::printHandler()
-{
-    static std::function<void(const TPrintPara &)> handler;
-    return handler;
-}
-
-void TFrmGurippaSelect::setPrintHandler(std::function<void(const TPrintPara &)> handler)
-{
-    printHandler() = std::move(handler);
-}
-
 void TFrmGurippaSelect::FormCreate()
 {
     applyTexts();

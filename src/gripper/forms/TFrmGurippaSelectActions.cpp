@@ -11,6 +11,7 @@
 #include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "TBaseClass.h"
+#include "TFrmPrint.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "MessageService.h"
 #include "SystemIni.h"
@@ -247,8 +248,13 @@ TPrintPara TFrmGurippaSelect::FillPrintData()
 
 void TFrmGurippaSelect::SkbPrintClick()
 {
-    if (printHandler())
-        printHandler()(FillPrintData());
+    // The dialog stays for later prints; the main window owns it, so it goes before the
+    // application does.
+    if (!FrmPrint)
+        FrmPrint = new TFrmPrint(FrmMainShell ? static_cast<QWidget *>(FrmMainShell.data())
+                                              : nullptr);
+    FrmPrint->PrintPara = FillPrintData();
+    FrmPrint->exec();
 }
 
 void TFrmGurippaSelect::SkbSaveClick()
@@ -276,7 +282,6 @@ void TFrmGurippaSelect::FormShow()
                                               : result->PnlResultTitle1->text());
     result->SBCalculate->setEnabled(false);
     result->SkbPrint->setEnabled(true);
-    result->SkbPrint->setVisible(bool(printHandler()));
     result->SkbSave->setEnabled(true);
     replayHistory();
     result->LblInstruction3->setText(result->RdoUse1->isChecked()
