@@ -13,6 +13,7 @@ list(APPEND IMGGEN_SOURCES
     ActuatorTypePictures.cpp
     MountingPictures.cpp
     ExplanationPictures.cpp
+    RotaryPictures.cpp
 )
 # The drawings share the program's colours with the skinned controls.
 include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)
