@@ -13,7 +13,15 @@ add_custom_command(
     VERBATIM)
 
 # Language files: one per language, merged from per-form, message and group fragments.
-set(KOVA_LANGUAGES English)
+# Every folder of data/language is a language.
+file(GLOB KOVA_LANGUAGE_DIRS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/data/language
+     CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/language/*)
+set(KOVA_LANGUAGES)
+foreach(lang IN LISTS KOVA_LANGUAGE_DIRS)
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/data/language/${lang})
+        list(APPEND KOVA_LANGUAGES ${lang})
+    endif()
+endforeach()
 set(KOVA_LANGUAGE_FILES)
 foreach(lang IN LISTS KOVA_LANGUAGES)
     file(GLOB_RECURSE frags CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/language/${lang}/*.xml)

@@ -3,7 +3,8 @@
 --
 -- Part-number conventions of the catalogue (the same as the families of the other types):
 --   Combination          actuator alone                  Model_No
---   Combination<k>       actuator alone for controller k Model_No || '-' || code
+--   Combination<k>       actuator alone for controller k Model_No (the actuator's number does
+--                                                        not change with its controller)
 --   Component<k>         set with controller k           Model_No || '-' || code, followed by
 --                                                        '-[Power_supply_voltage_Model]' where
 --                                                        the controller depends on the voltage
@@ -63,7 +64,7 @@ UPDATE Actuator SET
 -- before its first ".".
 UPDATE Actuator SET
     Controller_1_Name_Japanese = ifnull(nullif(trim(Controller_1_Name_Japanese), ''), d.code),
-    Combination1 = ifnull(nullif(trim(Combination1), ''), Model_No || '-' || d.code),
+    Combination1 = ifnull(nullif(trim(Combination1), ''), Model_No),
     Component1 = ifnull(nullif(trim(Component1), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_1_No = ifnull(nullif(trim(Controller_1_No), ''),
@@ -77,7 +78,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_2_Name_Japanese = ifnull(nullif(trim(Controller_2_Name_Japanese), ''), d.code),
-    Combination2 = ifnull(nullif(trim(Combination2), ''), Model_No || '-' || d.code),
+    Combination2 = ifnull(nullif(trim(Combination2), ''), Model_No),
     Component2 = ifnull(nullif(trim(Component2), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_2_No = ifnull(nullif(trim(Controller_2_No), ''),
@@ -91,7 +92,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_3_Name_Japanese = ifnull(nullif(trim(Controller_3_Name_Japanese), ''), d.code),
-    Combination3 = ifnull(nullif(trim(Combination3), ''), Model_No || '-' || d.code),
+    Combination3 = ifnull(nullif(trim(Combination3), ''), Model_No),
     Component3 = ifnull(nullif(trim(Component3), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_3_No = ifnull(nullif(trim(Controller_3_No), ''),
@@ -105,7 +106,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_4_Name_Japanese = ifnull(nullif(trim(Controller_4_Name_Japanese), ''), d.code),
-    Combination4 = ifnull(nullif(trim(Combination4), ''), Model_No || '-' || d.code),
+    Combination4 = ifnull(nullif(trim(Combination4), ''), Model_No),
     Component4 = ifnull(nullif(trim(Component4), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_4_No = ifnull(nullif(trim(Controller_4_No), ''),
@@ -119,7 +120,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_5_Name_Japanese = ifnull(nullif(trim(Controller_5_Name_Japanese), ''), d.code),
-    Combination5 = ifnull(nullif(trim(Combination5), ''), Model_No || '-' || d.code),
+    Combination5 = ifnull(nullif(trim(Combination5), ''), Model_No),
     Component5 = ifnull(nullif(trim(Component5), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_5_No = ifnull(nullif(trim(Controller_5_No), ''),
@@ -133,7 +134,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_6_Name_Japanese = ifnull(nullif(trim(Controller_6_Name_Japanese), ''), d.code),
-    Combination6 = ifnull(nullif(trim(Combination6), ''), Model_No || '-' || d.code),
+    Combination6 = ifnull(nullif(trim(Combination6), ''), Model_No),
     Component6 = ifnull(nullif(trim(Component6), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_6_No = ifnull(nullif(trim(Controller_6_No), ''),
@@ -147,7 +148,7 @@ UPDATE Actuator SET
 
 UPDATE Actuator SET
     Controller_7_Name_Japanese = ifnull(nullif(trim(Controller_7_Name_Japanese), ''), d.code),
-    Combination7 = ifnull(nullif(trim(Combination7), ''), Model_No || '-' || d.code),
+    Combination7 = ifnull(nullif(trim(Combination7), ''), Model_No),
     Component7 = ifnull(nullif(trim(Component7), ''), Model_No || '-' || d.code
         || CASE WHEN d.voltage THEN '-[Power_supply_voltage_Model]' ELSE '' END),
     Controller_7_No = ifnull(nullif(trim(Controller_7_No), ''),

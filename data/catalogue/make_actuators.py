@@ -44,8 +44,8 @@ def family(type_id, prefix, size, strokes, tag="", voltage=None, grade=1.0, cont
     base = {
         "TypeID": type_id, "stroke_selection": key, "MountingID": 0,
         "Power_supply_voltage": voltage, "Size_DB": str(size),
-        "Motor_type_ID": (3 if g < 1.5 else 4) if ac else (5 if type_id >= 26 else
-                                                            (0 if g < 1.5 else 1)),
+        # AC types carry the AC servo motor; the DC families a stepper (small) or a 24 V servo.
+        "Motor_type_ID": 3 if ac else (5 if type_id >= 26 else (0 if g < 1.5 else 1)),
         "Guide_ID": 2 if type_id in (2, 7, 10, 16, 17, 23, 24, 25, 26, 27, 28, 29) else 1,
         "Drive_ID": 2,
         "TemperatureMin": 5 if g < 1.5 else 0, "TemperatureMax": 40,
@@ -79,7 +79,8 @@ def family(type_id, prefix, size, strokes, tag="", voltage=None, grade=1.0, cont
                 continue
             row[f"Controller_{k}_Photo"] = code + ".jpg"
             row[f"Controller_{k}_Name_Japanese"] = code
-            row[f"Combination{k}"] = f"{model}-{code}"
+            # The actuator alone: its number does not change with the controller it is sold with.
+            row[f"Combination{k}"] = model
             if ac:
                 row[f"Controller_{k}_No"] = f"{code}[V]-{size}"
                 row[f"Component{k}"] = f"{model}-{code}-[Power_supply_voltage_Model]"
@@ -166,7 +167,7 @@ for i, scale in enumerate((1.0, 1.5, 2.0)):
 for t, p in ((3, "RUNV"), (8, "RUNVP"), (9, "RUNVR")):
     family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
            **overhangs(1.0))
-    family(t, p, 25, [50, 100, 200], "L16", voltage="DC24V;DC48V", grade=2.0, Feed_screw_lead=16,
+    family(t, p, 25, [50, 100, 200], "L16", grade=2.0, Feed_screw_lead=16,
            m_Max_horizontal=-1, m_Max_vertical=-1, **rod_push(2.0), **overhangs(2.0))
 curve_line("RUNV", 27, 2, 4, -0.004, 500)          # size 25, lead 16, vertical
 curve_line("RUNV", 29, 2, 12, -0.01, 800)          # size 25, lead 16, horizontal and wall
@@ -223,19 +224,50 @@ for prefix, size, g in (("RUKX6Z", "6", 1.0), ("RUKX10G", "10", 1.5), ("RUKX10RG
            m_Max_vertical=round(0.5 * g, 2))
 curve_line("RUKX", 2, 2, 2.0, -0.002, 1000)
 
-for size, lead, g in (("6", 4, 1.0), ("10", 10, 2.0)):
+# Type 14: size "10L" reads both masses from the "RUKN" charts over the speed (2.8 kg
+# horizontal, 1.12 kg vertical at 100 mm/s).
+for size, lead, g in (("6", 4, 1.0), ("10", 10, 2.0), ("10L", 5, 1.5)):
     family(14, "RUKN", size, [10, 25, 50], f"L{lead}", grade=g, Feed_screw_lead=lead,
-           m_Max_horizontal=round(2 * g, 2), m_Max_vertical=round(0.8 * g, 2),
+           m_Max_horizontal=-1 if size == "10L" else round(2 * g, 2),
+           m_Max_vertical=-1 if size == "10L" else round(0.8 * g, 2),
            m_Max_horizontal_5000=round(1.5 * g, 2), m_Max_wall_5000=round(1.2 * g, 2),
            F_Max_1=round(50 * g), F_Max_2=round(40 * g), F_Max_3=round(30 * g),
            F_Min_1=round(10 * g), w_Table=0.2 * g, L=5 * g, **overhangs(0.5 * g))
+for picture, curve, top in ((29, 1, 2.2), (29, 2, 1.8), (30, 1, 3.0), (30, 2, 2.6),
+                            (31, 1, 0.9), (31, 2, 0.7), (32, 1, 1.2), (32, 2, 1.0)):
+    curve_line("RUKN", picture, curve, top, -top / 1500, 1500)
+# Overhang charts over the mass, curve 1, falling to 0 at 5 kg (size "6") and 10 kg (sizes
+# "10" and "10L"); stroke band B (26 to 50 mm) holds 80 % of band A. Tops: horizontal Lx,
+# Lz, Ly; vertical Lz, Ly; wall Lx, Ly (the wall Lz reads the horizontal Ly).
+for first, x_max, tops in ((1, 5, (120, 180, 100, 100, 80, 100, 90)),
+                           (15, 10, (250, 400, 200, 200, 150, 200, 180))):
+    order = (0, 1, 2, 5, 3, 4, 6)  # pictures first..first+6: Lx, Lz, Ly, wall Lx, Lz v, Ly v, wall Ly
+    for band, share in ((0, 1.0), (7, 0.8)):
+        for k in range(7):
+            top = tops[order[k]] * share
+            curve_line("RUKN", first + band + k, 1, top, -top / x_max, x_max)
 
-for guide, size, g in ((3, 25, 1.0), (4, 40, 2.0)):
+# Type 15: the longest stroke st_Max of a family may lie below its longest model, so that a
+# stroke splits the candidates that take it. Guide 4 reads its mass from the "RUR" charts
+# (8.6 kg horizontal, 6.6 kg on the wall at 100 mm/s).
+for guide, size, g, st_max in ((3, 25, 1.0, 500), (4, 40, 2.0, 550)):
     family(15, "RUR", size, [200, 400, 600], f"G{guide}", grade=g, Feed_screw_lead=20,
-           st_Max=600, Guide_ID=guide, **overhangs(g, False))
+           st_Max=st_max, Guide_ID=guide, **overhangs(g, False),
+           **({"m_Max_horizontal": -1} if guide == 4 else {}))
 # Long strokes are not offered on the wall.
-family(15, "RUR", 40, [700, 850, 1000], "G3X", grade=2.0, Feed_screw_lead=20, st_Max=1000,
+family(15, "RUR", 40, [700, 850, 1000], "G3X", grade=2.0, Feed_screw_lead=20, st_Max=950,
        Guide_ID=3, MountingID=-1, **overhangs(2.0, False))
+for picture, curve, top in ((1, 1, 5), (2, 1, 4), (3, 1, 9), (3, 2, 7), (4, 1, 7)):
+    curve_line("RUR", picture, curve, top, -0.004, 1500)
+# Overhang charts over the transfer mass, falling to 0 at 20 kg; each further stroke band
+# loses a tenth of the top. Guide 3: horizontal Lz 15, Ly 16, Lx 14, wall Lx 8, Ly 9, Lz 10;
+# guide 4: horizontal Lx 5, Lz 6, Ly 7, wall Lx 11, Ly 12, Lz 13.
+for picture, curves, top in ((15, 2, 400), (16, 1, 250), (14, 3, 300), (8, 1, 250), (9, 1, 300),
+                             (10, 1, 250), (5, 6, 400), (6, 6, 600), (7, 2, 350), (11, 2, 350),
+                             (12, 2, 450), (13, 2, 350)):
+    for curve in range(1, curves + 1):
+        t = top * (1 - 0.1 * (curve - 1))
+        curve_line("RUR", picture, curve, t, -t / 20, 20)
 
 # Types 16 and 17: the band masses of type 16 sit below m_Max_horizontal from 5000 mm/s2 up,
 # so the band of the larger acceleration splits the rows.
@@ -272,20 +304,25 @@ for pictures, tops, curves in (
             top = tops[i % 3] * {5: 1.0, 1: 0.8, 2: 0.6, 3: 0.45, 4: 0.3}[curve]
             curve_line("RUG", picture, curve, top, -top / 20, 20)
 
+# Types 18 and 19 (AC servo): at stroke 50 without eccentric distance the guide constants
+# allow a horizontal moment mass of 5.67 kg (slide bearing G3; 4.77 kg above 200 mm/s), 19.9 kg
+# (G4; 8 kg above 200 mm/s). The transfer family T alone is offered in transfer use.
 for t, p in ((18, "RUY"), (19, "RUYR")):
     push = {"V_Pressing_Min": 2, "V_Pressing_Max": 30, "F_Max_1": 200, "F_Max_2": 150,
-            "F_Min_1": 40, "r1": 0.5, "r2": 0.4}
+            "F_Min_1": 40, "r1": 0.9, "r2": 0.8}
     family(t, p, 20, [25, 50, 75], "G3", grade=1.0, Feed_screw_lead=6,
-           **{**guided(1.0, 3), **push})
+           **{**guided(1.0, 3), **push, "A": 600, "B": 40, "small_m1": 1})
     family(t, p, 32, [100, 150, 200], "G4", grade=2.0, Feed_screw_lead=12,
-           **{**guided(2.0, 4), **push})
+           **{**guided(2.0, 4), **push, "A": 40000, "B": 100, "C": 5, "small_m2": 8,
+              "F_Max_1": 400, "F_Max_2": 300, "F_Min_1": 60})
     family(t, p, 25, [100, 200, 300], "T", grade=1.5, Feed_screw_lead=10,
-           **{**guided(1.5, 4), **push, **transfer(1.5)})
+           **{**guided(1.5, 4), **push, **transfer(1.5), "A": 60000, "B": 100, "C": 5,
+              "small_m2": 10, "M1": 2250, "M2": 1800, "M3": 1500})
 
 for t, p in ((20, "RUN"), (21, "RUNP"), (22, "RUNR")):
     family(t, p, 8, [25, 50, 100], "L4", grade=1.0, Feed_screw_lead=4, **rod_push(1.0),
            **overhangs(1.0))
-    family(t, p, 16, [50, 100, 200], "L10", voltage="DC24V;DC48V", grade=2.0,
+    family(t, p, 16, [50, 100, 200], "L10", grade=2.0,
            Feed_screw_lead=10, m_Max_vertical=-1, **rod_push(2.0), **overhangs(2.0))
 # Types 20 to 22 share the "RUN" charts: the vertical mass of size 16 with lead 10 over the
 # speed, and the overhangs over the mass, falling to 0 at 10 kg (size 8) and 20 kg (size 16).
@@ -295,17 +332,42 @@ for size_charts, top, x_max in (((4, 8, 5, 6, 7, 9, 10), 100, 10),
     for picture, share in zip(size_charts, (1.0, 0.8, 0.9, 0.7, 0.6, 0.5, 0.4)):
         curve_line("RUN", picture, 1, top * share, -top * share / x_max, x_max)
 
+# Types 26 to 29: toothed-belt slide actuators; Feed_screw_lead is the travel per motor
+# revolution. Size 25 of types 26 and 28 and size 32 of type 29 read the transfer mass from
+# the "-D" charts over the speed (6 kg capped for type 26 without guide, 8.6 kg with guide,
+# 8.6 kg for type 28, 17.2 kg for type 29 at 100 mm/s).
 for t, p in ((26, "RUDI"), (27, "RUDB")):
-    family(t, p, 25, [800, 1200, 1500, 2000], "", grade=1.0, Feed_screw_lead=48,
-           Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
-    family(t, p, 32, [800, 1200, 1500, 2000], "", voltage="DC24V;DC48V", grade=2.0,
-           Feed_screw_lead=54, Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
+    family(t, p, 25, [800, 1200, 1500, 2000], "", grade=1.0, Feed_screw_lead=48, Drive_ID=1,
+           m_Max_horizontal=-1 if t == 26 else 4, Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
+    family(t, p, 32, [800, 1200, 1500, 2000], "", grade=2.0, Feed_screw_lead=54, Drive_ID=1,
+           Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
 
 for t, p in ((28, "RUDV"), (29, "RUDVF")):
-    family(t, p, 25, [300, 600, 1000], "", grade=1.0, Feed_screw_lead=48,
-           Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
-    family(t, p, 32, [500, 1000, 1500], "", grade=2.0, Feed_screw_lead=54,
-           Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
+    family(t, p, 25, [300, 600, 1000], "", grade=1.0, Feed_screw_lead=48, Drive_ID=1,
+           m_Max_horizontal=-1 if t == 28 else 4, Lz_sh_Max=300, Ly_sh_Max=200, Lx_sh_Max=250)
+    family(t, p, 32, [500, 1000, 1500], "", grade=2.0, Feed_screw_lead=54, Drive_ID=1,
+           m_Max_horizontal=-1 if t == 29 else 8, Lz_sh_Max=500, Ly_sh_Max=350, Lx_sh_Max=400)
+for series, picture, top in (("RUDI-D", 1, 8), ("RUDI-D", 2, 9), ("RUDI-D", 3, 12),
+                             ("RUDI-D", 4, 22), ("RUDV-D", 1, 9), ("RUDV-D", 2, 18)):
+    curve_line(series, picture, 1, top, -top / 2250, 2250)
+# Allowable accelerations over the transfer mass, falling to 0 at 20 kg: the longer the
+# stroke band, the lower (size 25 from 10000, size 32 from 12000 mm/s2 in band S1).
+for series, pictures in (("RUDI-O", range(1, 17)), ("RUDB-O", range(1, 9)),
+                         ("RUDV-O", range(1, 5))):
+    for picture in pictures:
+        group = (picture - 1) // 4  # four stroke bands per size and guide
+        band = 3 - (picture - 1) % 4  # the first picture of a group is the longest band
+        size32 = (group % 2 == 1) if series != "RUDV-O" else False
+        if series == "RUDV-O":
+            band, size32 = (0, False) if picture == 1 else (4 - picture, True)
+        top = (12000 if size32 else 10000) * (1 - 0.2 * band)
+        curve_line(series, picture, 1, top, -top / 20, 20)
+# Allowable overhangs over the transfer mass, falling to 0 at 20 kg: 600 mm at the top of
+# every chart of size 25 (pictures 1 to 18 of each speed band), 1200 mm of size 32.
+for series, count in (("RUDI-R", 72), ("RUDB-R", 36), ("RUDV-R", 36), ("RUDVF-R", 36)):
+    for picture in range(1, count + 1):
+        top = 600 if series == "RUDI-R" or picture <= 18 else 1200
+        curve_line(series, picture, 1, top, -top / 20, 20)
 
 # Display edge cases the result page must handle.
 ROWS[0]["Power_instantaneous"] = 0

@@ -294,11 +294,14 @@ SCHEMES = [
     (0, "Catalogue units", "Base units of the catalogue"),
     (1, "Imperial units", "inch, lb, lbf, degF and related units"),
     (2, "Workshop units", "cm, g, kgf, m/min; a user scheme that may be renamed or deleted"),
+    (3, "Site units", "mm, kg, N with rpm and kgf; a second user scheme"),
 ]
 SCHEME_SUB = {
     1: {1: 2, 2: 2, 3: 3, 4: 2, 5: 2, 6: 1, 7: 0, 8: 0, 9: 1, 10: 0, 11: 1, 12: 1, 15: 1, 17: 0,
         99: 0},
     2: {1: 1, 2: 1, 3: 1, 4: 1, 5: 1, 6: 0, 7: 1, 8: 0, 9: 2, 10: 0, 11: 1, 12: 0, 15: 2, 17: 1,
+        99: 0},
+    3: {1: 0, 2: 0, 3: 0, 4: 0, 5: 1, 6: 0, 7: 0, 8: 0, 9: 0, 10: 0, 11: 1, 12: 0, 15: 1, 17: 0,
         99: 0},
 }
 

@@ -91,16 +91,16 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
         if (!sql)
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         CandidateSQL = *sql;
+        // Every selection search empties the temp buffer (the layout of table temp), also one
+        // that finds no candidate: no later result reads the allowables of an earlier search.
+        if (!runQuery(QStringLiteral("SELECT * FROM temp"), {}, tempBuffer()))
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
         // The title is the temperature label on purpose: the stroke, mounting and voltage
         // together found nothing.
         const StopMessage noCandidate{QStringLiteral("MSGJUDGE25"),
                                       QStringLiteral("LblTemperature")};
         if (CandidateSQL.isEmpty())
             return stop(noCandidate);
-        TempBuffer.setData({QStringLiteral("Model_No"), QStringLiteral("m1_Max"),
-                            QStringLiteral("a1_Max"), QStringLiteral("Lz_Max"),
-                            QStringLiteral("Ly_Max"), QStringLiteral("Lx_Max")},
-                           {});
         if (!OpenQuery(CandidateSQL, QString()))
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         if (QueryData.IsEmpty())
@@ -208,6 +208,8 @@ bool ActuatorSearch::OpenModelRow()
 
 bool ActuatorSearch::RunJudgeChain()
 {
+    // A row no judge of this check sets shows "-", never a limit of an earlier check.
+    resetAllowables();
     TraceInputValue();
     // Only the chains that name a regeneration option set it again.
     NoticeRegeneration.reset();
@@ -223,6 +225,19 @@ bool ActuatorSearch::RunJudgeChain()
 void ActuatorSearch::TraceInputValue() const
 {
     traceInputValue(InputValue, [this](const QString &name) { return text(name); });
+}
+
+ResultSet &ActuatorSearch::tempBuffer() const
+{
+    return m_context.dm->CaclValDataSet;
+}
+
+std::optional<int> ActuatorSearch::countRows(const QString &sql) const
+{
+    ResultSet rows;
+    if (!runQuery(sql, {}, rows))
+        return std::nullopt;
+    return rows.RecordCount();
 }
 
 bool ActuatorSearch::OpenQuery(const QString &sql, const QString &suffix)

@@ -20,8 +20,9 @@ namespace actuator {
 
 using CurveEvaluator = std::function<TExpressResult(const TExpressKey &)>;
 
-// Message key of a failed database query; the box then carries the common title.
-inline constexpr const char *DatabaseErrorKey = "CONNDATABASE";
+// Message key of a query that failed during work: the action stopped, the program goes on.
+// The box carries the common title.
+inline constexpr const char *DatabaseErrorKey = "MSGQUERYFAILED";
 
 // A keyed message that stops a search: the key of the text and the name of the label whose
 // caption titles the box (empty: the common title "MSG001").
@@ -74,7 +75,9 @@ public:
     qint32 ResultModelID = 0;
     bool FirstPass = false;  // true while the search runs the chain
     ResultSet QueryData;     // rows of the last candidate query
-    ResultSet TempBuffer;    // allowables per model kept by the chains of types 26 to 29
+    // Candidates whose st_Max takes the stroke, counted by the type-15 chain in the search
+    // and read again by its result pass; kept from one search to the next.
+    qint32 StMaxCount = 0;
     QString NoticeItem;      // language item for the result notice; empty: no notice
     // Set: the regeneration notice follows NoticeItem's text, naming this option.
     std::optional<QString> NoticeRegeneration;
@@ -97,7 +100,13 @@ public:
     // Input trace, then the chain of InputValue.TypeID; true for a type without chain.
     bool RunJudgeChain();
     void TraceInputValue() const;
+    // Every allowable back to "none given", so no check rates against another's limits.
     void resetAllowables() { static_cast<AllowableValues &>(*this) = AllowableValues{}; }
+    // The temp buffer of the data module: allowables per candidate of types 26 to 29, kept in
+    // memory from the search for the result page.
+    ResultSet &tempBuffer() const;
+    // Number of rows sql returns; nullopt (and a warning) when it fails.
+    std::optional<int> countRows(const QString &sql) const;
 
     // Runs sql + suffix into QueryData; false (and a warning) when it fails.
     bool OpenQuery(const QString &sql, const QString &suffix);

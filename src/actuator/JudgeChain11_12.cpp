@@ -5,6 +5,7 @@
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
+#include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -67,15 +68,7 @@ bool accelerationClass(ActuatorSearch &search, quint8 kind, double mass)
     return true;
 }
 
-struct ChainRow
-{
-    int use; // 0 positioning, 1 pushing, 2 transfer
-    MountClass mount;
-    std::vector<Step> steps;
-    const char *notice; // language item of the result notice; nullptr: none
-};
-
-std::vector<ChainRow> chainRows(const TInputValue &in)
+std::vector<ChainCase> chainCases(const TInputValue &in)
 {
     const double m = in.m_in;
     const double jig = in.m_jig_in;
@@ -110,21 +103,19 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step transferSpeed = &JudgeTransferSpeed11_12;
     const Step transferredMass = &JudgeTransferredMass11_12;
     return {
-        {0,
-         MountClass::Vertical,
-         {temperature, accel, decel, speedV, massV1, momentV1, capMass},
-         nullptr},
-        {0, MountClass::Horizontal, {temperature, speedH1, momentH1, class1}, nullptr},
+        {0, {3, 4}, {temperature, accel, decel, speedV, massV1, momentV1, capMass}},
+        {0, {0}, {temperature, speedH1, momentH1, class1}},
         {1,
-         MountClass::Vertical,
+         {3, 4},
          {temperature, accel, decel, speedV, massV2, momentV2, pushSpeed, pushForce, capJig},
          "LblNotice_1.Caption"},
         {1,
-         MountClass::Horizontal,
+         {0},
          {temperature, speedH2, momentH2, pushSpeed, pushForce, class2},
          "LblNotice_2.Caption"},
+        // Transfer use runs the same judges in every mounting.
         {2,
-         MountClass::Other,
+         {},
          {temperature,
           accel,
           decel,
@@ -133,8 +124,7 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
           momentV2,
           transferSpeed,
           transferredMass,
-          capJig},
-         nullptr},
+          capJig}},
     };
 }
 
@@ -143,53 +133,19 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
 bool JudgeChain11_12(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const MountClass mount = mountClassOf(in.Ms_in);
-    for (const ChainRow &row : chainRows(in)) {
-        // Transfer use runs the same judges in every mounting.
-        if (row.use != in.Use_in || (row.use != 2 && row.mount != mount))
-            continue;
-        if (!runSteps(search, row.steps))
-            return false;
-        if (row.notice)
-            search.NoticeItem = QLatin1String(row.notice);
-        return true;
-    }
-    return true;
+    return runChainCases(search, chainCases(search.input()));
 }
 
 std::optional<TExpressKey> GetMassCurve11_12(const ResultSet &row, const TInputValue &input)
 {
-    const double size = row.AsFloat(QStringLiteral("Size_DB"));
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
-    struct Chart
-    {
-        double size;
-        int firstPicture;
-        std::array<double, 3> leads;
+    // Three leads per size, one picture each.
+    static constexpr SizeLeadChart charts[] = {
+        {"16", 2.5, 50, 1}, {"16", 5.0, 51, 1},  {"16", 10.0, 52, 1},
+        {"25", 3.0, 53, 1}, {"25", 6.0, 54, 1},  {"25", 12.0, 55, 1},
+        {"32", 4.0, 56, 1}, {"32", 8.0, 57, 1},  {"32", 16.0, 58, 1},
+        {"40", 4.0, 59, 1}, {"40", 8.0, 60, 1},  {"40", 16.0, 61, 1},
     };
-    static const Chart charts[] = {
-        {16.0, 50, {2.5, 5.0, 10.0}},
-        {25.0, 53, {3.0, 6.0, 12.0}},
-        {32.0, 56, {4.0, 8.0, 16.0}},
-        {40.0, 59, {4.0, 8.0, 16.0}},
-    };
-    for (const Chart &chart : charts) {
-        if (size != chart.size)
-            continue;
-        for (int i = 0; i < 3; ++i) {
-            if (lead == chart.leads[i]) {
-                TExpressKey key;
-                key.SeriesName = QStringLiteral("RUXQ");
-                key.PageNumber = 1;
-                key.PictureNumber = chart.firstPicture + i;
-                key.CurveNumber = 1;
-                key.X = input.V_in;
-                return key;
-            }
-        }
-    }
-    return std::nullopt;
+    return chartBySizeAndLead(row, QStringLiteral("RUXQ"), charts, input.V_in);
 }
 
 bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass)

@@ -2,6 +2,7 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -139,15 +140,6 @@ double capped(double limit)
     return limit > 1000.0 ? 1000.0 : limit;
 }
 
-// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
-bool addLoadTerm(double &sum, double overhang, double limit)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += std::fabs(overhang) / limit;
-    return true;
-}
-
 } // namespace
 
 double GetAccelLimit16_17(const ActuatorSearch &search)
@@ -275,43 +267,13 @@ OverhangLimits GetOverhang16_17(const ActuatorSearch &search)
 bool JudgeMoment16_17(ActuatorSearch &search)
 {
     const quint8 ms = search.input().Ms_in;
-    const bool vertical = isVertical(ms);
-    const bool judged = vertical || isHorizontalOrWall(ms);
-    RowJudge judge;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment16_17";
     judge.key = QStringLiteral("MSGJUDGE15");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&](bool compute) {
-        const OverhangLimits limits = GetOverhang16_17(search);
-        search.AllowLzMax = limits.lz;
-        search.AllowLyMax = limits.ly;
-        search.AllowLxMax = limits.lx;
-        if (compute) {
-            return RowVerdict{true,
-                              valuePart(QStringLiteral("Lz_Max"), limits.lz, QStringLiteral(" -"))
-                                  + valuePart(QStringLiteral("Ly_Max"), limits.ly,
-                                              QStringLiteral(" -"))
-                                  + valuePart(QStringLiteral("Lx_Max"), limits.lx,
-                                              QStringLiteral(" -"))};
-        }
-        if (!judged)
-            return RowVerdict{true, QString(), false};
-        const TInputValue &in = search.input();
-        double sum = 0.0;
-        bool bounded = addLoadTerm(sum, in.Lz_in, limits.lz)
-                       && addLoadTerm(sum, in.Ly_in, limits.ly);
-        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
-        if (!vertical) {
-            bounded = bounded && addLoadTerm(sum, in.Lx_in, limits.lx);
-            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
-        }
-        // A load factor of exactly 1 is still carried.
-        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
-    };
-    return runRowJudge(search, judge);
+    judge.judged = isVertical(ms) || isHorizontalOrWall(ms);
+    judge.withLx = !isVertical(ms);
+    judge.limits = [&search] { return GetOverhang16_17(search); };
+    return runLoadFactorJudge(search, judge);
 }
 
 bool JudgeChain16_17(ActuatorSearch &search)

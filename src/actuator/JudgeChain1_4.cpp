@@ -4,6 +4,7 @@
 #include "JudgeSteps.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
+#include "SizeLeadChart.h"
 
 #include "NumberFormat.h"
 
@@ -49,16 +50,7 @@ bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
     return true;
 }
 
-struct ChainRow
-{
-    int use;   // 0 positioning, 1 pushing
-    int guide; // 0 with external guide, 1 without, -1 either
-    MountClass mount;
-    std::vector<Step> steps;
-    const char *notice; // language item shown after every judge passed; nullptr: none
-};
-
-std::vector<ChainRow> chainRows(const TInputValue &in)
+std::vector<ChainCase> chainCases(const TInputValue &in)
 {
     const double m = in.m_in;
     const double jig = in.m_jig_in;
@@ -77,25 +69,16 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step class1 = [m](ActuatorSearch &s) { return accelerationStep(s, 1, m); };
     const Step class2 = [jig](ActuatorSearch &s) { return accelerationStep(s, 2, jig); };
     return {
-        {0, 0, MountClass::Vertical, {temperature, decel, accel, speedV, massV1}, nullptr},
-        {0, 0, MountClass::Horizontal, {temperature, speedH, class1}, nullptr},
-        {0, 1, MountClass::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
-        {0, 1, MountClass::Horizontal, {temperature, stroke, rod1, speedH, class1}, nullptr},
+        {0, {3, 4}, {temperature, decel, accel, speedV, massV1}, nullptr, 0},
+        {0, {0}, {temperature, speedH, class1}, nullptr, 0},
+        {0, {3, 4}, {temperature, accel, decel, speedV, massV1}, nullptr, 1},
+        {0, {0}, {temperature, stroke, rod1, speedH, class1}, nullptr, 1},
         {1,
-         -1,
-         MountClass::Vertical,
+         {3, 4},
          {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
          "LblNotice_1.Caption"},
-        {1,
-         0,
-         MountClass::Horizontal,
-         {temperature, pushSpeed, pushForce, speedH, class2},
-         "LblNotice_2.Caption"},
-        {1,
-         1,
-         MountClass::Horizontal,
-         {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2},
-         nullptr},
+        {1, {0}, {temperature, pushSpeed, pushForce, speedH, class2}, "LblNotice_2.Caption", 0},
+        {1, {0}, {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2}, nullptr, 1},
     };
 }
 
@@ -104,57 +87,26 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
 bool JudgeChain1_4(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const MountClass mount = mountClassOf(in.Ms_in);
-    const int guide = in.Guide_in != 0 ? 1 : 0;
-    for (const ChainRow &row : chainRows(in)) {
-        if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
-            continue;
-        if (!runSteps(search, row.steps))
-            return false;
-        if (row.notice)
-            search.NoticeItem = QLatin1String(row.notice);
-        return true;
-    }
-    return true;
+    return runChainCases(search, chainCases(search.input()));
 }
 
 std::optional<TExpressKey> verticalMassCurveKey(const ResultSet &row, const TInputValue &input)
 {
-    const double size = row.AsFloat(QStringLiteral("Size_DB"));
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
-    // Leads per curve 1, 2, 3 of each size's chart; size 40 lists them the other way round.
-    struct Chart
-    {
-        double size;
-        int picture;
-        std::array<double, 3> leads;
+    // Curves 1, 2, 3 of each size's chart by lead; size 40 lists them the other way round.
+    static constexpr SizeLeadChart charts[] = {
+        {"16", 10.0, 1, 1}, {"16", 5.0, 1, 2},  {"16", 2.5, 1, 3},  {"25", 12.0, 2, 1},
+        {"25", 6.0, 2, 2},  {"25", 3.0, 2, 3},  {"32", 16.0, 3, 1}, {"32", 8.0, 3, 2},
+        {"32", 4.0, 3, 3},  {"40", 4.0, 4, 1},  {"40", 8.0, 4, 2},  {"40", 16.0, 4, 3},
     };
-    static const Chart charts[] = {
-        {16.0, 1, {10.0, 5.0, 2.5}},
-        {25.0, 2, {12.0, 6.0, 3.0}},
-        {32.0, 3, {16.0, 8.0, 4.0}},
-        {40.0, 4, {4.0, 8.0, 16.0}},
-    };
-    for (const Chart &chart : charts) {
-        if (size != chart.size)
-            continue;
-        // Size 25 reads its lead as a whole number.
-        const double l = chart.size == 25.0 ? std::trunc(lead) : lead;
-        for (int i = 0; i < 3; ++i) {
-            if (l == chart.leads[i]) {
-                TExpressKey key;
-                key.SeriesName = QStringLiteral("RUX");
-                key.PageNumber = 1;
-                key.PictureNumber = chart.picture;
-                key.CurveNumber = i + 1;
-                key.X = input.V_in;
-                return key;
-            }
-        }
-        return std::nullopt;
+    // Size 25 reads its lead as a whole number.
+    if (row.AsFloat(QStringLiteral("Size_DB")) == 25.0) {
+        ResultSet whole({QStringLiteral("Size_DB"), QStringLiteral("Feed_screw_lead")},
+                        {{row.FieldByName(QStringLiteral("Size_DB")),
+                          std::trunc(row.AsFloat(QStringLiteral("Feed_screw_lead")))}});
+        whole.First();
+        return chartBySizeAndLead(whole, QStringLiteral("RUX"), charts, input.V_in);
     }
-    return std::nullopt;
+    return chartBySizeAndLead(row, QStringLiteral("RUX"), charts, input.V_in);
 }
 
 TExpressResult GetVerticalMassCurve(const ActuatorSearch &search)

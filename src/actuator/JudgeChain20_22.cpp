@@ -2,8 +2,10 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
+#include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -18,21 +20,18 @@ using core::NumberFormat::floatToStr;
 
 namespace {
 
-// The charts of one size: its mass picture with the leads of curves 1 and 2, and the overhang
-// pictures horizontal Lz, Ly, Lx, wall Lz, Ly, Lx, vertical Lz, Ly.
+// The overhang charts of one size: horizontal Lz, Ly, Lx, wall Lz, Ly, Lx, vertical Lz, Ly.
 struct SizeCharts
 {
     int size;
-    int massPicture;
-    double leads[2];
     int overhang[8];
 };
 
 // The wall Lz reads the chart of the horizontal Ly.
 constexpr SizeCharts sizeCharts[] = {
-    {8, 1, {4.0, 8.0}, {4, 8, 5, 8, 6, 7, 9, 10}},
-    {16, 2, {5.0, 10.0}, {11, 15, 12, 15, 13, 14, 16, 17}},
-    {25, 3, {8.0, 16.0}, {18, 22, 19, 22, 20, 21, 23, 24}},
+    {8, {4, 8, 5, 8, 6, 7, 9, 10}},
+    {16, {11, 15, 12, 15, 13, 14, 16, 17}},
+    {25, {18, 22, 19, 22, 20, 21, 23, 24}},
 };
 
 // nullptr for a size the charts do not cover.
@@ -73,15 +72,6 @@ double overhangValue(const ActuatorSearch &search, int picture)
     const TExpressResult value = search.curve(key);
     // No cap: the charts carry their values as they are.
     return value.NoCurve != 0 ? -1.0 : value.Y;
-}
-
-// One term of the load factor. A limit of -1 (no chart) or 0 cannot bound an overhang.
-bool addTerm(long double &sum, double overhang, double limit)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += static_cast<long double>(overhang) / limit;
-    return true;
 }
 
 } // namespace
@@ -177,23 +167,14 @@ bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
 
 TExpressResult GetMassCurve20_22(const ActuatorSearch &search)
 {
-    const ResultSet &row = search.QueryData;
-    const SizeCharts *charts = chartsOf(row);
-    if (!charts)
-        return TExpressResult{0.0, 1};
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
-    for (int i = 0; i < 2; ++i) {
-        if (lead != charts->leads[i])
-            continue;
-        TExpressKey key;
-        key.SeriesName = series();
-        key.PageNumber = 1;
-        key.PictureNumber = charts->massPicture;
-        key.CurveNumber = i + 1;
-        key.X = search.input().V_in;
-        return search.curve(key);
-    }
-    return TExpressResult{0.0, 1};
+    // One picture per size, one curve per lead.
+    static constexpr SizeLeadChart charts[] = {
+        {"8", 4.0, 1, 1},  {"8", 8.0, 1, 2},   {"16", 5.0, 2, 1},
+        {"16", 10.0, 2, 2}, {"25", 8.0, 3, 1}, {"25", 16.0, 3, 2},
+    };
+    const std::optional<TExpressKey> key
+        = chartBySizeAndLead(search.QueryData, series(), charts, search.input().V_in);
+    return key ? search.curve(*key) : TExpressResult{0.0, 1};
 }
 
 bool JudgeMassVertical20_22(ActuatorSearch &search, quint8 kind, double mass)
@@ -254,52 +235,18 @@ bool JudgeMoment20_22(ActuatorSearch &search)
 {
     const quint8 ms = search.input().Ms_in;
     const bool vertical = ms == 3 || ms == 4;
-    const bool judged = vertical || ms == 0 || ms == 2;
-    search.AllowLzMax = -1.0;
-    search.AllowLyMax = -1.0;
-    search.AllowLxMax = -1.0;
-    RowJudge judge;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment20_22";
     judge.key = QStringLiteral("MSGJUDGE17");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&](bool compute) {
-        OverhangLimits limits;
-        if (vertical)
-            limits = GetOverhangVertical20_22(search);
-        else if (judged)
-            limits = GetOverhangHorizontal20_22(search);
-        if (judged) {
-            search.AllowLzMax = limits.lz;
-            search.AllowLyMax = limits.ly;
-            search.AllowLxMax = limits.lx;
-        }
-        if (compute) {
-            const QString missing = QStringLiteral(" -");
-            return RowVerdict{true, valuePart(QStringLiteral("Lz_Max"), limits.lz, missing)
-                                        + valuePart(QStringLiteral("Ly_Max"), limits.ly, missing)
-                                        + valuePart(QStringLiteral("Lx_Max"), limits.lx, missing)};
-        }
-        if (!judged)
-            return RowVerdict{true, QString(), false};
-        // On the horizontal an overhang behind the table does not offset the others. The
-        // judge works on a copy: what the engineer entered stays as entered.
-        TInputValue in = search.input();
-        if (ms == 0 && in.Lx_in < 0.0)
-            in.Lx_in = 0.0;
-        long double sum = 0.0L;
-        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
-        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
-        if (!vertical) {
-            bounded = bounded && addTerm(sum, in.Lx_in, limits.lx);
-            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
-        }
-        // A load factor of exactly 1 is still carried.
-        return RowVerdict{bounded && core::lessOrSame(static_cast<double>(sum), 1.0), parts};
+    judge.judged = vertical || ms == 0 || ms == 2;
+    judge.withLx = !vertical;
+    // On the horizontal an overhang behind the table does not load it (issue 10: the terms
+    // count by their size, as the result page's table rates them).
+    judge.clampLx = ms == 0;
+    judge.limits = [&search, vertical] {
+        return vertical ? GetOverhangVertical20_22(search) : GetOverhangHorizontal20_22(search);
     };
-    return runRowJudge(search, judge);
+    return runLoadFactorJudge(search, judge);
 }
 
 } // namespace actuator

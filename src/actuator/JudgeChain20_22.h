@@ -5,7 +5,7 @@
 
 // The judge chain of actuator types 20, 21 and 22 (rod-guided slide tables, positioning and
 // pushing): the shared judges, a pushing-force window over the duty ratio, the vertical mass
-// against its column or the "RUN" curve and the load factor of the signed overhangs.
+// against its column or the "RUN" curve and the load factor of the overhangs.
 namespace actuator {
 
 bool JudgeChain20_22(ActuatorSearch &search);
@@ -32,8 +32,9 @@ TExpressResult GetMassCurve20_22(const ActuatorSearch &search);
 OverhangLimits GetOverhangHorizontal20_22(const ActuatorSearch &search);
 OverhangLimits GetOverhangVertical20_22(const ActuatorSearch &search);
 
-// Load factor Lz/Lz_Max + Ly/Ly_Max (+ Lx/Lx_Max off the vertical) of at most 1, with the
-// overhangs signed: an overhang on the other side lowers it.
+// Load factor |Lz|/Lz_Max + |Ly|/Ly_Max (+ |Lx|/Lx_Max off the vertical) of at most 1: an
+// overhang on the other side does not offset another. On the horizontal a negative Lx
+// counts as 0.
 bool JudgeMoment20_22(ActuatorSearch &search);
 
 } // namespace actuator

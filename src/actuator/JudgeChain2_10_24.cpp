@@ -2,6 +2,7 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
@@ -111,15 +112,6 @@ double overhangValue(const ActuatorSearch &search, int picture, int curve)
     if (value.NoCurve != 0)
         return -1.0;
     return std::min(value.Y, overhangCap(picture));
-}
-
-// One term of the load factor. A missing or zero limit never carries an overhang.
-bool addLoad(double overhang, double limit, double &sum)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += std::fabs(overhang) / limit;
-    return true;
 }
 
 } // namespace
@@ -271,43 +263,18 @@ OverhangLimits GetOverhangHorizontal2_10_24(ActuatorSearch &search)
 
 bool JudgeMoment2_10_24(ActuatorSearch &search)
 {
-    RowJudge judge;
+    const quint8 ms = search.input().Ms_in;
+    const bool vertical = ms == 3 || ms == 4;
+    const bool level = ms == 0 || ms == 2;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment2_10_24";
     judge.key = QStringLiteral("MSGJUDGE15");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&search](bool compute) {
-        const TInputValue &in = search.input();
-        const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
-        const bool level = in.Ms_in == 0 || in.Ms_in == 2;
-        OverhangLimits limits;
-        if (vertical)
-            limits = GetOverhangVertical2_10_24(search);
-        else if (level)
-            limits = GetOverhangHorizontal2_10_24(search);
-        search.AllowLzMax = limits.lz;
-        search.AllowLyMax = limits.ly;
-        search.AllowLxMax = limits.lx;
-        if (compute) {
-            const QString missing = QStringLiteral(" -");
-            return RowVerdict{true, valuePart(QStringLiteral("Lz_Max"), limits.lz, missing)
-                                        + valuePart(QStringLiteral("Ly_Max"), limits.ly, missing)
-                                        + valuePart(QStringLiteral("Lx_Max"), limits.lx, missing)};
-        }
-        if (!vertical && !level)
-            return RowVerdict{true, QString(), false};
-        double sum = 0.0;
-        bool carried = addLoad(in.Lz_in, limits.lz, sum) && addLoad(in.Ly_in, limits.ly, sum);
-        QString parts = QStringLiteral(",Lz_Max=") + core::NumberFormat::floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + core::NumberFormat::floatToStr(limits.ly);
-        if (level) {
-            carried = carried && addLoad(in.Lx_in, limits.lx, sum);
-            parts += QStringLiteral(",Lx_Max=") + core::NumberFormat::floatToStr(limits.lx);
-        }
-        return RowVerdict{carried && core::lessOrSame(sum, 1.0), parts};
+    judge.judged = vertical || level;
+    judge.withLx = level;
+    judge.limits = [&search, vertical] {
+        return vertical ? GetOverhangVertical2_10_24(search) : GetOverhangHorizontal2_10_24(search);
     };
-    return runRowJudge(search, judge);
+    return runLoadFactorJudge(search, judge);
 }
 
 } // namespace actuator

@@ -2,8 +2,10 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
+#include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -29,37 +31,6 @@ const QString &series()
 TExpressResult missingCurve()
 {
     return TExpressResult{0.0, 1};
-}
-
-// One mass chart: the picture of a size and the screw leads of its curves 1 and 2.
-struct MassChart
-{
-    double size;
-    int picture;
-    double leads[2];
-};
-
-std::optional<TExpressKey> massKey(const MassChart *charts, int count, const ResultSet &row,
-                                   const TInputValue &input)
-{
-    const double size = row.AsFloat(QStringLiteral("Size_DB"));
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
-    for (int i = 0; i < count; ++i) {
-        if (charts[i].size != size)
-            continue;
-        for (int c = 0; c < 2; ++c) {
-            if (charts[i].leads[c] != lead)
-                continue;
-            TExpressKey key;
-            key.SeriesName = series();
-            key.PageNumber = 1;
-            key.PictureNumber = charts[i].picture;
-            key.CurveNumber = c + 1;
-            key.X = input.V_in;
-            return key;
-        }
-    }
-    return std::nullopt;
 }
 
 TExpressResult massCurve(const ActuatorSearch &search, const std::optional<TExpressKey> &key)
@@ -163,15 +134,6 @@ OverhangLimits overhangLimits(const ActuatorSearch &search, Mount mount)
     return limits;
 }
 
-// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
-bool addTerm(double &sum, double overhang, double limit)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += std::fabs(overhang) / limit;
-    return true;
-}
-
 } // namespace
 
 bool JudgeChain3_8_9(ActuatorSearch &search)
@@ -212,16 +174,19 @@ bool JudgeChain3_8_9(ActuatorSearch &search)
 std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,
                                                      const TInputValue &input)
 {
-    static const MassChart charts[] = {
-        {8.0, 25, {4.0, 8.0}}, {16.0, 26, {5.0, 10.0}}, {25.0, 27, {8.0, 16.0}}};
-    return massKey(charts, 3, row, input);
+    static constexpr SizeLeadChart charts[] = {
+        {"8", 4.0, 25, 1},  {"8", 8.0, 25, 2},   {"16", 5.0, 26, 1},
+        {"16", 10.0, 26, 2}, {"25", 8.0, 27, 1}, {"25", 16.0, 27, 2},
+    };
+    return chartBySizeAndLead(row, series(), charts, input.V_in);
 }
 
 std::optional<TExpressKey> massCurveKeyHorizontal3_8_9(const ResultSet &row,
                                                        const TInputValue &input)
 {
-    static const MassChart charts[] = {{16.0, 28, {5.0, 10.0}}, {25.0, 29, {8.0, 16.0}}};
-    return massKey(charts, 2, row, input);
+    static constexpr SizeLeadChart charts[] = {
+        {"16", 5.0, 28, 1}, {"16", 10.0, 28, 2}, {"25", 8.0, 29, 1}, {"25", 16.0, 29, 2}};
+    return chartBySizeAndLead(row, series(), charts, input.V_in);
 }
 
 TExpressResult GetMassCurve3_8_9(const ActuatorSearch &search)
@@ -338,53 +303,19 @@ bool JudgeMoment3_8_9(ActuatorSearch &search)
 {
     const quint8 ms = search.input().Ms_in;
     const bool vertical = ms == 3 || ms == 4;
-    const bool judged = vertical || ms == 0 || ms == 2;
-    search.AllowLzMax = -1.0;
-    search.AllowLyMax = -1.0;
-    search.AllowLxMax = -1.0;
-    RowJudge judge;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment3_8_9";
     judge.key = QStringLiteral("MSGJUDGE17");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&](bool compute) {
-        OverhangLimits limits;
+    judge.judged = vertical || ms == 0 || ms == 2;
+    judge.withLx = !vertical;
+    // On horizontal mounting an overhang behind the table loads nothing.
+    judge.clampLx = ms == 0;
+    judge.limits = [&search, ms, vertical] {
         if (vertical)
-            limits = GetOverhangVertical3_8_9(search);
-        else if (ms == 0)
-            limits = GetOverhangHorizontal3_8_9(search);
-        else if (ms == 2)
-            limits = GetOverhangWall3_8_9(search);
-        if (judged) {
-            search.AllowLzMax = limits.lz;
-            search.AllowLyMax = limits.ly;
-            search.AllowLxMax = limits.lx;
-        }
-        if (compute) {
-            const QString missing = QStringLiteral(" -");
-            return RowVerdict{true, valuePart(QStringLiteral("Lz_Max"), limits.lz, missing)
-                                        + valuePart(QStringLiteral("Ly_Max"), limits.ly, missing)
-                                        + valuePart(QStringLiteral("Lx_Max"), limits.lx, missing)};
-        }
-        if (!judged)
-            return RowVerdict{true, QString(), false};
-        const TInputValue &in = search.input();
-        // On horizontal mounting an overhang behind the table loads nothing. The entered
-        // value stays as it is: the result page shows it and rates it the same way.
-        const double lx = ms == 0 ? std::max(in.Lx_in, 0.0) : in.Lx_in;
-        double sum = 0.0;
-        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
-        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
-        if (!vertical) {
-            bounded = bounded && addTerm(sum, lx, limits.lx);
-            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
-        }
-        // A load factor of exactly 1 is still carried.
-        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
+            return GetOverhangVertical3_8_9(search);
+        return ms == 2 ? GetOverhangWall3_8_9(search) : GetOverhangHorizontal3_8_9(search);
     };
-    return runRowJudge(search, judge);
+    return runLoadFactorJudge(search, judge);
 }
 
 } // namespace actuator

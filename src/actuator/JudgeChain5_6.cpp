@@ -28,16 +28,7 @@ double between(double a, double b, double d, double lo, double hi)
     return a + (b - a) * (d - lo) / (hi - lo);
 }
 
-struct ChainRow
-{
-    int use;   // 0 positioning, 1 pushing
-    int guide; // 0 with external guide, 1 without, -1 either
-    MountClass mount;
-    std::vector<Step> steps;
-    const char *notice; // language item shown before the regeneration notice; nullptr: none
-};
-
-std::vector<ChainRow> chainRows(const TInputValue &in)
+std::vector<ChainCase> chainCases(const TInputValue &in)
 {
     const double m = in.m_in;
     const double jig = in.m_jig_in;
@@ -57,28 +48,12 @@ std::vector<ChainRow> chainRows(const TInputValue &in)
     const Step rod1 = [m](ActuatorSearch &s) { return JudgeRodLoadB(s, 1, m); };
     const Step rod2 = [jig](ActuatorSearch &s) { return JudgeRodLoadB(s, 2, jig); };
     return {
-        {0, -1, MountClass::Vertical, {temperature, accel, decel, speedV, massV1}, nullptr},
-        {0, 0, MountClass::Horizontal, {temperature, accel, decel, speedH, massH1}, nullptr},
-        {0,
-         1,
-         MountClass::Horizontal,
-         {temperature, stroke, rod1, accel, decel, speedH, massH1},
-         nullptr},
-        {1,
-         -1,
-         MountClass::Vertical,
-         {temperature, pushForce, accel, decel, speedV, massV2},
-         "LblNotice_1.Caption"},
-        {1,
-         0,
-         MountClass::Horizontal,
-         {temperature, pushForce, accel, decel, speedH, massH2},
-         "LblNotice_2.Caption"},
-        {1,
-         1,
-         MountClass::Horizontal,
-         {temperature, pushForce, stroke, rod2, accel, decel, speedH, massH2},
-         nullptr},
+        {0, {3, 4}, {temperature, accel, decel, speedV, massV1}},
+        {0, {0}, {temperature, accel, decel, speedH, massH1}, nullptr, 0},
+        {0, {0}, {temperature, stroke, rod1, accel, decel, speedH, massH1}, nullptr, 1},
+        {1, {3, 4}, {temperature, pushForce, accel, decel, speedV, massV2}, "LblNotice_1.Caption"},
+        {1, {0}, {temperature, pushForce, accel, decel, speedH, massH2}, "LblNotice_2.Caption", 0},
+        {1, {0}, {temperature, pushForce, stroke, rod2, accel, decel, speedH, massH2}, nullptr, 1},
     };
 }
 
@@ -91,14 +66,11 @@ bool JudgeChain5_6(ActuatorSearch &search)
     const TInputValue &in = search.input();
     if (in.Use_in != 0 && in.Use_in != 1)
         return true;
-    const MountClass mount = mountClassOf(in.Ms_in);
-    const int guide = in.Guide_in != 0 ? 1 : 0;
-    for (const ChainRow &row : chainRows(in)) {
-        if (row.use != in.Use_in || row.mount != mount || (row.guide != -1 && row.guide != guide))
-            continue;
-        if (!runSteps(search, row.steps))
+    const std::vector<ChainCase> cases = chainCases(in);
+    if (const ChainCase *c = findChainCase(cases, in)) {
+        if (!runSteps(search, c->steps))
             return false;
-        setRegenerationNotice(search, row.notice);
+        setRegenerationNotice(search, c->notice);
         return true;
     }
     // A mounting these types are not offered in: positioning still names the option.

@@ -2,6 +2,7 @@
 
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -71,15 +72,6 @@ OverhangLimits overhangLimits(ActuatorSearch &search, Mount mount)
     return limits;
 }
 
-// One term of the load factor; a limit of -1 (no chart) or 0 cannot bound an overhang.
-bool addTerm(double &sum, double overhang, double limit)
-{
-    if (!(limit > 0.0))
-        return false;
-    sum += std::fabs(overhang) / limit;
-    return true;
-}
-
 } // namespace
 
 std::optional<int> overhangCurve7_23_25(double aMax)
@@ -113,52 +105,17 @@ bool JudgeMoment7_23_25(ActuatorSearch &search)
 {
     const quint8 ms = search.input().Ms_in;
     const bool vertical = ms == 3 || ms == 4;
-    const bool judged = vertical || ms == 0 || ms == 2;
-    search.AllowLzMax = -1.0;
-    search.AllowLyMax = -1.0;
-    search.AllowLxMax = -1.0;
-    RowJudge judge;
+    LoadFactorJudge judge;
     judge.name = "JudgeMoment7_23_25";
     judge.key = QStringLiteral("MSGJUDGE15");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral("----------------------------------Lz_Max,Ly_Max,Lx_Max"
-                                  "---------------------------------------");
-    judge.judgeRow = [&](bool compute) {
-        OverhangLimits limits;
+    judge.judged = vertical || ms == 0 || ms == 2;
+    judge.withLx = !vertical;
+    judge.limits = [&search, ms, vertical] {
         if (vertical)
-            limits = GetOverhangVertical7_23_25(search);
-        else if (ms == 0)
-            limits = GetOverhangHorizontal7_23_25(search);
-        else if (ms == 2)
-            limits = GetOverhangWall7_23_25(search);
-        if (judged) {
-            search.AllowLzMax = limits.lz;
-            search.AllowLyMax = limits.ly;
-            search.AllowLxMax = limits.lx;
-        }
-        if (compute) {
-            return RowVerdict{true,
-                              valuePart(QStringLiteral("Lz_Max"), limits.lz, QStringLiteral(" -"))
-                                  + valuePart(QStringLiteral("Ly_Max"), limits.ly,
-                                              QStringLiteral(" -"))
-                                  + valuePart(QStringLiteral("Lx_Max"), limits.lx,
-                                              QStringLiteral(" -"))};
-        }
-        if (!judged)
-            return RowVerdict{true, QString(), false};
-        const TInputValue &in = search.input();
-        double sum = 0.0;
-        bool bounded = addTerm(sum, in.Lz_in, limits.lz) && addTerm(sum, in.Ly_in, limits.ly);
-        QString parts = QStringLiteral(",Lz_Max=") + floatToStr(limits.lz)
-                        + QStringLiteral(",Ly_Max=") + floatToStr(limits.ly);
-        if (!vertical) {
-            bounded = bounded && addTerm(sum, in.Lx_in, limits.lx);
-            parts += QStringLiteral(",Lx_Max=") + floatToStr(limits.lx);
-        }
-        // A load factor of exactly 1 is still carried.
-        return RowVerdict{bounded && core::lessOrSame(sum, 1.0), parts};
+            return GetOverhangVertical7_23_25(search);
+        return ms == 2 ? GetOverhangWall7_23_25(search) : GetOverhangHorizontal7_23_25(search);
     };
-    return runRowJudge(search, judge);
+    return runLoadFactorJudge(search, judge);
 }
 
 bool JudgeChain7_23_25(ActuatorSearch &search)

@@ -7,8 +7,12 @@
 #include "JudgeChain7_23_25.h"
 #include "JudgeChain11_12.h"
 #include "JudgeChain13.h"
+#include "JudgeChain14.h"
+#include "JudgeChain15.h"
 #include "JudgeChain16_17.h"
+#include "JudgeChain18_19.h"
 #include "JudgeChain20_22.h"
+#include "JudgeChains26_29.h"
 
 #include <array>
 #include <initializer_list>
@@ -35,14 +39,14 @@ const std::array<ChainEntry, 15> &chainTable()
         {{7, 23, 25}, "JudgeChain7_23_25", &JudgeChain7_23_25},
         {{11, 12}, "JudgeChain11_12", &JudgeChain11_12},
         {{13}, "JudgeChain13", &JudgeChain13},
-        {{14}, "JudgeChain14", nullptr},
-        {{15}, "JudgeChain15", nullptr},
+        {{14}, "JudgeChain14", &JudgeChain14},
+        {{15}, "JudgeChain15", &JudgeChain15},
         {{16, 17}, "JudgeChain16_17", &JudgeChain16_17},
-        {{18, 19}, "JudgeChain18_19", nullptr},
+        {{18, 19}, "JudgeChain18_19", &JudgeChain18_19},
         {{20, 21, 22}, "JudgeChain20_22", &JudgeChain20_22},
-        {{26}, "JudgeChain26", nullptr},
-        {{27}, "JudgeChain27", nullptr},
-        {{28, 29}, "JudgeChain28_29", nullptr},
+        {{26}, "JudgeChain26", &JudgeChain26},
+        {{27}, "JudgeChain27", &JudgeChain27},
+        {{28, 29}, "JudgeChain28_29", &JudgeChain28_29},
     }};
     return table;
 }

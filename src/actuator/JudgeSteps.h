@@ -2,6 +2,8 @@
 
 #include "ActuatorSearch.h"
 
+#include <QList>
+
 #include <functional>
 #include <vector>
 
@@ -20,16 +22,46 @@ inline bool runSteps(ActuatorSearch &search, const std::vector<Step> &steps)
     return true;
 }
 
-// The mountings the rod chains tell apart: horizontal (0), vertical up or down (3, 4), other.
-enum class MountClass { Horizontal, Vertical, Other };
-
-inline MountClass mountClassOf(quint8 ms)
+// One row of a chain's table: the use, mountings and guide it serves, its judges and the
+// language item of the notice it leaves after a pass.
+struct ChainCase
 {
-    if (ms == 0)
-        return MountClass::Horizontal;
-    if (ms == 3 || ms == 4)
-        return MountClass::Vertical;
-    return MountClass::Other;
+    int use;               // 0 positioning, 1 pushing, 2 transfer; -1 every use
+    QList<int> mountings;  // Ms_in values served; empty: every mounting
+    std::vector<Step> steps;
+    const char *notice = nullptr; // nullptr: no notice
+    int guide = -1;               // 0 with external guide, 1 without; -1 either
+};
+
+// The first case that serves the conditions; nullptr when none does.
+inline const ChainCase *findChainCase(const std::vector<ChainCase> &cases, const TInputValue &in)
+{
+    const int guide = in.Guide_in != 0 ? 1 : 0;
+    for (const ChainCase &c : cases) {
+        if ((c.use == -1 || c.use == in.Use_in)
+            && (c.mountings.isEmpty() || c.mountings.contains(int(in.Ms_in)))
+            && (c.guide == -1 || c.guide == guide))
+            return &c;
+    }
+    return nullptr;
+}
+
+// Runs the judges of the first case that serves the conditions; true when none does (that
+// use or mounting is not judged). After a pass the case's notice becomes NoticeItem and
+// passed, when given, runs with the case.
+inline bool runChainCases(ActuatorSearch &search, const std::vector<ChainCase> &cases,
+                          const std::function<void(const ChainCase &)> &passed = {})
+{
+    const ChainCase *c = findChainCase(cases, search.input());
+    if (!c)
+        return true;
+    if (!runSteps(search, c->steps))
+        return false;
+    if (c->notice)
+        search.NoticeItem = QLatin1String(c->notice);
+    if (passed)
+        passed(*c);
+    return true;
 }
 
 } // namespace actuator

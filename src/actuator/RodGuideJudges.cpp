@@ -1,6 +1,7 @@
 #include "RodGuideJudges.h"
 
 #include "JudgeFramework.h"
+#include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -158,28 +159,18 @@ bool judgeDutyAccel(ActuatorSearch &search, bool deceleration)
 
 std::optional<TExpressKey> GetMassCurve14(const ResultSet &row, const TInputValue &input)
 {
-    const QString size = row.AsString(QStringLiteral("Size_DB")).trimmed();
-    const double lead = row.AsFloat(QStringLiteral("Feed_screw_lead"));
+    // Horizontal and wall mounting read the first picture of a size, others the second.
+    static constexpr SizeLeadChart level[] = {
+        {"6", 4.0, 29, 1}, {"6", 8.0, 29, 2}, {"10", 5.0, 30, 1}, {"10", 10.0, 30, 2},
+        {"10L", 5.0, 30, 1}, {"10L", 10.0, 30, 2},
+    };
+    static constexpr SizeLeadChart other[] = {
+        {"6", 4.0, 31, 1}, {"6", 8.0, 31, 2}, {"10", 5.0, 32, 1}, {"10", 10.0, 32, 2},
+        {"10L", 5.0, 32, 1}, {"10L", 10.0, 32, 2},
+    };
     const bool horizontalOrWall = input.Ms_in == 0 || input.Ms_in == 2;
-    TExpressKey key;
-    key.SeriesName = QStringLiteral("RUKN");
-    key.PageNumber = 1;
-    key.X = input.V_in;
-    if (size == QLatin1String("6")) {
-        key.PictureNumber = horizontalOrWall ? 29 : 31;
-        if (lead != 4.0 && lead != 8.0)
-            return std::nullopt;
-        key.CurveNumber = lead == 4.0 ? 1 : 2;
-    } else if (size.compare(QLatin1String("10"), Qt::CaseInsensitive) == 0
-               || size.compare(QLatin1String("10L"), Qt::CaseInsensitive) == 0) {
-        key.PictureNumber = horizontalOrWall ? 30 : 32;
-        if (lead != 5.0 && lead != 10.0)
-            return std::nullopt;
-        key.CurveNumber = lead == 5.0 ? 1 : 2;
-    } else {
-        return std::nullopt;
-    }
-    return key;
+    return chartBySizeAndLead(row, QStringLiteral("RUKN"), horizontalOrWall ? level : other,
+                              input.V_in);
 }
 
 bool JudgeMassHorizontal5000(ActuatorSearch &search)

@@ -24,12 +24,13 @@
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
 #include "TFrmAllSetting.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "RotaryHistory.h"
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"
 #include "TFrmRotaryReport.h"
+#include "ExecutableSwap.h"
 #include "TFrmUpdate.h"
 #include "TFrmpringdetael.h"
 
@@ -37,6 +38,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 
 #include <exception>
@@ -60,12 +62,33 @@ bool showTermsForm()
     return form.IsAgree;
 }
 
+QString executableName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
 void showUpdateWizard()
 {
     TFrmUpdate wizard;
     FrmUpdate = &wizard;
+    wizard.ReleaseDatabase = [] {
+        if (DM)
+            DM->Disconnect();
+    };
+    wizard.ReopenDatabase = [] {
+        if (DM)
+            DM->Connect();
+    };
     wizard.exec();
     FrmUpdate = nullptr;
+}
+
+void finishUpdate()
+{
+    bool restart = false;
+    update::finishUpdateAtExit(ProgramPath, executableName(), &restart);
+    if (restart && !QProcess::startDetached(ProgramPath + executableName(), {}, ProgramPath))
+        qWarning("cannot start the updated program");
 }
 
 void wireTextSource()
@@ -116,7 +139,7 @@ void registerToolForms()
 void installMainShellServices()
 {
     ui::setMainShellDialogs({settings::showSettingsDialog, showUpdateWizard,
-                             [] { return UpdatePending; }});
+                             [] { return UpdatePending; }, finishUpdate});
 }
 
 Startup::Startup() : Startup(Options{}) {}
@@ -133,7 +156,7 @@ Startup::~Startup()
     m_main.reset();
     m_rotaryReport.reset();
     m_gripperReport.reset();
-    m_actuatorReport.reset();
+    TFrmActuatorReport::ReleaseInstance();
     m_gurippaChange.reset();
     m_debugInfo.reset();
     m_rotaryChange.reset();
@@ -198,8 +221,8 @@ std::optional<int> Startup::createMainWindow()
 
     SaveFileTime(core::systemIniPath());
     core::rememberDesktopPath();
-    removeFile(ProgramPath + QStringLiteral("update.bat"));
     removeFile(ProgramPath + QStringLiteral("KOVA.exe.bak"));
+    update::cleanUpAfterUpdate(ProgramPath, executableName());
     m_dm = std::make_unique<TDM>();
     DM = m_dm.get();
     DM->Connect();
@@ -213,6 +236,8 @@ std::optional<int> Startup::createMainWindow()
     // Reports a database that is not open, once; without it nothing can be selected.
     if (!BaseClass->Create())
         return ExitCode::DatabaseMissing;
+    if (const std::optional<int> failed = reportLanguageTexts())
+        return failed;
     m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
     if (!m_units->Loaded()) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
@@ -230,6 +255,28 @@ std::optional<int> Startup::createMainWindow()
     m_main->applyLanguage();
     TFrmSplash::StepProgress(20);
     return std::nullopt;
+}
+
+std::optional<int> Startup::reportLanguageTexts()
+{
+    // Said in English, built in: the language file that should say it is what failed.
+    const QString file = QFileInfo(BaseClass->failedLanguageFile()).fileName();
+    switch (BaseClass->languageTexts()) {
+    case TBaseClass::LanguageTexts::Opened:
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::EnglishInstead:
+        ShowPlainMessage(QStringLiteral("The language file %1 is damaged and cannot be read. "
+                                        "The English texts are shown instead.")
+                             .arg(file));
+        return std::nullopt;
+    case TBaseClass::LanguageTexts::Missing:
+        break;
+    }
+    ShowPlainMessage(QStringLiteral("The language file %1 cannot be read, and no English texts "
+                                    "can stand in for it. The program will end; please "
+                                    "reinstall it.")
+                         .arg(file));
+    return ExitCode::StartupFailed;
 }
 
 void Startup::wireCoreServices()
@@ -251,12 +298,13 @@ void Startup::createAutoForms()
         if (!FrmDebugInfo)
             return;
         FrmDebugInfo->Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        FrmDebugInfo->placeInside(FrmMainShell);
         FrmDebugInfo->exec();
     });
     m_gurippaChange = std::make_unique<TFrmGurippaChange>();
     FrmGurippaChange = m_gurippaChange.get();
-    m_actuatorReport = std::make_unique<TFrmActuatorReport>();
-    FrmActuatorReport = m_actuatorReport.get();
+    // The actuator tool replaces this report at each result; the report keeps the instance.
+    TFrmActuatorReport::ReplaceInstance();
     m_gripperReport = std::make_unique<TFrmpringdetael>();
     Frmpringdetael = m_gripperReport.get();
     m_rotaryReport = std::make_unique<TFrmRotaryReport>();

@@ -71,6 +71,8 @@ public:
 
 private:
     std::optional<int> createMainWindow();
+    // Reports language texts that could not be read; the exit code when none can.
+    std::optional<int> reportLanguageTexts();
     void createAutoForms();
     void closeSplash();
     void wireCoreServices();
@@ -84,7 +86,6 @@ private:
     std::unique_ptr<TFrmRotaryChange> m_rotaryChange;
     std::unique_ptr<TFrmDebugInfo> m_debugInfo;
     std::unique_ptr<TFrmGurippaChange> m_gurippaChange;
-    std::unique_ptr<TFrmActuatorReport> m_actuatorReport;
     std::unique_ptr<TFrmpringdetael> m_gripperReport;
     std::unique_ptr<TFrmRotaryReport> m_rotaryReport;
     int m_finalGauge = 0;

@@ -4,7 +4,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -73,27 +82,97 @@ QString findProgramFile(const QString &relativePath)
     return findFileBelow(ProgramPath, relativePath);
 }
 
-bool writeFileSafely(const QString &path, const QByteArray &content)
+namespace {
+
+// Temporary files of a safe save are named <file>.kovasave-XXXXXX, so that only ours are
+// ever removed as stale.
+const QLatin1String kSaveInfix(".kovasave-");
+
+SyncFunction g_sync = [](int fd) { return ::fsync(fd) == 0; };
+
+// A save killed between writing and renaming leaves its complete copy behind.
+void removeStaleCopies(const QFileInfo &target)
 {
-    QSaveFile file(normalizePath(path));
-    // Unbuffered, so a short write (full disk) is seen here: with Qt's write buffer the
-    // loss shows up only at commit, which then still renames the truncated file into place.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
+    const QDir dir = target.absoluteDir();
+    const QStringList stale = dir.entryList({target.fileName() + kSaveInfix + QLatin1Char('*')},
+                                            QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : stale) {
+        if (!QFile::remove(dir.filePath(name)))
+            qWarning("cannot remove the stale copy %s", qPrintable(dir.filePath(name)));
     }
+}
+
+// Opens a new temporary file beside target with target's permissions; -1 on failure.
+int openTemporary(const QFileInfo &target, QByteArray *tempPath)
+{
+    struct stat old = {};
+    const QByteArray targetPath = QFile::encodeName(target.absoluteFilePath());
+    const bool hadFile = ::stat(targetPath.constData(), &old) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const quint32 random = QRandomGenerator::global()->bounded(0x1000000u);
+        *tempPath = targetPath + QByteArray(kSaveInfix.data(), kSaveInfix.size())
+                    + QByteArray::number(random, 16).rightJustified(6, '0');
+        const int fd =
+            ::open(tempPath->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            if (hadFile)
+                ::fchmod(fd, old.st_mode & 07777);
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray &content)
+{
     qint64 written = 0;
     while (written < content.size()) {
-        const qint64 n = file.write(content.constData() + written, content.size() - written);
-        if (n <= 0) {
-            qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-            file.cancelWriting();
+        const ssize_t n =
+            ::write(fd, content.constData() + written, size_t(content.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
             return false;
-        }
         written += n;
     }
-    if (!file.commit()) {
-        qWarning("cannot replace %s: %s", qPrintable(path), qPrintable(file.errorString()));
+    return true;
+}
+
+} // namespace
+
+SyncFunction setSyncFunction(SyncFunction sync)
+{
+    return std::exchange(g_sync, sync);
+}
+
+bool writeFileSafely(const QString &path, const QByteArray &content)
+{
+    const QFileInfo target(normalizePath(path));
+    removeStaleCopies(target);
+    QByteArray tempPath;
+    const int fd = openTemporary(target, &tempPath);
+    if (fd < 0) {
+        qWarning("cannot write %s: %s", qPrintable(path), std::strerror(errno));
+        return false;
+    }
+    // A short write (full disk) or a failed sync must fail the save: the old file stays.
+    const bool written = writeAll(fd, content);
+    const int writeError = errno;
+    const bool synced = written && g_sync(fd);
+    const int syncError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !synced || !closed) {
+        qWarning("cannot write %s: %s", qPrintable(path),
+                 std::strerror(!written ? writeError : !synced ? syncError : errno));
+        ::unlink(tempPath.constData());
+        return false;
+    }
+    if (::rename(tempPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0) {
+        qWarning("cannot replace %s: %s", qPrintable(path), std::strerror(errno));
+        ::unlink(tempPath.constData());
         return false;
     }
     return true;

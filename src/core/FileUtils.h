@@ -21,9 +21,16 @@ QString findProgramFile(const QString &relativePath);
 // The same below any folder.
 QString findFileBelow(const QString &folder, const QString &relativePath);
 
-// Writes content to a temporary file in the same folder and renames it into place, so a
-// crash or a full disk never leaves a half-written file where a good one stood. False
-// (the old file unchanged) when any step fails; the cause is logged.
+// Writes content to a temporary file in the same folder (<name>.kovasave-XXXXXX, with the
+// old file's permissions), syncs it to disk and renames it into place, so a crash or a full
+// disk never leaves a half-written file where a good one stood. Copies of such a save that
+// was killed before its rename are removed first. False (the old file unchanged, no copy
+// left) when any step fails, a failed sync too; the cause is logged.
 bool writeFileSafely(const QString &path, const QByteArray &content);
+
+// The sync step of writeFileSafely (fsync); tests replace it to make it fail. Returns the
+// previous one.
+using SyncFunction = bool (*)(int fd);
+SyncFunction setSyncFunction(SyncFunction sync);
 
 } // namespace core

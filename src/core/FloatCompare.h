@@ -10,4 +10,8 @@ bool sameValue(double a, double b);
 inline bool greaterOrSame(double a, double b) { return a > b || sameValue(a, b); }
 inline bool lessOrSame(double a, double b) { return a < b || sameValue(a, b); }
 
+// The same rule with 1e-16 in place of 1e-12, for comparisons that must treat a typed
+// breakpoint (27.9) as lying on it but two different doubles as different.
+bool sameValueExtended(double a, double b);
+
 } // namespace core

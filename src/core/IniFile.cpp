@@ -3,6 +3,9 @@
 #include "FileUtils.h"
 
 #include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
 
 #include <limits>
 
@@ -10,21 +13,49 @@ namespace core {
 
 namespace {
 
+// The lines of the file as read. A line keeps its bytes until a write changes it, so a
+// write never re-encodes the lines it does not touch.
 struct IniText
 {
-    QStringList lines;
-    QString eol = QStringLiteral("\n");
+    QStringList lines;        // decoded, without line break
+    QList<QByteArray> raw;    // bytes of each line as read (with its CR, if any)
+    QList<bool> changed;      // the line is written from lines, not from raw
+    QByteArray eol = "\n";
     bool bom = false;
+    bool legacy = false;      // not valid UTF-8: the 8-bit code page (Latin-1)
+
+    void set(int i, const QString &line)
+    {
+        lines[i] = line;
+        changed[i] = true;
+    }
+    void insert(int i, const QString &line)
+    {
+        lines.insert(i, line);
+        raw.insert(i, QByteArray());
+        changed.insert(i, true);
+    }
+    void append(const QString &line) { insert(int(lines.size()), line); }
+    void removeAt(int i)
+    {
+        lines.removeAt(i);
+        raw.removeAt(i);
+        changed.removeAt(i);
+    }
 };
 
-enum class LineKind { Other, Section, Key };
-
-struct IniLine
+bool validUtf8(const QByteArray &bytes)
 {
-    LineKind kind = LineKind::Other;
-    QString name;  // section or key name, trimmed
-    QString value; // key value, trimmed and unquoted
-};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    Q_UNUSED(decoded);
+    return !decoder.hasError();
+}
+
+QString decodeLine(const QByteArray &bytes, bool legacy)
+{
+    return legacy ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+}
 
 bool loadText(const QString &fileName, IniText &text)
 {
@@ -36,30 +67,67 @@ bool loadText(const QString &fileName, IniText &text)
         text.bom = true;
         bytes.remove(0, 3);
     }
-    const QString all = QString::fromUtf8(bytes);
-    if (all.contains(QLatin1String("\r\n")))
-        text.eol = QStringLiteral("\r\n");
-    text.lines = all.split(QLatin1Char('\n'));
-    for (QString &line : text.lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    text.legacy = !validUtf8(bytes);
+    if (bytes.contains("\r\n"))
+        text.eol = "\r\n";
+    text.raw = bytes.split('\n');
     // A final line break leaves one empty item behind; it is added again on save.
-    if (!text.lines.isEmpty() && text.lines.last().isEmpty())
-        text.lines.removeLast();
+    if (!text.raw.isEmpty() && text.raw.last().isEmpty())
+        text.raw.removeLast();
+    text.lines.reserve(text.raw.size());
+    text.changed.fill(false, text.raw.size());
+    for (const QByteArray &line : std::as_const(text.raw)) {
+        const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
+        text.lines << decodeLine(content, text.legacy);
+    }
     return true;
 }
 
-bool saveText(const QString &fileName, const IniText &text)
+// A new line goes in the file's own encoding; a text the 8-bit code page cannot hold turns
+// the whole file into UTF-8, which keeps every value as it reads.
+bool canEncodeLegacy(const QString &line)
 {
-    QString all;
-    for (const QString &line : text.lines)
-        all += line + text.eol;
-    QByteArray bytes = all.toUtf8();
+    for (const QChar c : line) {
+        if (c.unicode() > 0xFF)
+            return false;
+    }
+    return true;
+}
+
+bool saveText(const QString &fileName, IniText &text)
+{
+    if (text.legacy) {
+        for (int i = 0; i < text.lines.size(); ++i) {
+            if (text.changed.at(i) && !canEncodeLegacy(text.lines.at(i))) {
+                text.legacy = false;
+                text.changed.fill(true);
+                break;
+            }
+        }
+    }
+    QByteArray bytes;
     if (text.bom)
-        bytes.prepend("\xEF\xBB\xBF");
+        bytes += "\xEF\xBB\xBF";
+    for (int i = 0; i < text.lines.size(); ++i) {
+        if (!text.changed.at(i)) {
+            bytes += text.raw.at(i);
+            bytes += '\n';
+        } else {
+            bytes += text.legacy ? text.lines.at(i).toLatin1() : text.lines.at(i).toUtf8();
+            bytes += text.eol;
+        }
+    }
     return writeFileSafely(fileName, bytes);
 }
+
+enum class LineKind { Other, Section, Key };
+
+struct IniLine
+{
+    LineKind kind = LineKind::Other;
+    QString name;  // section or key name, trimmed
+    QString value; // key value, trimmed and unquoted
+};
 
 QString unquote(const QString &value)
 {
@@ -197,19 +265,8 @@ bool IniFile::valueExists(const QString &section, const QString &key) const
 QStringList IniFile::readSections() const
 {
     QStringList names;
-    IniText text;
-    if (!loadText(m_fileName, text))
-        return names;
-    for (const QString &raw : std::as_const(text.lines)) {
-        const IniLine line = parseLine(raw);
-        if (line.kind != LineKind::Section)
-            continue;
-        bool known = false;
-        for (const QString &n : std::as_const(names))
-            known = known || sameName(n, line.name);
-        if (!known)
-            names << line.name;
-    }
+    for (const SectionValues &section : readAllSections())
+        names << section.first;
     return names;
 }
 
@@ -223,24 +280,47 @@ QStringList IniFile::readSection(const QString &section) const
 
 QList<QPair<QString, QString>> IniFile::readSectionValues(const QString &section) const
 {
-    QList<QPair<QString, QString>> entries;
+    const QString wanted = section.trimmed();
+    for (const SectionValues &found : readAllSections()) {
+        if (sameName(found.first, wanted))
+            return found.second;
+    }
+    return {};
+}
+
+QList<IniFile::SectionValues> IniFile::readAllSections() const
+{
+    QList<SectionValues> sections;
     IniText text;
     if (!loadText(m_fileName, text))
-        return entries;
-    bool inSection = false;
+        return sections;
+    // Lower-case names seen: the first occurrence of a section or key wins, and a section
+    // that comes again adds its new keys to the first one.
+    QHash<QString, qsizetype> sectionIndex;
+    QList<QSet<QString>> keysSeen;
+    qsizetype current = -1;
     for (const QString &raw : std::as_const(text.lines)) {
         const IniLine line = parseLine(raw);
         if (line.kind == LineKind::Section) {
-            inSection = sameName(line.name, section.trimmed());
-        } else if (inSection && line.kind == LineKind::Key) {
-            bool known = false;
-            for (const auto &e : std::as_const(entries))
-                known = known || sameName(e.first, line.name);
-            if (!known)
-                entries.append({line.name, line.value});
+            const QString lower = line.name.toLower();
+            const auto it = sectionIndex.constFind(lower);
+            if (it != sectionIndex.constEnd()) {
+                current = *it;
+            } else {
+                current = sections.size();
+                sectionIndex.insert(lower, current);
+                sections.append(SectionValues(line.name, {}));
+                keysSeen.append(QSet<QString>());
+            }
+        } else if (current >= 0 && line.kind == LineKind::Key) {
+            const QString lower = line.name.toLower();
+            if (!keysSeen[current].contains(lower)) {
+                keysSeen[current].insert(lower);
+                sections[current].second.append(qMakePair(line.name, line.value));
+            }
         }
     }
-    return entries;
+    return sections;
 }
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
@@ -255,16 +335,17 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
     loadText(m_fileName, text); // a missing file is created
     const int keyLine = findKeyLine(text, section, key);
     if (keyLine >= 0) {
-        text.lines[keyLine] = parseLine(text.lines.at(keyLine)).name + QLatin1Char('=') + value;
+        text.set(keyLine, parseLine(text.lines.at(keyLine)).name + QLatin1Char('=') + value);
     } else {
         const int header = findSectionLine(text, section);
         const QString newLine = key.trimmed() + QLatin1Char('=') + value;
         if (header >= 0) {
-            text.lines.insert(sectionInsertPoint(text, header), newLine);
+            text.insert(sectionInsertPoint(text, header), newLine);
         } else {
             if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
-                text.lines << QString();
-            text.lines << QLatin1Char('[') + section.trimmed() + QLatin1Char(']') << newLine;
+                text.append(QString());
+            text.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+            text.append(newLine);
         }
     }
     if (!saveText(m_fileName, text)) {
@@ -292,7 +373,7 @@ bool IniFile::deleteKey(const QString &section, const QString &key)
     const int keyLine = findKeyLine(text, section, key);
     if (keyLine < 0)
         return true;
-    text.lines.removeAt(keyLine);
+    text.removeAt(keyLine);
     return saveText(m_fileName, text);
 }
 
@@ -301,18 +382,19 @@ bool IniFile::eraseSection(const QString &section)
     IniText text;
     if (!loadText(m_fileName, text))
         return true;
-    QStringList kept;
+    const qsizetype before = text.lines.size();
     bool inSection = false;
-    for (const QString &raw : std::as_const(text.lines)) {
-        const IniLine line = parseLine(raw);
+    for (int i = 0; i < text.lines.size();) {
+        const IniLine line = parseLine(text.lines.at(i));
         if (line.kind == LineKind::Section)
             inSection = sameName(line.name, section.trimmed());
-        if (!inSection)
-            kept << raw;
+        if (inSection)
+            text.removeAt(i);
+        else
+            ++i;
     }
-    if (kept.size() == text.lines.size())
+    if (text.lines.size() == before)
         return true;
-    text.lines = kept;
     return saveText(m_fileName, text);
 }
 

@@ -38,6 +38,10 @@ public:
     QStringList readSection(const QString &section) const;
     // Key/value pairs of a section in file order (first occurrence of each key).
     QList<QPair<QString, QString>> readSectionValues(const QString &section) const;
+    // Every section (first spelling, file order) with its key/value pairs as
+    // readSectionValues gives them, read in one pass.
+    using SectionValues = QPair<QString, QList<QPair<QString, QString>>>;
+    QList<SectionValues> readAllSections() const;
 
     // Writes return false when the file cannot be written (the old file stays) or when the
     // key or value would break the line structure (a line break, "=" or "[" in a key).

@@ -5,6 +5,7 @@
 #include "IniFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,7 +40,9 @@ QList<QPair<QString, QString>> systemIniDefaults()
         {QStringLiteral("DefaultLanguage"), QStringLiteral("English")},
         {QStringLiteral("DisplayAgree"), QStringLiteral("1")},
         {QStringLiteral("Version"), QString()},
-        {QStringLiteral("TESTDATAVISIBLE"), QStringLiteral("0")},
+        // The program folder ships with the developer's trace window off; a missing key
+        // still reads 0 (window on), as the settings reader says.
+        {QStringLiteral("TESTDATAVISIBLE"), QStringLiteral("1")},
         {QStringLiteral("StartPointModulus"), QStringLiteral("0.8")},
         {QStringLiteral("StartSelectModulus"), QStringLiteral("0.6")},
         {QStringLiteral("Chinese"), QStringLiteral("1")},
@@ -79,9 +82,17 @@ void startCommonUnit(const QString &programFolder)
     ReadSystemIni();
 }
 
+QString desktopOrHome(const QString &desktop, const QString &home)
+{
+    if (!desktop.isEmpty() && QFileInfo(desktop).isDir())
+        return desktop;
+    return home;
+}
+
 void rememberDesktopPath()
 {
-    DesktopPath = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    DesktopPath = desktopOrHome(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),
+                                QDir::homePath());
 }
 
 } // namespace core

@@ -41,8 +41,11 @@ bool ensureSystemIni();
 // (ReadSystemIni). A missing file or key gives the defaults.
 void startCommonUnit(const QString &programFolder);
 
-// Remembers the desktop folder in DesktopPath.
+// Remembers the desktop folder in DesktopPath: the user's desktop when that folder exists,
+// else the home folder (never the program folder, where file dialogs would start otherwise).
 void rememberDesktopPath();
+// The folder rememberDesktopPath takes, given the two candidates.
+QString desktopOrHome(const QString &desktop, const QString &home);
 
 // Takes over the installer's language file at path: returns its first line (the decimal
 // language identifier) and deletes the file, so no later start reads it again. nullopt when

@@ -186,16 +186,35 @@ void TBaseClass::CheckInstallLanguage()
 
 void TBaseClass::openLanguageTexts()
 {
+    m_languageTexts = LanguageTexts::Opened;
+    m_failedLanguageFile.clear();
+    const QString english = QStringLiteral("Language/English.xml");
     QString file = core::findProgramFile(QStringLiteral("Language/") + Language
                                          + QStringLiteral(".xml"));
     if (file.isEmpty()) {
         // Without its file every text of the language would be empty; English is shipped.
         qWarning("no language file for %s; the English texts are used", qPrintable(Language));
-        file = core::findProgramFile(QStringLiteral("Language/English.xml"));
+        file = core::findProgramFile(english);
     }
     if (file.isEmpty())
         file = ProgramPath + QStringLiteral("Language/") + Language + QStringLiteral(".xml");
     Lan = std::make_unique<TXMLLan>(file);
+    if (Lan->active())
+        return;
+    // A damaged file would leave every box and button blank.
+    m_failedLanguageFile = file;
+    const QString englishFile = core::findProgramFile(english);
+    if (!englishFile.isEmpty() && englishFile != file) {
+        auto fallback = std::make_unique<TXMLLan>(englishFile);
+        if (fallback->active()) {
+            // Pictures, help pages and unit names follow the texts that are shown.
+            Lan = std::move(fallback);
+            Language = QStringLiteral("English");
+            m_languageTexts = LanguageTexts::EnglishInstead;
+            return;
+        }
+    }
+    m_languageTexts = LanguageTexts::Missing;
 }
 
 int TBaseClass::GetLanguageID(const QString &Language)

@@ -125,6 +125,13 @@ public:
 
     TDM *dataModule() const;
 
+    // How the language texts opened: a file that cannot be read makes the English file
+    // stand in; when that cannot be read either, the program has no texts to show.
+    enum class LanguageTexts { Opened, EnglishInstead, Missing };
+    LanguageTexts languageTexts() const { return m_languageTexts; }
+    // The language file that could not be read (empty when none failed).
+    QString failedLanguageFile() const { return m_failedLanguageFile; }
+
     // Fields, in the system's order.
     std::unique_ptr<TXMLLan> Lan;
     QString HelpTopic;
@@ -147,6 +154,8 @@ private:
     void openLanguageTexts();
 
     TDM *m_dm = nullptr;
+    LanguageTexts m_languageTexts = LanguageTexts::Opened;
+    QString m_failedLanguageFile;
     CurveEvaluator m_curveEvaluator;
     HelpViewer m_helpViewer;
     DebugInfoViewer m_debugInfoViewer;

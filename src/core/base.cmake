@@ -2,6 +2,7 @@ list(APPEND CORE_SOURCES
     ChartData.h
     CommonRecords.h
     CommonRoutines.cpp CommonRoutines.h
+    ControllerCatalogue.cpp ControllerCatalogue.h
     FileUtils.cpp FileUtils.h
     IniFile.cpp IniFile.h
     MessageButtonLayout.cpp MessageButtonLayout.h

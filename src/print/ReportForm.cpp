@@ -1,41 +1,117 @@
 #include "ReportForm.h"
 
+#include "ReportRenderer.h"
 #include "forms/FormTexts.h"
-#include "widgets/ReportLabel.h"
+
+#include <QPrinter>
 
 ReportForm::ReportForm(const QString &formName, QWidget *parent)
     : QWidget(parent), m_formName(formName)
 {
     setObjectName(formName);
-    m_page = new QWidget(this);
-    m_page->setObjectName(QStringLiteral("QuickRep1"));
-    m_page->setFixedSize(kPageSize);
-    m_page->setAutoFillBackground(true);
-    QPalette p = m_page->palette();
-    p.setColor(QPalette::Window, Qt::white);
-    m_page->setPalette(p);
+    m_pages.append(report::ReportPage());
     resize(kPageSize);
 }
 
 ReportForm::~ReportForm() = default;
 
-ReportLabel *ReportForm::reportLabel(const QString &name) const
+report::ReportPage &ReportForm::addPage()
 {
-    return qobject_cast<ReportLabel *>(m_components.find(name));
+    m_pages.append(report::ReportPage());
+    return m_pages.last();
 }
 
-ReportLabel *ReportForm::addLabel(const QString &name, const QRect &geometry,
-                                  const QString &caption)
+QList<const report::ReportPage *> ReportForm::pages() const
 {
-    auto *label = new ReportLabel(m_page);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setCaption(caption);
-    m_components.add(label);
-    return label;
+    QList<const report::ReportPage *> list;
+    for (const report::ReportPage &p : m_pages)
+        list.append(&p);
+    return list;
 }
 
-void ReportForm::applyTexts()
+void ReportForm::FillForPrint(TFrmPrint &) {}
+
+void ReportForm::ApplyTexts()
 {
+    // The applier gives the form itself the language font; the elements take its family.
+    static const QString noFont = QStringLiteral("no language font");
+    QFont marker = font();
+    marker.setFamily(noFont);
+    setFont(marker);
     ui::applyFormTexts(this, {});
+    const QString family = font().family();
+    const bool languageFont = family != noFont;
+    for (report::ReportPage &p : m_pages) {
+        for (report::Element &e : p.elements()) {
+            if (e.kind != report::ElementKind::Text && e.kind != report::ElementKind::Memo)
+                continue;
+            if (languageFont && !family.isEmpty())
+                e.font.family = family;
+            if (e.name.isEmpty())
+                continue;
+            const QString caption = ui::itemText(m_formName, e.name + QLatin1String(".Caption"));
+            if (!caption.isEmpty())
+                p.setText(e.name, caption);
+        }
+    }
+}
+
+void ReportForm::Prepare()
+{
+    for (report::ReportPage &p : m_pages)
+        p.layout();
+}
+
+QPrinter &ReportForm::printer()
+{
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        report::setUpReportPrinter(*m_printer);
+    }
+    return *m_printer;
+}
+
+report::OutputResult ReportForm::Preview(QWidget *parent)
+{
+    Prepare();
+    return report::previewPages(printer(), pages(), parent);
+}
+
+report::OutputResult ReportForm::Print()
+{
+    Prepare();
+    const report::OutputResult result = report::printPages(printer(), pages());
+    if (!result.ok && m_printer->printerState() == QPrinter::Active)
+        m_printer = report::copyPrinter(*m_printer);
+    return result;
+}
+
+report::OutputResult ReportForm::PrinterSetup(QWidget *parent)
+{
+    return report::setUpPrinter(printer(), parent);
+}
+
+report::OutputResult ReportForm::ExportPdf(const QString &path)
+{
+    Prepare();
+    return report::exportPdf(pages(), path);
+}
+
+report::HtmlExportResult ReportForm::ExportHtml(const report::HtmlExportPaths &paths)
+{
+    Prepare();
+    return report::exportHtml(page(), paths, text(QStringLiteral("QRLabTitle")));
+}
+
+QImage ReportForm::RenderImage(qreal scale)
+{
+    if (!page().isLaidOut())
+        Prepare();
+    return report::renderPage(page(), scale);
+}
+
+report::Element &ReportForm::addLabel(const QString &name, const QRect &geometry,
+                                      const QString &caption)
+{
+    return page().addText(name, QRectF(geometry), caption);
 }

@@ -1,13 +1,36 @@
 #pragma once
 
 #include "ComponentList.h"
+#include "ReportHtmlWriter.h"
+#include "ReportOutput.h"
+#include "ReportPage.h"
 
 #include <QWidget>
 
-class ReportLabel;
+#include <memory>
 
-// A report form: one design page of 794 x 1123 pixels holding report elements by name. The
-// form stays hidden; the print dialog previews, prints or exports its page.
+class QPrinter;
+class TFrmPrint;
+
+// The base of every report of the program. A report is a hidden form (never shown) that owns
+// one or more design pages (report::ReportPage: named text, memo, image, frame and line
+// elements in 794 x 1123 design px, the whole A4 sheet) and its own QPrinter, whose settings
+// from the printer set-up stay with the instance.
+//
+// How a tool's report plugs in:
+//   1. Derive from ReportForm, build the fixed layout in the constructor with page().addText,
+//      addMemo, addImage, addFrame, addLine (names as the design gives them).
+//   2. Implement the tool's own FillReport(...) that copies texts into the elements by name
+//      (page().setText(name, text)).
+//   3. Override FillForPrint(TFrmPrint &) to run that fill for the print dialog (the gripper
+//      report calls dialog.ReadInputs() first and reads dialog.PrintPara; the others read the
+//      dialog's controls as typed). The dialog dispatches on ToolType at each press (0/3
+//      FrmActuatorReport, 1/4 FrmRotaryReport, 2/5 Frmpringdetael). A report whose
+//      HasLayout() answers false (a stand-in) makes preview, print, set-up and export do
+//      nothing.
+//   4. The dialog then calls Prepare() (layout, once per fill) and one output: Preview(),
+//      Print(), PrinterSetup() or ExportHtml(); ExportPdf() serves the preview and tests.
+// Outputs never throw; a failure comes back as a message key that the caller shows.
 class ReportForm : public QWidget, public ComponentOwner
 {
     Q_OBJECT
@@ -21,17 +44,51 @@ public:
 
     static constexpr QSize kPageSize{794, 1123};
 
-    QWidget *page() const { return m_page; }
-    // The report element of that name, or null.
-    ReportLabel *reportLabel(const QString &name) const;
+    // The first page, and every page (a report that needs more adds them).
+    report::ReportPage &page() { return m_pages.first(); }
+    const report::ReportPage &page() const { return m_pages.first(); }
+    report::ReportPage &addPage();
+    int pageCount() const { return int(m_pages.size()); }
+    report::ReportPage &pageAt(int index) { return m_pages[index]; }
+    QList<const report::ReportPage *> pages() const;
+
+    // Text of the named element of the first page (empty when missing); setting it answers
+    // false when there is no such element.
+    QString text(const QString &name) const { return page().text(name); }
+    bool setText(const QString &name, const QString &text) { return page().setText(name, text); }
+
+    // The print dialog's hooks (see above). Before preview and print the dialog also calls
+    // ApplyTexts(); before set-up and HTML export it does not.
+    virtual bool HasLayout() const { return true; }
+    virtual void FillForPrint(TFrmPrint &dialog);
+
+    // The language texts of this report: the language font on every text element and the
+    // caption of each element that has an item "<name>.Caption" in the report's element.
+    void ApplyTexts();
+    // Lays out every page once; every output then draws that result.
+    void Prepare();
+
+    report::OutputResult Preview(QWidget *parent = nullptr);
+    report::OutputResult Print();
+    report::OutputResult PrinterSetup(QWidget *parent = nullptr);
+    report::OutputResult ExportPdf(const QString &path);
+    report::HtmlExportResult ExportHtml(const report::HtmlExportPaths &paths);
+    // The first page as an image of scale x 794 x 1123 (prepared first when needed).
+    QImage RenderImage(qreal scale = 1.0);
+
+    // This report's printer; created on first use, A4, whole sheet.
+    QPrinter &printer();
 
 protected:
-    ReportLabel *addLabel(const QString &name, const QRect &geometry, const QString &caption = {});
-    // Applies the language font to the report (its texts are set by the tools).
-    void applyTexts();
+    // A text element of the first page; geometry is the element's rect in design px.
+    report::Element &addLabel(const QString &name, const QRect &geometry,
+                              const QString &caption = {});
+    // Kept for the reports that still call it: applies the language texts.
+    void applyTexts() { ApplyTexts(); }
 
 private:
     ComponentList m_components;
     QString m_formName;
-    QWidget *m_page = nullptr;
+    QList<report::ReportPage> m_pages;
+    std::unique_ptr<QPrinter> m_printer;
 };

@@ -1,37 +1,465 @@
 #include "TFrmActuatorReport.h"
 
-#include "widgets/ReportLabel.h"
+#include "ChartPicture.h"
+#include "ControlText.h"
+#include "ReportLogo.h"
+#include "TBaseClass.h"
+#include "TFrmPrint.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include <QChartView>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <array>
+#include <memory>
 
 QPointer<TFrmActuatorReport> FrmActuatorReport;
 
 namespace {
-// Input rows of the design page: name, value and unit columns, one row every 20 pixels.
-constexpr int kFirstRowTop = 300;
-constexpr int kRowHeight = 20;
+
+using report::ReportFont;
+
+constexpr qreal kLine = 16.0; // height of a one-line label at 10 pt
+constexpr qreal kBoxPen = 2.0;
+
+// Top of the input rows 1..23 and of the specification rows 1..10, design px.
+constexpr std::array<int, TFrmActuatorReport::kInputRows> kInputRowY{
+    162, 179, 197, 214, 230, 247, 265, 282, 299, 316, 334, 351,
+    367, 384, 402, 419, 435, 453, 470, 486, 503, 521, 538};
+constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{592, 609, 627, 644, 660,
+                                                                   677, 695, 712, 729, 746};
+constexpr std::array<int, TFrmActuatorReport::kResultRows> kResultRowY{650, 671, 692, 714,
+                                                                       736, 759, 781};
+constexpr std::array<int, 5> kTimeRowY{495, 518, 539, 561, 583};
+
+// The judgement table's columns: element name prefix, x, width.
+struct Column
+{
+    const char *name;
+    int x;
+    int width;
+};
+constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 96},
+                                                   {"Lbldanwei", 138, 47},
+                                                   {"Lblrulizhi", 187, 62},
+                                                   {"Lblrongxuzhi", 252, 62},
+                                                   {"Lblbilv", 319, 45},
+                                                   {"BtnShuoming", 370, 43}}};
+
+// Specification rows: report name, value and unit elements; the actuator form's caption
+// controls (two joined without separator), value and unit.
+struct SpecRow
+{
+    const char *name;
+    const char *value;
+    const char *unit;
+    const char *sourceCaption;
+    const char *sourceCaption2;
+    const char *sourceValue;
+    const char *sourceUnit;
+};
+constexpr std::array<SpecRow, TFrmActuatorReport::kSpecRows> kSpecRowTable{{
+    {"QRLabel1", "QRLabel2", "QRLabel3", "captionPowerRated", "", "RetPower_rated",
+     "SBPower_rated"},
+    {"QRLabel4", "QRLabel5", "QRLabel7", "LblPower_stand_by1", "LblPower_stand_by2",
+     "RetPower_stand_by", "SBPower_stand_by"},
+    {"QRLabel12", "QRLabel13", "QRLabel14", "LblPower_instantaneous1", "LblPower_instantaneous2",
+     "RetPower_instantaneous", "SBPower_instantaneous"},
+    {"QRLabel9", "QRLabel10", "QRLabel11", "captionGuide", "", "RetGuide", ""},
+    {"QRLabel15", "QRLabel17", "QRLabel18", "captionDrive", "", "RetDrive", ""},
+    {"QRLabel19", "QRLabel20", "QRLabel21", "captionLead", "", "RetFeed_screw_lead",
+     "SBFeed_screw_lead"},
+    {"QRLabel25", "QRLabel26", "QRLabel27", "captionRepeatability", "", "RetRepeatability",
+     "SBRepeatability"},
+    {"QRLabel22", "QRLabel23", "QRLabel24", "captionTemperature", "", "RetTemperature",
+     "SbUseTemperature"},
+    {"QRLabel28", "QRLabel29", "QRLabel31", "captionHumidity", "", "RetHumidity", "SBHumidity"},
+    {"QRLabel32", "QRLabel33", "QRLabel34", "captionBodyMass", "", "Retm_Main_body",
+     "SBm_Main_body"},
+}};
+
+QString s(const char *text)
+{
+    return QString::fromLatin1(text);
+}
+
+QString inputName(int row, int column)
+{
+    return QStringLiteral("QRLabel%1_%2").arg(row).arg(column);
+}
+
+// The two lines of a caption on one report line. Scripts written without spaces join as they
+// are; two Latin words would run together, so they get one space between them.
+QString joinCaptions(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return first + second;
+    const QChar end = first.back();
+    const QChar start = second.front();
+    const bool words = end.isLetterOrNumber() && start.isLetterOrNumber()
+                       && end.script() == QChar::Script_Latin
+                       && start.script() == QChar::Script_Latin;
+    return words ? first + QLatin1Char(' ') + second : first + second;
+}
+
+std::unique_ptr<TFrmActuatorReport> &currentInstance()
+{
+    static std::unique_ptr<TFrmActuatorReport> instance;
+    return instance;
+}
+
 } // namespace
 
 TFrmActuatorReport::TFrmActuatorReport(QWidget *parent)
     : ReportForm(QStringLiteral("FrmActuatorReport"), parent)
 {
-    addLabel(QStringLiteral("QRLabelTitle"), QRect(40, 40, 714, 30));
-    for (int n = 1; n <= kInputRows; ++n) {
-        const int top = kFirstRowTop + (n - 1) * kRowHeight;
-        addLabel(QStringLiteral("QRLabel%1_1").arg(n), QRect(40, top, 300, kRowHeight));
-        addLabel(QStringLiteral("QRLabel%1_2").arg(n), QRect(350, top, 200, kRowHeight));
-        addLabel(QStringLiteral("QRLabel%1_3").arg(n), QRect(560, top, 150, kRowHeight));
-    }
+    buildLayout();
     applyTexts();
 }
 
 TFrmActuatorReport::~TFrmActuatorReport() = default;
 
+void TFrmActuatorReport::buildLayout()
+{
+    buildHeader();
+    buildSetTableAndChart();
+    buildJudgementTable();
+    buildInputAndSpecifications();
+    report::ReportPage &p = page();
+    p.addFrame(QStringLiteral("QRShapeRemarks"), QRectF(38, 872, 718, 212), kBoxPen);
+    p.addText(QStringLiteral("QRLabel16"), QRectF(48, 880, 65, kLine), QString(), {},
+              Qt::AlignRight | Qt::AlignTop);
+    p.addMemo(QStringLiteral("QRMemo1"), QRectF(115, 880, 631, 193));
+    ReportFont bold;
+    bold.bold = true;
+    p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1088, 0, kLine), QString(), bold).autoSize =
+        true;
+    p.addText(QStringLiteral("QRVersion"), QRectF(96, 1088, 169, kLine), QString(), bold);
+    // The table cells have fixed widths: a long text takes a smaller font rather than running
+    // into the next cell.
+    for (report::Element &e : p.elements()) {
+        if (e.kind == report::ElementKind::Text && !e.autoSize && e.rect.width() > 0)
+            e.fitWidth = true;
+    }
+}
+
+void TFrmActuatorReport::buildHeader()
+{
+    report::ReportPage &p = page();
+    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 39, 130, 42), report::reportLogo());
+    ReportFont title;
+    title.pointSize = 12.0;
+    title.bold = true;
+    p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 0, 20), QString(), title).autoSize =
+        true;
+    p.addHRule(38, 756, 83);
+    // Title band: caption and value pairs; the user and date captions end at a fixed x.
+    p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
+    p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 0, kLine)).autoSize = true;
+    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 362, 91);
+    p.addText(QStringLiteral("QRUser"), QRectF(408, 91, 0, kLine)).autoSize = true;
+    p.addRightAlignedText(QStringLiteral("QRLblDate"), 38 + 621, 91);
+    p.addText(QStringLiteral("QRDate"), QRectF(662, 91, 0, kLine)).autoSize = true;
+    p.addHRule(38, 756, 118);
+    p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
+}
+
+void TFrmActuatorReport::buildSetTableAndChart()
+{
+    report::ReportPage &p = page();
+    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
+    p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 463), kBoxPen);
+    p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, centred);
+    p.addText(QStringLiteral("Lblpinfan1_1"), QRectF(48, 168, 146, kLine));
+    p.addText(QStringLiteral("Lblpinfan1_2"), QRectF(202, 168, 212, kLine));
+    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 194, 355, kLine), QString(), {}, centred);
+    p.addText(QStringLiteral("Lblpinfan2_1"), QRectF(48, 219, 146, kLine));
+    p.addText(QStringLiteral("Lblpinfan2_2"), QRectF(201, 219, 213, kLine));
+    p.addText(QStringLiteral("Lblpinfan3_1"), QRectF(48, 245, 146, kLine));
+    p.addText(QStringLiteral("Lblpinfan3_2"), QRectF(201, 245, 213, kLine));
+    for (int y : {163, 189, 215, 241, 267})
+        p.addHRule(38, 417, y);
+    // The single-units heading spans both columns.
+    p.addVRule(196, 163, 189);
+    p.addVRule(196, 215, 267);
+
+    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, 271, 0, kLine)).autoSize = true;
+    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, 289), kChartSize));
+
+    for (int y : {485, 513, 535, 556, 578})
+        p.addHRule(38, 417, y);
+    p.addVRule(201, 485, 602);
+    p.addVRule(330, 485, 602);
+    for (int row = 1; row <= 5; ++row) {
+        const qreal y = kTimeRowY[row - 1];
+        p.addText(QStringLiteral("LblT%1").arg(row), QRectF(40, y, 159, kLine));
+        p.addText(QStringLiteral("EdtT%1").arg(row), QRectF(220, y, 100, kLine));
+        p.addText(QStringLiteral("BtnT%1").arg(row), QRectF(355, y, 55, kLine));
+    }
+}
+
+void TFrmActuatorReport::buildJudgementTable()
+{
+    report::ReportPage &p = page();
+    p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
+    p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
+    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, 623, 378, 178), 1.0);
+    for (int row = 0; row <= kResultRows; ++row)
+        p.addFrame(QString(), QRectF(38, 623 + 22 * row, 378, 23), 1.0);
+    for (int x : {137, 185, 249, 316, 367})
+        p.addVRule(x, 623, 801);
+    for (const Column &c : kJudgementColumns) {
+        const bool names = QLatin1String(c.name) == QLatin1String("Lblmingcheng");
+        const Qt::Alignment align = (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
+        p.addText(s(c.name), QRectF(c.x, 627, c.width, kLine), QString(), {}, Qt::AlignHCenter);
+        for (int row = 1; row <= kResultRows; ++row)
+            p.addText(s(c.name) + QString::number(row),
+                      QRectF(c.x, kResultRowY[row - 1], c.width, kLine), QString(), {}, align);
+    }
+}
+
+void TFrmActuatorReport::buildInputAndSpecifications()
+{
+    report::ReportPage &p = page();
+    p.addFrame(QStringLiteral("QRShapeInput"), QRectF(416, 140, 340, 417), kBoxPen);
+    p.addText(QStringLiteral("QRLabel8"), QRectF(423, 144, 0, kLine)).autoSize = true;
+    for (int n = 1; n <= kInputRows; ++n) {
+        const qreal y = kInputRowY[n - 1];
+        p.addText(inputName(n, 1), QRectF(418, y, 145, kLine), QString(), {},
+                  Qt::AlignRight | Qt::AlignTop);
+        p.addText(inputName(n, 2), QRectF(568, y, 0, kLine)).autoSize = true;
+        p.addText(inputName(n, 3), QRectF(652, y, 0, kLine)).autoSize = true;
+    }
+    p.addFrame(QStringLiteral("QRShapeSpec"), QRectF(416, 556, 340, 317), kBoxPen);
+    p.addText(QStringLiteral("QRLabel30"), QRectF(421, 562, 0, kLine)).autoSize = true;
+    for (int r = 0; r < kSpecRows; ++r) {
+        const qreal y = kSpecRowY[r];
+        p.addText(s(kSpecRowTable[r].name), QRectF(419, y, 144, kLine), QString(), {},
+                  Qt::AlignRight | Qt::AlignTop);
+        // Guide and drive have no unit: their texts may use the unit's column too.
+        const bool noUnit = !*kSpecRowTable[r].sourceUnit;
+        p.addText(s(kSpecRowTable[r].value), QRectF(568, y, noUnit ? 182 : 79, kLine));
+        p.addText(s(kSpecRowTable[r].unit), QRectF(652, y, 60, kLine));
+    }
+}
+
 void TFrmActuatorReport::ClearInputRows()
 {
     for (int n = 1; n <= kInputRows; ++n) {
-        for (int column = 1; column <= 3; ++column) {
-            if (ReportLabel *label = reportLabel(QStringLiteral("QRLabel%1_%2").arg(n).arg(column)))
-                label->setCaption(QString());
-        }
+        for (int column = 1; column <= 3; ++column)
+            setText(inputName(n, column), QString());
     }
     RowIndex = 1;
+}
+
+QList<TFrmActuatorReport::InputRowSource> TFrmActuatorReport::InputRowsOf(const QString &panelName)
+{
+    auto one = [](const QString &key, bool withUnit = true) {
+        return InputRowSource{QStringLiteral("Lbl") + key, QStringLiteral("Ret") + key,
+                              withUnit ? QStringLiteral("SB") + key : QString()};
+    };
+    static const QHash<QString, QList<InputRowSource>> table{
+        {QStringLiteral("PlUse_in"), {one(QStringLiteral("Application_in"), false)}},
+        {QStringLiteral("PlGuide_in"), {one(QStringLiteral("Guide_in"), false)}},
+        {QStringLiteral("PlMounting_in"), {one(QStringLiteral("Mounting_in"), false)}},
+        {QStringLiteral("PlStroke_in"),
+         {one(QStringLiteral("Stroke_in")), one(QStringLiteral("Temperature_in"))}},
+        {QStringLiteral("PlF_in"), {one(QStringLiteral("F_in"))}},
+        {QStringLiteral("Plyadangsudu_in"),
+         {{QStringLiteral("Lblyadangsudu_in"), QStringLiteral("Retyadangsudu_in"),
+           QStringLiteral("Sbyadangsudu_in")}}},
+        {QStringLiteral("Pl_jig_in"), {one(QStringLiteral("m_jig_in"))}},
+        {QStringLiteral("Plratio_in"), {one(QStringLiteral("ratio_in"))}},
+        {QStringLiteral("PlL_in"), {one(QStringLiteral("L_in"))}},
+        {QStringLiteral("Plbansongsudu_in"), {one(QStringLiteral("bansongsudu_in"))}},
+        {QStringLiteral("Plpianxinjuli_in"), {one(QStringLiteral("pianxinjuli_in"))}},
+        {QStringLiteral("PlL1_in"), {one(QStringLiteral("L1_in"))}},
+        {QStringLiteral("Plm_in"), {one(QStringLiteral("m_in"))}},
+        {QStringLiteral("Plbansongwuzhiliang_in"), {one(QStringLiteral("bansongwuzhiliang_in"))}},
+        {QStringLiteral("PlLxlylz_in"),
+         {one(QStringLiteral("Lx_in")), one(QStringLiteral("Ly_in")), one(QStringLiteral("Lz_in"))}},
+        {QStringLiteral("PlV_in"), {one(QStringLiteral("V_in"))}},
+        {QStringLiteral("Pla1_a2_in"), {one(QStringLiteral("a1_in")), one(QStringLiteral("a2_in"))}},
+        {QStringLiteral("PlVoltage_in"), {one(QStringLiteral("Voltage_in"))}},
+        {QStringLiteral("PnlOtherCondition4"), {one(QStringLiteral("Motor_type_in"), false)}},
+    };
+    return table.value(panelName);
+}
+
+void TFrmActuatorReport::AddInputRow(QWidget *Panel)
+{
+    if (!Panel)
+        return;
+    for (const InputRowSource &row : InputRowsOf(Panel->objectName())) {
+        if (RowIndex > kInputRows)
+            return;
+        auto text = [Panel](const QString &name) {
+            return name.isEmpty() ? QString()
+                                  : report::controlText(Panel->findChild<QObject *>(name));
+        };
+        setText(inputName(RowIndex, 1), text(row.label));
+        setText(inputName(RowIndex, 2), text(row.value));
+        setText(inputName(RowIndex, 3), text(row.unit));
+        ++RowIndex;
+    }
+}
+
+int TFrmActuatorReport::TimeRowSource(int reportRow, bool t5Shown)
+{
+    if (reportRow >= 1 && reportRow <= 3)
+        return reportRow;
+    if (reportRow == 4)
+        return t5Shown ? 5 : 4;
+    if (reportRow == 5)
+        return t5Shown ? 4 : 0;
+    return 0;
+}
+
+QObject *TFrmActuatorReport::source(const QString &name) const
+{
+    if (!m_source || name.isEmpty())
+        return nullptr;
+    if (auto *owner = dynamic_cast<ComponentOwner *>(m_source.data())) {
+        if (QObject *found = owner->components().find(name))
+            return found;
+    }
+    return m_source->findChild<QObject *>(name);
+}
+
+QString TFrmActuatorReport::sourceText(const QString &name) const
+{
+    return report::controlText(source(name));
+}
+
+void TFrmActuatorReport::copy(const QString &element, const QString &sourceName)
+{
+    if (QObject *control = source(sourceName))
+        setText(element, report::controlText(control));
+}
+
+void TFrmActuatorReport::FillForPrint(TFrmPrint &dialog)
+{
+    fillFrom(&dialog);
+}
+
+void TFrmActuatorReport::FillReport()
+{
+    fillFrom(FrmPrint.data());
+}
+
+void TFrmActuatorReport::fillFrom(const TFrmPrint *dialog)
+{
+    if (FrmMainShell && FrmMainShell->LblExtMainTitle)
+        setText(QStringLiteral("QRLabTitle"), FrmMainShell->LblExtMainTitle->text());
+    fillHeader(dialog);
+    copy(QStringLiteral("QRLabResult"), QStringLiteral("panChrst"));
+    copy(QStringLiteral("Lblshezhi"), QStringLiteral("Lblshezhi"));
+    copy(QStringLiteral("Lbldanti"), QStringLiteral("Lbldanti"));
+    for (int n = 1; n <= 3; ++n) {
+        copy(QStringLiteral("Lblpinfan%1_1").arg(n), QStringLiteral("Lblpinfan%1").arg(n));
+        copy(QStringLiteral("Lblpinfan%1_2").arg(n), QStringLiteral("Edtpinfan%1").arg(n));
+    }
+    copy(QStringLiteral("QRLblProperty"), QStringLiteral("LblProperty"));
+    // The chart is drawn anew for the report's box at each fill, in memory.
+    auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
+    page().setImage(QStringLiteral("QRImg"), report::renderChart(chart, kChartSize));
+    fillTimes();
+    copy(QStringLiteral("Lblpandingjieguo"), QStringLiteral("LblRateResult"));
+    copy(QStringLiteral("Lblmingcheng"), QStringLiteral("LblName"));
+    copy(QStringLiteral("Lbldanwei"), QStringLiteral("LblUnit"));
+    copy(QStringLiteral("Lblrulizhi"), QStringLiteral("LblValue"));
+    copy(QStringLiteral("Lblrongxuzhi"), QStringLiteral("LblMax"));
+    copy(QStringLiteral("Lblbilv"), QStringLiteral("LblRate"));
+    copy(QStringLiteral("BtnShuoming"), QStringLiteral("Lblpanding"));
+    for (int row = 1; row <= kResultRows; ++row) {
+        for (const Column &c : kJudgementColumns)
+            setText(s(c.name) + QString::number(row), QString());
+    }
+    FillResultRows();
+    copy(QStringLiteral("QRLabel8"), QStringLiteral("PnlInputValue"));
+    copy(QStringLiteral("QRLabel30"), QStringLiteral("captionSpecifications"));
+    fillSpecifications();
+    if (dialog) {
+        setText(QStringLiteral("QRLabel16"), dialog->lblbeizhu->text() + QStringLiteral(": "));
+        setText(QStringLiteral("QRMemo1"), dialog->MemBeizhu->toPlainText());
+    }
+    setText(QStringLiteral("QRVersion"),
+            QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+}
+
+void TFrmActuatorReport::fillHeader(const TFrmPrint *dialog)
+{
+    if (!dialog)
+        return;
+    // As typed: no colon, nothing trimmed.
+    setText(QStringLiteral("QRLblCaption"), dialog->lblCaption->text());
+    setText(QStringLiteral("QRCaption"), dialog->EdtCaption->text());
+    setText(QStringLiteral("QRLblUser"), dialog->lbluse->text());
+    setText(QStringLiteral("QRUser"), dialog->EdtUser->text());
+    setText(QStringLiteral("QRLblDate"), dialog->lbldate->text());
+    setText(QStringLiteral("QRDate"), dialog->DateText());
+}
+
+void TFrmActuatorReport::fillTimes()
+{
+    const QObject *t5 = source(QStringLiteral("PnlT5"));
+    const bool t5Shown = t5 && t5->isWidgetType() && !static_cast<const QWidget *>(t5)->isHidden();
+    for (int row = 1; row <= 5; ++row) {
+        const int from = TimeRowSource(row, t5Shown);
+        const QString n = QString::number(row);
+        const QString k = QString::number(from);
+        setText(QStringLiteral("LblT") + n, from ? sourceText(QStringLiteral("LblT") + k) : QString());
+        setText(QStringLiteral("EdtT") + n, from ? sourceText(QStringLiteral("RetT") + k) : QString());
+        setText(QStringLiteral("BtnT") + n, from ? sourceText(QStringLiteral("SBT") + k) : QString());
+    }
+}
+
+void TFrmActuatorReport::FillResultRows()
+{
+    int k = 1;
+    for (int n = 1; n <= kLoadRateRows && k <= kResultRows; ++n) {
+        const QObject *row = source(QStringLiteral("PnlRow%1").arg(n));
+        // The row's own flag: the form itself may not be on screen.
+        if (!row || !row->isWidgetType() || static_cast<const QWidget *>(row)->isHidden())
+            continue;
+        const QString r = QString::number(k);
+        const QString m = QString::number(n);
+        setText(QStringLiteral("Lblmingcheng") + r, sourceText(QStringLiteral("LblName") + m));
+        setText(QStringLiteral("Lbldanwei") + r, sourceText(QStringLiteral("SBUnit") + m));
+        setText(QStringLiteral("Lblrulizhi") + r, sourceText(QStringLiteral("RetValue") + m));
+        setText(QStringLiteral("Lblrongxuzhi") + r, sourceText(QStringLiteral("RetMax") + m));
+        setText(QStringLiteral("Lblbilv") + r, sourceText(QStringLiteral("RetRate") + m));
+        setText(QStringLiteral("BtnShuoming") + r,
+                sourceText(QStringLiteral("SBShuoming%1").arg(n - 1)));
+        ++k;
+    }
+}
+
+void TFrmActuatorReport::fillSpecifications()
+{
+    for (const SpecRow &row : kSpecRowTable) {
+        QString name = sourceText(s(row.sourceCaption));
+        if (*row.sourceCaption2)
+            name = joinCaptions(name, sourceText(s(row.sourceCaption2)));
+        setText(s(row.name), name);
+        setText(s(row.value), sourceText(s(row.sourceValue)));
+        setText(s(row.unit), *row.sourceUnit ? sourceText(s(row.sourceUnit)) : QString());
+    }
+}
+
+TFrmActuatorReport *TFrmActuatorReport::ReplaceInstance(QWidget *sourceForm)
+{
+    auto next = std::make_unique<TFrmActuatorReport>();
+    next->setSourceForm(sourceForm);
+    currentInstance() = std::move(next);
+    FrmActuatorReport = currentInstance().get();
+    return FrmActuatorReport;
+}
+
+void TFrmActuatorReport::ReleaseInstance()
+{
+    currentInstance().reset();
 }

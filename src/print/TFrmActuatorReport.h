@@ -2,10 +2,13 @@
 
 #include "ReportForm.h"
 
+#include <QList>
 #include <QPointer>
 
 // The report of the actuator tool. Its input rows QRLabel<n>_1 (name), _2 (value) and _3
-// (unit), n = 1..23, are written by the actuator tool during its calculation.
+// (unit), n = 1..23, are written by the actuator tool at each model check (ClearInputRows,
+// then AddInputRow per summary panel); everything else is copied from the actuator form, the
+// main window and the print dialog by FillReport just before each output.
 class TFrmActuatorReport : public ReportForm
 {
     Q_OBJECT
@@ -15,12 +18,68 @@ public:
     ~TFrmActuatorReport() override;
 
     static constexpr int kInputRows = 23;
+    static constexpr int kResultRows = 7;
+    static constexpr int kLoadRateRows = 12; // rows of the actuator form's load-rate table
+    static constexpr int kSpecRows = 10;
+    static constexpr QSizeF kChartSize{359.0, 188.0};
 
     // Empties every input row and makes row 1 the next to write.
     void ClearInputRows();
+    // Writes the rows of one summary panel of the actuator form (table InputRowsOf) from
+    // RowIndex on and advances RowIndex by one per row. A panel of no other name changes
+    // nothing; rows past the 23rd are dropped (RowIndex stops at 24).
+    void AddInputRow(QWidget *Panel);
+    // Fills everything but the input rows from the actuator form, the main window and FrmPrint.
+    void FillReport();
+    // The load-rate rows whose panel is not hidden, closed up in their number order.
+    void FillResultRows();
 
-    // The next input row to write (1..23).
+    // The next input row to write (1..24).
     int RowIndex = 1;
+
+    // The actuator form the report copies from; the tool sets it on each new instance.
+    void setSourceForm(QWidget *form) { m_source = form; }
+    QWidget *sourceForm() const { return m_source; }
+
+    void FillForPrint(TFrmPrint &dialog) override;
+
+    // One input row of a summary panel: the names of its caption, value and unit controls
+    // (unit empty: the row has no unit).
+    struct InputRowSource
+    {
+        QString label;
+        QString value;
+        QString unit;
+    };
+    // The rows a summary panel adds, by the panel's name; empty for any other name.
+    static QList<InputRowSource> InputRowsOf(const QString &panelName);
+    // The time row (1..5) of the actuator form that report time row reportRow shows: with the
+    // pushing time row shown, row 4 shows T5 and row 5 shows T4; without it row 5 is empty (0).
+    static int TimeRowSource(int reportRow, bool t5Shown);
+
+    // Makes a new report the current FrmActuatorReport and deletes the one it replaces (which
+    // no dialog can hold: the print dialog reads the global at each press).
+    static TFrmActuatorReport *ReplaceInstance(QWidget *sourceForm = nullptr);
+    // Deletes the current report (at the end of the program).
+    static void ReleaseInstance();
+
+private:
+    void buildLayout();
+    void buildHeader();
+    void buildSetTableAndChart();
+    void buildJudgementTable();
+    void buildInputAndSpecifications();
+    void fillFrom(const TFrmPrint *dialog);
+    void fillHeader(const TFrmPrint *dialog);
+    void fillTimes();
+    void fillSpecifications();
+    QObject *source(const QString &name) const;
+    QString sourceText(const QString &name) const;
+    // Copies the shown text of source control sourceName into element; a control this form
+    // lacks leaves the report's own caption.
+    void copy(const QString &element, const QString &sourceName);
+
+    QPointer<QWidget> m_source;
 };
 
 // The report the print dialog produces for the actuator tool.

@@ -12,6 +12,9 @@ class TFrmRotaryReport : public ReportForm
 public:
     explicit TFrmRotaryReport(QWidget *parent = nullptr);
     ~TFrmRotaryReport() override;
+
+    // Its layout is not built yet: the print dialog does nothing for this tool.
+    bool HasLayout() const override { return false; }
 };
 
 extern QPointer<TFrmRotaryReport> FrmRotaryReport;

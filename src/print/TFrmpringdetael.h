@@ -13,6 +13,9 @@ public:
     // Also advances the start-up gauge by its last 15.
     explicit TFrmpringdetael(QWidget *parent = nullptr);
     ~TFrmpringdetael() override;
+
+    // Its layout is not built yet: the print dialog does nothing for this tool.
+    bool HasLayout() const override { return false; }
 };
 
 extern QPointer<TFrmpringdetael> Frmpringdetael;

@@ -61,6 +61,8 @@ protected:
 // Swallows tool-tip events of widgets whose hint is switched off.
 class HintSwitch : public QObject
 {
+    // Without its own meta-object the look-up for an installed switch matched any child.
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -268,3 +270,5 @@ void installHelpViewer(TBaseClass &base)
 }
 
 } // namespace ui
+
+#include "CommonGui.moc"

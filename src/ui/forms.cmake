@@ -4,6 +4,7 @@ list(APPEND UI_SOURCES
     forms/SavePathCheck.cpp forms/SavePathCheck.h
     forms/StyleImageChoice.cpp forms/StyleImageChoice.h
     forms/TFrmDebugInfo.cpp forms/TFrmDebugInfo.h
+    forms/TFrmGurippaChange.cpp forms/TFrmGurippaChange.h
     forms/TFrmInfo.cpp forms/TFrmInfo.h
     forms/TFrmSplash.cpp forms/TFrmSplash.h
     forms/TFrmStyleImg.cpp forms/TFrmStyleImg.h

@@ -5,8 +5,10 @@ list(APPEND UI_SOURCES
     widgets/CaptionPanel.cpp widgets/CaptionPanel.h
     widgets/ComponentFrame.cpp widgets/ComponentFrame.h
     widgets/PictureBox.cpp widgets/PictureBox.h
+    widgets/PictureButton.cpp widgets/PictureButton.h
     widgets/ReportLabel.cpp widgets/ReportLabel.h
     widgets/SelectionFrame.cpp widgets/SelectionFrame.h
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
+    widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/StringGrid.cpp widgets/StringGrid.h
 )

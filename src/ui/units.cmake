@@ -1,4 +1,5 @@
 list(APPEND UI_SOURCES
     units/TSpeedButtonEx.cpp units/TSpeedButtonEx.h
+    units/InputRangeCheck.cpp units/InputRangeCheck.h
     units/UnitBinding.cpp units/UnitBinding.h
 )

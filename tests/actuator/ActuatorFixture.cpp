@@ -1,8 +1,11 @@
 #include "ActuatorFixture.h"
 
+#include "ExpCurve.h"
+
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using actuator::ActuatorSearch;
 
@@ -143,7 +146,10 @@ ActuatorFixture::ActuatorFixture(Source source)
     for (const char *column : RealColumns)
         ddl += QStringLiteral(", ") + QLatin1String(column) + QStringLiteral(" REAL");
     ddl += QLatin1Char(')');
-    m_ok = m_dm.Execute(ddl);
+    m_ok = m_dm.Execute(ddl)
+           && m_dm.Execute(QStringLiteral(
+               "CREATE TABLE temp (Model_No TEXT COLLATE NOCASE, m1_Max REAL, a1_Max REAL, "
+               "Lz_Max REAL, Ly_Max REAL, Lx_Max REAL)"));
 }
 
 int ActuatorFixture::addRow(const QVariantMap &values)
@@ -212,6 +218,8 @@ std::unique_ptr<ActuatorSearch> ActuatorFixture::searchOver(const QList<int> &id
     search->CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (")
                            + terms.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     search->OpenQuery(search->CandidateSQL, QString());
+    // A search starts with an empty temp buffer.
+    m_dm.GetData(QStringLiteral("SELECT * FROM temp"), m_dm.CaclValDataSet);
     search->FirstPass = true;
     return search;
 }
@@ -274,6 +282,10 @@ void setInputField(TInputValue &input, const QString &field, double value)
         {QStringLiteral("Lx_in"), &TInputValue::Lx_in},
         {QStringLiteral("Ly_in"), &TInputValue::Ly_in},
         {QStringLiteral("Lz_in"), &TInputValue::Lz_in},
+        {QStringLiteral("pianxinjuli_in"), &TInputValue::pianxinjuli_in},
+        {QStringLiteral("L1_in"), &TInputValue::L1_in},
+        {QStringLiteral("bansongsudu_in"), &TInputValue::bansongsudu_in},
+        {QStringLiteral("bansongwuzhiliang_in"), &TInputValue::bansongwuzhiliang_in},
     };
     const auto it = fields.constFind(field);
     Q_ASSERT(it != fields.constEnd());
@@ -357,4 +369,28 @@ double ActuatorFixture::ruxMass(int picture, int curve, double speed)
     static const double base[4][3] = {{2.5, 5, 8}, {6, 12, 18}, {12, 20, 30}, {40, 30, 20}};
     const double b = base[picture - 1][curve - 1];
     return speed <= 300.0 ? b * (1.0 - speed / 2000.0) : b * (0.95 - speed / 3000.0);
+}
+
+CatalogueSearch::CatalogueSearch(quint8 toolType)
+{
+    actuator::JudgeContext context;
+    context.dm = &fx.dm();
+    context.toolType = toolType;
+    context.curveValue = [this](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
+    search = std::make_unique<actuator::ActuatorSearch>(context);
+}
+
+QStringList judgeSequenceOf(const QStringList &lines, const JudgeNamer &name)
+{
+    QStringList judges;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (!line.startsWith(QLatin1Char('-')))
+            continue;
+        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
+        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
+        const QString judge = name(label, lines.value(i + 1));
+        judges << (judge.isEmpty() ? QStringLiteral("?") + line : judge);
+    }
+    return judges;
 }

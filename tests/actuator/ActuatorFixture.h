@@ -43,7 +43,8 @@ public:
 
     // A search on this catalogue for the tool type (0 selection, 3 calculation).
     std::unique_ptr<actuator::ActuatorSearch> makeSearch(quint8 toolType = 0);
-    // A search whose candidates are the given rows, as a candidate query leaves them.
+    // A search whose candidates are the given rows, as a candidate query leaves them, with an
+    // empty temp buffer.
     std::unique_ptr<actuator::ActuatorSearch> searchOver(const QList<int> &ids,
                                                          quint8 toolType = 0);
     // The same search in compute mode on one model row.
@@ -63,6 +64,21 @@ private:
     int m_nextId = 1;
     QHash<QString, std::function<double(double)>> m_curves;
 };
+
+// A search of the generated product catalogue that reads its own Exp rows.
+struct CatalogueSearch
+{
+    ActuatorFixture fx{ActuatorFixture::Source::ProductCatalogue};
+    std::unique_ptr<actuator::ActuatorSearch> search;
+
+    explicit CatalogueSearch(quint8 toolType = 0);
+};
+
+// Short names of the judges a chain ran, from its trace: name gets the label between the
+// hyphens of each header line and the line after it, and gives the judge's short name;
+// an empty name marks the header "?" followed by the line.
+using JudgeNamer = std::function<QString(const QString &label, const QString &next)>;
+QStringList judgeSequenceOf(const QStringList &lines, const JudgeNamer &name);
 
 // IDs of the rows of a result set, in their order.
 QList<int> idsOf(const ResultSet &rows);

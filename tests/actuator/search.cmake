@@ -1,13 +1,19 @@
 list(APPEND TST_ACTUATOR_SOURCES
     actuator/ActuatorFixture.cpp actuator/ActuatorFixture.h
     actuator/tst_ActuatorSearch.cpp
+    actuator/tst_Curves26to29.cpp
+    actuator/tst_JudgeChains26_29.cpp
+    actuator/tst_ModelCheck.cpp
     actuator/tst_JudgeChain13.cpp
+    actuator/tst_JudgeChain14.cpp
+    actuator/tst_JudgeChain15.cpp
     actuator/tst_JudgeChain1_4.cpp
     actuator/tst_JudgeChain20_22.cpp
     actuator/tst_JudgeChain5_6.cpp
     actuator/tst_JudgeChain11_12.cpp
     actuator/tst_JudgeChain7_23_25.cpp
     actuator/tst_JudgeChain16_17.cpp
+    actuator/tst_JudgeChain18_19.cpp
     actuator/tst_JudgeChain2_10_24.cpp
     actuator/tst_JudgeChain3_8_9.cpp
     actuator/tst_RodGuideJudges.cpp

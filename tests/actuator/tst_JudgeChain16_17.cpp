@@ -56,53 +56,29 @@ TInputValue inputFor(int type, int mounting, const QVariantMap &inputs = {})
 // Short names of the judges a chain ran, from their trace headers.
 QStringList judgeSequence(const QStringList &lines)
 {
-    QStringList judges;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (!line.startsWith(QLatin1Char('-')))
-            continue;
-        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
-        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
-        const QString next = lines.value(i + 1);
+    return judgeSequenceOf(lines, [](const QString &label, const QString &next) -> QString {
         if (label == QLatin1String("LblTemperature"))
-            judges << QStringLiteral("TEMP");
+            return QStringLiteral("TEMP");
         else if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+            return (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
                                                                       : QStringLiteral("SPH"));
         else if (label == QLatin1String("Lblm") && next.contains(QLatin1String("m1_max")))
-            judges << QStringLiteral("MBA");
+            return QStringLiteral("MBA");
         else if (label == QLatin1String("Lblm"))
-            judges << (next.contains(QLatin1String("m_Max_vertical")) ? QStringLiteral("MV")
+            return (next.contains(QLatin1String("m_Max_vertical")) ? QStringLiteral("MV")
                                                                       : QStringLiteral("MH"));
         else if (label == QLatin1String("Lbla1"))
-            judges << QStringLiteral("ACC");
+            return QStringLiteral("ACC");
         else if (label == QLatin1String("Lbla2"))
-            judges << QStringLiteral("DEC");
+            return QStringLiteral("DEC");
         else if (label == QLatin1String("Lz,Ly,Lx"))
-            judges << QStringLiteral("OVH");
+            return QStringLiteral("OVH");
         else if (label == QLatin1String("Lz_Max,Ly_Max,Lx_Max"))
-            judges << QStringLiteral("MOM");
+            return QStringLiteral("MOM");
         else
-            judges << QStringLiteral("?") + line;
-    }
-    return judges;
+            return {};
+    });
 }
-
-// A search of the generated product catalogue that reads its own Exp rows.
-struct CatalogueSearch
-{
-    ActuatorFixture fx{ActuatorFixture::Source::ProductCatalogue};
-    std::unique_ptr<ActuatorSearch> search;
-
-    explicit CatalogueSearch(quint8 toolType = 0)
-    {
-        actuator::JudgeContext context;
-        context.dm = &fx.dm();
-        context.toolType = toolType;
-        context.curveValue = [this](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
-        search = std::make_unique<ActuatorSearch>(context);
-    }
-};
 
 } // namespace
 

@@ -23,41 +23,33 @@ namespace {
 // Names the judges of a chain run from their trace headers and first lines.
 QStringList judgeSequence(const QStringList &lines)
 {
-    QStringList judges;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (!line.startsWith(QLatin1Char('-')))
-            continue;
-        const QString next = lines.value(i + 1);
-        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
-        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
+    return judgeSequenceOf(lines, [](const QString &label, const QString &next) -> QString {
         if (label == QLatin1String("LblTemperature"))
-            judges << QStringLiteral("TEMP");
+            return QStringLiteral("TEMP");
         else if (label == QLatin1String("Lbla1"))
-            judges << QStringLiteral("ACC");
+            return QStringLiteral("ACC");
         else if (label == QLatin1String("Lbla2"))
-            judges << QStringLiteral("DEC");
+            return QStringLiteral("DEC");
         else if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+            return (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
                                                                       : QStringLiteral("SPH"));
         else if (label == QLatin1String("LblL"))
-            judges << QStringLiteral("STK");
+            return QStringLiteral("STK");
         else if (label == QLatin1String("Lblyadangsudu"))
-            judges << QStringLiteral("PSPD");
+            return QStringLiteral("PSPD");
         else if (label == QLatin1String("LblName6"))
-            judges << QStringLiteral("PF");
+            return QStringLiteral("PF");
         else if (next.contains(QLatin1String("m_Max_Vertical")))
-            judges << QStringLiteral("MVC(%1)").arg(label);
+            return QStringLiteral("MVC(%1)").arg(label);
         else if (next.contains(QLatin1String("LblName5")))
-            judges << QStringLiteral("ROD(%1)").arg(label);
+            return QStringLiteral("ROD(%1)").arg(label);
         else if (next.contains(QLatin1String("m_Max_horizontal_2000")))
-            judges << QStringLiteral("MH2000(%1)").arg(label);
+            return QStringLiteral("MH2000(%1)").arg(label);
         else if (next.contains(QLatin1String("m_Max_horizontal_3000")))
-            judges << QStringLiteral("MH3000(%1)").arg(label);
+            return QStringLiteral("MH3000(%1)").arg(label);
         else
-            judges << QStringLiteral("?") + line;
-    }
-    return judges;
+            return {};
+    });
 }
 
 // Model numbers of the sample catalogue's stroke-50 rows.

@@ -58,56 +58,32 @@ void applyInputs(TInputValue &in, const QVariantMap &inputs)
 // Short names of the judges a chain ran, from their trace headers.
 QStringList judgeSequence(const QStringList &lines)
 {
-    QStringList judges;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (!line.startsWith(QLatin1Char('-')))
-            continue;
-        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
-        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
-        const QString next = lines.value(i + 1);
+    return judgeSequenceOf(lines, [](const QString &label, const QString &next) -> QString {
         if (label == QLatin1String("LblTemperature"))
-            judges << QStringLiteral("TEMP");
+            return QStringLiteral("TEMP");
         else if (label == QLatin1String("LblName9"))
-            judges << QStringLiteral("PUSH");
+            return QStringLiteral("PUSH");
         else if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+            return (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
                                                                       : QStringLiteral("SPH"));
         else if (label == QLatin1String("Lblm") || label == QLatin1String("Lblm_jig"))
-            judges << (next.contains(QLatin1String("m_Max_vertical")) ? QStringLiteral("MV")
+            return (next.contains(QLatin1String("m_Max_vertical")) ? QStringLiteral("MV")
                                                                       : QStringLiteral("MH"))
                           + (label.endsWith(QLatin1String("jig")) ? "2" : "1");
         else if (label == QLatin1String("Lbla1"))
-            judges << QStringLiteral("ACC");
+            return QStringLiteral("ACC");
         else if (label == QLatin1String("Lbla2"))
-            judges << QStringLiteral("DEC");
+            return QStringLiteral("DEC");
         else if (label == QLatin1String("Lz,Ly,Lx"))
-            judges << QStringLiteral("OVH");
+            return QStringLiteral("OVH");
         else if (label == QLatin1String("Lx_in>=L"))
-            judges << QStringLiteral("LX");
+            return QStringLiteral("LX");
         else if (label == QLatin1String("Lz_Max,Ly_Max,Lx_Max"))
-            judges << QStringLiteral("MOM");
+            return QStringLiteral("MOM");
         else
-            judges << QStringLiteral("?") + line;
-    }
-    return judges;
+            return {};
+    });
 }
-
-// A search of the generated product catalogue that reads its own Exp rows.
-struct CatalogueSearch
-{
-    ActuatorFixture fx{ActuatorFixture::Source::ProductCatalogue};
-    std::unique_ptr<ActuatorSearch> search;
-
-    explicit CatalogueSearch(quint8 toolType = 0)
-    {
-        actuator::JudgeContext context;
-        context.dm = &fx.dm();
-        context.toolType = toolType;
-        context.curveValue = [this](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
-        search = std::make_unique<ActuatorSearch>(context);
-    }
-};
 
 } // namespace
 
@@ -392,9 +368,15 @@ void TstJudgeChain20_22::loadFactor_data()
         << 0 << D{200, 100, -100} << 300.0 << true << -100.0;
     QTest::newRow("horizontal: a negative Lx does not offset")
         << 0 << D{200, 150, -100} << 300.0 << false << -100.0;
-    QTest::newRow("wall: a negative Lx offsets and stays")
-        << 2 << D{200, 150, -100} << 300.0 << true << -100.0;
-    QTest::newRow("vertical: -10 and 10 give 0") << 3 << D{-10, 10, 0} << 10.0 << true << 0.0;
+    // Issue 10: an overhang on the other side does not offset another one; the result page's
+    // table rates the sizes, and the search now agrees with it.
+    QTest::newRow("wall: a negative Lx counts by its size and stays")
+        << 2 << D{200, 150, -100} << 300.0 << false << -100.0;
+    QTest::newRow("wall: a negative Lx at exactly 1") << 2 << D{100, 100, -100} << 300.0 << true
+                                                     << -100.0;
+    QTest::newRow("vertical: -10 and 10 do not cancel") << 3 << D{-10, 10, 0} << 10.0 << false
+                                                        << 0.0;
+    QTest::newRow("vertical: -5 and 5 at exactly 1") << 3 << D{-5, 5, 0} << 10.0 << true << 0.0;
     QTest::newRow("vertical leaves Lx out") << 4 << D{100, 100, 900} << 200.0 << true << 900.0;
     QTest::newRow("vertical above 1") << 4 << D{150, 51, 0} << 200.0 << false << 0.0;
     QTest::newRow("no chart fails even without overhang")
@@ -547,8 +529,9 @@ void TstJudgeChain20_22::productCatalogue_data()
     QTest::newRow("22 P W: baseline") << 22 << 0 << 2 << M{} << L{r8, r16} << "";
     QTest::newRow("22 P W: load factor")
         << 22 << 0 << 2 << M{{"Lz_in", 60.0}, {"Lx_in", 10.0}} << L{r16} << "";
-    QTest::newRow("22 P W: a negative Lx lowers the load factor")
-        << 22 << 0 << 2 << M{{"Lz_in", 60.0}, {"Lx_in", -40.0}} << L{r8, r16} << "";
+    // Issue 10: on the wall a negative Lx counts by its size, as the result page rates it.
+    QTest::newRow("22 P W: a negative Lx counts by its size")
+        << 22 << 0 << 2 << M{{"Lz_in", 60.0}, {"Lx_in", -10.0}} << L{r16} << "";
     // Vertical: size 16 allows 4 kg at 100 mm/s and 3.5 kg at 150 mm/s.
     QTest::newRow("20 P V: baseline") << 20 << 0 << 3 << M{} << L{s8, s16} << "";
     QTest::newRow("20 P V: mass") << 20 << 0 << 3 << M{{"m_in", 2.0}} << L{s16} << "";

@@ -54,6 +54,7 @@ QString firstRequest(const ActuatorFixture &fx)
 // Names the judges of a chain run from their trace headers and first lines.
 QStringList judgeSequence(const QStringList &lines)
 {
+    return judgeSequenceOf(lines, [](const QString &label, const QString &next) -> QString {
     static const QHash<QString, QString> names = {
         {QStringLiteral("LblTemperature"), QStringLiteral("TEMP")},
         {QStringLiteral("Lbla1"), QStringLiteral("ACC")},
@@ -61,24 +62,15 @@ QStringList judgeSequence(const QStringList &lines)
         {QStringLiteral("Lz,Ly,Lx"), QStringLiteral("OVH")},
         {QStringLiteral("Lz_Max,Ly_Max,Lx_Max"), QStringLiteral("MOM")},
     };
-    QStringList judges;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (!line.startsWith(QLatin1Char('-')))
-            continue;
-        const QString next = lines.value(i + 1);
-        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
-        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
         if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+            return (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
                                                                       : QStringLiteral("SPH"));
         else if (label == QLatin1String("Lblm"))
-            judges << (next.contains(QLatin1String("m_Max_Vertical")) ? QStringLiteral("MASSV")
+            return (next.contains(QLatin1String("m_Max_Vertical")) ? QStringLiteral("MASSV")
                                                                       : QStringLiteral("MASSH"));
         else
-            judges << names.value(label, QStringLiteral("?") + label);
-    }
-    return judges;
+            return names.value(label, QStringLiteral("?") + label);
+    });
 }
 
 // A search of the sample catalogue that reads the catalogue's own curves.
@@ -569,7 +561,7 @@ void TstJudgeChain2_10_24::curveReadFailureStops()
     QVERIFY(!(moment ? actuator::JudgeMoment2_10_24(*search)
                      : actuator::JudgeMass2_10_24(*search, actuator::MassHorizontal,
                                                   QStringLiteral("RUTN"), 1.0)));
-    QCOMPARE(search->LastMessage.key, QStringLiteral("CONNDATABASE"));
+    QCOMPARE(search->LastMessage.key, QStringLiteral("MSGQUERYFAILED"));
 }
 
 void TstJudgeChain2_10_24::judgeOrder_data()

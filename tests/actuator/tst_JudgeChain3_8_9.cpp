@@ -33,22 +33,6 @@ void applyInputs(TInputValue &in, const QVariantMap &inputs)
         setInputField(in, it.key(), it.value().toDouble());
 }
 
-// A search of the generated product catalogue that reads its own Exp rows.
-struct CatalogueSearch
-{
-    ActuatorFixture fx{ActuatorFixture::Source::ProductCatalogue};
-    std::unique_ptr<ActuatorSearch> search;
-
-    explicit CatalogueSearch(quint8 toolType = 0)
-    {
-        actuator::JudgeContext context;
-        context.dm = &fx.dm();
-        context.toolType = toolType;
-        context.curveValue = [this](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
-        search = std::make_unique<ActuatorSearch>(context);
-    }
-};
-
 } // namespace
 
 class TstJudgeChain3_8_9 : public QObject

@@ -23,37 +23,29 @@ namespace {
 // Names the judges a chain ran from their trace headers and the line after each.
 QStringList judgeSequence(const QStringList &lines)
 {
-    QStringList judges;
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (!line.startsWith(QLatin1Char('-')))
-            continue;
-        const QString next = lines.value(i + 1);
-        const int dashes = int(line.indexOf(QRegularExpression(QStringLiteral("[^-]"))));
-        const QString label = line.mid(dashes).section(QLatin1Char('-'), 0, 0);
+    return judgeSequenceOf(lines, [](const QString &label, const QString &next) -> QString {
         if (label == QLatin1String("LblTemperature"))
-            judges << QStringLiteral("TEMP");
+            return QStringLiteral("TEMP");
         else if (label == QLatin1String("Lbla1"))
-            judges << QStringLiteral("ACC");
+            return QStringLiteral("ACC");
         else if (label == QLatin1String("Lbla2"))
-            judges << QStringLiteral("DEC");
+            return QStringLiteral("DEC");
         else if (label == QLatin1String("LblV"))
-            judges << (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
+            return (next.contains(QLatin1String("V_Max_vertical")) ? QStringLiteral("SPV")
                                                                       : QStringLiteral("SPH"));
         else if (label == QLatin1String("LblL"))
-            judges << QStringLiteral("STK");
+            return QStringLiteral("STK");
         else if (label == QLatin1String("LblName6"))
-            judges << QStringLiteral("PF");
+            return QStringLiteral("PF");
         else if (next.contains(QLatin1String("LblName5")))
-            judges << QStringLiteral("ROD(%1)").arg(label);
+            return QStringLiteral("ROD(%1)").arg(label);
         else if (next.contains(QLatin1String("m_Max_vertical")))
-            judges << QStringLiteral("MV(%1)").arg(label);
+            return QStringLiteral("MV(%1)").arg(label);
         else if (next.contains(QLatin1String("m_Max_horizontal")))
-            judges << QStringLiteral("MH(%1)").arg(label);
+            return QStringLiteral("MH(%1)").arg(label);
         else
-            judges << QStringLiteral("?") + line;
-    }
-    return judges;
+            return {};
+    });
 }
 
 // The fixture's table lacks the two columns only this chain reads.
@@ -385,7 +377,11 @@ void TstJudgeChain5_6::resultNotice()
     const QHash<QString, QString> texts{{"LblNotice_1.Caption", "N1."},
                                         {"LblNotice_2.Caption", "N2."},
                                         {"LblNotice_3.Caption", "Fit regeneration_option."}};
-    ActuatorSearch search{actuator::JudgeContext{}};
+    // A search always has its database (issue 16: one without it broke an assertion).
+    TDM dm;
+    actuator::JudgeContext context;
+    context.dm = &dm;
+    ActuatorSearch search{context};
     search.NoticeItem = item;
     if (option != QLatin1String("-"))
         search.NoticeRegeneration = option;
@@ -400,9 +396,10 @@ void TstJudgeChain5_6::otherChainsDropTheRegenerationNotice()
 {
     ActuatorFixture fx;
     QVERIFY(fx.ok() && addChainColumns(fx));
-    // Type 1's chain, a type without a chain yet, and this chain in a branch without notice.
+    // Type 1's chain, a type without a chain (every catalogue type has one now, so the first
+    // number past them), and this chain in a branch without notice.
     int unbuilt = 2;
-    while (unbuilt < 29 && actuator::judgeChainFor(unbuilt))
+    while (unbuilt < 31 && actuator::judgeChainFor(unbuilt))
         ++unbuilt;
     for (const int type : {1, unbuilt, 5}) {
         auto search = fx.searchOver({addRodRow(fx, {{"TypeID", type}})});

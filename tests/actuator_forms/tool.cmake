@@ -3,6 +3,7 @@ list(APPEND TST_ACTUATOR_FORMS_SOURCES
     actuator_forms/tst_ActuatorFormSearch.cpp
     actuator_forms/tst_ActuatorHistory.cpp
     actuator_forms/tst_ActuatorInputPage.cpp
+    actuator_forms/tst_ActuatorUnitSchemes.cpp
     actuator_forms/tst_TFrmActuator.cpp
     actuator_forms/tst_TFrmCalculateRatio.cpp
     actuator_forms/tst_TFrmElectricActuator.cpp

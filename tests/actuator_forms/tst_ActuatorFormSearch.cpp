@@ -13,7 +13,7 @@
 #include "units/TSpeedButtonEx.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "widgets/StringGrid.h"
 
@@ -293,7 +293,7 @@ void TstActuatorFormSearch::failedFilterQuery()
     QVERIFY(shadow.exec(QStringLiteral("DROP TABLE temp.Actuator")));
     QCOMPARE(m_fixture->messages().requests.size(), 1);
     QCOMPARE(m_fixture->messages().requests.at(0).msg,
-             ActuatorFormFixture::text(QStringLiteral("CONNDATABASE")));
+             ActuatorFormFixture::text(QStringLiteral("MSGQUERYFAILED")));
     QCOMPARE(form->candidatePage->SGSeries->cell(3, 1), QString());
 }
 

@@ -5,7 +5,7 @@
 #include "CandidatePage.h"
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"

@@ -6,7 +6,7 @@
 #include "ActuatorTypeTable.h"
 #include "ConditionPage.h"
 #include "InputPageModel.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "TFrmActuator.h"
@@ -285,7 +285,8 @@ void TstActuatorInputPage::failedListQuery_data()
     QTest::addColumn<bool>("enterPage");
     QTest::addColumn<int>("messageCount");
 
-    QTest::newRow("voltage and stroke lists of a new page") << true << 2;
+    // Issue 16: the start-up message ("the program will end") came once per list.
+    QTest::newRow("voltage list of a new page stops the page change") << true << 1;
     QTest::newRow("stroke list after another use") << false << 1;
 }
 
@@ -308,12 +309,15 @@ void TstActuatorInputPage::failedListQuery()
     // file stays as it is.
     QSqlQuery shadow(DM->database());
     QVERIFY(shadow.exec(QStringLiteral("CREATE TEMP TABLE Actuator (Gone INTEGER)")));
-    QTest::ignoreMessage(QtWarningMsg, "actuator form: the stroke list cannot be read");
+    const int pageBefore = form->currentPage();
+    const int strokesBefore = form->inputPage->combo(ConditionInput::Stroke)->count();
     if (enterPage) {
         QTest::ignoreMessage(QtWarningMsg,
                              "actuator form: the voltage list of type 11 cannot be read");
         form->BtnSelType2_NextClick();
+        QCOMPARE(form->currentPage(), pageBefore);
     } else {
+        QTest::ignoreMessage(QtWarningMsg, "actuator form: the stroke list cannot be read");
         form->inputPage->RdoUse3->click();
     }
     QVERIFY(shadow.exec(QStringLiteral("DROP TABLE temp.Actuator")));
@@ -321,8 +325,10 @@ void TstActuatorInputPage::failedListQuery()
     const QList<MessageRequest> &requests = m_fixture->messages().requests;
     QCOMPARE(requests.size(), messageCount);
     for (const MessageRequest &request : requests)
-        QCOMPARE(request.msg, ActuatorFormFixture::text(QStringLiteral("CONNDATABASE")));
-    QCOMPARE(form->inputPage->combo(ConditionInput::Stroke)->count(), 0);
+        QCOMPARE(request.msg, ActuatorFormFixture::text(QStringLiteral("MSGQUERYFAILED")));
+    // The stopped page change reads no stroke list; the refused one is empty.
+    QCOMPARE(form->inputPage->combo(ConditionInput::Stroke)->count(),
+             enterPage ? strokesBefore : 0);
     if (enterPage)
         QCOMPARE(form->inputPage->CBVoltage->count(), 0);
 }

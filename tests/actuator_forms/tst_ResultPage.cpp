@@ -56,6 +56,8 @@ private Q_SLOTS:
     void startPointOfTheStroke();
     void transferUseStaysTransfer();
     void noticeNamesTheRegenerationOption();
+    void beltSliderRatesItsBufferedAllowables();
+    void secondCheckSharesNoAllowables();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -532,6 +534,68 @@ void TstResultPage::noticeNamesTheRegenerationOption()
     QVERIFY(expected.contains(QLatin1String("regeneration_option")));
     expected.replace(QStringLiteral("regeneration_option"), QStringLiteral("RUREG-1"));
     QCOMPARE(form->resultPage->loadRates->LblNotice->text(), expected);
+}
+
+// Type 27: the result page of the first candidate rates every row against the allowables
+// its search buffered; a faster speed calculated on the page keeps the buffered acceleration,
+// and every row keeps a limit of this check.
+void TstResultPage::beltSliderRatesItsBufferedAllowables()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 27);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), TFrmActuator::SelActuator);
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    actuator::forms::ResultPage &page = *form->resultPage;
+    kovatest::grabForm(form.get(), QStringLiteral("result_type27"));
+    const actuator::LoadRateTable &table = page.loadRates->table();
+    for (int n : {1, 2, 3, 4, 8}) {
+        QVERIFY2(table.row(n).visible && !table.row(n).rangeDash && !table.row(n).ng,
+                 qPrintable(QString::number(n)));
+        QVERIFY(!page.loadRates->row(n).RetRate->text().isEmpty());
+    }
+    QVERIFY(!table.AnyRowNG());
+    const double accel = form->search().AllowAccelMax;
+    QVERIFY(accel > 0.0);
+
+    ResultInputsPanel &motion = *page.inputs;
+    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("350"));
+    motion.SBCalculate->clicked();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->search().AllowAccelMax, accel);
+    QCOMPARE(form->search().AllowDecelMax, accel);
+    QVERIFY(!page.loadRates->table().row(8).rangeDash);
+}
+
+// Issue 10: two model checks in one form; the second, of a type without pushing, keeps none
+// of the first one's limits.
+void TstResultPage::secondCheckSharesNoAllowables()
+{
+    auto form = resultOf(0, true, false);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QVERIFY(form->search().AllowPushForceMax > 0.0);
+    QVERIFY(form->search().AllowPushSpeedMax > 0.0);
+
+    form->setPage(TFrmActuator::SelType1);
+    m_fixture->walkToType(*form, 27);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->search().AllowPushForceMax, -1.0);
+    QCOMPARE(form->search().AllowPushSpeedMax, -1.0);
+    QCOMPARE(form->search().AllowThrustMax, -1.0);
+    const actuator::LoadRateTable &table = form->resultPage->loadRates->table();
+    QVERIFY(!table.AnyRowNG());
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n)
+        QVERIFY2(!table.row(n).visible || !table.row(n).rangeDash, qPrintable(QString::number(n)));
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

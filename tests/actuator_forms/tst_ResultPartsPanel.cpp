@@ -8,6 +8,8 @@
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 
+#include "MessageService.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QSet>
@@ -123,17 +125,37 @@ void TstResultPartsPanel::productPageButton()
 {
     ResultPartsPanel parts;
     QList<QUrl> opened;
-    parts.setUrlOpener([&opened](const QUrl &url) {
+    bool opens = true;
+    parts.setUrlOpener([&opened, &opens](const QUrl &url) {
         opened << url;
-        return true;
+        return opens;
     });
-    const actuator::ProductPage page = actuator::productPage(1, QStringLiteral("Portuguese"));
+    const auto configured = [](const QString &key) {
+        return QStringLiteral("https://pages.test/") + key;
+    };
+    const actuator::ProductPage page =
+        actuator::productPage(1, QStringLiteral("Portuguese"), configured);
     QVERIFY(!page.url.isEmpty());
-    parts.setProductPage(page);
+    parts.setProductPage(page, QStringLiteral("open it"), QStringLiteral("none set up"));
+    QVERIFY(parts.BtnOpenWeb->isEnabled());
+    QCOMPARE(parts.BtnOpenWeb->toolTip(), QStringLiteral("open it"));
+    ScopedMessageRecorder messages;
     parts.BtnOpenWeb->click();
     QCOMPARE(opened, QList<QUrl>{QUrl(page.url)});
-    // A type without an address leaves the button without effect.
-    parts.setProductPage(actuator::productPage(99, QStringLiteral("English")));
+    QVERIFY(messages->requests.isEmpty());
+    // Issue 10: nothing could open the page and the button gave no sign of life.
+    opens = false;
+    parts.BtnOpenWeb->click();
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, ui::messageText(QStringLiteral("MSG_PageNotOpened")));
+    // No address set up for the family and language: disabled, and the hint says why.
+    parts.setProductPage(actuator::productPage(1, QStringLiteral("English"),
+                                               [](const QString &) { return QString(); }),
+                         QStringLiteral("open it"), QStringLiteral("none set up"));
+    QVERIFY(!parts.BtnOpenWeb->isEnabled());
+    QCOMPARE(parts.BtnOpenWeb->toolTip(), QStringLiteral("none set up"));
+    // A type without a page at all.
+    parts.setProductPage(actuator::productPage(99, QStringLiteral("English"), configured));
     QVERIFY(!parts.BtnOpenWeb->isEnabled());
 }
 

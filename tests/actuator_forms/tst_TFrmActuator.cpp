@@ -6,7 +6,7 @@
 #include "ActuatorTypeTable.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
 #include "widgets/SelectionFrame.h"
@@ -21,6 +21,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QToolButton>
 #include <QGroupBox>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void unknownPairKeepsType();
     void fixedTexts();
     void pictureHints();
+    void helpTopicFollowsThePage();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -325,6 +327,28 @@ void TstTFrmActuator::pictureHints()
         QVERIFY2(ui::hasHintHandler(picture), qPrintable(picture->objectName()));
     }
     QVERIFY(ui::hasHintHandler(form->candidatePage->SGSeries));
+}
+
+// Issue 10: F1 on the result page opened the start page's help. Each page names its own topic,
+// and the topic's page is shipped.
+void TstTFrmActuator::helpTopicFollowsThePage()
+{
+    auto form = m_fixture->openForm(0);
+    QStringList topics;
+    for (int page : {TFrmActuator::SelType1, TFrmActuator::SelType2, TFrmActuator::InputValuePage,
+                     TFrmActuator::SelActuator, TFrmActuator::SelResult}) {
+        form->setPage(page);
+        topics << BaseClass->HelpTopic;
+        QVERIFY2(QFileInfo::exists(ProgramPath + QStringLiteral("HELP/English/") + BaseClass->HelpTopic),
+                 qPrintable(BaseClass->HelpTopic));
+    }
+    QCOMPARE(topics, (QStringList{QStringLiteral("10.htm"), QStringLiteral("10.htm"),
+                                  QStringLiteral("11.htm"), QStringLiteral("12.htm"),
+                                  QStringLiteral("13.htm")}));
+    // The wizard's own buttons change pages too.
+    form->setPage(TFrmActuator::SelResult);
+    form->SkbReturnClick();
+    QCOMPARE(BaseClass->HelpTopic, QStringLiteral("12.htm"));
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuator);

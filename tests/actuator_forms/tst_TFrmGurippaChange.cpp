@@ -1,4 +1,4 @@
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "../ui/ScreenGrab.h"
 #include "ActuatorLookups.h"

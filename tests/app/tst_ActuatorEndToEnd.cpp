@@ -24,12 +24,13 @@
 #include "TFrmElectricActuator.h"
 #include "TypeSelectionPages.h"
 
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -161,6 +162,14 @@ void TstActuatorEndToEnd::selectionFromTheMainWindow()
     StringGrid *grid = form->candidatePage->SGSeries;
     QVERIFY(grid->rowCount() >= 3);
     kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_candidates"));
+    // Issue 10: at the design size the button bar covered the lower border of the grid and of
+    // the specification box.
+    QCOMPARE(m_shell->size(), QSize(1024, 738));
+    for (QWidget *box : {static_cast<QWidget *>(grid),
+                         static_cast<QWidget *>(form->candidatePage->MoSpec)}) {
+        const QWidget *content = box->parentWidget();
+        QVERIFY2(content->rect().contains(box->geometry()), qPrintable(box->objectName()));
+    }
 
     const int chosen = grid->rowCount() - 1;
     grid->setCurrentCell(chosen, 0);

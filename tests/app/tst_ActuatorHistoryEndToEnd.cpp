@@ -19,7 +19,7 @@
 #include "TFrmActuator.h"
 #include "TypeSelectionPages.h"
 
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 

@@ -252,6 +252,19 @@ void TstCatalogue::catalogueRulesHold_data()
            "EUROPE NOT IN (-1, 0) OR NORTHAMERICA NOT IN (-1, 0) UNION ALL SELECT 'all sold' "
            "WHERE NOT EXISTS (SELECT 1 FROM Series WHERE ALLAREA=0 OR ASIA=0 OR EUROPE=0 OR "
            "NORTHAMERICA=0)";
+    // Issue 10: the sample rows read right to an engineer.
+    QTest::newRow("an AC-supplied actuator lists no 24 V DC motor")
+        << "SELECT Model_No FROM Actuator WHERE Power_supply_voltage LIKE 'AC%' AND "
+           "Motor_type_ID IN (0, 1, 4)";
+    QTest::newRow("a DC-supplied actuator lists no AC servo motor")
+        << "SELECT Model_No FROM Actuator WHERE Power_supply_voltage LIKE 'DC%' AND "
+           "Motor_type_ID=3";
+    QTest::newRow("a lead above 40 mm per revolution is a toothed belt's")
+        << "SELECT Model_No FROM Actuator WHERE Feed_screw_lead>40 AND Drive_ID<>1";
+    // A list of two supplies defaults to the second: a DC type would default to 48 V.
+    QTest::newRow("no 24 V DC type defaults to another supply")
+        << "SELECT TypeID FROM Actuator GROUP BY TypeID HAVING "
+           "SUM(Power_supply_voltage LIKE '%DC48V%')>0 AND SUM(Power_supply_voltage LIKE 'AC%')=0";
     QTest::newRow("one database version") << "SELECT 'rows' WHERE (SELECT COUNT(*) FROM DBVersion)<>1";
     QTest::newRow("controllers with their fixed ids")
         << "SELECT 'fixed ids' WHERE (SELECT COUNT(*) FROM Controller_Name WHERE "

@@ -7,6 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TstFileUtils : public QObject
 {
     Q_OBJECT
@@ -16,6 +21,9 @@ private Q_SLOTS:
     void findProgramFile_data();
     void findProgramFile();
     void writeFileSafelyReplaces();
+    void killedSaveLeavesNoLastingCopy();
+    void failedSyncFailsTheSave();
+    void saveKeepsPermissions();
 
 private:
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/kova files XXXXXX")};
@@ -71,6 +79,77 @@ void TstFileUtils::writeFileSafelyReplaces()
     // No temporary file is left beside it.
     QCOMPARE(QDir(ProgramPath).entryList({QStringLiteral("History one.ini*")}, QDir::Files).size(), 1);
     QVERIFY(!core::writeFileSafely(ProgramPath + QStringLiteral("no folder/x.ini"), "x"));
+}
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList entriesLike(const QString &folder, const QString &pattern)
+{
+    return QDir(folder).entryList({pattern}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+// Issue 16: a save killed between its two steps left its complete copy for ever.
+void TstFileUtils::killedSaveLeavesNoLastingCopy()
+{
+    const QString path = ProgramPath + QStringLiteral("Killed.ini");
+    QVERIFY(core::writeFileSafely(path, "old"));
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The kill comes after the copy is written, before it is renamed.
+        core::setSyncFunction([](int) -> bool { ::kill(::getpid(), SIGKILL); return true; });
+        core::writeFileSafely(path, "new but killed");
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")).size(), 1);
+
+    // A user's file that merely starts with the same name is not ours to remove.
+    const QString usersFile = ProgramPath + QStringLiteral("Killed.ini.backup");
+    QVERIFY(core::writeFileSafely(usersFile, "keep"));
+    QVERIFY(core::writeFileSafely(path, "next"));
+    QCOMPARE(contentOf(path), QByteArray("next"));
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")),
+             QStringList{QStringLiteral("Killed.ini.backup")});
+}
+
+// Issue 16: a sync error was ignored and the save reported success.
+void TstFileUtils::failedSyncFailsTheSave()
+{
+    const QString path = ProgramPath + QStringLiteral("Sync.ini");
+    QVERIFY(core::writeFileSafely(path, "old"));
+    const core::SyncFunction previous = core::setSyncFunction([](int) {
+        errno = EIO;
+        return false;
+    });
+    const bool saved = core::writeFileSafely(path, "new");
+    core::setSyncFunction(previous);
+    QVERIFY(!saved);
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Sync.ini*")),
+             QStringList{QStringLiteral("Sync.ini")});
+}
+
+void TstFileUtils::saveKeepsPermissions()
+{
+    const QString path = ProgramPath + QStringLiteral("Shared.ini");
+    QVERIFY(core::writeFileSafely(path, "old"));
+    const QFile::Permissions wanted = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                      | QFile::WriteGroup | QFile::ReadOther;
+    QVERIFY(QFile::setPermissions(path, wanted));
+    QVERIFY(core::writeFileSafely(path, "new"));
+    QCOMPARE(QFile::permissions(path) & 0x7077, wanted & 0x7077); // owner, group, others
 }
 
 KOVA_REGISTER_TEST(TstFileUtils);

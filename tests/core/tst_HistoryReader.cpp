@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void integers();
     void firstOccurrenceAndCase();
     void missingFile();
+    void restorable_data();
+    void restorable();
 
 private:
     QString write(const QByteArray &value);
@@ -130,6 +133,42 @@ void TstHistoryReader::missingFile()
     QCOMPARE(reader.readString(QStringLiteral("FrmTest"), QStringLiteral("Key"),
                                QStringLiteral("0")),
              QStringLiteral("0"));
+}
+
+void TstHistoryReader::restorable_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("restorable");
+    QTest::newRow("ordinary grid") << QByteArray("[F]\nSG.RowCount=40\nSG.ColCount=6\n") << true;
+    QTest::newRow("largest grid") << QByteArray("[F]\nSG.RowCount=1000\nSG.ColCount=100\n")
+                                  << true;
+    QTest::newRow("unreadable and negative counts take the default")
+        << QByteArray("[F]\nSG.RowCount=many\nSG.ColCount=-3\n") << true;
+    // Issue 16: each count under the line limit, their product 10^8 cells.
+    QTest::newRow("10000 x 10000") << QByteArray("[F]\nSG.RowCount=10000\nsg.colcount=10000\n")
+                                   << false;
+    QTest::newRow("too many rows alone") << QByteArray("[F]\nSG.RowCount=10001\n") << false;
+    QTest::newRow("too many columns alone") << QByteArray("[F]\nSG.ColCount=$65\n") << false;
+    QTest::newRow("count beyond the integer range")
+        << QByteArray("[F]\nSG.RowCount=99999999999999999999\n") << false;
+    QTest::newRow("grid of another section") << QByteArray("[F]\nX=1\n[G]\nSG.RowCount=20000\n")
+                                             << false;
+    QTest::newRow("NUL byte") << QByteArray("[F]\nEdtModel.Text=RB\0x\n", 23) << false;
+    QTest::newRow("empty file") << QByteArray() << true;
+}
+
+void TstHistoryReader::restorable()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, restorable);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("History.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    if (!restorable)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^history file")));
+    QCOMPARE(core::history::historyFileRestorable(path), restorable);
 }
 
 KOVA_REGISTER_TEST(TstHistoryReader);

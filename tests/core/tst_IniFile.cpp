@@ -56,6 +56,8 @@ private Q_SLOTS:
     void read_data();
     void read();
     void missingFileGivesDefaults();
+    void readsInTheFilesEncoding_data();
+    void readsInTheFilesEncoding();
     void parseInteger_data();
     void parseInteger();
     void write_data();
@@ -140,6 +142,33 @@ void TstIniFile::missingFileGivesDefaults()
     QVERIFY(ini.readSections().isEmpty());
 }
 
+void TstIniFile::readsInTheFilesEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("UTF-8") << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n")
+                           << QStringLiteral("Jos\u00E9");
+    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF[System]\nInstallLanPath=\xC3\xA9\n")
+                                    << QStringLiteral("\u00E9");
+    // Issue 16: read back as "Jos\uFFFD".
+    QTest::newRow("legacy code page") << QByteArray("[System]\nInstallLanPath=Jos\xE9\n")
+                                      << QStringLiteral("Jos\u00E9");
+    QTest::newRow("one invalid byte anywhere makes the file legacy")
+        << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n; \xFF\n")
+        << QStringLiteral("Jos\u00C3\u00A9");
+}
+
+void TstIniFile::readsInTheFilesEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, value);
+    const QString path = m_dir.filePath(QStringLiteral("encoding.ini"));
+    QVERIFY(writeAll(path, bytes));
+    QCOMPARE(IniFile(path).readString(QStringLiteral("System"), QStringLiteral("InstallLanPath"),
+                                      QString()),
+             value);
+}
+
 void TstIniFile::parseInteger_data()
 {
     QTest::addColumn<QString>("text");
@@ -187,6 +216,20 @@ void TstIniFile::write_data()
     QTest::newRow("CRLF line ends kept")
         << QByteArray("[S]\r\nA=1\r\nB=2\r\n") << "S" << "B" << "3"
         << QByteArray("[S]\r\nA=1\r\nB=3\r\n");
+    // Issue 16: a write re-encoded every other line as UTF-8.
+    QTest::newRow("Latin-1 bytes of other lines kept")
+        << QByteArray("[System]\nInstallLanPath=C:\\Jos\xE9\\Lang\nStartNum=0\n") << "System"
+        << "StartNum" << "1"
+        << QByteArray("[System]\nInstallLanPath=C:\\Jos\xE9\\Lang\nStartNum=1\n");
+    QTest::newRow("Latin-1 value written in the file's code page")
+        << QByteArray("[System]\nUser=Jos\xE9\n") << "System" << "Place" << "M\u00FCnchen"
+        << QByteArray("[System]\nUser=Jos\xE9\nPlace=M\xFCnchen\n");
+    QTest::newRow("mixed line ends and invalid UTF-8 kept byte for byte")
+        << QByteArray("[S]\r\nA=\xFF\xFE\nB=2\r\n") << "S" << "B" << "3"
+        << QByteArray("[S]\r\nA=\xFF\xFE\nB=3\r\n");
+    QTest::newRow("text beyond the code page turns the file into UTF-8")
+        << QByteArray("[S]\nA=Jos\xE9\n") << "S" << "B" << "\u20AC"
+        << QByteArray("[S]\nA=Jos\xC3\xA9\nB=\xE2\x82\xAC\n");
     QTest::newRow("missing file is created")
         << QByteArray() << "System" << "DisplayAgree" << "0" << QByteArray("[System]\nDisplayAgree=0\n");
 }

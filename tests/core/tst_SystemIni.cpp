@@ -39,6 +39,9 @@ private Q_SLOTS:
     void shippedFileHoldsEveryDefault();
     void ensureSystemIniWritesDefaultsOnce();
     void startInFolderWithBlanks();
+    void dialogsStartOnTheDesktopElseAtHome_data();
+    void dialogsStartOnTheDesktopElseAtHome();
+    void shippedFileHidesTheTrace();
 
 private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kova ini XXXXXX")};
@@ -164,6 +167,37 @@ void TstSystemIni::ensureSystemIniWritesDefaultsOnce()
     QVERIFY(writeAll(core::systemIniPath(), "[System]\nAreaProduct=3\n"));
     QVERIFY(core::ensureSystemIni());
     QCOMPARE(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 3);
+}
+
+void TstSystemIni::dialogsStartOnTheDesktopElseAtHome_data()
+{
+    QTest::addColumn<QString>("desktop"); // "<made>" for a folder that exists
+    QTest::addColumn<bool>("onDesktop");
+    QTest::newRow("desktop folder exists") << "<made>" << true;
+    // Issue 10: without a desktop folder the save dialog opened in the program folder.
+    QTest::newRow("no desktop folder") << "no such desktop" << false;
+    QTest::newRow("no desktop known") << "" << false;
+}
+
+void TstSystemIni::dialogsStartOnTheDesktopElseAtHome()
+{
+    QFETCH(QString, desktop);
+    QFETCH(bool, onDesktop);
+    QTemporaryDir home;
+    if (desktop == QLatin1String("<made>")) {
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Desktop")));
+        desktop = home.filePath(QStringLiteral("Desktop"));
+    } else if (!desktop.isEmpty()) {
+        desktop = home.filePath(desktop);
+    }
+    QCOMPARE(core::desktopOrHome(desktop, home.path()), onDesktop ? desktop : home.path());
+}
+
+// Issue 10: the shipped System.ini opened the trace window after every search.
+void TstSystemIni::shippedFileHidesTheTrace()
+{
+    const core::IniFile shipped(kovatest::generatedProgramDir() + QStringLiteral("/System.ini"));
+    QCOMPARE(shipped.readInteger(QStringLiteral("System"), QStringLiteral("TESTDATAVISIBLE"), 0), 1);
 }
 
 void TstSystemIni::startInFolderWithBlanks()

@@ -186,6 +186,10 @@ private Q_SLOTS:
 
     void fixedText_data();
     void fixedText();
+    void limitText_data();
+    void exactListValues_data();
+    void exactListValues();
+    void limitText();
     void checkInput_data();
     void checkInput();
     void checkInputNotANumber_data();
@@ -634,6 +638,66 @@ void TstTUnitManage::checkInput()
         QCOMPARE(r.minText, core::NumberFormat::floatToStr(min));
         QCOMPARE(r.maxText, core::NumberFormat::floatToStr(max));
     }
+}
+
+void TstTUnitManage::exactListValues_data()
+{
+    QTest::addColumn<QList<double>>("inchList");
+    QTest::addColumn<QList<double>>("exact");
+    // The inch list is the millimetre list converted and rounded: each entry stands for the
+    // millimetre value it came from, not for its rounded digits (issue 10).
+    QTest::newRow("twins of the default list") << QList<double>{1.969, 3.937}
+                                               << QList<double>{50.0, 100.0};
+    QTest::newRow("an entry edited in inch") << QList<double>{2.0, 3.937}
+                                             << QList<double>{50.8, 100.0};
+    QTest::newRow("lists of other lengths") << QList<double>{1.969}
+                                            << QList<double>{1.969 * 25.4};
+}
+
+void TstTUnitManage::exactListValues()
+{
+    QFETCH(QList<double>, inchList);
+    QFETCH(QList<double>, exact);
+    TSinglePara para;
+    TSinglePop mm;
+    mm.IsDefaultUnit = 1;
+    mm.Avail_DecPoint = 1;
+    mm.NumPopData = {50.0, 100.0};
+    TSinglePop inch;
+    inch.Avail_DecPoint = 3;
+    inch.UnitItem.MultiPlier = 25.4;
+    inch.NumPopData = inchList;
+    para.Pops = {mm, inch};
+    const QList<double> got = core::units::exactListValues(para, 1, 0);
+    QCOMPARE(got.size(), exact.size());
+    for (int i = 0; i < got.size(); ++i)
+        QVERIFY2(qAbs(got.at(i) - exact.at(i)) < 1e-9, qPrintable(QString::number(got.at(i))));
+    QCOMPARE(core::units::listEntryText(para, 1, 0, 50.0), QStringLiteral("1.969"));
+    QCOMPARE(core::units::listEntryText(para, 0, 0, 50.0), QStringLiteral("50"));
+}
+
+void TstTUnitManage::limitText_data()
+{
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<bool>("upper");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("table limit kept") << 500.0 << 1 << true << "500";
+    QTest::newRow("table limit with its decimals") << 0.25 << 2 << false << "0.25";
+    // Issue 10: a stroke range converted to inch read 0.0393700787401575<value<=31.496...
+    QTest::newRow("converted upper limit, down") << 800.0 / 25.4 << 3 << true << "31.496";
+    QTest::newRow("converted lower limit, up") << 1.0 / 25.4 << 3 << false << "0.04";
+    QTest::newRow("upper limit just below a whole") << 1.9996 << 3 << true << "1.999";
+    QTest::newRow("negative lower limit, up") << -10.0 / 25.4 << 2 << false << "-0.39";
+}
+
+void TstTUnitManage::limitText()
+{
+    QFETCH(double, limit);
+    QFETCH(int, decimals);
+    QFETCH(bool, upper);
+    QFETCH(QString, text);
+    QCOMPARE(core::units::limitText(limit, decimals, upper), text);
 }
 
 void TstTUnitManage::rangeMessage_data()

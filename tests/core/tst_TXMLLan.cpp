@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -92,6 +93,9 @@ private Q_SLOTS:
     void addItem();
     void addItemRoundTripsSpecialCharacters();
     void failedSaveKeepsOldFile();
+    void saveKeepsLeadingComment();
+    void deepNestingRefused_data();
+    void deepNestingRefused();
     void fontElement_data();
     void fontElement();
     void shippedMessages_data();
@@ -492,6 +496,53 @@ void TstTXMLLan::failedSaveKeepsOldFile()
 #else
     QSKIP("needs a file-size limit");
 #endif
+}
+
+// Issue 16: a file opened by a comment instead of the declaration lost every text on save.
+void TstTXMLLan::saveKeepsLeadingComment()
+{
+    QByteArray text(Fixture);
+    text.replace(0, text.indexOf('\n'), "<!-- translated by hand -->");
+    const QString path = writeFile(QStringLiteral("commented.xml"), text);
+    TXMLLan lan(path);
+    QVERIFY(lan.AddItem(QStringLiteral("FrmA"), QStringLiteral("LblNew.Caption"),
+                        QStringLiteral("new")));
+    const TXMLLan reread(path);
+    QCOMPARE(reread.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
+             QStringLiteral("B"));
+    QCOMPARE(reread.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblNew.Caption")),
+             QStringLiteral("new"));
+    QCOMPARE(reread.GetMessage(QStringLiteral("MSGLINES")), QStringLiteral("a\rb\rc"));
+}
+
+void TstTXMLLan::deepNestingRefused_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("loaded");
+    QTest::newRow("32 levels") << 32 << true;
+    QTest::newRow("33 levels") << 33 << false;
+    // Issue 16: took 30 s to load on the start-up path.
+    QTest::newRow("100000 levels") << 100000 << false;
+}
+
+void TstTXMLLan::deepNestingRefused()
+{
+    QFETCH(int, depth);
+    QFETCH(bool, loaded);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    text.reserve(text.size() + qsizetype(depth) * 8);
+    for (int i = 0; i < depth; ++i)
+        text += "<L>";
+    for (int i = 0; i < depth; ++i)
+        text += "</L>";
+    const QString path = writeFile(QStringLiteral("deep.xml"), text);
+    if (!loaded)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nested deeper")));
+    QElapsedTimer clock;
+    clock.start();
+    const TXMLLan lan(path);
+    QCOMPARE(lan.active(), loaded);
+    QVERIFY2(clock.elapsed() < 5000, "a deep file must be refused without being read");
 }
 
 void TstTXMLLan::fontElement_data()

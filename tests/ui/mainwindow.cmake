@@ -11,6 +11,7 @@ kova_add_test(tst_app GUI
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         ui/RunningProgram.cpp ui/RunningProgram.h
         ui/tst_NeighbourForms.cpp
+        ui/tst_SettingsDialog.cpp
         ui/tst_Startup.cpp
         ui/tst_TFrmMainShell.cpp
     LIBS app_startup)

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QHelpEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void findBlankRow();
     void setResultMark_data();
     void setResultMark();
+    void hintSwitchedOff_data();
+    void hintSwitchedOff();
     void loadImage_data();
     void loadImage();
     void numKeyFilter_data();
@@ -138,6 +141,46 @@ void TstCommonGui::setResultMark()
     QCOMPARE(mark.isEnabled(), isNG);
     QCOMPARE(mark.text(), isNG ? QStringLiteral("NG") : QStringLiteral("OK"));
     QCOMPARE(mark.property("ShowHint").toBool(), isNG);
+}
+
+void TstCommonGui::hintSwitchedOff_data()
+{
+    QTest::addColumn<bool>("withChild");
+    QTest::newRow("plain widget") << false;
+    // Issue 16: a widget with any child never got the filter.
+    QTest::newRow("widget with a child") << true;
+}
+
+void TstCommonGui::hintSwitchedOff()
+{
+    QFETCH(bool, withChild);
+    // Counts the hint events that reach the button past its filters.
+    class Probe : public QPushButton
+    {
+    public:
+        int hints = 0;
+
+    protected:
+        bool event(QEvent *e) override
+        {
+            hints += e->type() == QEvent::ToolTip;
+            return QPushButton::event(e);
+        }
+    };
+    Probe button;
+    button.setToolTip(QStringLiteral("hint"));
+    if (withChild)
+        new QLabel(&button);
+    const auto sendHint = [&button] {
+        QHelpEvent hint(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
+        QApplication::sendEvent(&button, &hint);
+    };
+    ui::setShowHint(&button, false);
+    sendHint();
+    QCOMPARE(button.hints, 0);
+    ui::setShowHint(&button, true);
+    sendHint();
+    QCOMPARE(button.hints, 1);
 }
 
 void TstCommonGui::loadImage_data()

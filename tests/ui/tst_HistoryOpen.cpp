@@ -38,21 +38,27 @@ void TstHistoryOpen::outcomes_data()
     QTest::addColumn<QString>("chosen"); // "<cancel>", a name, or "<file>" for the stored file
     QTest::addColumn<QString>("copy"); // "ok", "fails", "throws"
     QTest::addColumn<bool>("belongs");
+    QTest::addColumn<bool>("otherTool");
     QTest::addColumn<HistoryOpenOutcome>("outcome");
     QTest::addColumn<bool>("copyKept"); // a History.ini left from before is still there
 
-    QTest::newRow("cancelled") << "<cancel>" << "ok" << true << HistoryOpenOutcome::Cancelled
-                               << false;
-    QTest::newRow("empty name") << "   " << "ok" << true << HistoryOpenOutcome::EmptyName << true;
-    QTest::newRow("missing file") << "<missing>" << "ok" << true
+    QTest::newRow("cancelled") << "<cancel>" << "ok" << true << false
+                               << HistoryOpenOutcome::Cancelled << false;
+    QTest::newRow("empty name") << "   " << "ok" << true << false << HistoryOpenOutcome::EmptyName
+                                << true;
+    QTest::newRow("missing file") << "<missing>" << "ok" << true << false
                                   << HistoryOpenOutcome::MissingFile << true;
-    QTest::newRow("copy fails") << "<file>" << "fails" << true << HistoryOpenOutcome::Failed
-                                << false;
-    QTest::newRow("copy throws") << "<file>" << "throws" << true << HistoryOpenOutcome::Failed
-                                 << false;
-    QTest::newRow("file of another tool") << "<file>" << "ok" << false
-                                          << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("good file") << "<file>" << "ok" << true << HistoryOpenOutcome::Opened << false;
+    QTest::newRow("copy fails") << "<file>" << "fails" << true << false
+                                << HistoryOpenOutcome::Failed << false;
+    QTest::newRow("copy throws") << "<file>" << "throws" << true << false
+                                 << HistoryOpenOutcome::Failed << false;
+    // Issue 10: a file of another tool was reported as damaged.
+    QTest::newRow("file of another tool") << "<file>" << "ok" << false << true
+                                          << HistoryOpenOutcome::OtherTool << false;
+    QTest::newRow("no history file at all") << "<file>" << "ok" << false << false
+                                            << HistoryOpenOutcome::Failed << false;
+    QTest::newRow("good file") << "<file>" << "ok" << true << false << HistoryOpenOutcome::Opened
+                               << false;
 }
 
 void TstHistoryOpen::outcomes()
@@ -60,6 +66,7 @@ void TstHistoryOpen::outcomes()
     QFETCH(QString, chosen);
     QFETCH(QString, copy);
     QFETCH(bool, belongs);
+    QFETCH(bool, otherTool);
     QFETCH(HistoryOpenOutcome, outcome);
     QFETCH(bool, copyKept);
 
@@ -87,6 +94,7 @@ void TstHistoryOpen::outcomes()
                && QFile::copy(from, historyCopy);
     };
     steps.belongsToTool = [&](const QString &) { return belongs; };
+    steps.belongsToOtherTool = [&](const QString &) { return otherTool; };
     steps.openTool = [&] { ++opened; };
 
     const ui::HistoryOpenResult result = ui::openHistoryFile(steps, historyCopy);

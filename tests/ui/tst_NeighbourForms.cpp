@@ -8,16 +8,21 @@
 #include "TBaseClass.h"
 #include "TFrmActuatorReport.h"
 #include "TFrmAgreement.h"
+#include "SchemePage.h"
 #include "TFrmAllSetting.h"
-#include "TFrmGurippaChange.h"
+#include "widgets/StringGrid.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStackedWidget>
 #include "TFrmpringdetael.h"
 #include "TestRegistry.h"
 #include "forms/TFrmSplash.h"
 #include "mainwindow/TFrmMainShell.h"
-#include "widgets/ReportLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,9 +100,11 @@ void TstNeighbourForms::settingsSave_data()
     QTest::addColumn<int>("schemeRow");
     QTest::addColumn<bool>("freedom");
 
-    QTest::newRow("saved as default") << int(ModalResult::Yes) << true << 2 << 1 << false;
-    QTest::newRow("saved for this run") << int(ModalResult::Yes) << false << 3 << 2 << true;
-    QTest::newRow("not saved") << int(ModalResult::No) << true << 1 << 1 << false;
+    // Scheme grid rows: 1 built-in scheme 0 (units may switch), 2 scheme 1, 3 user scheme 2.
+    QTest::newRow("saved as default") << int(ModalResult::Yes) << true << 2 << 2 << false;
+    QTest::newRow("saved for this run") << int(ModalResult::Yes) << false << 3 << 1 << true;
+    QTest::newRow("user scheme") << int(ModalResult::Yes) << false << 1 << 3 << false;
+    QTest::newRow("not saved") << int(ModalResult::No) << true << 1 << 2 << false;
 }
 
 void TstNeighbourForms::settingsSave()
@@ -112,14 +119,17 @@ void TstNeighbourForms::settingsSave()
     BaseClass->DefaultLanguage = QStringLiteral("German");
     const QDateTime before = QFileInfo(core::systemIniPath()).lastModified();
     TFrmAllSetting dialog(FrmMainShell);
+    QVERIFY(dialog.selectedLanguage().isEmpty()); // prepared when the page is first opened
+    dialog.BitBtnLanguageClick();
     QCOMPARE(dialog.selectedLanguage(), QStringLiteral("English"));
     QVERIFY(dialog.cbDefault->isEnabled());
     QCOMPARE(dialog.cboAreaProduct->count(), 4);
-    QCOMPARE(dialog.schemeIds(), (QList<int>{0, 1, 2}));
+    QVERIFY(dialog.pageUnitScheme->SgUnitGroup->rowCount() >= 4);
     dialog.cbDefault->setChecked(asDefault);
     dialog.cboAreaProduct->setCurrentIndex(area);
-    dialog.unitSchemeBox->setCurrentIndex(schemeRow);
-    dialog.unitFreedomBox->setChecked(freedom);
+    dialog.BitBtnUnitClick();
+    dialog.pageUnitScheme->SgUnitGroup->setCurrentCell(schemeRow, 0);
+    QCOMPARE(BaseClass->UnitFreedom, freedom); // at once, as the row is chosen
     kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting"));
 
     m_messages->recorder().answers = {answer};
@@ -132,9 +142,9 @@ void TstNeighbourForms::settingsSave()
     const bool saved = answer == ModalResult::Yes;
     QCOMPARE(dialog.LanguageChanged, saved);
     QCOMPARE(dialog.UnitSchemeChanged, saved);
-    QCOMPARE(dialog.UnitListChanged, saved);
+    QCOMPARE(dialog.UnitListChanged(), saved);
     QCOMPARE(BaseClass->AreaProduct, saved ? area : 0);
-    QCOMPARE(BaseClass->DefaultSchemeID, saved ? schemeRow : 0);
+    QCOMPARE(BaseClass->DefaultSchemeID, saved ? schemeRow - 1 : 0);
     QCOMPARE(BaseClass->UnitFreedom, saved ? freedom : true);
     QCOMPARE(systemKey(QStringLiteral("AreaProduct")), saved ? QString::number(area) : "0");
     QCOMPARE(systemKey(QStringLiteral("DefaultLanguage")),
@@ -149,12 +159,13 @@ void TstNeighbourForms::settingsSave()
 void TstNeighbourForms::settingsLanguages()
 {
     TFrmAllSetting dialog;
-    // Only English has a language file here; Russian is also switched off in System.ini.
+    // English and Japanese have language files here; Russian is also switched off.
     for (const QString &language : TFrmAllSetting::languageRows()) {
-        const bool usable = language == QLatin1String("English");
+        const bool usable =
+            language == QLatin1String("English") || language == QLatin1String("Japanese");
         QCOMPARE(dialog.selectLanguage(language), usable);
     }
-    QCOMPARE(dialog.selectedLanguage(), QStringLiteral("English"));
+    QCOMPARE(dialog.selectedLanguage(), QStringLiteral("English")); // the last one chosen
     QCOMPARE(dialog.lvLanguage->topLevelItem(3)->text(1), QStringLiteral("English"));
     QCOMPARE(dialog.lvLanguage->topLevelItem(0)->text(1), QStringLiteral("Japanese"));
 }
@@ -201,7 +212,7 @@ void TstNeighbourForms::terms()
     TFrmAgreement form;
     QVERIFY(!form.IsAgree);
     QCOMPARE(form.skbAgree->Caption(), QStringLiteral("Agree"));
-    QVERIFY(!form.imgAgree->text().isEmpty());
+    QVERIFY(!form.imgAgree->pixmap().isNull()); // Language/English.bmp
     kovatest::grabForm(&form, QStringLiteral("FrmAgreement"));
     m_messages->recorder().answers = {showAgain};
     if (agree)
@@ -260,19 +271,16 @@ void TstNeighbourForms::actuatorReportRows()
 {
     QVERIFY(FrmActuatorReport);
     for (int n = 1; n <= 23; ++n) {
-        for (int c = 1; c <= 3; ++c) {
-            ReportLabel *label =
-                FrmActuatorReport->reportLabel(QStringLiteral("QRLabel%1_%2").arg(n).arg(c));
-            QVERIFY(label);
-            label->setCaption(QStringLiteral("value"));
-        }
+        for (int c = 1; c <= 3; ++c)
+            QVERIFY(FrmActuatorReport->setText(QStringLiteral("QRLabel%1_%2").arg(n).arg(c),
+                                               QStringLiteral("value")));
     }
     FrmActuatorReport->RowIndex = 9;
     FrmActuatorReport->ClearInputRows();
     QCOMPARE(FrmActuatorReport->RowIndex, 1);
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel1_1"))->caption().isEmpty());
-    QVERIFY(FrmActuatorReport->reportLabel(QStringLiteral("QRLabel23_3"))->caption().isEmpty());
-    QVERIFY(!FrmActuatorReport->reportLabel(QStringLiteral("QRLabel24_1")));
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel1_1")).isEmpty());
+    QVERIFY(FrmActuatorReport->text(QStringLiteral("QRLabel23_3")).isEmpty());
+    QVERIFY(!FrmActuatorReport->page().contains(QStringLiteral("QRLabel24_1")));
 }
 
 void TstNeighbourForms::gripperReportAdvancesSplash()
@@ -292,7 +300,7 @@ void TstNeighbourForms::gripperFormForgetsFocusFrame()
     ToolType = 2;
     FrmMainShell->skbNewClick();
     QVERIFY(FrmGurippaSelect);
-    ShowFocusFrame(FrmGurippaSelect->closeButton);
+    ShowFocusFrame(FrmGurippaSelect->cond->SkbExit);
     QVERIFY(FocusShape);
     delete FrmGurippaSelect.data();
     QVERIFY(!FocusShape);
@@ -303,12 +311,15 @@ void TstNeighbourForms::updateWizard()
 {
     QVERIFY(!UpdatePending);
     TFrmUpdate wizard;
-    QCOMPARE(wizard.labTitle->text(), QStringLiteral("Online update"));
-    QVERIFY(wizard.LblNotice->text().contains(QStringLiteral("not available")));
+    // The wizard opens on its welcome page with the texts of the language file.
+    QCOMPARE(wizard.Step, 1);
+    QCOMPARE(wizard.nbMain->currentIndex(), 2);
+    QVERIFY(!wizard.mem2Welcome->toPlainText().isEmpty());
+    QVERIFY(!wizard.btnNext->text().isEmpty());
+    QVERIFY(!wizard.btnBack->isEnabled());
     kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate"));
-    // The main window keeps the update button disabled.
     FrmMainShell->show();
-    QVERIFY(!FrmMainShell->skbUpdate->isEnabled());
+    QVERIFY(FrmMainShell->skbUpdate->isEnabled());
 }
 
 KOVA_REGISTER_TEST(TstNeighbourForms);

@@ -1,3 +1,4 @@
+#include "IniFile.h"
 #include "KovaApplication.h"
 #include "MessageService.h"
 #include "Startup.h"
@@ -5,7 +6,7 @@
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "TFrmActuatorReport.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TFrmRotaryChange.h"
 #include "TFrmRotaryReport.h"
 #include "TFrmpringdetael.h"
@@ -19,15 +20,24 @@
 #include "CommonGui.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlError>
 #include <QTest>
 
+#include <csignal>
+#include <optional>
 #include <stdexcept>
+
+#include <sys/resource.h>
 
 class TstStartup : public QObject
 {
@@ -44,6 +54,8 @@ private Q_SLOTS:
     void programFolder();
     void errorsNeverCrossTheLoop();
     void tipsOnlyWhereAsked();
+    void damagedProgramFolder_data();
+    void damagedProgramFolder();
 };
 
 namespace {
@@ -214,11 +226,21 @@ void TstStartup::leftOversRemoved()
     const QString dir = kovatest::buildProgramDir();
     for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
         QVERIFY(writeFile(dir + QLatin1String(name), "left over"));
+    // What an update leaves for the next start: the replaced program and a killed run's files.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QStringList updateLeftovers{program + ".bak", program + ".old",
+                                      ".kova-update/0.new"};
+    QVERIFY(QDir().mkpath(dir + ".kova-update"));
+    for (const QString &name : updateLeftovers)
+        QVERIFY(writeFile(dir + name, QByteArray("left over")));
     core::startCommonUnit(dir);
     app::Startup startup(agreeing());
     QCOMPARE(startup.start(), std::nullopt);
     for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
         QVERIFY2(!QFileInfo::exists(dir + QLatin1String(name)), name);
+    for (const QString &name : updateLeftovers)
+        QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
+    QVERIFY(!QFileInfo::exists(dir + ".kova-update"));
     QVERIFY(!IniFileTime.isEmpty());
 }
 
@@ -268,6 +290,191 @@ void TstStartup::tipsOnlyWhereAsked()
     QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QVERIFY(!KovaApplication::swallowsTip(&plain, &move));
+}
+
+namespace {
+
+enum class Damage {
+    NoDatabase,
+    EmptyDatabase,
+    NoUnitTable,
+    NoActuatorTable,
+    TruncatedEnglish,
+    TruncatedOtherLanguage,
+    GarbageSettings,
+    ReadOnlyFolder,
+};
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool truncate(const QString &path)
+{
+    const QByteArray text = readFile(path);
+    return !text.isEmpty() && writeFile(path, text.left(text.size() / 2));
+}
+
+bool dropTable(const QString &database, const QString &table)
+{
+    bool dropped = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
+                                                    QStringLiteral("damage"));
+        db.setDatabaseName(database);
+        dropped = db.open() && db.exec(QStringLiteral("DROP TABLE ") + table).lastError().type()
+                                   == QSqlError::NoError;
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    return dropped;
+}
+
+// Damages a fresh program folder the way a user's installation can be damaged.
+bool damage(const QString &dir, Damage what)
+{
+    const QString database = dir + QStringLiteral("data/VLKData.db");
+    switch (what) {
+    case Damage::NoDatabase:
+        return QFile::remove(database);
+    case Damage::EmptyDatabase:
+        return writeFile(database, QByteArray());
+    case Damage::NoUnitTable:
+        return dropTable(database, QStringLiteral("UnitCategory"));
+    case Damage::NoActuatorTable:
+        return dropTable(database, QStringLiteral("Actuator"));
+    case Damage::TruncatedEnglish:
+        return truncate(dir + QStringLiteral("Language/English.xml"));
+    case Damage::TruncatedOtherLanguage: {
+        const QString german = dir + QStringLiteral("Language/German.xml");
+        return QFile::copy(dir + QStringLiteral("Language/English.xml"), german)
+               && truncate(german)
+               && core::IniFile(dir + QStringLiteral("System.ini"))
+                      .writeString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                                   QStringLiteral("German"));
+    }
+    case Damage::GarbageSettings: {
+        QByteArray garbage("\xff\xfe\x00\x01[System\nDefaultLanguage=\x01\nAreaProduct=$$\n", 45);
+        garbage += QByteArray(500, '\x07');
+        return writeFile(dir + QStringLiteral("System.ini"), garbage);
+    }
+    case Damage::ReadOnlyFolder:
+        return true; // made read-only around the start, below
+    }
+    return false;
+}
+
+// Read-only for everyone; a file-size limit of 0 makes every write fail for root too.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &dir) : m_dir(dir)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit none = m_saved;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        setWritable(false);
+    }
+    ~ReadOnlyFolder()
+    {
+        setWritable(true);
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+
+private:
+    void setWritable(bool writable)
+    {
+        QDirIterator it(m_dir, QDir::AllEntries | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        QStringList paths{m_dir};
+        while (it.hasNext())
+            paths << it.next();
+        for (const QString &path : std::as_const(paths)) {
+            QFile::Permissions p = QFile::permissions(path);
+            const QFile::Permissions write =
+                QFile::WriteOwner | QFile::WriteUser | QFile::WriteGroup | QFile::WriteOther;
+            QFile::setPermissions(path, writable ? p | QFile::WriteOwner : p & ~write);
+        }
+    }
+
+    QString m_dir;
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+void TstStartup::damagedProgramFolder_data()
+{
+    QTest::addColumn<Damage>("what");
+    QTest::addColumn<int>("exitCode");      // -1: the program goes on
+    QTest::addColumn<QString>("boxText");   // the one keyed box, empty: none
+    QTest::addColumn<QString>("plainText"); // start of the one plain message, empty: none
+
+    const QString noDatabase =
+        QStringLiteral("The product database cannot be opened. The program will end.");
+    QTest::newRow("missing database")
+        << Damage::NoDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "";
+    QTest::newRow("zero-byte database")
+        << Damage::EmptyDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "";
+    QTest::newRow("database without the units table")
+        << Damage::NoUnitTable << int(app::ExitCode::StartupFailed) << ""
+        << "The units of measure cannot be read";
+    // Start-up reads no actuator row; the tool says so when it needs one.
+    QTest::newRow("database without the actuator table") << Damage::NoActuatorTable << -1 << ""
+                                                         << "";
+    // Issue 16: blank boxes and captions, and no word at start.
+    QTest::newRow("truncated English file")
+        << Damage::TruncatedEnglish << int(app::ExitCode::StartupFailed) << ""
+        << "The language file English.xml cannot be read";
+    QTest::newRow("truncated file of the chosen language")
+        << Damage::TruncatedOtherLanguage << -1 << ""
+        << "The language file German.xml is damaged";
+    QTest::newRow("garbage settings file") << Damage::GarbageSettings << -1 << "" << "";
+    QTest::newRow("read-only program folder") << Damage::ReadOnlyFolder << -1 << "" << "";
+}
+
+void TstStartup::damagedProgramFolder()
+{
+    QFETCH(Damage, what);
+    QFETCH(int, exitCode);
+    QFETCH(QString, boxText);
+    QFETCH(QString, plainText);
+
+    ScopedMessageRecorder messages;
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(damage(dir, what));
+    const QByteArray settingsBefore = readFile(dir + QStringLiteral("System.ini"));
+    std::optional<ReadOnlyFolder> readOnly;
+    if (what == Damage::ReadOnlyFolder)
+        readOnly.emplace(dir);
+    core::startCommonUnit(dir);
+    app::Startup startup(agreeing());
+    const std::optional<int> code = startup.start();
+    QCOMPARE(code.value_or(-1), exitCode);
+    QCOMPARE(messages->requests.size(), boxText.isEmpty() ? 0 : 1);
+    if (!boxText.isEmpty())
+        QCOMPARE(messages->requests.first().msg, boxText);
+    QVERIFY2(messages->plainMessages.size() == (plainText.isEmpty() ? 0 : 1),
+             qPrintable(messages->plainMessages.join(QLatin1Char('|'))));
+    if (!plainText.isEmpty())
+        QVERIFY2(messages->plainMessages.first().startsWith(plainText),
+                 qPrintable(messages->plainMessages.first()));
+    QVERIFY(!FrmSplash);
+    if (code)
+        return;
+    // The program goes on with every text in place.
+    QCOMPARE(FrmMainShell->skbNew->Caption(), QStringLiteral("New selection"));
+    QCOMPARE(ui::messageText(QStringLiteral("MSG0034")).isEmpty(), false);
+    if (readOnly) {
+        readOnly.reset();
+        QCOMPARE(readFile(dir + QStringLiteral("System.ini")), settingsBefore);
+    }
 }
 
 KOVA_REGISTER_TEST(TstStartup);

@@ -13,6 +13,8 @@ class TstTFrmDebugInfo : public QObject
 private Q_SLOTS:
     void traceLinesLandInMemo();
     void okCloses();
+    void fitsInsideMainWindow_data();
+    void fitsInsideMainWindow();
 };
 
 void TstTFrmDebugInfo::traceLinesLandInMemo()
@@ -42,6 +44,29 @@ void TstTFrmDebugInfo::okCloses()
     kovatest::grabForm(&form, QStringLiteral("FrmDebugInfo"));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(!form.isVisible());
+}
+
+void TstTFrmDebugInfo::fitsInsideMainWindow_data()
+{
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::newRow("design size at the origin") << QRect(0, 0, 1024, 738);
+    QTest::newRow("moved away from the origin") << QRect(200, 100, 1024, 738);
+    QTest::newRow("smaller than the trace window") << QRect(30, 40, 700, 400);
+}
+
+// Issue 10: the trace window opened wider than the main window it reports on.
+void TstTFrmDebugInfo::fitsInsideMainWindow()
+{
+    QFETCH(QRect, mainWindow);
+    QWidget main;
+    main.setGeometry(mainWindow);
+    main.show();
+    TFrmDebugInfo form;
+    form.showInside(&main);
+    QVERIFY(main.frameGeometry().contains(form.frameGeometry()));
+    QVERIFY(form.rect().contains(form.Memo1->geometry()));
+    QVERIFY(form.rect().contains(form.Button1->geometry()));
+    QVERIFY(form.Memo1->geometry().bottom() < form.Button1->geometry().top());
 }
 
 KOVA_REGISTER_TEST(TstTFrmDebugInfo);

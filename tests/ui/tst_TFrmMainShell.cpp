@@ -9,6 +9,7 @@
 #include "TBaseClass.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmRotary.h"
+#include "TFrmUpdate.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "RunningProgram.h"
@@ -16,6 +17,7 @@
 #include "forms/TFrmStyleImg.h"
 #include "history/ScriptedFileDialogs.h"
 #include "language/HintHook.h"
+#include "skin/TSkinButton.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -23,6 +25,7 @@
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -54,12 +57,18 @@ private Q_SLOTS:
     void resizeConstraints_data();
     void resizeConstraints();
     void doubleClickTitle();
+    void otherEventsPassTheFrame();
     void titleHints();
     void hintLine();
     void frameKeepsTheHintLine();
     void settingsFollowUp_data();
     void settingsFollowUp();
+    void updateFinishesAfterClose_data();
+    void updateFinishesAfterClose();
+    void downloadedProgramTakesItsPlaceAtExit();
     void screenshot();
+    void help_data();
+    void help();
 
 private:
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
@@ -179,7 +188,7 @@ void TstTFrmMainShell::newReplacesTheOpenTool()
     QVERIFY(!rotary);
     QVERIFY(FrmGurippaSelect);
     QCOMPARE(m_shell->CurrentTool.data(), static_cast<QWidget *>(FrmGurippaSelect.data()));
-    QCOMPARE(m_shell->panWorkPage->findChildren<ToolStandInForm *>().size(), 1);
+    QCOMPARE(m_shell->panWorkPage->findChildren<TFrmGurippaSelect *>().size(), 1);
 }
 
 void TstTFrmMainShell::historyOpen_data()
@@ -199,12 +208,22 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"
                                   << false;
     QTest::newRow("copy fails") << "<file>" << rotaryFile << true << true << "MSG0040" << false;
+    // Issue 10: another tool's file was called damaged; it is named as another tool's.
     QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\r\nX=1\r\n")
-                                          << true << false << "MSG0040" << false;
+                                          << true << false << "MSG0040+MSG0042" << false;
     QTest::newRow("no history file at all") << "<file>" << QByteArray("\x01\x02garbage\xff")
                                             << false << false << "MSG0040" << false;
     QTest::newRow("plain text, not stored by the program") << "<file>" << rotaryFile << false
                                                            << false << "MSG0040" << false;
+    // Issue 16: 65 bytes asked for 10^8 cells and froze the program.
+    QTest::newRow("grid larger than a grid holds")
+        << "<file>"
+        << QByteArray("[FrmRotary]\r\nSGSeries.RowCount=10000\r\nSGSeries.ColCount=10000\r\n")
+        << true << false << "MSG0040" << false;
+    // Issue 16: a NUL byte cut the SQL text a value went into.
+    QTest::newRow("NUL byte in a value")
+        << "<file>" << QByteArray("[FrmRotary]\r\nCbpinfan.Text=RB\0' OR 1=1\r\n", 40) << true
+        << false << "MSG0040" << false;
     QTest::newRow("good file") << "<file>" << rotaryFile << true << false << "" << true;
 }
 
@@ -249,9 +268,11 @@ void TstTFrmMainShell::historyOpen()
         QVERIFY(m_program.messages->recorder().requests.isEmpty());
     } else {
         QCOMPARE(m_program.messages->recorder().requests.size(), 1);
-        QString text = message(messageKey);
-        if (messageKey == QLatin1String("MSG0040"))
-            text += QStringLiteral("saved selection.SER") + message(QStringLiteral("MSG0041"));
+        const QStringList keys = messageKey.split(QLatin1Char('+'));
+        QString text = message(keys.first());
+        if (keys.first() == QLatin1String("MSG0040"))
+            text += QStringLiteral("saved selection.SER")
+                    + message(keys.value(1, QStringLiteral("MSG0041")));
         QCOMPARE(m_program.messages->recorder().requests.first().msg, text);
         QCOMPARE(m_program.messages->recorder().requests.first().caption,
                  message(QStringLiteral("MSG001")));
@@ -274,6 +295,48 @@ void TstTFrmMainShell::historyOpen()
         QCOMPARE(int(ToolType), 1);
     }
     QVERIFY(QFileInfo::exists(stored));
+}
+
+void TstTFrmMainShell::help_data()
+{
+    QTest::addColumn<QString>("how"); // "button", "f1" or "title"
+    QTest::addColumn<QString>("trouble"); // "", "no viewer" or "no page"
+    QTest::addColumn<QString>("page");
+
+    QTest::newRow("help button opens the contents") << "button" << "" << "0.htm";
+    QTest::newRow("F1 on the start page") << "f1" << "" << "3.htm";
+    QTest::newRow("title-bar help button") << "title" << "" << "3.htm";
+    // Issue 10: help that could not be shown gave no sign of life.
+    QTest::newRow("nothing can show pages") << "button" << "no viewer" << "0.htm";
+    QTest::newRow("F1 with the help folder gone") << "f1" << "no page" << "";
+}
+
+void TstTFrmMainShell::help()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, trouble);
+    QFETCH(QString, page);
+    QStringList shown;
+    BaseClass->setHelpViewer([&](const QString &file) {
+        shown << QFileInfo(file).fileName();
+        return trouble != QLatin1String("no viewer");
+    });
+    if (trouble == QLatin1String("no page"))
+        QVERIFY(QDir(m_dir + QStringLiteral("HELP")).removeRecursively());
+    if (how == QLatin1String("button"))
+        Q_EMIT m_shell->sbkHelp->clicked();
+    else if (how == QLatin1String("title"))
+        m_shell->TitleButtonClick(m_shell->HelpButton);
+    else
+        m_shell->HelpAct->trigger();
+    QCOMPARE(shown, page.isEmpty() ? QStringList() : QStringList{page});
+    if (trouble.isEmpty()) {
+        QVERIFY(m_program.messages->recorder().requests.isEmpty());
+    } else {
+        QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+        QCOMPARE(m_program.messages->recorder().requests.first().msg,
+                 message(QStringLiteral("MSG_HelpNotShown")));
+    }
 }
 
 void TstTFrmMainShell::closeQuestion_data()
@@ -341,7 +404,7 @@ void TstTFrmMainShell::closeToolFromItsOwnHandler()
 {
     openTool(5);
     QPointer<TFrmGurippaSelect> gripper = FrmGurippaSelect;
-    Q_EMIT gripper->closeButton->clicked();
+    Q_EMIT gripper->cond->SkbExit->clicked();
     QVERIFY(!FrmGurippaSelect);
     QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
     QCOMPARE(m_shell->labMainTitle->text(), m_shell->LblExtMainTitle->text());
@@ -413,6 +476,20 @@ void TstTFrmMainShell::doubleClickTitle()
     QVERIFY(!m_shell->isMaximized());
     QCOMPARE(m_shell->MaxButton->SkinButtonStyle(), sbsMax);
     QCOMPARE(m_shell->MaxButton->toolTip(), m_shell->NormalHint);
+}
+
+// Issue 16: every event of a frame picture was cast to a mouse event (found by the
+// undefined-behaviour sanitizer, whose build fails this test without the type check).
+void TstTFrmMainShell::otherEventsPassTheFrame()
+{
+    const bool maximized = m_shell->isMaximized();
+    for (QLabel *image : {m_shell->imaTopC, m_shell->imaDownL}) {
+        for (const QEvent::Type type : {QEvent::Leave, QEvent::Hide}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(image, &event);
+        }
+    }
+    QCOMPARE(m_shell->isMaximized(), maximized);
 }
 
 void TstTFrmMainShell::titleHints()
@@ -515,6 +592,54 @@ void TstTFrmMainShell::settingsFollowUp()
              startTime.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     QCOMPARE(AreaProduct, throws ? 0 : 3);
     QCOMPARE(m_program.messages->recorder().plainMessages.size(), throws ? 1 : 0);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("restart now") << int(ModalResult::Yes);
+    QTest::newRow("restart later") << int(ModalResult::No);
+}
+
+void TstTFrmMainShell::updateFinishesAfterClose()
+{
+    QFETCH(int, answer);
+    bool pending = false;
+    int finished = 0;
+    ui::setMainShellDialogs({nullptr, [&pending] { pending = true; },
+                             [&pending] { return pending; }, [&finished] { ++finished; }});
+    m_program.messages->recorder().answers = {answer};
+    QVERIFY(m_shell->skbUpdate->isEnabled());
+    Q_EMIT m_shell->skbUpdate->clicked();
+    QFile batch(m_dir + QStringLiteral("update.bat"));
+    QVERIFY(batch.open(QIODevice::ReadOnly));
+    QCOMPARE(batch.readAll().contains("start KOVA.exe"), answer == ModalResult::Yes);
+    // The program file is replaced only once the main window is gone.
+    QCOMPARE(finished, 0);
+    m_program.stop();
+    QCOMPARE(finished, 1);
+}
+
+void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
+{
+    // What a finished update leaves beside the program; no "start" line, so nothing restarts.
+    const QString program = m_dir + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QVERIFY(writeFile(program, "old program"));
+    QVERIFY(writeFile(program + QStringLiteral(".bak"), "new program"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("update.bat"), "@ECHO off\r\n"));
+    QVERIFY(writeFile(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
+    UpdatePending = true;
+    m_program.stop();
+    UpdatePending = false;
+    auto content = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    QCOMPARE(content(program), QByteArray("new program"));
+    QCOMPARE(content(program + QStringLiteral(".old")), QByteArray("old program"));
+    QVERIFY(!QFileInfo::exists(program + QStringLiteral(".bak")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("TmpVersion.ini")));
 }
 
 void TstTFrmMainShell::screenshot()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void closeButtonMoveReachesOverride();
     void roundedOutline();
     void frameTakesLanguageTexts();
+    void otherEventsPassTheTitle();
 };
 
 namespace {
@@ -120,6 +121,21 @@ void TstTFrmShell::closeButtonMoveReachesOverride()
     QTest::mouseMove(dialog.CloseButton, QPoint(5, 5));
     QTRY_COMPARE(dialog.lastSender, dialog.CloseButton);
     kovatest::grabForm(&dialog, QStringLiteral("FrmShell"));
+}
+
+// Issue 16: every event of a title picture was cast to a mouse event (found by the
+// undefined-behaviour sanitizer, whose build fails this test without the type check).
+void TstTFrmShell::otherEventsPassTheTitle()
+{
+    ProbeDialog dialog;
+    dialog.resize(300, 200);
+    dialog.show();
+    const QPoint before = dialog.pos();
+    for (const QEvent::Type type : {QEvent::Leave, QEvent::FocusAboutToChange, QEvent::Hide}) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(dialog.imaTopC, &event);
+    }
+    QCOMPARE(dialog.pos(), before);
 }
 
 void TstTFrmShell::roundedOutline()

@@ -19,6 +19,14 @@ const Photo kPhotos[] = {
     {"RUBKDG", ControllerKind::DinRail, {76, 176}},
     {"RUBKO", ControllerKind::Network, {112, 172}},
     {"RUBO6", ControllerKind::OpenFrame, {168, 150}},
+    {"RUBK2", ControllerKind::Compact, {92, 168}},
+    {"RUBNB", ControllerKind::Standard, {104, 176}},
+    {"RUBNI", ControllerKind::Network, {104, 176}},
+    {"RUBNN", ControllerKind::Standard, {120, 168}},
+    {"RUBNN2-F", ControllerKind::Network, {128, 168}},
+    {"RUBNO", ControllerKind::OpenFrame, {160, 144}},
+    {"RUBXD", ControllerKind::DinRail, {80, 180}},
+    {"RUBXY", ControllerKind::Compact, {88, 160}},
 };
 
 QImage drawPhoto(const Photo &photo)

@@ -97,12 +97,22 @@ QImage motionPicture(bool pushing)
 
 bool drawExplanations(const QDir &out)
 {
-    const QString language = QStringLiteral("English");
-    return saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
-           && saveBmp(dutyPicture(QStringLiteral("A (running)")), out,
-                      QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
-           && saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
-           && saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language);
+    // One set per shipped language; only the running-time label has words in it.
+    const struct
+    {
+        const char *language;
+        const char *running;
+    } sets[] = {{"English", "A (running)"}, {"Japanese", "A (稼働)"}};
+    for (const auto &set : sets) {
+        const QString language = QLatin1String(set.language);
+        if (!saveBmp(dutyPicture(QStringLiteral("A")), out, QStringLiteral("Duty_") + language)
+            || !saveBmp(dutyPicture(QString::fromUtf8(set.running)), out,
+                        QStringLiteral("Duty_") + language + QStringLiteral("_16_17"))
+            || !saveBmp(motionPicture(false), out, QStringLiteral("Position_") + language)
+            || !saveBmp(motionPicture(true), out, QStringLiteral("Press_") + language))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

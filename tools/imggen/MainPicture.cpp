@@ -24,6 +24,11 @@ const MainTexts kTexts[] = {
      QStringLiteral("Stroke"),
      QStringLiteral("Rotary tables"), QStringLiteral("Inertia, torque and allowable loads"),
      QStringLiteral("Grippers"), QStringLiteral("Gripping force, overhang and external loads")},
+    {QStringLiteral("Japanese"), QStringLiteral("カタログから電動機器を選定・確認します"),
+     QStringLiteral("電動アクチュエータ"), QStringLiteral("ロッドタイプとスライダタイプ、7 グループ 29 タイプ"),
+     QStringLiteral("ストローク"),
+     QStringLiteral("ロータリテーブル"), QStringLiteral("慣性モーメント、トルク、許容荷重"),
+     QStringLiteral("電動グリッパ"), QStringLiteral("把持力、オーバーハング、外部荷重")},
 };
 
 // The slider's travel: its start position as a ghost, and a dimension line to where it is.

@@ -4,7 +4,9 @@ list(APPEND IMGGEN_SOURCES
     DrawKit.cpp DrawKit.h
     MainPicture.cpp
     ProductArt.cpp
+    AboutPicture.cpp
     SplashPicture.cpp
+    TermsPictures.cpp
     StylePictures.cpp
     SystemPictureKit.cpp SystemPictureKit.h
     ActuatorStylePictures.cpp
@@ -14,6 +16,7 @@ list(APPEND IMGGEN_SOURCES
     MountingPictures.cpp
     ExplanationPictures.cpp
     RotaryPictures.cpp
+    GripperPictures.cpp
 )
 # The drawings share the program's colours with the skinned controls.
 include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)

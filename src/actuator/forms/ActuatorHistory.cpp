@@ -2,7 +2,7 @@
 
 #include "CandidatePage.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
 #include "TFrmActuator.h"

@@ -65,6 +65,8 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MoSpec->setGeometry(gridLeft + gridWidth + 14, 32, 1004 - gridLeft - gridWidth - 26, 668);
+    m_content = content;
+    onResize(content, [this] { fitToContent(); });
     BtnSelActuator_Return = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Return"),
                                              QStringLiteral("Back"));
     BtnSelActuator_Next = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Next"),
@@ -142,6 +144,15 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
     for (int c = 0; c < visible && c < 4; ++c)
         SGSeries->setColumnWidth(c, widths[c]);
     SGSeries->setCurrentCell(1, 0);
+}
+
+void CandidatePage::fitToContent()
+{
+    constexpr int bottomMargin = 8;
+    const QRect spec = MoSpec->geometry();
+    MoSpec->setGeometry(spec.x(), spec.y(), spec.width(),
+                        qMax(60, m_content->height() - spec.y() - bottomMargin));
+    arrangeFilters(!PlGuide->isHidden(), !PlController_2_24->isHidden());
 }
 
 void CandidatePage::arrangeFilters(bool guide, bool controller)

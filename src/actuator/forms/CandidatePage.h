@@ -65,6 +65,11 @@ public:
 
 private:
     void buildFilters(QWidget *content, ComponentList &components);
+    // Grid and specification box reach down to the content's bottom margin, whatever its
+    // height, so the button bar never covers their lower border.
+    void fitToContent();
+
+    QWidget *m_content = nullptr;
 };
 
 } // namespace actuator::forms

@@ -11,8 +11,10 @@ StrokeList strokeList(const ResultSet &rows, const QString &previousText)
     if (column < 0)
         return list;
     ResultSet walk = rows;
-    for (walk.First(); !walk.Eof(); walk.Next())
+    for (walk.First(); !walk.Eof(); walk.Next()) {
         list.entries << walk.AsString(QStringLiteral("Stroke"));
+        list.valuesMm << walk.AsFloat(QStringLiteral("Stroke"));
+    }
     if (!rows.IsEmpty())
         list.largestMm = rows.rows().last().value(column).toDouble();
     const int previous = list.entries.indexOf(previousText);

@@ -16,6 +16,7 @@ namespace actuator::forms {
 struct StrokeList
 {
     QStringList entries;     // stroke texts in ascending order
+    QList<double> valuesMm;  // the same strokes as numbers, mm
     double largestMm = 0.0;  // the last stroke; 0 without rows
     int selected = 0;        // item to select: 0, or the entry equal to the previous text
 };

@@ -2,7 +2,7 @@
 
 #include "InputRowStack.h"
 #include "PageChrome.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 
 #include "ComponentList.h"
 #include "skin/TSkinButton.h"

@@ -1,7 +1,7 @@
 #include "ConditionSummaryPanel.h"
 
 #include "PageChrome.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 
 #include "ComponentList.h"
 #include "NumberFormat.h"

@@ -2,7 +2,7 @@
 
 #include "ActuatorTexts.h"
 #include "ControllerVariants.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "TBaseClass.h"
 

@@ -3,7 +3,7 @@
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "MessageService.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 #include "NumberFormat.h"
 #include "forms/FormTexts.h"
 #include "units/TSpeedButtonEx.h"

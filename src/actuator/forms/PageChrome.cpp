@@ -3,6 +3,7 @@
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -94,6 +95,36 @@ QFrame *makePanel(QWidget *parent, const QString &name)
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
     return panel;
+}
+
+namespace {
+
+class ResizeFilter : public QObject
+{
+public:
+    ResizeFilter(QObject *parent, std::function<void()> handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_handler();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_handler;
+};
+
+} // namespace
+
+void onResize(QWidget *widget, std::function<void()> handler)
+{
+    widget->installEventFilter(new ResizeFilter(widget, std::move(handler)));
 }
 
 PageFrame makePageFrame(QWidget *page, const QString &titleName, const QString &caption,

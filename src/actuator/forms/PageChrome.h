@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -35,6 +37,8 @@ TSkinButton *makeWizardButton(QWidget *parent, const QString &name, const QStrin
 void placeBarButtons(QFrame *bar, const QList<TSkinButton *> &buttons);
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption);
 QFrame *makePanel(QWidget *parent, const QString &name);
+// Runs handler after every resize of widget (for contents placed by hand).
+void onResize(QWidget *widget, std::function<void()> handler);
 
 // Every page: title at the top, content below it, button bar at the bottom. Returns the
 // content area; the page itself is sized by its stack.

@@ -1,9 +1,9 @@
 #include "ResultInputsPanel.h"
 
 #include "ComponentList.h"
-#include "InputRangeCheck.h"
+#include "units/InputRangeCheck.h"
 #include "MessageService.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 #include "NumberFormat.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
@@ -325,14 +325,25 @@ void ResultInputsPanel::PrepareResultInputs(const ResultInputsSetup &setup)
     m_binding->ShowValue(SBV_ResultIn, setup.V_in);
     setStartPointRange();
 
-    m_binding->ShowValue(SBStartPoint_ResultIn, setup.Stroke_in * setup.startPointModulus);
+    TSpeedButtonEx *start = SBStartPoint_ResultIn;
+    m_binding->ShowValue(start, setup.Stroke_in * setup.startPointModulus);
     {
         const QSignalBlocker blocker(CBStartPoint_ResultIn);
+        const double entry = setup.Stroke_in * setup.startSelectModulus;
+        const QString entryText = m_binding->ListText(start, entry);
+        const QString shownText = CBStartPoint_ResultIn->currentText();
         CBStartPoint_ResultIn->clear();
-        CBStartPoint_ResultIn->addItem(
-            NF::formatGeneral(setup.Stroke_in * setup.startSelectModulus, 15));
-        // The list entry is not the start point: the field shows the start point itself.
-        CBStartPoint_ResultIn->setEditText(NF::formatFixed(SBStartPoint_ResultIn->CurNum, 0));
+        CBStartPoint_ResultIn->addItem(entryText);
+        UnitBinding::RememberText(start, entryText, entry);
+        // The list entry is not the start point: the field shows the start point itself, in
+        // millimetres as a whole number, in another unit with that unit's decimals.
+        if (start->ItemIndex == start->DefaultItemIndex) {
+            const QString shown = NF::formatFixed(start->CurNum, 0);
+            CBStartPoint_ResultIn->setEditText(shown);
+            UnitBinding::RememberText(start, shown, start->CurNum);
+        } else {
+            CBStartPoint_ResultIn->setEditText(shownText);
+        }
     }
     m_binding->ShowValue(SBPressing_speed_ResultIn, setup.pushingSpeed);
     if (QLineEdit *edit = CBPressing_speed_ResultIn->lineEdit())

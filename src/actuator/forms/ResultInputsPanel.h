@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CycleTime.h"
-#include "InputRangeCheck.h"
+#include "units/InputRangeCheck.h"
 #include "units/UnitBinding.h"
 
 #include <QWidget>

@@ -146,10 +146,6 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     placeBarButtons(frame.buttons, {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel});
     for (TSkinButton *b : {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel})
         components.add(b);
-    // Printing is not in this version: the button keeps its place but cannot be pressed, so
-    // nothing seems to happen silently.
-    for (TSkinButton *b : {SkbPrint})
-        b->setEnabled(false);
 }
 
 QWidget *ResultPage::buildModelColumn(QWidget *content, ComponentList &components)

@@ -1,10 +1,12 @@
 #include "ResultPartsPanel.h"
 
 #include "ComponentList.h"
+#include "MessageService.h"
+#include "forms/FormTexts.h"
 #include "Globals.h"
-#include "ResultWidgetKit.h"
+#include "widgets/ResultWidgetKit.h"
 #include "TBaseClass.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 #include "TXMLLan.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -196,20 +198,24 @@ void ResultPartsPanel::buildSpecifications()
     grid->addWidget(captionDrive, 4, 0);
     grid->addWidget(RetDrive, 4, 1, 1, 2);
 
+    // The unit texts are named (not registered: they hold no state) so the report finds them.
     const struct
     {
         QLabel *caption;
         QLineEdit *value;
         const char *unit;
-    } right[] = {{captionLead, RetFeed_screw_lead, "mm"},
-                 {captionRepeatability, RetRepeatability, "mm"},
-                 {captionTemperature, RetTemperature, "\u00b0C"},
-                 {captionHumidity, RetHumidity, "%"},
-                 {captionBodyMass, Retm_Main_body, "kg"}};
+        const char *unitName;
+    } right[] = {{captionLead, RetFeed_screw_lead, "mm", "SBFeed_screw_lead"},
+                 {captionRepeatability, RetRepeatability, "mm", "SBRepeatability"},
+                 {captionTemperature, RetTemperature, "\u00b0C", "SbUseTemperature"},
+                 {captionHumidity, RetHumidity, "%", "SBHumidity"},
+                 {captionBodyMass, Retm_Main_body, "kg", "SBm_Main_body"}};
     for (int r = 0; r < 5; ++r) {
         grid->addWidget(right[r].caption, r, 4);
         grid->addWidget(right[r].value, r, 5);
-        grid->addWidget(unitText(QString::fromUtf8(right[r].unit), this), r, 6);
+        QLabel *unit = unitText(QString::fromUtf8(right[r].unit), this);
+        unit->setObjectName(QLatin1String(right[r].unitName));
+        grid->addWidget(unit, r, 6);
     }
     column->addLayout(grid);
 
@@ -304,10 +310,14 @@ void ResultPartsPanel::showSpecifications(const actuator::SpecificationTexts &sp
     Retm_Main_body->setText(spec.mainBodyMass);
 }
 
-void ResultPartsPanel::setProductPage(const actuator::ProductPage &page)
+void ResultPartsPanel::setProductPage(const actuator::ProductPage &page, const QString &hint,
+                                      const QString &noAddressHint)
 {
     m_productPage = QUrl(page.url);
-    BtnOpenWeb->setEnabled(!page.url.isEmpty());
+    const bool known = !page.url.isEmpty() && m_productPage.isValid();
+    BtnOpenWeb->setEnabled(known);
+    if (!hint.isEmpty() || !noAddressHint.isEmpty())
+        BtnOpenWeb->setToolTip(known ? hint : noAddressHint);
 }
 
 void ResultPartsPanel::setPdfFile(const QString &path)
@@ -322,15 +332,25 @@ void ResultPartsPanel::setUrlOpener(UrlOpener opener)
 
 void ResultPartsPanel::BtnOpenWebClick()
 {
-    // What the browser makes of the address is not looked at.
+    // What the browser makes of the address is not looked at; that nothing could open it is.
     if (m_productPage.isValid() && !m_productPage.isEmpty() && m_opener)
-        m_opener(m_productPage);
+        openOrTell(m_productPage);
 }
 
 void ResultPartsPanel::BtnPDFClick()
 {
     if (!m_pdfFile.isEmpty() && m_opener)
-        m_opener(QUrl::fromLocalFile(m_pdfFile));
+        openOrTell(QUrl::fromLocalFile(m_pdfFile));
+}
+
+void ResultPartsPanel::openOrTell(const QUrl &url)
+{
+    if (m_opener(url))
+        return;
+    qWarning("result page: nothing could open %s", qPrintable(url.toString()));
+    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   ui::msgButtonCaptions(), 1, true);
 }
 
 void ResultPartsPanel::prepareControllerChange(TFrmGurippaChange &chooser, const ResultSet &model,

@@ -42,7 +42,9 @@ public:
     // The technical-data rows; guide and drive names come from the language group "Actuator".
     void showSpecifications(const actuator::SpecificationTexts &spec);
     // The page BtnOpenWeb opens and the file BtnPDF opens.
-    void setProductPage(const actuator::ProductPage &page);
+    // The button opens the page's address; without one it is disabled and its hint says why.
+    void setProductPage(const actuator::ProductPage &page, const QString &hint = QString(),
+                        const QString &noAddressHint = QString());
     void setPdfFile(const QString &path);
     void setUrlOpener(UrlOpener opener);
     // Hint of the chooser's list for the controller change (controllers or drivers by type).
@@ -122,6 +124,8 @@ private:
     actuator::PartNumbers m_parts;
     QUrl m_productPage;
     QString m_pdfFile;
+    void openOrTell(const QUrl &url);
+
     UrlOpener m_opener;
     QString m_chooserGridHint;
 };

@@ -3,7 +3,7 @@
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "TypeSelectionPages.h"
 
@@ -30,6 +30,8 @@
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <iterator>
 
 QPointer<TFrmActuator> FrmActuator;
 
@@ -169,11 +171,21 @@ void TFrmActuator::NBMainPageChanged(int page)
 {
     if (page == SelResult)
         resultPage->copyUseStates(*inputPage);
+    showHelpTopicOf(page);
 }
 
 void TFrmActuator::setPage(int page)
 {
     NBMain->setCurrentIndex(page);
+    showHelpTopicOf(page);
+}
+
+// F1 opens the help on the page the engineer is looking at.
+void TFrmActuator::showHelpTopicOf(int page)
+{
+    static const char *const topics[] = {"10.htm", "10.htm", "11.htm", "12.htm", "13.htm"};
+    if (BaseClass && page >= 0 && page < int(std::size(topics)))
+        BaseClass->HelpTopic = QLatin1String(topics[page]);
 }
 
 int TFrmActuator::currentPage() const

@@ -85,11 +85,13 @@ public:
     void SBillustrateClick();
     void sbChangeClick();
     void sbSilSelectClick();
+    void SkbPrintClick();
 
     // Operations of the design.
     void FillInputValue();
-    void FillStrokeList();
-    void FillVoltageList();
+    // False after the message when the catalogue could not be read.
+    bool FillStrokeList();
+    bool FillVoltageList();
     void FillMotorTypeList();
     void SetGuideChoices();
     void FillCandidateGrid();
@@ -97,8 +99,12 @@ public:
     void ApplyControllerTexts(int TypeID);
     void PrepareResultInputs();
     void ResetResult();
+    // A new actuator report for this check, its input rows from the summary panels of the
+    // check's whole sequence (also those the page does not show).
+    void FillReportInputRows();
     void setPage(int page);
     int currentPage() const;
+    void showHelpTopicOf(int page);
 
     // The shared state of the tool's pages. The conditions (InputValue), the candidate SQL,
     // ResultModelNo, ResultModelID, FirstPass and the allowable values live in the search.

@@ -8,7 +8,7 @@
 #include "ActuatorTypeTable.h"
 #include "ConditionLists.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "widgets/SelectionFrame.h"
 #include "TypeSelectionPages.h"
@@ -104,11 +104,14 @@ void TFrmActuator::BtnSelType2_NextClick()
         case actuator::InputPageStep::ApplyControllerTexts:
             ApplyControllerTexts(InputValue().TypeID);
             break;
+        // A list that cannot be read stops the page change after its one message.
         case actuator::InputPageStep::FillVoltageList:
-            FillVoltageList();
+            if (!FillVoltageList())
+                return;
             break;
         case actuator::InputPageStep::FillStrokeList:
-            FillStrokeList();
+            if (!FillStrokeList())
+                return;
             break;
         case actuator::InputPageStep::ShowInputPage:
             setPage(InputValuePage);
@@ -288,31 +291,29 @@ void TFrmActuator::Image_Actuator_MS_1Click(int slot)
     FillStrokeList();
 }
 
-void TFrmActuator::FillStrokeList()
+bool TFrmActuator::FillStrokeList()
 {
     ResultSet rows;
     const QString sql = actuator::strokeListSql(InputValue().TypeID, m_inputModel.mounting(),
                                                 m_inputModel.checkedUse());
-    if (!BaseClass->dataModule()->GetData(sql, rows)) {
+    const bool read = BaseClass->dataModule()->GetData(sql, rows);
+    if (!read) {
         // An empty list would read as "no stroke fits": the engineer must see the failure.
         qWarning("actuator form: the stroke list cannot be read");
         showStopMessage({QLatin1String(actuator::DatabaseErrorKey), QString()});
     }
     const StrokeList list = strokeList(rows, StrokeText);
-    QComboBox *combo = inputPage->combo(ConditionInput::Stroke);
-    {
-        const QSignalBlocker block(combo);
-        combo->clear();
-        combo->addItems(list.entries);
-        combo->setCurrentIndex(list.entries.isEmpty() ? -1 : list.selected);
-        combo->setEditText(list.entries.value(list.selected));
-    }
+    // The catalogue's strokes are millimetres: the list shows them in the stroke's current
+    // unit, and a stroke left as listed keeps its exact catalogue value.
+    m_units.SetListValues(inputPage->unitButton(ConditionInput::Stroke), list.valuesMm,
+                          StrokeText);
     CBStrokeChange();
     TUnitManage::SetParaRange(m_units.ParaOf(inputPage->unitButton(ConditionInput::Stroke)), -1,
                               1.0, list.largestMm, true, true);
+    return read;
 }
 
-void TFrmActuator::FillVoltageList()
+bool TFrmActuator::FillVoltageList()
 {
     const std::optional<QStringList> texts =
         readVoltages(*BaseClass->dataModule(), InputValue().TypeID);
@@ -324,6 +325,7 @@ void TFrmActuator::FillVoltageList()
     combo->clear();
     combo->addItems(entries);
     combo->setCurrentIndex(entries.isEmpty() ? -1 : defaultVoltageIndex(int(entries.size())));
+    return texts.has_value();
 }
 
 void TFrmActuator::FillInputValue()

@@ -6,7 +6,7 @@
 
 #include "ActuatorTexts.h"
 #include "ConditionPage.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 #include "widgets/SelectionFrame.h"
 

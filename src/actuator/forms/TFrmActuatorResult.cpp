@@ -19,10 +19,12 @@
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
 #include "widgets/SpeedChartView.h"
-#include "TFrmGurippaChange.h"
+#include "forms/TFrmGurippaChange.h"
 
 #include "ResultNotice.h"
 
+#include "IniFile.h"
+#include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "skin/TSkinButton.h"
@@ -45,6 +47,7 @@ void TFrmActuator::wireResultPage()
     connect(page.SkbReturn, &TSkinButton::clicked, this, [this] { SkbReturnClick(); });
     connect(page.SkbSave, &TSkinButton::clicked, this,
             [this] { ActuatorHistory::SkbSaveClick(*this); });
+    connect(page.SkbPrint, &TSkinButton::clicked, this, [this] { SkbPrintClick(); });
     connect(page.SkbCancel, &TSkinButton::clicked, this, [this] { cancelClick(); });
     connect(page.sbSilSelect, &TSkinButton::clicked, this, [this] { sbSilSelectClick(); });
 }
@@ -147,6 +150,7 @@ void TFrmActuator::checkModel()
                                    explanation);
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
+    FillReportInputRows();
     // Every chain empties the notice before it judges, so a check without one shows none.
     page.loadRates->showNotice(actuator::resultNotice(
         *m_search, [](const QString &item) { return itemText(item); }));
@@ -163,7 +167,13 @@ void TFrmActuator::checkModel()
     }
     page.parts->showSpecifications(
         actuator::resultSpecifications(model, in.Ms_in, languageName(), LianJieText));
-    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName()));
+    const auto address = [](const QString &key) {
+        return core::IniFile(core::systemIniPath())
+            .readString(QLatin1String(actuator::ProductPageSection), key, QString());
+    };
+    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName(), address),
+                               itemText(QStringLiteral("BtnOpenWeb.Hint")),
+                               itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
     page.parts->setPdfFile(actuator::ModelPdfFile(dm, ProgramPath, m_search->ResultModelNo,
                                                   m_search->ResultModelID, languageName()));
     const actuator::CycleTimeResult cycle =

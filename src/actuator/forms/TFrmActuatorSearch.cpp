@@ -11,7 +11,7 @@
 #include "ControllerMemo.h"
 #include "PartNumbers.h"
 #include "ControllerVariants.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "ResultPage.h"
 
 #include "MessageService.h"
@@ -122,7 +122,7 @@ void TFrmActuator::BtnInputValue_NextClick()
     else
         setPage(SelActuator);
     if (BaseClass->TestDataVisible == 0 && FrmDebugInfo)
-        FrmDebugInfo->show();
+        FrmDebugInfo->showInside(window());
 }
 
 // Type and mounting shown on the candidate and result pages; the mounting code of the list.

@@ -2,7 +2,7 @@
 
 #include "ActuatorTypeTable.h"
 #include "PageChrome.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 
 #include "CommonGui.h"
 #include "ComponentList.h"

@@ -11,7 +11,6 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     ConditionSummaryPanel.cpp ConditionSummaryPanel.h
     DutyRatio.cpp DutyRatio.h
     PageChrome.cpp PageChrome.h
-    PictureButton.cpp PictureButton.h
     ResultPage.cpp ResultPage.h
     ResultPageShow.cpp
     SystemPictureChoice.cpp SystemPictureChoice.h
@@ -19,6 +18,7 @@ list(APPEND ACTUATOR_FORMS_SOURCES
     TFrmActuatorDialogs.cpp
     TFrmActuatorInput.cpp
     TFrmActuatorLayout.cpp
+    TFrmActuatorPrint.cpp
     TFrmActuatorResult.cpp
     TFrmActuatorSearch.cpp
     TFrmCalculateRatio.cpp TFrmCalculateRatio.h

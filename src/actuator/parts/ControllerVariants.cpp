@@ -7,18 +7,6 @@
 
 namespace actuator {
 
-const std::array<ControllerListEntry, 5> &controllerList()
-{
-    static const std::array<ControllerListEntry, 5> list{{
-        {"RUBK6", 9},
-        {"RUBK1", 5},
-        {"RUBKDG", 8},
-        {"RUBKO", 7},
-        {"RUBO6", 3},
-    }};
-    return list;
-}
-
 QString controllerFilterCode(int itemIndex)
 {
     if (itemIndex < 1 || itemIndex > int(controllerList().size()))
@@ -29,13 +17,6 @@ QString controllerFilterCode(int itemIndex)
 QString controllerDisplayText(const QString &code, const QString &rubkdgText)
 {
     return code == TranslatedControllerCode ? rubkdgText : code;
-}
-
-QString memoPictureCode(int row)
-{
-    if (row < 0 || row >= int(controllerList().size()))
-        return {};
-    return QLatin1String(controllerList().at(row).code);
 }
 
 QList<QStringList> controllerMemoRows(TDM &dm, const QString &language,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControllerCatalogue.h"
 #include "ResultSet.h"
 
 #include <QList>
@@ -19,14 +20,11 @@ namespace actuator {
 inline const QString CandidateOrder
     = QStringLiteral("ORDER BY Size_DB,Feed_screw_lead,Motor_Type_ID ASC");
 
-// The controller codes the controller choice offers at positions 1..5, with the fixed ids of
-// their names in table Controller_Name.
-struct ControllerListEntry
-{
-    const char *code;
-    int ControllerID;
-};
-const std::array<ControllerListEntry, 5> &controllerList();
+// The controller codes the controller choice offers at positions 1..5 (shared with the other
+// tools' controller changes).
+using core::ControllerListEntry;
+using core::controllerList;
+using core::memoPictureCode;
 
 // Code of a controller choice position: "" for 0 (every controller) or a position outside
 // 1..5, else "RUBK6", "RUBK1", "RUBKDG", "RUBKO" or "RUBO6".
@@ -38,9 +36,6 @@ inline const QString TranslatedControllerCode = QStringLiteral("RUBKDG");
 
 // Shown text of a controller code: the code, or rubkdgText for the translated one.
 QString controllerDisplayText(const QString &code, const QString &rubkdgText);
-
-// Picture name of a row of the controller memo view (the five controllers in list order).
-QString memoPictureCode(int row);
 
 // Rows of the controller memo view in list order: column 0 the display text of the code,
 // column 1 its name in the language (empty when table Controller_Name has none).

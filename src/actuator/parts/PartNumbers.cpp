@@ -52,15 +52,6 @@ QString BuildControllerPartNo(const QString &ControllerNo, const QString &ModelN
     return before + ModelNo;
 }
 
-QString controllerCode(const QString &photo)
-{
-    const QString trimmed = photo.trimmed();
-    const qsizetype dot = trimmed.indexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return {};
-    return trimmed.left(dot).trimmed();
-}
-
 bool choosesControllerVariant(int TypeID)
 {
     return TypeID == 2 || TypeID == 24;
@@ -139,40 +130,11 @@ QList<TControllerDataRecord> offeredControllers(const ResultSet &model, int volt
     return records;
 }
 
-int chooserRowOf(const QList<TControllerDataRecord> &records, const QString &controllerPartNo)
-{
-    for (int i = 0; i < records.size(); ++i) {
-        if (records.at(i).PartNo == controllerPartNo)
-            return i;
-    }
-    return -1;
-}
-
 QString controllerPhoto(const ResultSet &model, int k)
 {
     if (k < 1 || k > ControllerSlots)
         return {};
     return model.AsString(slotColumn("Controller_%1_Photo", k));
-}
-
-QString controllerPictureFile(const QString &programPath, const QString &photo)
-{
-    const QString code = controllerCode(photo);
-    // A code names a file of the img folder, never a path out of it.
-    if (code.isEmpty() || code.contains(QLatin1Char('/')) || code.contains(QLatin1Char('\\')))
-        return {};
-    const QString wanted = code + QStringLiteral(".jpg");
-    const QDir img(programPath + QStringLiteral("img"));
-    const QFileInfo exact(img.filePath(wanted));
-    if (exact.isFile())
-        return exact.filePath();
-    // Picture names in the catalogue and on disk differ in case now and then.
-    const QStringList files = img.entryList(QDir::Files);
-    for (const QString &name : files) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-            return img.filePath(name);
-    }
-    return {};
 }
 
 QString pdfFileName(const QString &PDF_Name_Japanese, const QString &language)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControllerCatalogue.h"
 #include "ResultSet.h"
 
 #include <QList>
@@ -35,9 +36,11 @@ QString replaceVoltagePlaceholder(const QString &templateText, const QString &vo
 QString BuildControllerPartNo(const QString &ControllerNo, const QString &ModelNo,
                               bool voltageModel, const QString &voltageIndex);
 
-// Controller code of a photo value ("RUBK6.jpg" -> "RUBK6"): the trimmed text before its
-// first ".", trimmed again; empty when the value holds no ".".
-QString controllerCode(const QString &photo);
+// Shared with the other tools' controller changes.
+using core::chooserRowOf;
+using core::controllerCode;
+using core::controllerPictureFile;
+using ::TControllerDataRecord;
 
 // Types whose candidates list one row per controller variant (the controller is chosen in
 // the candidate grid or the model-number picker, not taken from controller 1).
@@ -73,15 +76,6 @@ std::optional<PartNumbers> resultPartNumbers(const ResultSet &model, int TypeID,
 std::optional<PartNumbers> controllerPartNumbers(const ResultSet &model, int k,
                                                  int voltageItemIndex);
 
-// One controller offered by the controller change: k as text, its part number and its
-// display name.
-struct TControllerDataRecord
-{
-    QString Index;
-    QString PartNo;
-    QString Name;
-};
-
 // True for the controllers sold only for the second supply voltage.
 bool secondVoltageOnly(const QString &photo);
 
@@ -92,16 +86,8 @@ QList<TControllerDataRecord> offeredControllers(
     const ResultSet& model, int voltageItemIndex,
     const std::function<QString(int k)>& controllerName);
 
-// Row of the chooser to select first: the first whose part number equals the controller part
-// number shown; -1 when none does (the grid keeps its row).
-int chooserRowOf(const QList<TControllerDataRecord> &records, const QString &controllerPartNo);
-
 // Photo value of controller slot k (1..7) of the model row ("" when there is none).
 QString controllerPhoto(const ResultSet &model, int k);
-
-// Picture of a controller photo value: <programPath>img/<code>.jpg, the name compared without
-// case. Empty when the value has no code or no such file exists.
-QString controllerPictureFile(const QString &programPath, const QString &photo);
 
 // File name of the model's catalogue PDF in the img folder: PDF_Name_Japanese in lower case,
 // with every "japanese" turned into "English" for any language but Japanese.

@@ -6,9 +6,6 @@ namespace actuator {
 
 namespace {
 
-// Our catalogue site; its pages are organised by family and language edition.
-const QString SiteRoot = QStringLiteral("https://catalogue.kova.example");
-
 struct FamilyOfType
 {
     const char *family;    // nullptr: the types have no catalogue document
@@ -51,14 +48,22 @@ QString editionOf(const QString &language)
     return {};
 }
 
-ProductPage sharedPage()
+ProductPage withAddress(ProductPage page, const AddressLookup &address)
 {
-    return {ProductPageKind::SharedPage, {}, {}, SiteRoot + QStringLiteral("/products")};
+    page.url = address ? address(page.key).trimmed() : QString();
+    return page;
+}
+
+ProductPage sharedPage(const QString &edition, const AddressLookup &address)
+{
+    return withAddress({ProductPageKind::SharedPage, {}, edition,
+                        QStringLiteral("Products_") + edition, {}},
+                       address);
 }
 
 } // namespace
 
-ProductPage productPage(int TypeID, const QString &language)
+ProductPage productPage(int TypeID, const QString &language, const AddressLookup &address)
 {
     if (TypeID < 1 || TypeID > 29)
         return {};
@@ -66,19 +71,15 @@ ProductPage productPage(int TypeID, const QString &language)
     const QString edition = japanese ? QString() : editionOf(language);
     if (!japanese && edition.isEmpty())
         return {};
+    const QString keyEdition = japanese ? language : edition;
     const FamilyOfType type = familyOf(TypeID);
-    if (!type.family)
-        return sharedPage();
+    if (!type.family || (japanese && !type.ownJapanesePage))
+        return sharedPage(keyEdition, address);
     const QString family = QLatin1String(type.family);
-    const QString path = family.toLower();
-    if (japanese) {
-        if (!type.ownJapanesePage)
-            return sharedPage();
-        return {ProductPageKind::FamilyPage, family, {},
-                SiteRoot + QStringLiteral("/products/") + path};
-    }
-    return {ProductPageKind::CatalogueDocument, family, edition,
-            SiteRoot + QLatin1Char('/') + path + QLatin1Char('/') + edition};
+    const QString key = family + QLatin1Char('_') + keyEdition;
+    if (japanese)
+        return withAddress({ProductPageKind::FamilyPage, family, {}, key, {}}, address);
+    return withAddress({ProductPageKind::CatalogueDocument, family, edition, key, {}}, address);
 }
 
 } // namespace actuator

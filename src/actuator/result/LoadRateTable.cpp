@@ -81,7 +81,9 @@ bool isMissing(double allowable)
 
 bool pushForceRangeInverted(const LoadRateInput &in)
 {
-    return in.Use_in == 1 && in.AllowPushForceMin > in.AllowPushForceMax;
+    // An upper end of -1 is no limit, not a range below its lower end.
+    return in.Use_in == 1 && !isMissing(in.AllowPushForceMax)
+           && in.AllowPushForceMin > in.AllowPushForceMax;
 }
 
 void fillValue(LoadRateRow &r, int n, const RowData &d, const LoadRateFormat &format)
@@ -186,18 +188,37 @@ void evaluateSideLoad(LoadRateRow &r, const RowData &d, double value, double max
     }
 }
 
-// Rate and mark of a shown row, from the texts as shown. A zero, negative or missing upper end
-// fails the row unless the catalogue's "no limit" applies (rows 1, 2, 4, 7) or the zero mass
-// rule of row 4 does.
-void evaluate(LoadRateRow &r, int n, const RowData &d)
+// No allowable is given (-1): the row shows "-", keeps its OK mark and leaves the verdict.
+void markNotGiven(LoadRateRow &r)
+{
+    r.unitEnabled = false;
+    r.rate = kNoRate;
+    r.rateText = kDash;
+    r.ng = false;
+}
+
+// Rate and mark of a shown row, from the texts as shown. An upper end of -1 gives no limit to
+// rate against: "-" and OK. A zero or negative upper end fails the row, except under the zero
+// mass rule of row 4; a load factor that a limit of 0 cannot bound fails too.
+void evaluate(LoadRateRow &r, int n, const RowData &d, bool loadFactorUnbounded)
 {
     if (!r.visible || r.valueText.trimmed().isEmpty() || r.maxText.trimmed().isEmpty())
         return;
     r.evaluated = true;
     const RowKind kind = kindOf(n);
     if (kind == RowKind::LoadFactor && r.valueText == kDash) {
-        r.unitEnabled = false;
-        markUnusable(r);
+        if (loadFactorUnbounded) {
+            r.unitEnabled = false;
+            markUnusable(r);
+        } else {
+            markNotGiven(r);
+        }
+        return;
+    }
+    const bool notGiven = isMissing(d.upper) && kind != RowKind::SideLoad
+                          && kind != RowKind::OptionalLimit;
+    if (notGiven) {
+        markNotGiven(r);
         return;
     }
     double value = 0.0;
@@ -216,14 +237,14 @@ void evaluate(LoadRateRow &r, int n, const RowData &d)
         evaluateSideLoad(r, d, value, max);
         break;
     case RowKind::LowerAndUpper:
-        if (isMissing(d.upper) || max <= 0.0 || !NF::strToFloat(r.minText, &min))
+        if (max <= 0.0 || !NF::strToFloat(r.minText, &min))
             markUnusable(r);
         else
             markByRate(r, value, max, min > value);
         break;
     case RowKind::LoadFactor:
     case RowKind::UpperOnly:
-        if (isMissing(d.upper) || max <= 0.0)
+        if (max <= 0.0)
             markUnusable(r);
         else
             markByRate(r, value, max);
@@ -310,6 +331,14 @@ double LoadFactor(const LoadRateInput &in)
     return sum;
 }
 
+bool LoadFactorUnbounded(const LoadRateInput &in)
+{
+    const int terms = loadFactorTerms(in);
+    const auto zero = [](double allowable) { return !isMissing(allowable) && !(allowable > 0.0); };
+    return ((terms & TermZ) && zero(in.AllowLzMax)) || ((terms & TermY) && zero(in.AllowLyMax))
+           || ((terms & (TermX | TermPositiveX)) && zero(in.AllowLxMax));
+}
+
 LoadRateTable buildLoadRateTable(const LoadRateInput &in, const LoadRateFormat &format)
 {
     LoadRateTable table;
@@ -324,8 +353,9 @@ LoadRateTable buildLoadRateTable(const LoadRateInput &in, const LoadRateFormat &
     }
     for (int n = 1; n <= kLoadRateRows; ++n)
         fillRange(table.rows[n], n, data[n], in, format);
+    const bool unbounded = LoadFactorUnbounded(in);
     for (int n = 1; n <= kLoadRateRows; ++n)
-        evaluate(table.rows[n], n, data[n]);
+        evaluate(table.rows[n], n, data[n], unbounded);
 
     // A pushing force range whose lower end lies above its upper end admits no force at all.
     LoadRateRow &force = table.rows[6];

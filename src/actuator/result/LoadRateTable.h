@@ -107,6 +107,10 @@ struct LoadRateTable
 // needs is missing (-1) or not positive, so that such a row cannot pass.
 double LoadFactor(const LoadRateInput &input);
 
+// True when an allowable overhang the sum needs is a real limit of 0 or below (not -1): the
+// load factor row then fails, where a missing allowable leaves it "-" and OK.
+bool LoadFactorUnbounded(const LoadRateInput &input);
+
 // Fills the whole table from the conditions and allowable values; changes neither.
 LoadRateTable buildLoadRateTable(const LoadRateInput &input, const LoadRateFormat &format);
 

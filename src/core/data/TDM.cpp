@@ -31,7 +31,14 @@ TDM::~TDM()
 
 bool TDM::Connect()
 {
-    return ConnectTo(ProgramPath + QStringLiteral("data/VLKData.db"));
+    const QString file = ProgramPath + QStringLiteral("data/VLKData.db");
+    // SQLite takes an empty file for a new, empty database; the product database never is.
+    if (QFileInfo(file).isFile() && QFileInfo(file).size() == 0) {
+        qWarning("TDM: the product database is an empty file: %s", qPrintable(file));
+        Disconnect();
+        return false;
+    }
+    return ConnectTo(file);
 }
 
 bool TDM::ConnectTo(const QString &databaseFile)

@@ -3,7 +3,11 @@
 #include "IniFile.h"
 #include "NumberFormat.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
 
 namespace core::history {
 
@@ -112,6 +116,73 @@ bool HistoryReader::parseBool(const QString &text, bool *value)
     if (value)
         *value = result;
     return true;
+}
+
+namespace {
+
+struct GridCounts
+{
+    qint64 rows = 1;
+    qint64 columns = 1;
+};
+
+// A stored count as the restore reads it: one that is no number or negative takes 1.
+qint64 storedCount(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    if (ok)
+        return value < 0 ? 1 : value;
+    int parsed = 0;
+    if (core::IniFile::parseInteger(text, &parsed))
+        return parsed < 0 ? 1 : parsed;
+    // Digits beyond the integer range are a count far too large, not a typing slip.
+    const QString digits = text.trimmed();
+    const bool allDigits = !digits.isEmpty()
+                           && std::all_of(digits.begin(), digits.end(),
+                                          [](QChar c) { return c.isDigit(); });
+    return allDigits ? std::numeric_limits<qint64>::max() : 1;
+}
+
+bool gridsFit(const core::IniFile::SectionValues &section)
+{
+    QHash<QString, GridCounts> grids;
+    const QLatin1String rowKey(".rowcount");
+    const QLatin1String columnKey(".colcount");
+    for (const auto &[key, value] : section.second) {
+        const QString lower = key.toLower();
+        if (lower.endsWith(rowKey))
+            grids[lower.chopped(rowKey.size())].rows = storedCount(value);
+        else if (lower.endsWith(columnKey))
+            grids[lower.chopped(columnKey.size())].columns = storedCount(value);
+    }
+    for (auto it = grids.cbegin(); it != grids.cend(); ++it) {
+        const GridCounts &g = it.value();
+        if (g.rows > kMaxGridRows || g.columns > kMaxGridColumns
+            || g.rows * g.columns > kMaxGridCells) {
+            qWarning("history file: [%s] %s asks for a grid of %lld x %lld cells",
+                     qPrintable(section.first), qPrintable(it.key()), g.rows, g.columns);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool historyFileRestorable(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("history file %s cannot be read", qPrintable(fileName));
+        return false;
+    }
+    if (file.readAll().contains('\0')) {
+        qWarning("history file %s holds a NUL byte", qPrintable(fileName));
+        return false;
+    }
+    const auto sections = core::IniFile(fileName).readAllSections();
+    return std::all_of(sections.cbegin(), sections.cend(), gridsFit);
 }
 
 } // namespace core::history

@@ -39,4 +39,16 @@ private:
     mutable QHash<QString, QHash<QString, QString>> m_sections;
 };
 
+// What a grid of a form holds at most; a history file that asks for more is damaged.
+inline constexpr int kMaxGridRows = 10000;
+inline constexpr int kMaxGridColumns = 100;
+inline constexpr int kMaxGridCells = 100000;
+
+// Whether the plain text of a history file may be restored into a form: no NUL byte (a
+// value with one would be cut short on its way into SQL) and no grid (<name>.RowCount,
+// <name>.ColCount in any section) larger than a grid holds. A count that is no number or
+// negative is not damage: the restore gives it the default. False (the cause logged) for a
+// damaged or unreadable file; nothing is restored from it.
+bool historyFileRestorable(const QString &fileName);
+
 } // namespace core::history

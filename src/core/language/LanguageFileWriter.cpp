@@ -34,16 +34,14 @@ void writeAttributes(QXmlStreamWriter &w, const QDomElement &e)
         w.writeAttribute(a.name(), a.value());
 }
 
-void writeNode(QXmlStreamWriter &w, const QDomNode &node)
+// Writes what a node holds; an element only its start tag and attributes.
+void writeOpening(QXmlStreamWriter &w, const QDomNode &node)
 {
     switch (node.nodeType()) {
     case QDomNode::ElementNode: {
         const QDomElement e = node.toElement();
         w.writeStartElement(e.tagName());
         writeAttributes(w, e);
-        for (QDomNode c = e.firstChild(); !c.isNull(); c = c.nextSibling())
-            writeNode(w, c);
-        w.writeEndElement();
         break;
     }
     case QDomNode::TextNode:
@@ -67,6 +65,36 @@ void writeNode(QXmlStreamWriter &w, const QDomNode &node)
     }
 }
 
+// Walks the document without recursion, so that no depth of nesting exhausts the stack.
+void writeNodes(QXmlStreamWriter &w, const QDomDocument &doc)
+{
+    QDomNode node = doc.firstChild();
+    int depth = 0;
+    while (!node.isNull()) {
+        writeOpening(w, node);
+        if (node.isElement() && !node.firstChild().isNull()) {
+            node = node.firstChild();
+            ++depth;
+            continue;
+        }
+        if (node.isElement())
+            w.writeEndElement();
+        while (node.nextSibling().isNull() && depth > 0) {
+            node = node.parentNode();
+            --depth;
+            w.writeEndElement();
+        }
+        node = node.nextSibling();
+    }
+}
+
+bool hasDeclaration(const QDomDocument &doc)
+{
+    const QDomNode first = doc.firstChild();
+    return first.isProcessingInstruction()
+           && first.toProcessingInstruction().target() == QLatin1String("xml");
+}
+
 } // namespace
 
 QByteArray writeLanguageDocument(const QDomDocument &doc)
@@ -77,9 +105,11 @@ QByteArray writeLanguageDocument(const QDomDocument &doc)
     QXmlStreamWriter w(&buffer);
     w.setAutoFormatting(true);
     w.setAutoFormattingIndent(2);
-    w.writeStartDocument(QStringLiteral("1.0"));
-    for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling())
-        writeNode(w, n);
+    // A declaration only where the document had one: the readers find the root by its place
+    // among the top-level nodes, and an added one would move it.
+    if (hasDeclaration(doc))
+        w.writeStartDocument(QStringLiteral("1.0"));
+    writeNodes(w, doc);
     w.writeEndDocument();
     return bytes;
 }

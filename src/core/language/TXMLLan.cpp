@@ -1,10 +1,11 @@
 #include "TXMLLan.h"
 
+#include "FileUtils.h"
 #include "LanguageFileWriter.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -83,6 +84,28 @@ TXMLLan::TXMLLan(const QString &FileName) : m_fileName(FileName)
         qWarning().noquote() << "Language file not loaded:" << error;
 }
 
+namespace {
+
+// A language file is four levels deep (root, section, form or message, item or line). The
+// document reader takes time quadratic in the depth, so a deeper file is refused unread.
+constexpr int kMaxLanguageDepth = 32;
+
+bool nestedTooDeep(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > kMaxLanguageDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
+} // namespace
+
 bool TXMLLan::load(const QString &FileName, QString *error)
 {
     m_active = false;
@@ -92,10 +115,16 @@ bool TXMLLan::load(const QString &FileName, QString *error)
         *error = FileName + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    const QByteArray bytes = file.readAll();
+    if (nestedTooDeep(bytes)) {
+        *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
+                                .arg(kMaxLanguageDepth);
+        return false;
+    }
     QString message;
     int line = 0;
     int column = 0;
-    if (!m_doc.setContent(&file, false, &message, &line, &column)) {
+    if (!m_doc.setContent(bytes, false, &message, &line, &column)) {
         *error = QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
         m_doc.clear();
         return false;
@@ -308,17 +337,9 @@ bool TXMLLan::AddItem(const QString &FormName, const QString &ItemName, const QS
         formAt(form, nullptr).appendChild(added);
     }
     // Written to a temporary file and renamed, so a failed save leaves the old file whole.
-    // Unbuffered, so that a short write (disk full, size limit) shows in write()'s count:
-    // a buffered QSaveFile can commit a truncated file.
-    const QByteArray bytes = core::writeLanguageDocument(m_doc);
-    QSaveFile file(m_fileName);
-    bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    saved = saved && file.write(bytes) == bytes.size();
-    if (!saved)
-        file.cancelWriting();
-    saved = saved && file.commit();
+    const bool saved = core::writeFileSafely(m_fileName, core::writeLanguageDocument(m_doc));
     if (!saved) {
-        qWarning().noquote() << "Language file not saved:" << m_fileName << file.errorString();
+        qWarning().noquote() << "Language file not saved:" << m_fileName;
         // Keep the document equal to the file on disk.
         if (!added.isNull())
             added.parentNode().removeChild(added);

@@ -46,18 +46,54 @@ double readRule(const TSinglePara &para, int C, int D, double V)
     return TUnitManage::ConvertUnit(para.Pops.at(C), para.Pops.at(D), V);
 }
 
+double showValue(const TSinglePara &para, int C, int D, double X)
+{
+    if (!validUnit(para, C) || !validUnit(para, D) || C == D)
+        return X;
+    if (C == 0)
+        return TUnitManage::ToBase(para.Pops.at(D), X);
+    return TUnitManage::ConvertUnit(para.Pops.at(D), para.Pops.at(C), X);
+}
+
 QString showRule(const TSinglePara &para, int C, int D, double X)
 {
     if (!validUnit(para, C) || !validUnit(para, D))
         return NF::floatToStr(X);
-    double value = X;
-    if (C == D)
-        value = X;
-    else if (C == 0)
-        value = TUnitManage::ToBase(para.Pops.at(D), X);
-    else
-        value = TUnitManage::ConvertUnit(para.Pops.at(D), para.Pops.at(C), X);
-    return NF::formatFixed(value, para.Pops.at(C).Avail_DecPoint);
+    return NF::formatFixed(showValue(para, C, D, X), para.Pops.at(C).Avail_DecPoint);
+}
+
+QString listEntryText(const TSinglePara &para, int C, int D, double X)
+{
+    if (!validUnit(para, C) || !validUnit(para, D) || C == D)
+        return NF::floatToStr(X);
+    double rounded = 0.0;
+    const QString fixed = NF::formatFixed(showValue(para, C, D, X), para.Pops.at(C).Avail_DecPoint);
+    if (!NF::strToFloat(fixed, &rounded))
+        return fixed;
+    return NF::floatToStr(rounded);
+}
+
+QList<double> exactListValues(const TSinglePara &para, int C, int D)
+{
+    QList<double> exact;
+    if (!validUnit(para, C))
+        return exact;
+    const QList<double> &shown = para.Pops.at(C).NumPopData;
+    const bool paired = validUnit(para, D) && para.Pops.at(D).NumPopData.size() == shown.size();
+    for (int k = 0; k < shown.size(); ++k) {
+        const QString entry = NF::floatToStr(shown.at(k));
+        // The list of another unit is the default unit's list converted and rounded: an entry
+        // that is the rounded twin of the default unit's entry stands for that exact value.
+        if (paired && C != D) {
+            const double twin = para.Pops.at(D).NumPopData.at(k);
+            if (listEntryText(para, C, D, twin) == entry) {
+                exact << twin;
+                continue;
+            }
+        }
+        exact << readRule(para, C, D, shown.at(k));
+    }
+    return exact;
 }
 
 QString unitChangeRule(const TSinglePara &para, int C, int D, double curNum)
@@ -181,9 +217,24 @@ InputCheck checkInput(const QString &text, const TSinglePop &pop)
     }
     check.outcome = InputCheck::Outcome::OutOfRange;
     check.rangeMode = pop.Confine + 1;
-    check.minText = NF::floatToStr(pop.InputMin);
-    check.maxText = NF::floatToStr(pop.InputMax);
+    check.minText = limitText(pop.InputMin, pop.Avail_DecPoint, false);
+    check.maxText = limitText(pop.InputMax, pop.Avail_DecPoint, true);
     return check;
+}
+
+QString limitText(double limit, int decimals, bool upper)
+{
+    const double scale = std::pow(10.0, qBound(0, decimals, 15));
+    const double scaled = limit * scale;
+    // Already a number of the unit's decimals (every limit of the unit tables): as it is.
+    if (qAbs(scaled - std::round(scaled)) <= 1e-6 * qMax(1.0, qAbs(scaled)))
+        return NF::floatToStr(limit);
+    // A limit converted from another unit: to the unit's decimals, inwards, so every value
+    // the message allows is accepted.
+    const double inward = (upper ? std::floor(scaled) : std::ceil(scaled)) / scale;
+    double shown = 0.0;
+    NF::strToFloat(NF::formatFixed(inward, decimals), &shown);
+    return NF::floatToStr(shown);
 }
 
 QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,

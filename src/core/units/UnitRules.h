@@ -27,6 +27,15 @@ std::optional<double> readNumber(const QString &text);
 double readRule(const TSinglePara &para, int C, int D, double V);
 // Show rule: value X kept in D as text of unit C, fixed with C's decimals.
 QString showRule(const TSinglePara &para, int C, int D, double X);
+// The number behind the show rule, unrounded.
+double showValue(const TSinglePara &para, int C, int D, double X);
+// Value X kept in D as a list entry of unit C: rounded to C's decimals, plain value text
+// (in D itself the plain text of X).
+QString listEntryText(const TSinglePara &para, int C, int D, double X);
+// The exact value in D that each common value of unit C stands for: the default unit's own
+// entry where C's entry is that entry converted and rounded, else C's entry read by the read
+// rule.
+QList<double> exactListValues(const TSinglePara &para, int C, int D);
 // Unit-change rule: the kept value after the button moved to unit C. When D is the first
 // unit, fixed with C's decimals; when C is D (and not first), 4 significant digits.
 QString unitChangeRule(const TSinglePara &para, int C, int D, double curNum);
@@ -60,6 +69,11 @@ struct InputCheck
 // is not a number is checked as 0 (number false): the caller reports it and fails the check
 // even when 0 is accepted, and the field then shows 0 with the unit's decimals.
 InputCheck checkInput(const QString &text, const TSinglePop &pop);
+
+// A limit of a unit as the range message shows it: plain value text; a limit with more
+// decimals than the unit shows (one converted from another unit) is rounded to them towards
+// the inside of the range (down for the upper limit, up for the lower one).
+QString limitText(double limit, int decimals, bool upper);
 
 // The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +
 // unit + m14 (mode = Confine + 1); mode 0 is m17 + "(" + min + "~" + max + ")" + unit + m14.

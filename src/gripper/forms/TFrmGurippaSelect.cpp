@@ -1,17 +1,678 @@
 #include "TFrmGurippaSelect.h"
 
+#include "GripperSeries.h"
+
 #include "CommonGui.h"
+#include "FloatCompare.h"
 #include "Globals.h"
+#include "HistoryFiles.h"
+#include "MessageService.h"
+#include "TBaseClass.h"
+#include "TDM.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "TUnitManage.h"
+#include "TraceSink.h"
+#include "forms/FormTexts.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ResultWidgetKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 QPointer<TFrmGurippaSelect> FrmGurippaSelect;
 
-TFrmGurippaSelect::TFrmGurippaSelect(QWidget *parent)
-    : ToolStandInForm(QStringLiteral("FrmGurippaSelect"), ToolType == 5, parent)
+using namespace gripper;
+
+namespace {
+
+UnitTexts unitTexts()
 {
+    UnitTexts texts = UnitTexts::fromLan(*BaseClass->Lan);
+    texts.buttonCaptions = [] { return MsgButtonCaptions; };
+    return texts;
+}
+
+SearchContext searchContext()
+{
+    return {BaseClass->dataModule(), {}};
+}
+
+void warn(const QString &key, const QString &title = QStringLiteral("MSG001"))
+{
+    ShowMessageBox(ui::messageText(key), title == QLatin1String("MSG001") ? ui::messageText(title)
+                                                                          : title,
+                   MsgDlgType::Warning, MsgButtons::OK, MsgButtonCaptions, 1, true);
+}
+
+} // namespace
+
+TFrmGurippaSelect::TFrmGurippaSelect(QWidget *parent)
+    : QWidget(parent),
+      m_units(*BaseClass->UnitManage, unitTexts()),
+      m_ranges(m_units),
+      m_search(searchContext()),
+      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+{
+    setObjectName(formName());
+    buildPages();
+    FormCreate();
 }
 
 TFrmGurippaSelect::~TFrmGurippaSelect()
 {
     // Cleared, not freed: the frame is a child of this form's controls and goes with them.
     FocusShape.clear();
+}
+
+void TFrmGurippaSelect::buildPages()
+{
+    NBPage = registerNamed(new QStackedWidget(this), QStringLiteral("NBPage"), m_components);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(NBPage);
+    QList<QWidget *> pages;
+    for (const char *name : {"PgCondition", "PgExtCondition", "PgSelecteResult"}) {
+        auto *page = registerNamed(new QWidget(NBPage), QLatin1String(name), m_components);
+        NBPage->addWidget(page);
+        pages << page;
+    }
+    cond = std::make_unique<forms::GripperConditionPage>(pages.at(0), m_components);
+    loads = std::make_unique<forms::GripperLoadPage>(pages.at(1), m_components);
+    result = std::make_unique<forms::GripperResultPage>(pages.at(2), m_components);
+    // A stacked widget reports a change only when the page really changes.
+    connect(NBPage, &QStackedWidget::currentChanged, this, [this](int page) {
+        NBPagePageChanged(page);
+    });
+    wireConditionPages();
+    wireResultPage();
+}
+
+QString TFrmGurippaSelect::text(const char *key) const
+{
+    return ui::messageText(QLatin1String(key));
+}
+
+void TFrmGurippaSelect::wireConditionPages()
+{
+    auto click = [this](TSkinButton *b, void (TFrmGurippaSelect::*handler)()) {
+        connect(b, &TSkinButton::clicked, this, handler);
+    };
+    connect(cond->ImgZ, &PictureButton::clicked, this, &TFrmGurippaSelect::ImgZClick);
+    connect(cond->ImgF, &PictureButton::clicked, this, &TFrmGurippaSelect::ImgFClick);
+    connect(cond->ImgS, &PictureButton::clicked, this, &TFrmGurippaSelect::ImgSClick);
+    connect(cond->CBSeries, &QComboBox::activated, this, [this] { CBSeriesSelect(); });
+    connect(cond->Rbxingshi_jiben, &QRadioButton::clicked, this,
+            &TFrmGurippaSelect::Rbxingshi_jibenClick);
+    connect(cond->Rbxingshi_2, &QRadioButton::clicked, this, &TFrmGurippaSelect::Rbxingshi_2Click);
+    connect(cond->RBFriction, &QRadioButton::clicked, this, &TFrmGurippaSelect::RBFrictionClick);
+    connect(cond->RBGrasp, &QRadioButton::clicked, this, &TFrmGurippaSelect::RBFrictionClick);
+    connect(cond->RbWeiZhi, &QRadioButton::clicked, this, &TFrmGurippaSelect::RbWeiZhiClick);
+    connect(cond->Rbyadang, &QRadioButton::clicked, this, &TFrmGurippaSelect::RbWeiZhiClick);
+    for (QCheckBox *box : {loads->KBVertical_Load, loads->KBMoment_Pitch, loads->KBMoment_Yaw,
+                           loads->KBMoment_Role})
+        connect(box, &QCheckBox::clicked, this, [this, box] { ExterLoadClick(box); });
+    click(cond->SkbNext, &TFrmGurippaSelect::SkbNextClick);
+    click(cond->SkbExit, &TFrmGurippaSelect::SkbExitClick);
+    click(cond->Btnshouming, &TFrmGurippaSelect::BtnshoumingClick);
+    click(loads->SkbNext2, &TFrmGurippaSelect::SkbNext2Click);
+    click(loads->SkbBack2, &TFrmGurippaSelect::SkbBack2Click);
+    click(loads->SkbReturn, &TFrmGurippaSelect::SkbExitClick);
+}
+
+std::function<void(const TPrintPara &)> &TFrmGurippaSelect::printHandler()
+{
+    static std::function<void(const TPrintPara &)> handler;
+    return handler;
+}
+
+void TFrmGurippaSelect::setPrintHandler(std::function<void(const TPrintPara &)> handler)
+{
+    printHandler() = std::move(handler);
+}
+
+void TFrmGurippaSelect::FormCreate()
+{
+    applyTexts();
+    BaseClass->UnitManage->ResetSeries(2);
+    LoadImage(cond->ImgZ, QStringLiteral("RUVM_1"), true);
+    LoadImage(cond->ImgF, QStringLiteral("ImgF"), true);
+    LoadImage(cond->ImgS, QStringLiteral("ImgS"), true);
+    LoadImage(result->ImgPosition, QStringLiteral("Position_") + BaseClass->Language, true);
+    LoadImage(result->ImgPress, QStringLiteral("Press_") + BaseClass->Language, true);
+    BindUnitButtons();
+    wireInputs();
+    {
+        const QSignalBlocker block(NBPage);
+        NBPage->setCurrentIndex(PgCondition);
+    }
+    cond->CBSeries->setCurrentIndex(0);
+    RbWeiZhiClick();
+    // Hints shared from their labels.
+    for (QWidget *w : {static_cast<QWidget *>(cond->Rbxingshi_jiben),
+                       static_cast<QWidget *>(cond->Rbxingshi_2)})
+        w->setToolTip(cond->Lblxingshi->toolTip());
+    for (QWidget *w : {static_cast<QWidget *>(cond->RbWeiZhi), static_cast<QWidget *>(cond->Rbyadang),
+                       static_cast<QWidget *>(result->RdoUse1),
+                       static_cast<QWidget *>(result->RdoUse2)})
+        w->setToolTip(cond->Lblyongtu->toolTip());
+    for (int i = 1; i < 7; ++i)
+        result->rows[i].mark->setToolTip(result->rows[0].mark->toolTip());
+}
+
+void TFrmGurippaSelect::applyTexts()
+{
+    ui::applyFormTexts(this, ui::mainHintHandler());
+    result->rows[6].name->setText(cond->Lblyadangsudu->text());
+    result->BtnOpenWeb->setCaption(
+        ui::itemText(QStringLiteral("FrmActuator"), QStringLiteral("BtnOpenWeb.Caption")));
+    result->BtnOpenWeb->setToolTip(
+        ui::itemText(QStringLiteral("FrmActuator"), QStringLiteral("BtnOpenWeb.Hint")));
+}
+
+void TFrmGurippaSelect::setRange(TSpeedButtonEx *button, double low, double high, int confine)
+{
+    TUnitManage::SetParaRange(m_units.ParaOf(button), confine, low, high, true, true);
+}
+
+void TFrmGurippaSelect::BindUnitButtons()
+{
+    struct In
+    {
+        QComboBox *combo;
+        TSpeedButtonEx *button;
+        int para;
+    };
+    const In inputs[] = {
+        {cond->CBStroke, cond->SBStroke, 10},       {cond->CBMass, cond->SBMass, 20},
+        {cond->CBFriction, cond->SBFriction, 30},   {cond->CBGrasp, cond->SBGrasp, 40},
+        {cond->CBGraspPoint, cond->SBGraspPoint, 50}, {cond->CBOverhang, cond->SBOverhang, 60},
+        {cond->CByadangsudu, cond->SByadangsudu, 200}, {loads->RetFv, loads->SBFv, 70},
+        {loads->RetMP_F, loads->SBMP_F, 80},        {loads->RetMP_L, loads->SBMP_L, 90},
+        {loads->RetMY_F, loads->SBMY_F, 100},       {loads->RetMY_H, loads->SBMY_H, 110},
+        {loads->RetMR_F, loads->SBMR_F, 120},       {loads->RetMR_L, loads->SBMR_L, 130},
+    };
+    for (const In &in : inputs)
+        m_units.BindInput(2, in.para, in.combo, in.button, m_components);
+    for (QComboBox *moment : {loads->RetMP_F, loads->RetMP_L, loads->RetMY_F, loads->RetMY_H,
+                              loads->RetMR_F, loads->RetMR_L})
+        moment->setEditText(QString());
+    bindPanelInputs();
+
+    forms::GripperResultPage &r = *result;
+    struct Res
+    {
+        QWidget *edit;
+        TSpeedButtonEx *button;
+        int item;
+        int para;
+    };
+    const Res results[] = {
+        {r.RetSTR_in, r.SBSTR_in, 908, 1140},      {r.RetWEIGHT_in, r.SBWEIGHT_in, 909, 1150},
+        {r.RetHAND_in, r.SBHAND_in, 910, 1160},    {r.RetHAND_LEN_in, r.SBHAND_LEN_in, 911, 1170},
+        {r.RetHAND_STR_in, r.SBHAND_STR_in, 912, 1180},
+        {r.Edtyadangsudu_in, r.SByadangsudu_in, 200, 200},
+        {r.RetFV_in, r.SBFV_in, 913, 1190},        {r.RetMP_F_in, r.SBMP_F_in, 914, 1200},
+        {r.RetMP_L_in, r.SBMP_L_in, 915, 1210},    {r.RetMY_F_in, r.SBMY_F_in, 916, 1220},
+        {r.RetMY_H_in, r.SBMY_H_in, 917, 1230},    {r.RetMR_F_in, r.SBMR_F_in, 918, 1240},
+        {r.RetMR_L_in, r.SBMR_L_in, 919, 1250},    {r.RetT1, r.SBT1, 900, 1010},
+        {r.RetT2, r.SBT2, 901, 1010},              {r.RetT3, r.SBT3, 902, 1010},
+        {r.RetT5, r.SBT5, 903, 1010},              {r.RetT, r.SBT, 904, 1010},
+    };
+    for (const Res &res : results)
+        m_units.BindResult(2, res.item, res.para, res.edit, res.button, m_components);
+    const int tableItems[7][2] = {{905, 1020}, {906, 1030}, {907, 1020}, {0, 1040},
+                                  {0, 1040},   {0, 1040},   {0, 1251}};
+    for (int i = 0; i < 7; ++i) {
+        forms::LoadRowWidgets &w = r.rows[i];
+        m_units.BindResult(2, tableItems[i][0], tableItems[i][1], w.value, w.unit, m_components);
+        m_units.BindResult(2, tableItems[i][0], tableItems[i][1], w.max, w.unitMax, m_components);
+    }
+    if (ToolType == 5) {
+        const SeriesLimits l = calculateModeLimits();
+        setRange(cond->SBMass, l.mass.low, l.mass.high);
+        setRange(cond->SBGrasp, 0.01, 1000);
+        setRange(cond->SBGraspPoint, 0, 500);
+        setRange(cond->SBOverhang, 0, 500);
+        setRange(loads->SBFv, l.fv.low, l.fv.high);
+        for (TSpeedButtonEx *b : {loads->SBMP_F, loads->SBMP_L, loads->SBMY_F, loads->SBMY_H,
+                                  loads->SBMR_F, loads->SBMR_L})
+            setRange(b, 0, 10000);
+    }
+}
+
+void TFrmGurippaSelect::bindPanelInputs()
+{
+    forms::GripperResultPage &r = *result;
+    const std::tuple<QComboBox *, TSpeedButtonEx *, int> inputs[] = {
+        {r.CBSP, r.SBSP, 140},           {r.CBACC, r.SBACC, 150},   {r.CBDEC, r.SBDEC, 160},
+        {r.CBSTR_CAL, r.SBSTR_CAL, 170}, {r.CBOASP, r.SBOASP, 180}, {r.CBOABegin, r.SBOABegin, 190},
+    };
+    for (auto [combo, button, para] : inputs)
+        m_units.BindInput(2, para, combo, button, m_components);
+}
+
+int TFrmGurippaSelect::seriesIndex() const
+{
+    return qBound(0, cond->CBSeries->currentIndex(), 3);
+}
+
+void TFrmGurippaSelect::BindSeriesInputs(int SeriesIndex)
+{
+    const SeriesParameters p = seriesParameters(SeriesIndex);
+    m_units.BindInput(2, p.stroke, cond->CBStroke, cond->SBStroke, m_components);
+    if (p.dropLastTwoStrokes) {
+        for (int i = 0; i < 2 && cond->CBStroke->count() > 0; ++i)
+            cond->CBStroke->removeItem(cond->CBStroke->count() - 1);
+    }
+    if (p.mass)
+        m_units.BindInput(2, *p.mass, cond->CBMass, cond->SBMass, m_components);
+    auto rebindFourth = [this](int para, QComboBox *combo, TSpeedButtonEx *button) {
+        m_units.BindInput(2, para, combo, button, m_components);
+        if (combo->count() > 3) {
+            const QSignalBlocker block(combo);
+            combo->setCurrentIndex(3);
+        }
+        m_units.ReadInput(combo, m_components);
+    };
+    if (p.gripPoint)
+        rebindFourth(*p.gripPoint, cond->CBGraspPoint, cond->SBGraspPoint);
+    if (p.overhang)
+        rebindFourth(*p.overhang, cond->CBOverhang, cond->SBOverhang);
+    if (p.fv) {
+        const double kept = loads->SBFv->CurNum;
+        m_units.BindInput(2, *p.fv, loads->RetFv, loads->SBFv, m_components);
+        if (loads->KBVertical_Load->isChecked()) {
+            m_units.ShowValue(loads->SBFv, kept);
+        } else {
+            const QSignalBlocker block(loads->RetFv);
+            loads->RetFv->setEditText(QString());
+        }
+    }
+    if (ToolType == 5) {
+        const SeriesLimits l = calculateModeLimits();
+        setRange(cond->SBMass, l.mass.low, l.mass.high);
+        setRange(cond->SBGraspPoint, 0, 500);
+        setRange(cond->SBOverhang, 0, 500);
+        setRange(loads->SBFv, l.fv.low, l.fv.high);
+        if (cond->Rbyadang->isChecked())
+            setRange(cond->SBStroke, 0.5, 30, 3);
+        else
+            setRange(cond->SBStroke, 0, 30, 2);
+    }
+}
+
+void TFrmGurippaSelect::SetGripMode(bool FrictionGrip)
+{
+    for (QWidget *w : {static_cast<QWidget *>(cond->CBMass), static_cast<QWidget *>(cond->SBMass),
+                       static_cast<QWidget *>(cond->CBFriction),
+                       static_cast<QWidget *>(cond->SBFriction)})
+        w->setEnabled(FrictionGrip);
+    cond->CBGrasp->setEnabled(!FrictionGrip);
+    cond->SBGrasp->setEnabled(!FrictionGrip);
+}
+
+void TFrmGurippaSelect::SetOverhangRow(int SeriesNumber)
+{
+    if (SeriesNumber >= 1 && SeriesNumber <= 3)
+        cond->PnlOverhang->show();
+    else if (SeriesNumber == 4)
+        cond->PnlOverhang->hide();
+}
+
+void TFrmGurippaSelect::SetExterLoadInput(bool Enabled, QComboBox *Combo, TSpeedButtonEx *Button)
+{
+    {
+        const QSignalBlocker block(Combo);
+        Combo->setEditText(Enabled ? QStringLiteral("0") : QString());
+    }
+    if (!Combo->currentText().trimmed().isEmpty())
+        m_units.ReadInput(Combo, m_components);
+    Combo->setEnabled(Enabled);
+    Button->setEnabled(Enabled);
+}
+
+void TFrmGurippaSelect::ExterLoadClick(QCheckBox *box)
+{
+    const bool on = box->isChecked();
+    if (box == loads->KBVertical_Load) {
+        SetExterLoadInput(on, loads->RetFv, loads->SBFv);
+    } else if (box == loads->KBMoment_Pitch) {
+        SetExterLoadInput(on, loads->RetMP_F, loads->SBMP_F);
+        SetExterLoadInput(on, loads->RetMP_L, loads->SBMP_L);
+    } else if (box == loads->KBMoment_Yaw) {
+        SetExterLoadInput(on, loads->RetMY_F, loads->SBMY_F);
+        SetExterLoadInput(on, loads->RetMY_H, loads->SBMY_H);
+    } else if (box == loads->KBMoment_Role) {
+        SetExterLoadInput(on, loads->RetMR_F, loads->SBMR_F);
+        SetExterLoadInput(on, loads->RetMR_L, loads->SBMR_L);
+    }
+}
+
+void TFrmGurippaSelect::FillModelList(const QString &Series)
+{
+    cond->CBModel->clear();
+    ResultSet rows;
+    // The series is bound, never spliced into the SQL.
+    if (DM && DM->GetData(QStringLiteral("Select Model_No From Gurippa where Series_ID = ? "
+                                         "ORDER BY ID"),
+                          {Series}, rows)) {
+        for (rows.First(); !rows.Eof(); rows.Next())
+            cond->CBModel->addItem(rows.AsString(QStringLiteral("Model_No")));
+    }
+    cond->CBModel->setCurrentIndex(cond->CBModel->count() > 0 ? 0 : -1);
+}
+
+void TFrmGurippaSelect::SetGripForceRange(const QString &Series)
+{
+    ResultSet rows;
+    if (!DM || !DM->GetData(QStringLiteral("Select * From Gurippa where Series_ID = ? ORDER BY ID"),
+                            {Series}, rows)
+        || rows.IsEmpty())
+        return;
+    rows.First();
+    setRange(cond->SBGrasp, rows.AsFloat(QStringLiteral("HD_MIN")),
+             rows.AsFloat(QStringLiteral("HD_MAX")));
+}
+
+void TFrmGurippaSelect::seriesPictures(const QString &series)
+{
+    const QStringList names = seriesPictureNames(series);
+    LoadImage(cond->ImgRUVMExplain1, names.value(0), true);
+    LoadImage(cond->ImgRUVMExplain2, names.value(1), true);
+    LoadImage(cond->ImgRUVMInternal, names.value(2), true);
+    if (names.size() > 3)
+        LoadImage(loads->ExterForcePic1, names.value(3), true);
+}
+
+void TFrmGurippaSelect::setStrokeRange()
+{
+    if (cond->Rbyadang->isChecked())
+        setRange(cond->SBStroke, 0.5, SeriesStrokeMax, 3);
+    else
+        setRange(cond->SBStroke, 0, SeriesStrokeMax, 2);
+}
+
+void TFrmGurippaSelect::CBSeriesSelect()
+{
+    if (m_settingUp)
+        return;
+    m_settingUp = true;
+    const int i = seriesIndex();
+    const QString series = cond->CBSeries->currentText();
+    ShowFocusFrame(i <= 1 ? static_cast<QWidget *>(cond->ImgZ)
+                          : i == 2 ? static_cast<QWidget *>(cond->ImgF)
+                                   : static_cast<QWidget *>(cond->ImgS));
+    if (i == 0)
+        cond->Rbxingshi_jiben->setChecked(true);
+    else if (i == 1)
+        cond->Rbxingshi_2->setChecked(true);
+    SetOverhangRow(i + 1);
+    BindSeriesInputs(i);
+    if (ToolType == 2)
+        SetGripForceRange(series);
+    FillModelList(series);
+    seriesPictures(series);
+    const SeriesLimits l = ToolType == 5 ? calculateModeLimits() : selectModeLimits(i);
+    if (ToolType == 2)
+        setRange(cond->SBMass, l.mass.low, l.mass.high);
+    setRange(cond->SByadangsudu, l.pushSpeed.low, l.pushSpeed.high);
+    setRange(loads->SBFv, l.fv.low, l.fv.high);
+    cond->Plxingshi->setVisible(i <= 1);
+    ResultSet rows;
+    SeriesStrokeMax = 0.0;
+    if (DM && DM->GetData(QStringLiteral("SELECT STR_MAX FROM Gurippa WHERE Series_ID=? "
+                                         "ORDER BY ID"),
+                          {series.trimmed()}, rows)
+        && !rows.IsEmpty()) {
+        rows.First();
+        SeriesStrokeMax = rows.AsFloat(QStringLiteral("STR_MAX"));
+    } else {
+        // No row (or a failed query, logged by the data module): every stroke is refused.
+        qWarning("gripper: no stroke limit for series %s", qPrintable(series));
+    }
+    setStrokeRange();
+    m_settingUp = false;
+}
+
+void TFrmGurippaSelect::ImgZClick()
+{
+    cond->CBSeries->setCurrentIndex(0);
+    CBSeriesSelect();
+}
+
+void TFrmGurippaSelect::ImgFClick()
+{
+    cond->CBSeries->setCurrentIndex(2);
+    CBSeriesSelect();
+}
+
+void TFrmGurippaSelect::ImgSClick()
+{
+    cond->CBSeries->setCurrentIndex(3);
+    CBSeriesSelect();
+}
+
+void TFrmGurippaSelect::Rbxingshi_jibenClick()
+{
+    cond->CBSeries->setCurrentIndex(0);
+    CBSeriesSelect();
+}
+
+void TFrmGurippaSelect::Rbxingshi_2Click()
+{
+    cond->CBSeries->setCurrentIndex(1);
+    CBSeriesSelect();
+}
+
+void TFrmGurippaSelect::RBFrictionClick()
+{
+    SetGripMode(cond->RBFriction->isChecked());
+}
+
+void TFrmGurippaSelect::RbWeiZhiClick()
+{
+    cond->Plyadang->setVisible(cond->Rbyadang->isChecked());
+    setStrokeRange();
+}
+
+bool TFrmGurippaSelect::checkInput(QComboBox *combo, const QString &caption)
+{
+    return m_units.CheckInput(caption, combo, m_components);
+}
+
+// Next trusts no earlier exit check: a restored file or a switch of the use may have left a
+// value its input no longer accepts (a friction coefficient of 0, a short pushing stroke).
+bool TFrmGurippaSelect::checkConditionInputs()
+{
+    const std::pair<QComboBox *, QLabel *> inputs[] = {
+        {cond->CBStroke, cond->LblStroke},         {cond->CBMass, cond->LblMass},
+        {cond->CBFriction, cond->LblFriction},     {cond->CBGrasp, cond->LblGrasp},
+        {cond->CBGraspPoint, cond->LblGraspPoint}, {cond->CBOverhang, cond->LblOverhang},
+        {cond->CByadangsudu, cond->Lblyadangsudu},
+    };
+    for (auto [combo, label] : inputs) {
+        if (!combo->isEnabled() || !combo->isVisibleTo(cond->PnlNumberData->parentWidget()))
+            continue;
+        if (!checkInput(combo, label->text()))
+            return false;
+    }
+    return true;
+}
+
+void TFrmGurippaSelect::ReadConditions(TGurippaCondition &Cond)
+{
+    Cond.Series = cond->CBSeries->currentText();
+    Cond.Stroke = cond->SBStroke->CurNum;
+    Cond.FrictionGrip = cond->RBFriction->isChecked();
+    Cond.Mass = cond->SBMass->CurNum;
+    Cond.Mu = cond->SBFriction->CurNum;
+    Cond.GripForce = cond->SBGrasp->CurNum;
+    Cond.GripPointL = cond->SBGraspPoint->CurNum;
+    Cond.OverhangH = cond->PnlOverhang->isVisibleTo(cond->PnlOverhang->parentWidget())
+                         ? cond->SBOverhang->CurNum
+                         : 0.0;
+    Cond.Fv = Cond.PitchF = Cond.PitchL = Cond.YawF = Cond.YawH = Cond.RollF = Cond.RollL = 0.0;
+    Cond.MODEL = cond->CBModel->currentText();
+    Cond.PushSpeed = cond->SByadangsudu->CurNum;
+    Cond.Positioning = cond->RbWeiZhi->isChecked();
+}
+
+void TFrmGurippaSelect::ReadExterLoads(TGurippaCondition &Cond)
+{
+    const bool fv = loads->KBVertical_Load->isChecked();
+    const bool pitch = loads->KBMoment_Pitch->isChecked();
+    const bool yaw = loads->KBMoment_Yaw->isChecked();
+    const bool roll = loads->KBMoment_Role->isChecked();
+    Cond.Fv = fv ? loads->SBFv->CurNum : 0.0;
+    Cond.PitchF = pitch ? loads->SBMP_F->CurNum : 0.0;
+    Cond.PitchL = pitch ? loads->SBMP_L->CurNum : 0.0;
+    Cond.YawF = yaw ? loads->SBMY_F->CurNum : 0.0;
+    Cond.YawH = yaw ? loads->SBMY_H->CurNum : 0.0;
+    Cond.RollF = roll ? loads->SBMR_F->CurNum : 0.0;
+    Cond.RollL = roll ? loads->SBMR_L->CurNum : 0.0;
+}
+
+int TFrmGurippaSelect::currentPage() const
+{
+    return NBPage->currentIndex();
+}
+
+void TFrmGurippaSelect::setPage(int page)
+{
+    NBPage->setCurrentIndex(page);
+}
+
+void TFrmGurippaSelect::NextPage()
+{
+    setPage(gripper::NextPage(currentPage(), BaseClass->GurippaCodition.Series));
+}
+
+void TFrmGurippaSelect::PrevPage()
+{
+    setPage(gripper::PrevPage(currentPage(), BaseClass->GurippaCodition.Series));
+}
+
+void TFrmGurippaSelect::ShowJudgeMessage(int Code)
+{
+    const QString key = judgeMessageKey(Code, BaseClass->GurippaCodition.Series);
+    if (!key.isEmpty())
+        warn(key);
+}
+
+void TFrmGurippaSelect::ShowExterLoadMessage(int Code)
+{
+    QStringList texts;
+    for (const QString &key : exterLoadMessageKeys(Code))
+        texts << ui::messageText(key);
+    ShowMessageBox(texts.join(QChar(13)), ui::messageText(QStringLiteral("MSG001")),
+                   MsgDlgType::Warning, MsgButtons::OK, MsgButtonCaptions, 1, true);
+}
+
+bool TFrmGurippaSelect::StrokeExceedsModel(const QString &Model, double Stroke)
+{
+    ResultSet rows;
+    if (!DM || !DM->GetData(QStringLiteral("Select * From Gurippa where Model_No = ?"), {Model},
+                            rows)
+        || rows.IsEmpty())
+        return false;
+    rows.First();
+    const double strAll = rows.AsFloat(QStringLiteral("Str_ALL"));
+    return Stroke > strAll && !core::sameValue(Stroke, strAll);
+}
+
+void TFrmGurippaSelect::SkbNextClick()
+{
+    core::traceClear();
+    if (!checkConditionInputs())
+        return;
+    TGurippaCondition &c = BaseClass->GurippaCodition;
+    ReadConditions(c);
+    if (ToolType == 5) {
+        if (StrokeExceedsModel(c.MODEL, c.Stroke)) {
+            warn(QStringLiteral("MSGOUTSTR"));
+            return;
+        }
+        NextPage();
+        SGModelRow = 0;
+        return;
+    }
+    m_search.JudgeTraceOn = true;
+    const int code = m_search.JudgeGurippa(c);
+    m_search.JudgeTraceOn = false;
+    if (code != 0) {
+        ShowJudgeMessage(code);
+        return;
+    }
+    NextPage();
+}
+
+void TFrmGurippaSelect::SkbNext2Click()
+{
+    const std::pair<QCheckBox *, QList<QComboBox *>> groups[] = {
+        {loads->KBVertical_Load, {loads->RetFv}},
+        {loads->KBMoment_Pitch, {loads->RetMP_F, loads->RetMP_L}},
+        {loads->KBMoment_Yaw, {loads->RetMY_F, loads->RetMY_H}},
+        {loads->KBMoment_Role, {loads->RetMR_F, loads->RetMR_L}},
+    };
+    for (const auto &[box, inputs] : groups) {
+        if (!box->isChecked())
+            continue;
+        for (QComboBox *combo : inputs) {
+            if (!checkInput(combo, box->text()))
+                return;
+        }
+    }
+    TGurippaCondition &c = BaseClass->GurippaCodition;
+    ReadExterLoads(c);
+    if (ToolType == 2) {
+        const int code = m_search.JudgeExterForce(c);
+        if (code != 0) {
+            ShowExterLoadMessage(code);
+            return;
+        }
+    }
+    NextPage();
+}
+
+void TFrmGurippaSelect::SkbBack2Click()
+{
+    PrevPage();
+}
+
+void TFrmGurippaSelect::SkbReturn3Click()
+{
+    PrevPage();
+}
+
+void TFrmGurippaSelect::SkbExitClick()
+{
+    // Back to the start page; the main window then frees this form (it is one of its tools).
+    hide();
+    if (FrmMainShell) {
+        FrmMainShell->nbMainShell->setCurrentIndex(0);
+        FrmMainShell->CloseToolForms();
+    }
+}
+
+void TFrmGurippaSelect::SetHelpTopic()
+{
+    BaseClass->HelpTopic = helpTopic(ToolType == 5, currentPage());
+}
+
+void TFrmGurippaSelect::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
 }

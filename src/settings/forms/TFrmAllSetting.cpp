@@ -1,26 +1,39 @@
 #include "TFrmAllSetting.h"
 
+#include "CommonGui.h"
 #include "FileUtils.h"
 #include "IniFile.h"
 #include "MessageService.h"
+#include "SchemePage.h"
+#include "SettingsRules.h"
 #include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
+#include "TFrmUnitAdd.h"
+#include "TXMLLan.h"
+#include "ValueListPage.h"
 #include "forms/FormTexts.h"
 #include "language/DisplayText.h"
+#include "language/HintHook.h"
 #include "skin/SkinPalette.h"
+#include "widgets/StringGrid.h"
 
+#include <QAction>
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 QPointer<TFrmAllSetting> FrmAllSetting;
 
@@ -28,15 +41,9 @@ namespace {
 
 const QString kSystem = QStringLiteral("System");
 
-QLabel *sectionLabel(QWidget *parent, const QString &name, const QString &text)
+TDM *currentDm()
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::palette::steel700().name()));
-    return label;
+    return BaseClass ? BaseClass->dataModule() : DM;
 }
 
 bool languageUsable(const QString &language)
@@ -47,30 +54,61 @@ bool languageUsable(const QString &language)
     return enabled && !core::findProgramFile(file).isEmpty();
 }
 
+QString moduleName(const QString &tag)
+{
+    if (!BaseClass || !BaseClass->Lan)
+        return tag;
+    return ui::displayText(BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"), tag));
+}
+
+bool askSchemeName(QWidget *owner, QString &name, QString &memo)
+{
+    TFrmUnitAdd dialog(owner);
+    dialog.EdiSchemeName->setText(name);
+    dialog.EdiMemo->setText(memo);
+    dialog.exec();
+    if (!dialog.Accepted)
+        return false;
+    name = dialog.EdiSchemeName->text();
+    memo = dialog.EdiMemo->text();
+    return true;
+}
+
 } // namespace
 
 TFrmAllSetting::TFrmAllSetting(QWidget *parent)
     : TFrmShell(parent)
+    , m_transaction(currentDm())
 {
     setObjectName(formName());
-    setFixedSize(540, 520);
+    setFixedSize(860, 600);
+    if (TDM *dm = currentDm())
+        m_data = std::make_unique<settings::SettingsData>(*dm);
+    if (BaseClass)
+        m_unitFreedomAtStart = BaseClass->UnitFreedom;
     buildClient();
     fillLanguages();
-    fillSchemes();
     ui::applyFormTexts(this, [this](QObject *s, Qt::KeyboardModifiers m, int x, int y) {
         ShowControlHint(s, m, x, y);
     });
     SetCloseHint(sbClose->toolTip());
-    setWindowTitle(labTitle->text());
-    prepareLanguagePage();
-    LanguageChanged = UnitSchemeChanged = UnitListChanged = false;
+    pageUnitScheme->SchemeUnitsLocked = false;
+    m_transaction.begin();
+    loadPages();
+    LanguageChanged = UnitSchemeChanged = false;
+    LanguagePageFresh = true;
+    LblVersion->setText(QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+    BaseTitle = labTitle->text();
+    setPage(0);
     connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this,
             [this] { lvLanguageSelectItem(); });
     connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::close);
 }
 
-TFrmAllSetting::~TFrmAllSetting() = default;
+TFrmAllSetting::~TFrmAllSetting()
+{
+    endWithoutSaving();
+}
 
 const QStringList &TFrmAllSetting::languageRows()
 {
@@ -84,11 +122,7 @@ const QStringList &TFrmAllSetting::languageRows()
 
 int TFrmAllSetting::areaCodeOf(int itemCount, int itemIndex)
 {
-    if (itemCount == 1)
-        return 1;
-    if (itemCount == 3)
-        return itemIndex == 2 ? 3 : itemIndex;
-    return itemIndex;
+    return settings::areaCodeOf(itemCount, itemIndex);
 }
 
 void TFrmAllSetting::buildClient()
@@ -96,74 +130,178 @@ void TFrmAllSetting::buildClient()
     labTitle = new QLabel(QStringLiteral("Settings"), panClient);
     labTitle->setObjectName(QStringLiteral("labTitle"));
     labTitle->hide();
-    auto *languageHead =
-        sectionLabel(panClient, QStringLiteral("languageHead"), QStringLiteral("Language"));
-    lvLanguage = new QTreeWidget(panClient);
-    lvLanguage->setObjectName(QStringLiteral("lvLanguage"));
-    lvLanguage->setColumnCount(2);
-    lvLanguage->setRootIsDecorated(false);
-    lvLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvLanguage->setColumnWidth(0, 80);
-    lvLanguage->header()->setStretchLastSection(true);
-    cbDefault = new QCheckBox(QStringLiteral("Use as the default language at start"), panClient);
-    cbDefault->setObjectName(QStringLiteral("cbDefault"));
-    LabAreaProduct = new QLabel(QStringLiteral("Sales area"), panClient);
-    LabAreaProduct->setObjectName(QStringLiteral("LabAreaProduct"));
-    cboAreaProduct = new QComboBox(panClient);
-    cboAreaProduct->setObjectName(QStringLiteral("cboAreaProduct"));
-    auto *unitHead = sectionLabel(panClient, QStringLiteral("unitHead"), QStringLiteral("Units"));
-    unitSchemeLabel = new QLabel(QStringLiteral("Unit scheme"), panClient);
-    unitSchemeLabel->setObjectName(QStringLiteral("unitSchemeLabel"));
-    unitSchemeBox = new QComboBox(panClient);
-    unitSchemeBox->setObjectName(QStringLiteral("unitSchemeBox"));
-    unitFreedomBox = new QCheckBox(QStringLiteral("Unit buttons may switch units"), panClient);
-    unitFreedomBox->setObjectName(QStringLiteral("unitFreedomBox"));
+    panTitle = buildTitleStrip();
+
+    nbMain = new QStackedWidget(panClient);
+    nbMain->setObjectName(QStringLiteral("nbMain"));
+    const settings::SettingsData *data = m_data.get();
+    // Without a database the pages still show; their loads find nothing.
+    static TDM emptyDm;
+    if (!data) {
+        m_data = std::make_unique<settings::SettingsData>(emptyDm);
+        data = m_data.get();
+    }
+    pageGeneralMaster = new ValueListPage(*data, nbMain);
+    pageGeneralMaster->setObjectName(QStringLiteral("GeneralMaster"));
+    pageUnitScheme = new SchemePage(*data, nbMain);
+    pageUnitScheme->setObjectName(QStringLiteral("UnitScheme"));
+    pageUnitScheme->askSchemeName = [this](QString &name, QString &memo) {
+        return askSchemeName(this, name, memo);
+    };
+    pageUnitScheme->showHint = [this](const QString &hint) { LabHint->setText(hint); };
+    nbMain->addWidget(pageGeneralMaster);
+    nbMain->addWidget(buildLanguagePage());
+    nbMain->addWidget(pageUnitScheme);
+    nbMain->addWidget(buildAboutPage());
+
     BitBtnClose = new QPushButton(QStringLiteral("OK"), panClient);
     BitBtnClose->setObjectName(QStringLiteral("BitBtnClose"));
     BitBtnClose->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Cancel"), panClient);
-    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    BitBtnClose->setMinimumWidth(110);
     LabHint = new QLabel(panClient);
     LabHint->setObjectName(QStringLiteral("LabHint"));
     placeStatusLabel(LabHint);
     sbClose = new QLabel(panClient);
     sbClose->setObjectName(QStringLiteral("sbClose"));
     sbClose->hide();
+    HelpAct = new QAction(this);
+    HelpAct->setObjectName(QStringLiteral("HelpAct"));
+    HelpAct->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(HelpAct);
+    connect(HelpAct, &QAction::triggered, this, [this] { HelpActExecute(); });
 
     auto *column = new QVBoxLayout(panClient);
-    column->setContentsMargins(20, 14, 20, 14);
-    column->setSpacing(8);
-    column->addWidget(languageHead);
-    column->addWidget(lvLanguage, 1);
-    column->addWidget(cbDefault);
-    auto *form = new QFormLayout;
-    form->setHorizontalSpacing(14);
-    form->addRow(LabAreaProduct, cboAreaProduct);
-    column->addLayout(form);
-    column->addSpacing(6);
-    column->addWidget(unitHead);
-    // One label column for both forms, so that the two lists line up.
-    const int labelWidth = std::max(LabAreaProduct->sizeHint().width(),
-                                    unitSchemeLabel->sizeHint().width()) + 40;
-    LabAreaProduct->setMinimumWidth(labelWidth);
-    unitSchemeLabel->setMinimumWidth(labelWidth);
-    auto *unitForm = new QFormLayout;
-    unitForm->setHorizontalSpacing(14);
-    unitForm->addRow(unitSchemeLabel, unitSchemeBox);
-    column->addLayout(unitForm);
-    column->addWidget(unitFreedomBox);
-    column->addSpacing(6);
+    column->setContentsMargins(10, 8, 10, 10);
+    column->setSpacing(6);
+    column->addWidget(panTitle);
+    column->addWidget(nbMain, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(BitBtnClose);
-    buttons->addWidget(cancelButton);
     column->addLayout(buttons);
 
+    ComponentList &list = components();
+    for (QWidget *w : std::initializer_list<QWidget *>{labTitle, panTitle, BitBtnGenaral,
+                                                       BitBtnLanguage, BitBtnUnit, BitBtnAbout,
+                                                       static_cast<QWidget *>(nbMain)})
+        list.add(w);
+    pageGeneralMaster->addComponents(list);
+    for (QWidget *w : std::initializer_list<QWidget *>{panLanguage, lvLanguage, cbDefault,
+                                                       LabAreaProduct, cboAreaProduct})
+        list.add(w);
+    pageUnitScheme->addComponents(list);
+    for (QWidget *w : std::initializer_list<QWidget *>{PnlClient, ImaAbout, LblVersion, Label1,
+                                                       BitBtnClose, LabHint, sbClose})
+        list.add(w);
+    // Lists and grids show their hint in the hint line too, like the labels and buttons.
     for (QWidget *w : std::initializer_list<QWidget *>{
-             labTitle, languageHead, lvLanguage, cbDefault, LabAreaProduct, cboAreaProduct,
-             unitHead, unitSchemeLabel, unitSchemeBox, unitFreedomBox, BitBtnClose,
-             cancelButton, LabHint, sbClose})
-        components().add(w);
+             pageGeneralMaster->cboModel, pageGeneralMaster->cboUnitList, pageGeneralMaster->SgUnit,
+             pageGeneralMaster->dbgUnitItem, pageUnitScheme->CmbModule, pageUnitScheme->CmbCheck,
+             pageUnitScheme->SgUnitGroupDetail, lvLanguage, cboAreaProduct})
+        w->installEventFilter(this);
+}
+
+QWidget *TFrmAllSetting::buildTitleStrip()
+{
+    auto *strip = new QWidget(panClient);
+    strip->setObjectName(QStringLiteral("panTitle"));
+    strip->setAutoFillBackground(true);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->setSpacing(4);
+    m_pageButtons = new QButtonGroup(this);
+    m_pageButtons->setExclusive(true);
+    const char *names[] = {"BitBtnGenaral", "BitBtnLanguage", "BitBtnUnit", "BitBtnAbout"};
+    const char *captions[] = {"Common values", "Language", "Unit schemes", "About"};
+    QToolButton *buttons[4];
+    for (int i = 0; i < 4; ++i) {
+        buttons[i] = new QToolButton(strip);
+        buttons[i]->setObjectName(QLatin1String(names[i]));
+        buttons[i]->setText(QLatin1String(captions[i]));
+        buttons[i]->setCheckable(true);
+        buttons[i]->setAutoRaise(false);
+        buttons[i]->setMinimumSize(150, 30);
+        buttons[i]->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 3px; padding: 4px "
+                           "12px; background: %2; } QToolButton:checked { background: %3; "
+                           "color: white; font-weight: bold; }")
+                .arg(ui::palette::slate200().name(), QStringLiteral("#f4f6f8"),
+                     ui::palette::steel700().name()));
+        m_pageButtons->addButton(buttons[i], i);
+        row->addWidget(buttons[i]);
+    }
+    row->addStretch(1);
+    BitBtnGenaral = buttons[0];
+    BitBtnLanguage = buttons[1];
+    BitBtnUnit = buttons[2];
+    BitBtnAbout = buttons[3];
+    BitBtnGenaral->setChecked(true);
+    connect(BitBtnGenaral, &QToolButton::clicked, this, [this] { BitBtnGenaralClick(); });
+    connect(BitBtnLanguage, &QToolButton::clicked, this, [this] { BitBtnLanguageClick(); });
+    connect(BitBtnUnit, &QToolButton::clicked, this, [this] { BitBtnUnitClick(); });
+    connect(BitBtnAbout, &QToolButton::clicked, this, [this] { BitBtnAboutClick(); });
+    return strip;
+}
+
+QWidget *TFrmAllSetting::buildLanguagePage()
+{
+    panLanguage = new QWidget(nbMain);
+    panLanguage->setObjectName(QStringLiteral("panLanguage"));
+    lvLanguage = new QTreeWidget(panLanguage);
+    lvLanguage->setObjectName(QStringLiteral("lvLanguage"));
+    lvLanguage->setColumnCount(2);
+    lvLanguage->setRootIsDecorated(false);
+    lvLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
+    lvLanguage->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lvLanguage->setColumnWidth(0, 83);
+    lvLanguage->setColumnWidth(1, 379);
+    lvLanguage->setFixedWidth(83 + 379 + 24);
+    cbDefault = new QCheckBox(QStringLiteral("Use this language at every start"), panLanguage);
+    cbDefault->setObjectName(QStringLiteral("cbDefault"));
+    LabAreaProduct = new QLabel(QStringLiteral("Sales area"), panLanguage);
+    LabAreaProduct->setObjectName(QStringLiteral("LabAreaProduct"));
+    cboAreaProduct = new QComboBox(panLanguage);
+    cboAreaProduct->setObjectName(QStringLiteral("cboAreaProduct"));
+    cboAreaProduct->setMinimumWidth(220);
+
+    auto *column = new QVBoxLayout(panLanguage);
+    column->setContentsMargins(16, 12, 16, 8);
+    column->setSpacing(10);
+    column->addWidget(lvLanguage, 1);
+    column->addWidget(cbDefault);
+    auto *area = new QHBoxLayout;
+    area->addWidget(LabAreaProduct);
+    area->addWidget(cboAreaProduct);
+    area->addStretch(1);
+    column->addLayout(area);
+    return panLanguage;
+}
+
+QWidget *TFrmAllSetting::buildAboutPage()
+{
+    PnlClient = new QWidget(nbMain);
+    PnlClient->setObjectName(QStringLiteral("PnlClient"));
+    ImaAbout = new QLabel(PnlClient);
+    ImaAbout->setObjectName(QStringLiteral("ImaAbout"));
+    ImaAbout->setFixedSize(496, 320);
+    LoadImage(ImaAbout, QStringLiteral("SettingAbout"), false);
+    LblVersion = new QLabel(PnlClient);
+    LblVersion->setObjectName(QStringLiteral("LblVersion"));
+    Label1 = new QLabel(PnlClient);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    for (QLabel *l : {LblVersion, Label1}) {
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setStyleSheet(QStringLiteral("color: #808080;"));
+        l->setFixedWidth(496);
+    }
+    auto *column = new QVBoxLayout(PnlClient);
+    column->addStretch(1);
+    column->addWidget(ImaAbout, 0, Qt::AlignHCenter);
+    column->addWidget(LblVersion, 0, Qt::AlignHCenter);
+    column->addWidget(Label1, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return PnlClient;
 }
 
 void TFrmAllSetting::fillLanguages()
@@ -176,39 +314,98 @@ void TFrmAllSetting::fillLanguages()
         auto *item = new QTreeWidgetItem(lvLanguage, {codes.at(row), language});
         if (!languageUsable(language)) {
             item->setFlags(Qt::NoItemFlags);
-            item->setForeground(1, QColor(0xc8, 0xd0, 0xd4));
-            item->setForeground(0, QColor(0xc8, 0xd0, 0xd4));
+            item->setForeground(1, QColor(0xd4, 0xd0, 0xc8));
+            item->setForeground(0, QColor(0xd4, 0xd0, 0xc8));
         }
     }
 }
 
-void TFrmAllSetting::fillSchemes()
+void TFrmAllSetting::loadPages()
 {
-    ResultSet rows;
-    TDM *dm = BaseClass ? BaseClass->dataModule() : DM;
-    if (!dm || !dm->GetData(QStringLiteral("SELECT SchemeID, SchemeName FROM UnitSchemeMaster "
-                                           "ORDER BY SchemeID"),
-                            rows))
-        return;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        m_schemeIds << rows.AsInteger(QStringLiteral("SchemeID"));
-        unitSchemeBox->addItem(rows.FieldByName(QStringLiteral("SchemeName")).toString());
+    QList<settings::SeriesEntry> series;
+    QStringList names;
+    if (m_data->loadSeries(series)) {
+        for (const settings::SeriesEntry &s : series)
+            names << moduleName(s.seriesTag);
+        pageUnitScheme->setModules(series, names);
+        pageGeneralMaster->setSeries(series, names);
     }
+    pageUnitScheme->LoadSchemes();
+    pageUnitScheme->UpdateCurrentIds();
+    pageUnitScheme->LoadSchemeUnits();
+    pageGeneralMaster->cboModelChange();
+}
+
+bool TFrmAllSetting::UnitListChanged() const
+{
+    return pageGeneralMaster->UnitListChanged;
+}
+
+int TFrmAllSetting::activePage() const
+{
+    return nbMain->currentIndex();
+}
+
+void TFrmAllSetting::setPage(int page)
+{
+    if (QAbstractButton *button = m_pageButtons->button(page))
+        button->setChecked(true);
+    nbMain->setCurrentIndex(page);
+    UpdateTitle();
+}
+
+void TFrmAllSetting::UpdateTitle()
+{
+    const QAbstractButton *button = m_pageButtons->button(nbMain->currentIndex());
+    labTitle->setText(settings::dialogTitle(BaseTitle, button ? button->text() : QString()));
+    setWindowTitle(labTitle->text());
+}
+
+void TFrmAllSetting::SetHelpTopic()
+{
+    if (BaseClass)
+        BaseClass->HelpTopic = settings::helpTopicOf(m_pageButtons->checkedId());
+}
+
+void TFrmAllSetting::HelpActExecute()
+{
+    SetHelpTopic();
+    if (BaseClass)
+        BaseClass->ShowCurrentHelp();
+}
+
+void TFrmAllSetting::BitBtnGenaralClick()
+{
+    setPage(0);
+}
+
+void TFrmAllSetting::BitBtnLanguageClick()
+{
+    setPage(1);
+    if (LanguagePageFresh)
+        prepareLanguagePage();
+    lvLanguage->setFocus();
+}
+
+void TFrmAllSetting::BitBtnUnitClick()
+{
+    setPage(2);
+}
+
+void TFrmAllSetting::BitBtnAboutClick()
+{
+    setPage(3);
 }
 
 void TFrmAllSetting::prepareLanguagePage()
 {
     if (!BaseClass)
         return;
-    int area = BaseClass->AreaProduct;
-    if (area < 0 || area > cboAreaProduct->count() - 1)
-        area = 0;
-    cboAreaProduct->setCurrentIndex(area);
+    cboAreaProduct->setCurrentIndex(
+        settings::areaItemOf(cboAreaProduct->count(), BaseClass->AreaProduct));
     selectLanguage(BaseClass->Language);
     lvLanguageSelectItem();
-    const int scheme = m_schemeIds.indexOf(BaseClass->DefaultSchemeID);
-    unitSchemeBox->setCurrentIndex(scheme >= 0 ? scheme : 0);
-    unitFreedomBox->setChecked(BaseClass->UnitFreedom);
+    LanguagePageFresh = false;
 }
 
 bool TFrmAllSetting::selectLanguage(const QString &language)
@@ -233,10 +430,16 @@ QString TFrmAllSetting::selectedLanguage() const
 void TFrmAllSetting::lvLanguageSelectItem()
 {
     const QString language = selectedLanguage();
-    const bool chosen = !language.isEmpty();
-    cboAreaProduct->setEnabled(chosen);
-    cbDefault->setEnabled(chosen && BaseClass && BaseClass->DefaultLanguage != language);
-    cbDefault->setChecked(chosen && BaseClass && BaseClass->DefaultLanguage == language);
+    const settings::LanguageRowState state = settings::languageRowState(
+        language, !language.isEmpty(), BaseClass ? BaseClass->DefaultLanguage : QString());
+    cboAreaProduct->setEnabled(state.areaEnabled);
+    cbDefault->setEnabled(state.defaultEnabled);
+    cbDefault->setChecked(state.defaultChecked);
+}
+
+void TFrmAllSetting::ApplyAreaChoice()
+{
+    BaseClass->AreaProduct = areaCodeOf(cboAreaProduct->count(), cboAreaProduct->currentIndex());
 }
 
 void TFrmAllSetting::BitBtnCloseClick()
@@ -246,20 +449,46 @@ void TFrmAllSetting::BitBtnCloseClick()
                                       MsgDlgType::Warning, MsgButtons::Yes | MsgButtons::No,
                                       ui::msgButtonCaptions(), 5, true);
     if (answer == ModalResult::Yes && BaseClass) {
-        UnitListChanged = true;
-        BaseClass->AreaProduct =
-            areaCodeOf(cboAreaProduct->count(), cboAreaProduct->currentIndex());
+        m_transaction.commit();
+        m_saved = true;
+        pageGeneralMaster->UnitListChanged = true;
+        if (LanguagePageFresh)
+            prepareLanguagePage();
+        ApplyAreaChoice();
         const QString language = selectedLanguage();
         if (!language.isEmpty())
             BaseClass->Language = language;
         LanguageChanged = true;
-        if (unitSchemeBox->currentIndex() >= 0)
-            BaseClass->DefaultSchemeID = m_schemeIds.value(unitSchemeBox->currentIndex());
-        BaseClass->UnitFreedom = unitFreedomBox->isChecked();
+        pageUnitScheme->UpdateCurrentIds();
+        BaseClass->DefaultSchemeID = pageUnitScheme->SchemeId.toInt();
+        if (pageUnitScheme->currentSchemeRow() == 1) {
+            BaseClass->UnitFreedom = true;
+        } else {
+            BaseClass->UnitFreedom = false;
+            pageUnitScheme->EnsureSchemeId();
+        }
         UnitSchemeChanged = true;
         SaveGeneralSettings();
+    } else {
+        endWithoutSaving();
     }
     close();
+}
+
+void TFrmAllSetting::endWithoutSaving()
+{
+    if (m_saved)
+        return;
+    m_transaction.rollback();
+    // Choosing scheme rows switched unit freedom at once; a dialog not saved leaves it as it was.
+    if (BaseClass)
+        BaseClass->UnitFreedom = m_unitFreedomAtStart;
+}
+
+void TFrmAllSetting::closeEvent(QCloseEvent *event)
+{
+    endWithoutSaving();
+    TFrmShell::closeEvent(event);
 }
 
 void TFrmAllSetting::SaveGeneralSettings()
@@ -270,8 +499,9 @@ void TFrmAllSetting::SaveGeneralSettings()
         BaseClass->DefaultLanguage = BaseClass->Language;
         ok = ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), BaseClass->Language);
     }
-    ok = ini.writeInteger(kSystem, QStringLiteral("AreaProduct"), cboAreaProduct->currentIndex())
-         && ok;
+    // The area code itself is stored, not the list position: the next start reads it as a
+    // code, and with four areas (the shipped lists) both are the same number.
+    ok = ini.writeInteger(kSystem, QStringLiteral("AreaProduct"), BaseClass->AreaProduct) && ok;
     if (!ok)
         ShowMessageBox(ui::messageText(QStringLiteral("SAVEFILEFAIL")),
                        ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
@@ -284,6 +514,15 @@ void TFrmAllSetting::ShowControlHint(QObject *Sender, Qt::KeyboardModifiers, int
 {
     if (auto *w = qobject_cast<QWidget *>(Sender))
         LabHint->setText(ui::displayText(w->toolTip()));
+}
+
+bool TFrmAllSetting::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Enter) {
+        if (auto *w = qobject_cast<QWidget *>(watched))
+            LabHint->setText(ui::displayText(w->toolTip()));
+    }
+    return TFrmShell::eventFilter(watched, event);
 }
 
 void TFrmAllSetting::CloseButtonMouseMove(QObject *, Qt::KeyboardModifiers, int, int)
@@ -307,7 +546,7 @@ ui::SettingsChanges showSettingsDialog(QWidget *owner)
     } free;
     FrmAllSetting->exec();
     return {FrmAllSetting->LanguageChanged, FrmAllSetting->UnitSchemeChanged,
-            FrmAllSetting->UnitListChanged};
+            FrmAllSetting->UnitListChanged()};
 }
 
 } // namespace settings

@@ -1,22 +1,32 @@
 #pragma once
 
+#include "DialogTransaction.h"
+#include "SettingsData.h"
 #include "mainwindow/MainShellServices.h"
 #include "skin/TFrmShell.h"
 
 #include <QPointer>
 
+#include <memory>
+
+class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
+class QToolButton;
 class QTreeWidget;
+class SchemePage;
+class ValueListPage;
 
-// The settings dialog: interface language (and whether it is the default at start), sales
-// area, unit scheme and whether unit buttons may switch units. OK asks whether to save; saving
-// puts the choices on the application object, writes DefaultLanguage (when chosen as default)
-// and AreaProduct to System.ini with its time stamp kept, and sets the three flags the main
-// window follows up. Nothing is saved otherwise. Only languages that are enabled and have a
-// language file beside the program can be chosen.
+// The settings dialog, a notebook of four pages: the lists of common values, the interface
+// language with the sales area, the unit schemes, and About. Everything it changes in the
+// product database stays in one transaction opened when it is made: Yes to the save question
+// commits it and hands the changes back to the main window (three flags); every other way out,
+// the title bar's close included, rolls it back and leaves the run as it was. Only languages
+// that are enabled and have a language file beside the program can be chosen.
 class TFrmAllSetting : public TFrmShell
 {
     Q_OBJECT
@@ -33,41 +43,74 @@ public:
     // The area code of item i of n area items.
     static int areaCodeOf(int itemCount, int itemIndex);
 
+    void BitBtnGenaralClick();
+    void BitBtnLanguageClick();
+    void BitBtnUnitClick();
+    void BitBtnAboutClick();
     void BitBtnCloseClick();
+    void HelpActExecute();
     void ShowControlHint(QObject *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
     // Selects a language row by name; false when that row cannot be chosen.
     bool selectLanguage(const QString &language);
     QString selectedLanguage() const;
-    // The scheme ids in the order of unitSchemeBox.
-    QList<int> schemeIds() const { return m_schemeIds; }
+    int activePage() const;
+    bool transactionOpen() const { return m_transaction.isOpen(); }
 
     bool LanguageChanged = false;
     bool UnitSchemeChanged = false;
-    bool UnitListChanged = false;
+    bool UnitListChanged() const;
+    bool LanguagePageFresh = true;
+    QString BaseTitle;
 
     QLabel *labTitle = nullptr;
+    QWidget *panTitle = nullptr;
+    QToolButton *BitBtnGenaral = nullptr;
+    QToolButton *BitBtnLanguage = nullptr;
+    QToolButton *BitBtnUnit = nullptr;
+    QToolButton *BitBtnAbout = nullptr;
+    QStackedWidget *nbMain = nullptr;
+    ValueListPage *pageGeneralMaster = nullptr;
+    QWidget *panLanguage = nullptr;
     QTreeWidget *lvLanguage = nullptr;
     QCheckBox *cbDefault = nullptr;
     QLabel *LabAreaProduct = nullptr;
     QComboBox *cboAreaProduct = nullptr;
-    QLabel *unitSchemeLabel = nullptr;
-    QComboBox *unitSchemeBox = nullptr;
-    QCheckBox *unitFreedomBox = nullptr;
+    SchemePage *pageUnitScheme = nullptr;
+    QWidget *PnlClient = nullptr;
+    QLabel *ImaAbout = nullptr;
+    QLabel *LblVersion = nullptr;
+    QLabel *Label1 = nullptr;
     QPushButton *BitBtnClose = nullptr;
-    QPushButton *cancelButton = nullptr;
     QLabel *LabHint = nullptr;
     QLabel *sbClose = nullptr;
+    QAction *HelpAct = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildClient();
+    QWidget *buildTitleStrip();
+    QWidget *buildLanguagePage();
+    QWidget *buildAboutPage();
     void fillLanguages();
-    void fillSchemes();
+    void loadPages();
+    void setPage(int page);
+    void UpdateTitle();
+    void SetHelpTopic();
     void prepareLanguagePage();
     void lvLanguageSelectItem();
+    void ApplyAreaChoice();
     void SaveGeneralSettings();
+    void endWithoutSaving();
 
-    QList<int> m_schemeIds;
+    std::unique_ptr<settings::SettingsData> m_data;
+    settings::DialogTransaction m_transaction;
+    QButtonGroup *m_pageButtons = nullptr;
+    bool m_unitFreedomAtStart = true;
+    bool m_saved = false;
 };
 
 extern QPointer<TFrmAllSetting> FrmAllSetting;

@@ -13,12 +13,11 @@ TFrmDebugInfo::TFrmDebugInfo(QWidget *parent)
     setObjectName(formName());
     // A developer's window: its caption is not translated.
     setWindowTitle(QStringLiteral("Debug Info"));
-    setFixedSize(986, 490);
+    resize(986, 490);
     setStyleSheet(ui::dialogStyleSheet());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(2, 2, 982, 426);
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -29,11 +28,47 @@ TFrmDebugInfo::TFrmDebugInfo(QWidget *parent)
 
     Button1 = new QPushButton(QStringLiteral("Ok"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(453, 442, 80, 32);
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
     m_components.add(Memo1);
     m_components.add(Button1);
+    layOut();
+}
+
+void TFrmDebugInfo::layOut()
+{
+    Memo1->setGeometry(2, 2, width() - 4, height() - 64);
+    Button1->setGeometry((width() - 80) / 2, height() - 48, 80, 32);
+}
+
+void TFrmDebugInfo::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    layOut();
+}
+
+void TFrmDebugInfo::showInside(const QWidget *window)
+{
+    placeInside(window);
+    show();
+    raise();
+}
+
+void TFrmDebugInfo::placeInside(const QWidget *window)
+{
+    if (window) {
+        // The frame the window manager adds goes inside the main window too.
+        const QRect area = window->frameGeometry();
+        const int frameWidth = qMax(0, frameGeometry().width() - width());
+        const int frameHeight = qMax(0, frameGeometry().height() - height());
+        const int margin = 16;
+        const QSize fits(qMin(986, area.width() - frameWidth - 2 * margin),
+                         qMin(490, area.height() - frameHeight - 2 * margin));
+        resize(fits.expandedTo(QSize(200, 120)));
+        const QSize outer(width() + frameWidth, height() + frameHeight);
+        move(area.left() + (area.width() - outer.width()) / 2,
+             area.top() + (area.height() - outer.height()) / 2);
+    }
 }
 
 TFrmDebugInfo::~TFrmDebugInfo() = default;

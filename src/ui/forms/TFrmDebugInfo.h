@@ -22,14 +22,22 @@ public:
 
     // Appends one trace line to Memo1.
     void addLine(const QString &line);
+    // Shows the window centred over window and no larger than it (nothing of it outside).
+    void showInside(const QWidget *window);
+    // Sizes and places the window so; a null window leaves it as it is.
+    void placeInside(const QWidget *window);
     // Makes this window the target of core::traceLine until it is destroyed.
     void attachTraceSink();
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void Button1Click();
+    void layOut();
 
     ComponentList m_components;
 };

@@ -27,9 +27,6 @@ using core::history::HistoryReader;
 
 namespace {
 
-// A damaged file must not make a grid of millions of cells.
-constexpr int kMaxGridLines = 10000;
-
 struct Keys
 {
     const HistoryReader &reader;
@@ -113,17 +110,19 @@ void restoreChoices(QObject *component, const Keys &keys)
     combo->setCurrentText(keys.text(u".Text", QStringLiteral("0")));
 }
 
-// A count no grid can have takes the default, 1.
-int gridCount(int stored)
+// A count no grid can have takes the default, 1 (a file asking for a larger grid than one
+// holds is refused as a whole before this).
+int gridCount(int stored, int most)
 {
-    return stored >= 0 && stored <= kMaxGridLines ? stored : 1;
+    return stored >= 0 && stored <= most ? stored : 1;
 }
 
 void restoreGrid(StringGrid *grid, const Keys &keys)
 {
     const QSignalBlocker blocker(grid);
-    const int rows = gridCount(keys.integer(u".RowCount", 1));
-    const int columns = gridCount(keys.integer(u".ColCount", 1));
+    const int rows = gridCount(keys.integer(u".RowCount", 1), core::history::kMaxGridRows);
+    const int columns =
+        gridCount(keys.integer(u".ColCount", 1), core::history::kMaxGridColumns);
     grid->setRowCount(rows);
     grid->setColumnCount(columns);
     // The title row keeps the texts of the current language.
@@ -193,7 +192,7 @@ bool ui::restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileNam
 {
     try {
         const HistoryReader reader(FileName);
-        if (!reader.exists())
+        if (!reader.exists() || !core::history::historyFileRestorable(FileName))
             return false;
         restoreFormHistory(Form, reader);
         return true;

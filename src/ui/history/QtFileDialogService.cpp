@@ -1,7 +1,9 @@
 #include "history/QtFileDialogService.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace ui {
 
@@ -19,8 +21,9 @@ std::optional<QString> run(const FileDialogRequest &request, QFileDialog::Accept
         dialog.setNameFilters(request.Filters);
     if (!request.DefaultExt.isEmpty())
         dialog.setDefaultSuffix(request.DefaultExt);
-    if (!request.InitialDir.isEmpty())
-        dialog.setDirectory(request.InitialDir);
+    // A folder that is gone would leave the dialog in the working folder: start at home.
+    dialog.setDirectory(QFileInfo(request.InitialDir).isDir() ? request.InitialDir
+                                                              : QDir::homePath());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     const QStringList files = dialog.selectedFiles();

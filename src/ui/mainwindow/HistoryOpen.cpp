@@ -62,12 +62,16 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
     }
 
     CopyRemover remover(historyCopy);
-    const bool readable =
-        runGuarded([&] { return steps.makeCopy(path); }, "copy")
-        && runGuarded([&] { return !steps.belongsToTool || steps.belongsToTool(historyCopy); },
-                      "check");
-    if (!readable) {
+    if (!runGuarded([&] { return steps.makeCopy(path); }, "copy")) {
         result.outcome = HistoryOpenOutcome::Failed;
+        return result;
+    }
+    if (!runGuarded([&] { return !steps.belongsToTool || steps.belongsToTool(historyCopy); },
+                    "check")) {
+        const bool otherTool = steps.belongsToOtherTool
+                               && runGuarded([&] { return steps.belongsToOtherTool(historyCopy); },
+                                             "check of the other tools");
+        result.outcome = otherTool ? HistoryOpenOutcome::OtherTool : HistoryOpenOutcome::Failed;
         return result;
     }
     steps.openTool();

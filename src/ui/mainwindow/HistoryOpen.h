@@ -16,6 +16,7 @@ enum class HistoryOpenOutcome {
     EmptyName,   // refused at once: no name
     MissingFile, // refused at once: no such file
     Failed,      // the copy or the check failed: the file cannot be read
+    OtherTool,   // a readable history file, saved by another tool
     Opened,      // the tool was opened on the file
 };
 
@@ -33,6 +34,9 @@ struct HistoryOpenSteps
     // Whether the text in the copy is a history file of the tool; a file of another tool or
     // no history file at all is refused like a damaged one.
     std::function<bool(const QString &copy)> belongsToTool;
+    // Whether a copy that is not the tool's own is a history file of another tool; such a
+    // file is refused as belonging elsewhere, not as damaged.
+    std::function<bool(const QString &copy)> belongsToOtherTool;
     std::function<void()> openTool;
 };
 

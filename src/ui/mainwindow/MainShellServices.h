@@ -28,6 +28,9 @@ struct MainShellDialogs
     std::function<void()> showUpdate;
     // The update wizard has downloaded an update and written update.bat.
     std::function<bool()> updatePending;
+    // After the main window has closed with an update pending: puts the downloaded program
+    // in place and starts it again when update.bat asks so (what update.bat did elsewhere).
+    std::function<void()> finishUpdate;
 };
 
 void setMainShellDialogs(MainShellDialogs dialogs);

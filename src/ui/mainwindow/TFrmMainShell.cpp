@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
+#include "HistoryReader.h"
 #include "HistoryOpen.h"
 #include "IniFile.h"
 #include "MainShellServices.h"
@@ -248,10 +249,10 @@ void TFrmMainShell::FreeTitleButtons()
 
 void TFrmMainShell::RunUpdateBatch()
 {
-    // The downloaded program is installed by the batch file on the system it was made for;
-    // this system has no such shell, so the file is left for the user.
-    if (QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
-        qWarning("update.bat was left in %s; it is not run here", qPrintable(ProgramPath));
+    // This system has no batch shell: the update's own exit step does what update.bat says.
+    const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
+    if (dialogs.finishUpdate && QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
+        dialogs.finishUpdate();
 }
 
 // --- handlers ---------------------------------------------------------------------------
@@ -305,7 +306,18 @@ void TFrmMainShell::skbHistoryClick()
     };
     steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {
-        return core::IniFile(copy).sectionExists(formName);
+        // A damaged file is refused here, with the message that it cannot be read.
+        return core::IniFile(copy).sectionExists(formName)
+               && core::history::historyFileRestorable(copy);
+    };
+    steps.belongsToOtherTool = [formName](const QString &copy) {
+        const core::IniFile ini(copy);
+        for (const ui::ToolTypeRow &other : ui::toolTypeTable()) {
+            const QString otherForm = QLatin1String(other.formName);
+            if (otherForm != formName && ini.sectionExists(otherForm))
+                return true;
+        }
+        return false;
     };
     steps.openTool = [this] { skbNewClick(); };
     const ui::HistoryOpenResult result =
@@ -320,6 +332,10 @@ void TFrmMainShell::skbHistoryClick()
     case ui::HistoryOpenOutcome::Failed:
         warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
                                     ui::messageText(QStringLiteral("MSG0041"))));
+        break;
+    case ui::HistoryOpenOutcome::OtherTool:
+        warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
+                                    ui::messageText(QStringLiteral("MSG0042"))));
         break;
     case ui::HistoryOpenOutcome::Cancelled:
     case ui::HistoryOpenOutcome::Opened:
@@ -367,14 +383,20 @@ void TFrmMainShell::skbUpdateClick()
 
 void TFrmMainShell::sbkHelpClick()
 {
-    if (BaseClass)
-        BaseClass->ShowHelp(QStringLiteral("0.htm"));
+    showHelp(QStringLiteral("0.htm"));
 }
 
 void TFrmMainShell::HelpActExecute()
 {
     if (BaseClass)
-        BaseClass->ShowCurrentHelp();
+        showHelp(BaseClass->HelpTopic);
+}
+
+// Help that cannot be shown (no page, nothing to show it with) says so.
+void TFrmMainShell::showHelp(const QString &topic)
+{
+    if (BaseClass && !BaseClass->ShowHelp(topic))
+        warn(ui::messageText(QStringLiteral("MSG_HelpNotShown")));
 }
 
 void TFrmMainShell::sbExitClick()
@@ -431,6 +453,10 @@ void TFrmMainShell::updateMaxHint(TSkinButtonStyle shownStyle)
 
 void TFrmMainShell::nbMainShellPageChanged(int page)
 {
-    if (page == 0)
+    if (page == 0) {
         labMainTitle->setText(LblExtMainTitle->text());
+        // Back on the start page, F1 explains the start page again.
+        if (BaseClass)
+            BaseClass->HelpTopic = QStringLiteral("3.htm");
+    }
 }

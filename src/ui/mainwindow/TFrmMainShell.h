@@ -62,6 +62,7 @@ public:
     void skbUpdateClick();
     void sbkHelpClick();
     void HelpActExecute();
+    void showHelp(const QString &topic);
     void sbExitClick();
     void TitleButtonClick(QObject *Sender);
     void nbMainShellPageChanged(int page);

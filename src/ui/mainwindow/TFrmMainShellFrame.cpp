@@ -58,8 +58,13 @@ bool TFrmMainShell::frameImageEvent(QLabel *image, QEvent *event)
     if (!found)
         return false;
     const ui::FrameImage role = found->role;
+    // Only an event of a mouse type is a QMouseEvent; every other one passes untouched.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
+        && type != QEvent::MouseButtonDblClick)
+        return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseMove:
         if (mouse->buttons() == Qt::NoButton)
             image->setCursor(
@@ -141,7 +146,7 @@ void TFrmMainShell::FormShow()
         BaseClass->HelpTopic = QStringLiteral("3.htm");
     sbkHelp->setEnabled(true);
     skbHistory->setEnabled(true);
-    skbUpdate->setEnabled(false);
+    skbUpdate->setEnabled(true);
     // Without a window manager the window may never be activated; the version shows anyway.
     FormActivate();
 }

@@ -226,8 +226,13 @@ bool TFrmShell::eventFilter(QObject *watched, QEvent *event)
 // The title images move the window: by the window system when it can, else by hand.
 bool TFrmShell::dragByTitle(QEvent *event)
 {
+    // Only an event of a mouse type is a QMouseEvent; every other one passes untouched.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+        && type != QEvent::MouseButtonRelease)
+        return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() != Qt::LeftButton)
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QToolButton>
@@ -34,6 +36,14 @@ public:
 
 private:
     friend class UnitBinding;
+
+    // Values the form lists instead of the parameter's common values (such as the strokes of
+    // the catalogue), in the default unit; shown converted to whatever unit is current.
+    QList<double> m_listValues;
+    bool m_ownList = false;
+    // Texts the program put into the field, each with the exact value it stands for: a text
+    // the user leaves as it is reads back as that value, not as its rounded digits.
+    QHash<QString, double> m_exact;
 
     bool m_bound = false;
     int m_seriesId = 0;

@@ -200,7 +200,8 @@ bool UnitBinding::RefreshButton(TSpeedButtonEx *Button)
                      para->ParaID, pop->SubCategoryID);
             ok = false;
         } else {
-            Button->CurNum = readValue(Button, pop->NumPopData.first());
+            Button->CurNum = Button->m_exact.value(combo->itemText(0),
+                                                   readValue(Button, pop->NumPopData.first()));
             Button->DefNum = Button->CurNum;
             setControlText(combo, combo->itemText(0), true);
         }
@@ -220,10 +221,29 @@ void UnitBinding::FillPopList(TSpeedButtonEx *Button)
     const TSinglePop *pop = currentPop(ParaOf(Button), Button);
     if (!combo || !pop)
         return;
+    const TSinglePara &para = *ParaOf(Button);
+    const int C = Button->ItemIndex;
+    const int D = Button->DefaultItemIndex;
+    QStringList texts;
+    QList<double> exact;
+    if (Button->m_ownList) {
+        for (double value : std::as_const(Button->m_listValues)) {
+            texts << units::listEntryText(para, C, D, value);
+            exact << value;
+        }
+    } else {
+        texts = units::popListTexts(*pop);
+        exact = units::exactListValues(para, C, D);
+    }
     const QSignalBlocker blocker(combo);
     const int selected = combo->currentIndex();
     combo->clear();
-    combo->addItems(units::popListTexts(*pop));
+    combo->addItems(texts);
+    Button->m_exact.clear();
+    for (int k = 0; k < texts.size() && k < exact.size(); ++k) {
+        if (!Button->m_exact.contains(texts.at(k))) // two entries alike: the first one counts
+            remember(Button, texts.at(k), exact.at(k));
+    }
     if (!combo->isEditable() && combo->count() > 0)
         combo->setCurrentIndex(selected >= 0 && selected < combo->count() ? selected : 0);
 }
@@ -245,11 +265,13 @@ void UnitBinding::NextUnit(TSpeedButtonEx *Button)
     Button->setText(UnitText(Button));
     const QString shown = units::unitChangeRule(*para, Button->ItemIndex,
                                                 Button->DefaultItemIndex, Button->CurNum);
+    Button->m_exact.clear();
     if (Button->InputControl()) {
         FillPopList(Button);
         setControlText(Button->InputControl(), shown, true);
     }
     setControlText(Button->ResultControl(), shown, false);
+    remember(Button, shown, Button->CurNum);
 }
 
 void UnitBinding::ShowValue(TSpeedButtonEx *Button, double X)
@@ -260,6 +282,48 @@ void UnitBinding::ShowValue(TSpeedButtonEx *Button, double X)
                                           Button->DefaultItemIndex, X);
     setControlText(Button->InputControl(), shown, false);
     setControlText(Button->ResultControl(), shown, false);
+    remember(Button, shown, X);
+}
+
+void UnitBinding::remember(TSpeedButtonEx *Button, const QString &text, double value)
+{
+    Button->m_exact.insert(text, value);
+}
+
+QString UnitBinding::ListText(const TSpeedButtonEx *Button, double X) const
+{
+    const TSinglePara *para = ParaOf(Button);
+    return units::listEntryText(para ? *para : NoPara, Button->ItemIndex,
+                                Button->DefaultItemIndex, X);
+}
+
+std::optional<double> UnitBinding::ExactValue(const TSpeedButtonEx *Button, const QString &text)
+{
+    const auto it = Button->m_exact.constFind(text);
+    if (it == Button->m_exact.cend())
+        return std::nullopt;
+    return *it;
+}
+
+int UnitBinding::SetListValues(TSpeedButtonEx *Button, const QList<double> &Values,
+                               const QString &KeepText)
+{
+    Button->m_ownList = true;
+    Button->m_listValues = Values;
+    auto *combo = qobject_cast<QComboBox *>(Button->InputControl());
+    if (!combo || !ParaOf(Button))
+        return -1;
+    FillPopList(Button);
+    int kept = combo->findText(KeepText);
+    // The text kept may be that of another unit, left from before a unit change: the entry
+    // of the same value stays chosen then.
+    if (kept < 0)
+        kept = int(Values.indexOf(Button->CurNum));
+    const int selected = combo->count() == 0 ? -1 : (kept >= 0 ? kept : 0);
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(selected);
+    combo->setEditText(combo->itemText(selected));
+    return selected;
 }
 
 bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
@@ -269,6 +333,14 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
         if (!button)
             return false;
         const QString text = combo->currentText();
+        // A text the program wrote and the user left alone keeps the value behind it.
+        if (const std::optional<double> exact = ExactValue(button, text)) {
+            button->CurNum = *exact;
+            if (const TSinglePara *para = ParaOf(button))
+                button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
+                                                        button->CurNum, button->DefNum);
+            return true;
+        }
         const std::optional<double> typed = units::readNumber(text);
         // A text that is not a number is reported and counts as 0, so the value the tools
         // compute with never stays behind what the field shows.
@@ -331,10 +403,14 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
         return false;
     }
     if (check.rewrite && check.roundedText != text) {
+        const std::optional<double> exact = ExactValue(button, text);
         setControlText(Combo, check.roundedText, true);
-        // What the field now shows is what the tools compute with.
+        // What the field now shows is what the tools compute with; a text the program wrote
+        // keeps its exact value behind the digits it is rounded to.
+        if (exact)
+            remember(button, check.roundedText, *exact);
         if (Combo->isEditable()) {
-            button->CurNum = readValue(button, check.value);
+            button->CurNum = exact.value_or(readValue(button, check.value));
             if (const TSinglePara *para = ParaOf(button))
                 button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
                                                         button->CurNum, button->DefNum);

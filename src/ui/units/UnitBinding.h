@@ -2,9 +2,11 @@
 
 #include "UnitTexts.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class ComponentList;
 class QComboBox;
@@ -63,6 +65,24 @@ public:
     // conversion message, then the same check of 0 (inside: the text becomes 0 with the
     // unit's decimals), and false in every case.
     bool CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form);
+    // Lists Values (default unit) in the button's combo instead of the parameter's common
+    // values, shown in the current unit, now and after every unit change. Selects the entry
+    // whose text is KeepText, else the one equal to CurNum, else the first (no change
+    // handler runs); returns its index, -1
+    // for an empty list. The caller reads the selection as the user's change would.
+    int SetListValues(TSpeedButtonEx *Button, const QList<double> &Values,
+                      const QString &KeepText);
+    // X (default unit) as a list entry of the button's current unit.
+    QString ListText(const TSpeedButtonEx *Button, double X) const;
+    // Records that Text, written into the button's field by the program, stands for X.
+    static void RememberText(TSpeedButtonEx *Button, const QString &Text, double X)
+    {
+        remember(Button, Text, X);
+    }
+    // The exact value behind a text the program wrote into the button's field; none for
+    // any other text.
+    static std::optional<double> ExactValue(const TSpeedButtonEx *Button, const QString &text);
+
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
 
@@ -85,6 +105,7 @@ public:
 private:
     void bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID);
     double readValue(const TSpeedButtonEx *Button, double value) const;
+    static void remember(TSpeedButtonEx *Button, const QString &text, double value);
 
     TUnitManage *m_manage;
     UnitTexts m_texts;

@@ -72,6 +72,15 @@ void TstPartsCatalogue::everyModelShowsItsPartNumbers()
                     || !complete(change->actuatorPartNo) || change->controllerPartNo != c.PartNo
                     || !complete(c.PartNo) || change->ControllerPhoto.isEmpty())
                     faults << model + QStringLiteral(": controller ") + c.Index;
+                // Issue 10: after a change the actuator field showed the set's number. The
+                // actuator alone keeps its number whatever controller it is sold with.
+                const QString code = change ? change->ControllerPhoto.section(QLatin1Char('.'), 0, 0)
+                                            : QString();
+                if (change && first
+                    && (change->actuatorPartNo != first->actuatorPartNo
+                        || change->actuatorPartNo.endsWith(QLatin1Char('-') + code.trimmed())))
+                    faults << model + QStringLiteral(": actuator number with controller ")
+                                  + c.Index + QStringLiteral(" is ") + change->actuatorPartNo;
             }
         }
     }

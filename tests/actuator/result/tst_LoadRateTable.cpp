@@ -183,7 +183,7 @@ void TstLoadRateTable::rowRules_data()
     QTest::newRow("7 negative limit fails") << 7 << 1.0 << -2.0 << 0.0 << 2 << "0~-2.00" << "-"
         << true << true;
 
-    // Rows 3, 6, 9 and 10 check the lower end too; a missing or zero upper end fails.
+    // Rows 3, 6, 9 and 10 check the lower end too; a zero upper end fails.
     QTest::newRow("3 below lower end") << 3 << 50.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
         << "10.0%" << true << true;
     QTest::newRow("3 at lower end") << 3 << 100.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
@@ -192,46 +192,49 @@ void TstLoadRateTable::rowRules_data()
         << false << true;
     QTest::newRow("3 above upper end") << 3 << 600.0 << 500.0 << 100.0 << 2 << "100.00~500.00"
         << "120.0%" << true << true;
-    QTest::newRow("3 no limit given fails") << 3 << 300.0 << -1.0 << 100.0 << 2 << "-" << "-"
-        << true << true;
+    // Issue 10: a limit no judge gives (-1) shows "-", keeps OK and leaves the verdict.
+    QTest::newRow("3 no limit given") << 3 << 300.0 << -1.0 << 100.0 << 2 << "-" << "-"
+        << false << false;
     QTest::newRow("3 zero limit fails") << 3 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
         << true << true;
     QTest::newRow("6 within") << 6 << 50.0 << 100.0 << 20.0 << 2 << "20.00~100.00" << "50.0%"
         << false << true;
     QTest::newRow("6 below lower end") << 6 << 10.0 << 100.0 << 20.0 << 2 << "20.00~100.00"
         << "10.0%" << true << true;
-    QTest::newRow("6 no limits given fails") << 6 << 50.0 << -1.0 << -1.0 << 2 << "-" << "-"
-        << true << true;
+    QTest::newRow("6 no limits given") << 6 << 50.0 << -1.0 << -1.0 << 2 << "-" << "-"
+        << false << false;
+    QTest::newRow("6 no upper end above a lower end") << 6 << 50.0 << -1.0 << 20.0 << 2 << "-"
+        << "-" << false << false;
     QTest::newRow("6 lower end above upper end") << 6 << 50.0 << 40.0 << 60.0 << 2 << "-" << "-"
         << true << true;
     QTest::newRow("6 zero limit fails") << 6 << 50.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
         << true << true;
     QTest::newRow("9 required thrust above") << 9 << 1200.0 << 1000.0 << 0.0 << 2 << "0.00~1000.00"
         << "120.0%" << true << true;
-    QTest::newRow("9 no limit given fails") << 9 << 100.0 << -1.0 << 0.0 << 2 << "-" << "-" << true
-        << true;
+    QTest::newRow("9 no limit given") << 9 << 100.0 << -1.0 << 0.0 << 2 << "-" << "-" << false
+        << false;
     QTest::newRow("9 zero limit fails") << 9 << 100.0 << 0.0 << 0.0 << 2 << "0.00~0.00" << "-"
         << true << true;
     QTest::newRow("10 above upper end") << 10 << 25.0 << 20.0 << 5.0 << 2 << "5.00~20.00"
         << "125.0%" << true << true;
     QTest::newRow("10 zero limit, zero speed fails") << 10 << 0.0 << 0.0 << 0.0 << 2 << "0.00~0.00"
         << "-" << true << true;
-    QTest::newRow("10 no limit given fails") << 10 << 10.0 << -1.0 << 5.0 << 2 << "-" << "-"
-        << true << true;
+    QTest::newRow("10 no limit given") << 10 << 10.0 << -1.0 << 5.0 << 2 << "-" << "-"
+        << false << false;
 
     // Rows 11 and 12.
     QTest::newRow("11 above limit") << 11 << 120.0 << 100.0 << 0.0 << 2 << "0~100.00" << "120.0%"
         << true << true;
-    QTest::newRow("11 no limit given fails") << 11 << 20.0 << -1.0 << 0.0 << 2 << "-" << "-"
-        << true << true;
+    QTest::newRow("11 no limit given") << 11 << 20.0 << -1.0 << 0.0 << 2 << "-" << "-"
+        << false << false;
     QTest::newRow("11 zero limit fails") << 11 << 20.0 << 0.0 << 0.0 << 2 << "0~0.00" << "-"
         << true << true;
     QTest::newRow("12 within") << 12 << 5.0 << 10.0 << 0.0 << 2 << "0~10.00" << "50.0%" << false
         << true;
     QTest::newRow("12 zero limit, nothing carried fails") << 12 << 0.0 << 0.0 << 0.0 << 2
         << "0~0.00" << "-" << true << true;
-    QTest::newRow("12 no limit given fails") << 12 << 5.0 << -1.0 << 0.0 << 2 << "-" << "-"
-        << true << true;
+    QTest::newRow("12 no limit given") << 12 << 5.0 << -1.0 << 0.0 << 2 << "-" << "-"
+        << false << false;
 }
 
 void TstLoadRateTable::rowRules()
@@ -400,7 +403,10 @@ void TstLoadRateTable::loadFactorRow_data()
     QTest::newRow("factor of exactly 1 passes") << 50.0 << 100.0 << "1.00" << "100.0%" << false
         << true;
     QTest::newRow("factor above 1") << 60.0 << 100.0 << "1.10" << "110.0%" << true << true;
-    QTest::newRow("missing allowable fails") << 50.0 << -1.0 << "-" << "-" << true << false;
+    // Issue 10: an allowable no judge gives leaves the factor "-" and OK; a real 0 fails.
+    QTest::newRow("missing allowable") << 50.0 << -1.0 << "-" << "-" << false << false;
+    QTest::newRow("zero allowable with an overhang fails") << 50.0 << 0.0 << "-" << "-" << true
+        << false;
     QTest::newRow("zero allowable fails") << 0.0 << 0.0 << "-" << "-" << true << false;
 }
 

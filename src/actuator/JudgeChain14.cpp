@@ -1,0 +1,244 @@
+#include "JudgeChain14.h"
+
+#include "JudgeChain13.h"
+#include "JudgeFramework.h"
+#include "JudgeSteps.h"
+#include "LoadFactorJudge.h"
+#include "RodGuideJudges.h"
+#include "SharedJudges.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+
+#include <array>
+
+namespace actuator {
+
+using core::NumberFormat::floatToStr;
+
+namespace {
+
+QString massTitle(quint8 kind)
+{
+    return kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+}
+
+// Charts of one size for stroke bands A (up to 25 mm) and B (up to 50 mm).
+struct BandPictures
+{
+    int a;
+    int b;
+};
+
+// Pictures of Lz, Ly, Lx per mounting for size "6" and for sizes "10" and "10L"; the wall
+// Lz reads the chart of the horizontal Ly. {0, 0}: not charted.
+struct OverhangCharts
+{
+    std::array<BandPictures, 3> size6;
+    std::array<BandPictures, 3> size10;
+};
+
+constexpr OverhangCharts horizontalCharts{{{{2, 9}, {3, 10}, {1, 8}}},
+                                          {{{16, 23}, {17, 24}, {15, 22}}}};
+constexpr OverhangCharts verticalCharts{{{{5, 12}, {6, 13}, {0, 0}}},
+                                        {{{19, 26}, {20, 27}, {0, 0}}}};
+constexpr OverhangCharts wallCharts{{{{3, 10}, {7, 14}, {4, 11}}},
+                                    {{{17, 24}, {21, 28}, {18, 25}}}};
+
+// One allowable overhang: the chart's value capped, -1 when the chart is missing.
+double overhangValue(const ActuatorSearch &search, int picture, double cap)
+{
+    const TInputValue &in = search.input();
+    TExpressKey key;
+    key.SeriesName = QStringLiteral("RUKN");
+    key.PageNumber = 1;
+    key.PictureNumber = picture;
+    key.CurveNumber = 1;
+    key.X = in.Use_in == 0 ? in.m_in : in.m_jig_in;
+    const TExpressResult value = search.curve(key);
+    if (value.NoCurve != 0)
+        return -1.0;
+    return value.Y > cap ? cap : value.Y;
+}
+
+OverhangLimits overhangs(const ActuatorSearch &search, const OverhangCharts &charts,
+                         double horizontalLzCapA)
+{
+    const TInputValue &in = search.input();
+    OverhangLimits limits;
+    const QString size = search.QueryData.AsString(QStringLiteral("Size_DB")).trimmed();
+    const std::array<BandPictures, 3> *pictures = nullptr;
+    if (size == QLatin1String("6"))
+        pictures = &charts.size6;
+    else if (size.compare(QLatin1String("10"), Qt::CaseInsensitive) == 0
+             || size.compare(QLatin1String("10L"), Qt::CaseInsensitive) == 0)
+        pictures = &charts.size10;
+    const double s = in.Stroke_in;
+    const bool bandA = s > 0.0 && s <= 25.0;
+    const bool bandB = s > 25.0 && s <= 50.0;
+    if (!pictures || (!bandA && !bandB))
+        return limits;
+    const auto value = [&](int i, double cap) {
+        const BandPictures &p = pictures->at(i);
+        const int picture = bandA ? p.a : p.b;
+        return picture == 0 ? 0.0 : overhangValue(search, picture, cap);
+    };
+    // Read in the order of the catalogue's table: Lx, Ly, Lz.
+    limits.lx = value(2, 200.0);
+    limits.ly = value(1, 200.0);
+    limits.lz = value(0, bandA ? horizontalLzCapA : 200.0);
+    return limits;
+}
+
+} // namespace
+
+bool JudgeChain14(ActuatorSearch &search)
+{
+    search.NoticeItem.clear();
+    const TInputValue &in = search.input();
+    const double m = in.m_in;
+    const double jig = in.m_jig_in;
+    const auto mass = [](quint8 mounting, quint8 kind, double value) -> Step {
+        return [=](ActuatorSearch &s) { return JudgeMass14(s, mounting, kind, value); };
+    };
+    const Step t = &JudgeTemperature;
+    const Step acc = &JudgeAccel;
+    const Step dec = &JudgeDecel;
+    const Step spH = &JudgeSpeedHorizontal;
+    const Step spV = &JudgeSpeedVertical;
+    const Step m5000 = &JudgeMassHorizontal5000;
+    const Step ovh = &JudgeOverhang;
+    const Step lx = &JudgeLxInput;
+    const Step mom = &JudgeMoment14;
+    const Step push = &JudgePushForce14;
+    return runChainCases(
+        search,
+        {
+            {0, {0}, {t, acc, dec, spH, mass(0, 1, m), m5000, ovh, lx, mom}},
+            {0, {2}, {t, acc, dec, spH, mass(2, 1, m), m5000, ovh, mom}},
+            {0, {3, 4}, {t, acc, dec, spV, mass(3, 1, m), ovh, mom}},
+            {1, {0}, {t, push, acc, dec, spH, mass(0, 2, jig), m5000, ovh, lx, mom}},
+            {1, {2}, {t, push, acc, dec, spH, mass(2, 2, jig), m5000, ovh, mom}},
+            {1, {3, 4}, {t, push, acc, dec, spV, mass(3, 2, jig), ovh, mom}},
+        });
+}
+
+bool JudgeMass14(ActuatorSearch &search, quint8 mounting, quint8 kind, double mass)
+{
+    const bool vertical = mounting == 3 || mounting == 4;
+    const QString column
+        = vertical ? QStringLiteral("m_Max_vertical") : QStringLiteral("m_Max_horizontal");
+    const QString item = vertical ? QStringLiteral("m_Max_Vertical")
+                                  : QStringLiteral("m_Max_horizontal");
+    double last = -1.0;
+    RowJudge judge;
+    judge.name = "JudgeMass14";
+    judge.key
+        = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
+    judge.titleLabel = massTitle(kind);
+    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
+    judge.judgeRow = [&](bool compute) {
+        double v = search.limitValue(column);
+        // An empty cell gives no limit; only -1 sends the row to its curve.
+        if (v == -1.0 && !search.QueryData.isNull(column)) {
+            const std::optional<TExpressKey> key = GetMassCurve14(search.QueryData, search.input());
+            const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
+            if (value.NoCurve == 0)
+                v = value.Y;
+        }
+        last = v;
+        const QString parts = compute ? valuePart(item, v, QStringLiteral(" -"))
+                                      : QLatin1Char(',') + item + QLatin1Char('=') + floatToStr(v);
+        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    };
+    const bool passed = runRowJudge(search, judge);
+    search.storeMassLimit(last);
+    return passed;
+}
+
+OverhangLimits GetOverhangHorizontal14(const ActuatorSearch &search)
+{
+    return overhangs(search, horizontalCharts, 300.0);
+}
+
+OverhangLimits GetOverhangVertical14(const ActuatorSearch &search)
+{
+    OverhangLimits limits = overhangs(search, verticalCharts, 200.0);
+    limits.lx = 0.0;
+    return limits;
+}
+
+OverhangLimits GetOverhangWall14(const ActuatorSearch &search)
+{
+    return overhangs(search, wallCharts, 200.0);
+}
+
+bool JudgeMoment14(ActuatorSearch &search)
+{
+    const quint8 ms = search.input().Ms_in;
+    const bool vertical = ms == 3 || ms == 4;
+    LoadFactorJudge judge;
+    judge.name = "JudgeMoment14";
+    judge.key = QStringLiteral("MSGJUDGE17");
+    judge.judged = vertical || ms == 0 || ms == 2;
+    judge.withLx = !vertical;
+    judge.clampLx = ms == 0;
+    judge.limits = [&search, ms, vertical] {
+        if (vertical)
+            return GetOverhangVertical14(search);
+        return ms == 2 ? GetOverhangWall14(search) : GetOverhangHorizontal14(search);
+    };
+    return runLoadFactorJudge(search, judge);
+}
+
+double GetPushForceMax14(const ResultSet &row, const TInputValue &input)
+{
+    return GetPushForceMax13(row, input);
+}
+
+double GetPushForceMin14(const ResultSet &row)
+{
+    return GetPushForceMin13(row);
+}
+
+double GetPushForceNeeded14(const ResultSet &row, const TInputValue &input)
+{
+    if (input.Ms_in != 3)
+        return input.F_in;
+    // Pushing upwards also lifts the jig and the table (w_Table is a force, N).
+    const QString table = QStringLiteral("w_Table");
+    const double weight = row.isNull(table) ? 0.0 : row.AsFloat(table);
+    return input.F_in + 9.8 * input.m_jig_in + weight;
+}
+
+bool JudgePushForce14(ActuatorSearch &search)
+{
+    const QString label = QStringLiteral("LblName9");
+    RowJudge judge;
+    judge.name = "JudgePushForce14";
+    judge.key = QStringLiteral("MSGJUDGE11");
+    judge.titleLabel = QStringLiteral("LblF");
+    judge.header = headerLine(search, Dashes::D34_39, label);
+    judge.judgeRow = [&search](bool compute) {
+        const ResultSet &row = search.QueryData;
+        const TInputValue &in = search.input();
+        const double max = GetPushForceMax14(row, in);
+        const double min = GetPushForceMin14(row);
+        const double needed = GetPushForceNeeded14(row, in);
+        if (compute) {
+            search.AllowThrustMax = max;
+            search.AllowThrustMin = min;
+            search.RequiredThrust = needed;
+        }
+        // A limit the catalogue does not define never lets a force pass.
+        const bool known = max != -1.0 && min != -1.0;
+        return RowVerdict{known && core::lessOrSame(needed, max)
+                              && core::greaterOrSame(needed, min),
+                          QStringLiteral(",min=") + floatToStr(min) + QStringLiteral(",max=")
+                              + floatToStr(max) + QStringLiteral(",necessary=")
+                              + floatToStr(needed)};
+    };
+    return runRowJudge(search, judge);
+}
+
+} // namespace actuator

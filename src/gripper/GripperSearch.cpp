@@ -1,0 +1,413 @@
+#include "GripperSearch.h"
+
+#include "FloatCompare.h"
+#include "NumberFormat.h"
+#include "SqlText.h"
+#include "TraceSink.h"
+#include "TDM.h"
+
+#include <QtGlobal>
+
+#include <cmath>
+
+namespace gripper {
+
+namespace {
+
+using core::NumberFormat::floatToStr;
+
+QString num(double v) { return floatToStr(v); }
+
+QString num(const std::optional<double> &v) { return v ? floatToStr(*v) : QStringLiteral("NAN"); }
+
+THandCurve curveOf(const ResultSet &r, const QString &pct)
+{
+    auto f = [&](const char *what, const char *seg) {
+        return r.AsFloat(QLatin1String(what) + pct + QLatin1String(seg));
+    };
+    return {r.AsFloat(QStringLiteral("TN")),
+            f("YMAX_", "A"), f("SLOPE_", "A"), f("YMAX_", "B"), f("SLOPE_", "B"),
+            f("YMAX_", "C"), f("SLOPE_", "C")};
+}
+
+std::optional<double> requiredForce(const TGurippaCondition &c, const ResultSet &row)
+{
+    return CalcHandForce(c.FrictionGrip, c.GripForce, c.Mass, row.AsFloat(QStringLiteral("TN")),
+                         c.Mu);
+}
+
+QString modelPrefix(const ResultSet &row)
+{
+    return QStringLiteral("Model_No=") + row.AsString(QStringLiteral("Model_No"));
+}
+
+} // namespace
+
+QString sqlValue(double value) { return core::NumberFormat::sqlNumber(value); }
+
+THandData handDataOf(const ResultSet &row)
+{
+    THandData d;
+    d.OVH_ALL_100 = row.AsFloat(QStringLiteral("OVH_ALL_100"));
+    d.OVH_ALL_70 = row.AsFloat(QStringLiteral("OVH_ALL_70"));
+    d.OVH_ALL_40 = row.AsFloat(QStringLiteral("OVH_ALL_40"));
+    d.HAND_MAX = row.AsFloat(QStringLiteral("HAND_MAX"));
+    d.HAND_MIN = row.AsFloat(QStringLiteral("HAND_MIN"));
+    d.TN = row.AsFloat(QStringLiteral("TN"));
+    d.curve100 = curveOf(row, QStringLiteral("100"));
+    d.curve70 = curveOf(row, QStringLiteral("70"));
+    d.curve40 = curveOf(row, QStringLiteral("40"));
+    return d;
+}
+
+THandInput handInputOf(const TGurippaCondition &c)
+{
+    return {c.GripPointL, c.GripForce, c.Mass, c.Mu};
+}
+
+GripperSearch::GripperSearch(SearchContext context)
+    : m_context(std::move(context))
+{
+}
+
+bool GripperSearch::runQuery(const QString &sql, const QVariantList &params)
+{
+    if (m_context.queryObserver)
+        m_context.queryObserver(sql);
+    if (!m_context.dm || !m_context.dm->GetData(sql, params, QueryData)) {
+        // A failed query counts as one without rows: the judge that ran it fails.
+        qWarning("gripper search: query failed: %s", qPrintable(sql));
+        QueryData.Close();
+        return false;
+    }
+    return !QueryData.IsEmpty();
+}
+
+bool GripperSearch::OpenGurippa(const QString &Where)
+{
+    QString t = Where.trimmed();
+    if (t.startsWith(QLatin1String("And")))
+        t = t.mid(3);
+    return runQuery(core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t), {});
+}
+
+bool GripperSearch::OpenModel(const QString &ModelNo)
+{
+    const bool found = runQuery(QStringLiteral("Select * From Gurippa where Model_No = ?"),
+                                {ModelNo});
+    PickedID = found ? QueryData.FieldByName(QStringLiteral("ID")).toLongLong() : 0;
+    return found;
+}
+
+void GripperSearch::exclude()
+{
+    GurippaWhere += QStringLiteral(" And ID <> ") + QueryData.AsString(QStringLiteral("ID"));
+}
+
+// Walks every row from the first; check returns 1 pass, 0 fail (excluded), -1 neither, and
+// 2 to end the walk at once with a pass. The cursor stays where the walk ended.
+template<typename RowCheck>
+bool GripperSearch::walkRows(RowCheck check)
+{
+    bool passed = false;
+    QueryData.First();
+    while (!QueryData.Eof()) {
+        const int r = check(QueryData);
+        if (r == 2)
+            return true;
+        if (r == 1)
+            passed = true;
+        else if (r == 0)
+            exclude();
+        QueryData.Next();
+    }
+    QueryData.Last();
+    return passed;
+}
+
+void GripperSearch::JudgeHandMax(const TGurippaCondition &Cond)
+{
+    if (GurippaWhere.isEmpty() || !OpenGurippa(GurippaWhere))
+        return;
+    walkRows([&](const ResultSet &row) {
+        const auto freq = requiredForce(Cond, row);
+        // A row without a required force is left to JudgeFL, which fails it.
+        return freq && row.AsFloat(QStringLiteral("HAND_MAX")) < *freq ? 0 : -1;
+    });
+}
+
+bool GripperSearch::JudgeFL(const TGurippaCondition &Cond, bool Reopen)
+{
+    if (Reopen)
+        OpenGurippa(GurippaWhere);
+    const THandInput in = handInputOf(Cond);
+    return walkRows([&](const ResultSet &row) {
+        const auto freq = requiredForce(Cond, row);
+        const double fjud = GetHandJud(Cond.FrictionGrip, in, handDataOf(row), &Hand);
+        if (JudgeTraceOn)
+            core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_CAL=") + num(freq)
+                            + QStringLiteral(",HAND_JUD=") + num(fjud));
+        // An allowable of -1 (beyond OVH_ALL_40) or a force that cannot be computed fails.
+        const bool ok = freq && fjud != -1.0 && core::lessOrSame(*freq, fjud);
+        return ok ? 1 : 0;
+    });
+}
+
+bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
+{
+    OpenGurippa(GurippaWhere);
+    const THandInput in = handInputOf(Cond);
+    return walkRows([&](const ResultSet &row) {
+        const auto freq = requiredForce(Cond, row);
+        const double f100 = GetHandForce100(in, handDataOf(row).curve100,
+                                            row.AsFloat(QStringLiteral("HAND_MAX")));
+        const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
+        const double ovh = p ? GetAllowOverhang(*p, row.AsFloat(QStringLiteral("OVH_ALL_100")),
+                                                row.AsFloat(QStringLiteral("OYMAX_100_70")),
+                                                row.AsFloat(QStringLiteral("OSLOPE_100_70")),
+                                                row.AsFloat(QStringLiteral("OVH_ALL_70")),
+                                                row.AsFloat(QStringLiteral("OYMAX_70_40")),
+                                                row.AsFloat(QStringLiteral("OSLOPE_70_40")),
+                                                row.AsFloat(QStringLiteral("OVH_ALL_40")))
+                             : -1.0;
+        const double lh = sumLH(Cond.GripPointL, Cond.OverhangH);
+        core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_100=") + num(f100)
+                        + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",JUD_P=")
+                        + num(p) + QStringLiteral(",OVH_ALL=") + num(ovh)
+                        + QStringLiteral(",OVH_CAL=") + num(lh));
+        return ovh != -1.0 && !(lh > ovh) ? 1 : 0;
+    });
+}
+
+bool GripperSearch::JudgeFA(const TGurippaCondition &Cond, bool Reopen)
+{
+    if (Cond.FrictionGrip)
+        return true;
+    if (Reopen)
+        OpenGurippa(GurippaWhere);
+    const THandInput in = handInputOf(Cond);
+    return walkRows([&](const ResultSet &row) {
+        const double freq = Cond.GripForce;
+        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(row)));
+        if (JudgeTraceOn)
+            core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_40=") + num(f40)
+                            + QStringLiteral(",HAND_CAL=") + num(freq));
+        return freq < f40 ? 0 : 1;
+    });
+}
+
+bool GripperSearch::JudgeSp(const TGurippaCondition &Cond, bool Reopen)
+{
+    if (Reopen)
+        OpenGurippa(GurippaWhere);
+    const double v = Cond.PushSpeed;
+    return walkRows([&](const ResultSet &row) {
+        const double lo = row.AsFloat(QStringLiteral("OA_SP_MIN_ALL"));
+        const double hi = row.AsFloat(QStringLiteral("OA_SP_MAX_ALL"));
+        core::traceLine(modelPrefix(row) + QStringLiteral(",OA_SP_MIN_ALL=") + num(lo)
+                        + QStringLiteral(",OA_SP_MAX_ALL=") + num(hi) + QStringLiteral(",OA_SP=")
+                        + num(v));
+        return lo > v || v > hi ? 0 : 1;
+    });
+}
+
+bool GripperSearch::JudgeFB(const TGurippaCondition &Cond, bool Reopen)
+{
+    if (Cond.FrictionGrip || Cond.Positioning)
+        return true;
+    if (Reopen)
+        OpenGurippa(GurippaWhere);
+    const THandInput in = handInputOf(Cond);
+    const double v = Cond.PushSpeed;
+    static const char *const bandColumns[] = {"OA_SP_5to10", "OA_SP_11to20", "OA_SP_21to30",
+                                              "OA_SP_31to40", "OA_SP_41to50"};
+    return walkRows([&](const ResultSet &row) {
+        const double handMax = row.AsFloat(QStringLiteral("HAND_MAX"));
+        const double f100 = GetHandForce100(in, handDataOf(row).curve100, handMax);
+        const double freq = Cond.GripForce;
+        if (row.AsFloat(QStringLiteral("OA_SP_MIN_ALL")) > v
+            || row.AsFloat(QStringLiteral("OA_SP_MAX_ALL")) < v)
+            return 2;
+        double factors[5];
+        QString line = modelPrefix(row) + QStringLiteral(",HAND_MAX=") + num(handMax)
+                       + QStringLiteral(",HAND_JUD_100=") + num(f100)
+                       + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",OA_SP=")
+                       + num(v);
+        for (int i = 0; i < 5; ++i) {
+            factors[i] = row.AsFloat(QLatin1String(bandColumns[i]));
+            line += QLatin1Char(',') + QLatin1String(bandColumns[i]) + QLatin1Char('=')
+                    + num(factors[i]);
+        }
+        core::traceLine(line);
+        // Bands 5..10, 10..20, .. 40..50, inclusive; a shared end belongs to the lower band.
+        for (int i = 0; i < 5; ++i) {
+            const double lo = i == 0 ? 5.0 : 10.0 * i;
+            const double hi = 10.0 * (i + 1);
+            if (lo <= v && v <= hi)
+                return f100 * factors[i] > freq ? 0 : 1;
+        }
+        return -1;
+    });
+}
+
+bool GripperSearch::loadClause(const QString &column, double value)
+{
+    const QString clause = QStringLiteral(" And ") + column + QStringLiteral(" >= ")
+                           + sqlValue(value);
+    const bool rows = OpenGurippa(GurippaBaseWhere + clause);
+    ExterForceWhere += clause;
+    return !rows;
+}
+
+bool GripperSearch::JudgeFV(const TGurippaCondition &Cond)
+{
+    return loadClause(QStringLiteral("FV_ALL"), Cond.Fv);
+}
+
+bool GripperSearch::JudgeMP(const TGurippaCondition &Cond)
+{
+    return loadClause(QStringLiteral("MP_ALL"), CalcExterMoment(Cond.PitchF, Cond.PitchL));
+}
+
+bool GripperSearch::JudgeMY(const TGurippaCondition &Cond)
+{
+    return loadClause(QStringLiteral("MY_ALL"), CalcExterMoment(Cond.YawF, Cond.YawH));
+}
+
+bool GripperSearch::JudgeMR(const TGurippaCondition &Cond)
+{
+    return loadClause(QStringLiteral("MR_ALL"), CalcExterMoment(Cond.RollF, Cond.RollL));
+}
+
+bool GripperSearch::JudgeFD(const TGurippaCondition &Cond)
+{
+    if (Cond.FrictionGrip)
+        return false;
+    if (!OpenGurippa(GurippaBaseWhere + ExterForceWhere))
+        return true;
+    const THandInput in = handInputOf(Cond);
+    bool any = false;
+    QueryData.First();
+    while (!QueryData.Eof()) {
+        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(QueryData)));
+        if (Cond.GripForce >= f40)
+            any = true;
+        QueryData.Next();
+    }
+    QueryData.Last();
+    return !any;
+}
+
+int GripperSearch::JudgeGurippa(const TGurippaCondition &Cond)
+{
+    GurippaWhere.clear();
+    GurippaBaseWhere.clear();
+    ExterForceWhere.clear();
+    PickedID = 0;
+    // The series comes from a combo box or a history file: quoted, never spliced raw.
+    GurippaWhere = QStringLiteral(" And SERIES_ID = ") + core::quoteSqlText(Cond.Series)
+                   + QStringLiteral(" And STR_ALL >=") + sqlValue(Cond.Stroke);
+    JudgeHandMax(Cond);
+
+    struct Step
+    {
+        const char *start;
+        const char *end;
+        int code;
+        std::function<bool()> judge;
+    };
+    const Step steps[] = {
+        {"------JudgeFL Start-------", "------JudgeFL End---------", FailFL,
+         [&] { return JudgeFL(Cond, true); }},
+        {"------JudgeLH Start-------", "------JudgeLH End-------", FailLH,
+         [&] { return JudgeLH(Cond); }},
+        {"------JudgeFA Start-------", "------JudgeFA End-------", FailFA,
+         [&] { return JudgeFA(Cond, true); }},
+        {"------JudgeSp Start-------", "------JudgeSp End-------", FailSp,
+         [&] { return JudgeSp(Cond, true); }},
+        {"------JudgeFB Start-------", "------JudgeFB End-------", FailFB,
+         [&] { return JudgeFB(Cond, true); }},
+    };
+    for (const Step &step : steps) {
+        // The pushing judges do not apply to positioning.
+        if (step.code == FailSp && Cond.Positioning)
+            return PassAll;
+        core::traceLine(QLatin1String(step.start));
+        const bool passed = step.judge();
+        core::traceLine(QLatin1String(step.end));
+        if (!passed)
+            return step.code;
+    }
+    return PassAll;
+}
+
+int GripperSearch::JudgeExterForce(const TGurippaCondition &Cond)
+{
+    ExterForceWhere.clear();
+    GurippaBaseWhere = GurippaWhere;
+    int result = 0;
+    if (JudgeFV(Cond))
+        result += BitFV;
+    if (JudgeMP(Cond))
+        result += BitMP;
+    if (JudgeMY(Cond))
+        result += BitMY;
+    if (JudgeMR(Cond))
+        result += BitMR;
+    if (result != 0)
+        return result;
+    // Loads that pass one by one may still find no row together: in friction grip too, where
+    // the force test of JudgeFD does not apply, no row means nothing can be picked.
+    const bool none = Cond.FrictionGrip ? !OpenGurippa(GurippaBaseWhere + ExterForceWhere)
+                                        : JudgeFD(Cond);
+    return none ? BitFD : 0;
+}
+
+bool GripperSearch::SelectGurippaModel(QString &ModelNo)
+{
+    QString s = GurippaBaseWhere.isEmpty() && ExterForceWhere.isEmpty()
+                    ? GurippaWhere
+                    : GurippaBaseWhere + ExterForceWhere;
+    auto smallest = [this](const QString &column) {
+        QueryData.First();
+        double least = QueryData.AsFloat(column);
+        for (; !QueryData.Eof(); QueryData.Next())
+            least = std::min(least, QueryData.AsFloat(column));
+        QueryData.Last();
+        return least;
+    };
+    if (!OpenGurippa(s))
+        return false;
+    s += QStringLiteral(" And SIZE_CM = ") + sqlValue(smallest(QStringLiteral("SIZE_CM")));
+    if (!OpenGurippa(s))
+        return false;
+    s += QStringLiteral(" And HAND_MIN = ") + sqlValue(smallest(QStringLiteral("HAND_MIN")));
+    // The last tie-break is the lowest ID, so the pick never depends on the scan order.
+    if (!OpenGurippa(s + QStringLiteral(" ORDER BY ID")))
+        return false;
+    QueryData.First();
+    // The page, its judges and the controller change read the current row: keep only the
+    // picked one, so no walk can leave the cursor on another model.
+    const QVariantList picked = QueryData.rows().first();
+    QueryData.setData(QueryData.columns(), {picked});
+    PickedID = QueryData.FieldByName(QStringLiteral("ID")).toLongLong();
+    ModelNo = QueryData.AsString(QStringLiteral("Model_No"));
+    return true;
+}
+
+QStringList GripperSearch::ShowGripTrace(const TGurippaCondition &Cond)
+{
+    Hand.HandTraceOn = true;
+    Hand.HandTraceLines.clear();
+    const THandInput in = handInputOf(Cond);
+    const THandData d = handDataOf(QueryData);
+    const double f100 = GetHandForce100(in, d.curve100, d.HAND_MAX);
+    const double fjud = GetHandJud(Cond.FrictionGrip, in, d, &Hand);
+    Hand.HandTraceLines << QStringLiteral("HAND_JUD = ") + num(fjud);
+    const auto freq = requiredForce(Cond, QueryData);
+    const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
+    Hand.HandTraceLines << QStringLiteral("JUD_P = ") + num(p);
+    return Hand.HandTraceLines;
+}
+
+} // namespace gripper

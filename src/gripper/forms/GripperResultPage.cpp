@@ -1,0 +1,411 @@
+#include "GripperResultPage.h"
+
+#include "GripperFormKit.h"
+
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/PictureBox.h"
+#include "widgets/SpeedChartView.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace gripper::forms {
+
+namespace {
+
+QString n(const char *name) { return QLatin1String(name); }
+
+struct Spec
+{
+    const char *name, *sub, *value, *unit;
+};
+const Spec kSpecs[13] = {
+    {"LblSTR_ALL", nullptr, "RetSTR_ALL", "SBSTR_ALL"},
+    {"LblHAND_SHOW", nullptr, "RetHAND_SHOW", "SBHAND_SHOW"},
+    {"LblOC_SP", nullptr, "RetOC_SP", "SBOC_SP"},
+    {"LblOA_SP", nullptr, "RetOA_SP", "SBOA_SP"},
+    {"LblGB_S", nullptr, "RetGB_S", "SBGB_S"},
+    {"LblGB_NS1", "LblGB_NS2", "RetGB_NS", "SBGB_NS"},
+    {"LblSHOCK1", "LblSHOCK2", "RetSHOCK", "SBSHOCK"},
+    {"LblOND_H", nullptr, "RetOND_H", "SBOND_H"},
+    {"LblSTD_H", nullptr, "RetSTD_H", "SBSTD_H"},
+    {"LblWEIGHT_H", nullptr, "RetWEIGHT_H", "SBWEIGHT_H"},
+    {"LblPOWER", nullptr, "RetPOWER", "SBPOWER"},
+    {"LblPOWER_MIN1", "LblPOWER_MIN2", "RetPOWER_MIN", "SBPOWER_MIN"},
+    {"LblPOWER_MAX1", "LblPOWER_MAX2", "RetPOWER_MAX", "SBPOWER_MAX"},
+};
+
+struct Row
+{
+    const char *name, *value, *max, *rate, *unit, *unitMax, *mark;
+};
+const Row kRows[7] = {
+    {"LblContent1", "RetValue1", "RetMax1", "RetRate1", "SBUnit1", "SBUnitMax1", "SBShuoming1"},
+    {"LblContent2", "RetValue2", "RetMax2", "RetRate2", "SBUnit2", "SBUnitMax2", "SBShuoming2"},
+    {"LblMoment1", "RetCalValue1", "RetCalMax1", "RetCalRate1", "SBUnit3", "SBUnitMax3",
+     "SBShuoming3"},
+    {"LblMoment2", "RetCalValue2", "RetCalMax2", "RetCalRate2", "SBUnit4", "SBUnitMax4",
+     "SBShuoming4"},
+    {"LblMoment3", "RetCalValue3", "RetCalMax3", "RetCalRate3", "SBUnit5", "SBUnitMax5",
+     "SBShuoming5"},
+    {"LblMoment4", "RetCalValue4", "RetCalMax4", "RetCalRate4", "SBUnit6", "SBUnitMax6",
+     "SBShuoming6"},
+    {"LblContent7", "RetValue7", "RetMax7", "RetRate7", "SBUnit7", "SBUnitMax7", "SBShuoming7"},
+};
+
+QFrame *box(QWidget *parent)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    return f;
+}
+
+} // namespace
+
+GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
+{
+    GripperFormKit kit(list);
+    auto *scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *content = new QWidget(scroll);
+    m_content = content;
+    scroll->setWidget(content);
+
+    PnlResultTitle = kit.heading(content, n("PnlResultTitle"));
+    PnlResultTitle1 = kit.label(content, n("PnlResultTitle1"));
+    PnlResultTitle2 = kit.label(content, n("PnlResultTitle2"));
+    PnlResultTitle1->hide();
+    PnlResultTitle2->hide();
+
+    // Left column: part numbers, appearance, specifications.
+    auto *left = box(content);
+    auto *lg = new QGridLayout(left);
+    Lblpinfan = kit.heading(left, n("Lblpinfan"));
+    Btnbiangeng = kit.button(left, n("Btnbiangeng"), 150);
+    Lblpinfan1 = kit.label(left, n("Lblpinfan1"));
+    Lblshezhi = kit.label(left, n("Lblshezhi"));
+    Edtpinfan1 = kit.field(left, n("Edtpinfan1"), 0);
+    Lblpinfan2 = kit.label(left, n("Lblpinfan2"));
+    Lbldanti = kit.label(left, n("Lbldanti"));
+    Edtpinfan2 = kit.field(left, n("Edtpinfan2"), 0);
+    Lblpinfan3 = kit.label(left, n("Lblpinfan3"));
+    Edtpinfan3 = kit.field(left, n("Edtpinfan3"), 0);
+    for (QLineEdit *e : {Edtpinfan1, Edtpinfan2, Edtpinfan3}) {
+        e->setAlignment(Qt::AlignLeft);
+        e->setMinimumWidth(170);
+    }
+    Lblpinfanshuoming = kit.label(left, n("Lblpinfanshuoming"));
+    Lblpinfanshuoming->setWordWrap(true);
+    BtnOpenWeb = kit.button(left, n("BtnOpenWeb"), 150);
+    int r = 0;
+    lg->addWidget(Lblpinfan, r, 0, 1, 2);
+    lg->addWidget(Btnbiangeng, r++, 2, Qt::AlignRight);
+    for (auto [a, b, e] : {std::tuple{Lblpinfan1, Lblshezhi, Edtpinfan1},
+                           std::tuple{Lblpinfan2, Lbldanti, Edtpinfan2},
+                           std::tuple<QLabel *, QLabel *, QLineEdit *>{Lblpinfan3, nullptr,
+                                                                       Edtpinfan3}}) {
+        lg->addWidget(a, r, 0);
+        if (b)
+            lg->addWidget(b, r, 1);
+        lg->addWidget(e, r++, 2);
+    }
+    lg->addWidget(Lblpinfanshuoming, r, 0, 1, 2);
+    lg->addWidget(BtnOpenWeb, r++, 2, Qt::AlignRight);
+    ImgMs = kit.picture(left, n("ImgMs"), 150, 110);
+    LblImage_Series = kit.label(left, n("LblImage_Series"));
+    sbSilSelect = kit.button(left, n("sbSilSelect"), 150);
+    lg->addWidget(ImgMs, r, 0, 2, 1);
+    lg->addWidget(LblImage_Series, r, 1, 1, 2);
+    lg->addWidget(sbSilSelect, r + 1, 2, Qt::AlignRight);
+    r += 2;
+    LblSpecifications = kit.heading(left, n("LblSpecifications"));
+    lg->addWidget(LblSpecifications, r++, 0, 1, 3);
+    for (int i = 0; i < 13; ++i) {
+        SpecRowWidgets &s = specs[i];
+        s.name = kit.label(left, n(kSpecs[i].name));
+        if (kSpecs[i].sub)
+            s.sub = kit.label(left, n(kSpecs[i].sub));
+        s.value = kit.field(left, n(kSpecs[i].value), 0);
+        s.unit = kit.label(left, n(kSpecs[i].unit));
+        auto *names = new QVBoxLayout;
+        names->setSpacing(0);
+        names->addWidget(s.name);
+        if (s.sub)
+            names->addWidget(s.sub);
+        lg->addLayout(names, r, 0, 1, 2);
+        auto *value = new QHBoxLayout;
+        value->addWidget(s.value, 1);
+        value->addWidget(s.unit);
+        lg->addLayout(value, r++, 2);
+    }
+    LblDriveMethod1 = kit.label(left, n("LblDriveMethod1"));
+    LblDriveMethod2 = kit.label(left, n("LblDriveMethod2"));
+    LblFingerGuideType1 = kit.label(left, n("LblFingerGuideType1"));
+    LblFingerGuideType2 = kit.label(left, n("LblFingerGuideType2"));
+    LblMotorType1 = kit.label(left, n("LblMotorType1"));
+    LblMotorType2 = kit.label(left, n("LblMotorType2"));
+    for (auto [a, b] : {std::pair{LblDriveMethod1, LblDriveMethod2},
+                        std::pair{LblFingerGuideType1, LblFingerGuideType2},
+                        std::pair{LblMotorType1, LblMotorType2}}) {
+        lg->addWidget(a, r, 0, 1, 2);
+        lg->addWidget(b, r++, 2);
+    }
+    lg->setRowStretch(r, 1);
+
+    // Middle column: the input values.
+    auto *mid = box(content);
+    mid->setMinimumWidth(250);
+    auto *mg = new QGridLayout(mid);
+    PnlInputValue = kit.heading(mid, n("PnlInputValue"));
+    mg->addWidget(PnlInputValue, 0, 0, 1, 3);
+    int m = 1;
+    auto plain = [&](QFrame *&pnl, const char *pnlName, QLabel *&lbl, const char *lblName,
+                     QLineEdit *&edt, const char *edtName) {
+        pnl = kit.panel(mid, n(pnlName));
+        lbl = kit.label(pnl, n(lblName));
+        edt = kit.field(pnl, n(edtName), 0);
+        edt->setAlignment(Qt::AlignLeft);
+        edt->setMinimumWidth(120);
+        auto *h = new QHBoxLayout(pnl);
+        h->setContentsMargins(0, 0, 0, 0);
+        lbl->setMinimumWidth(150);
+        h->addWidget(lbl);
+        h->addWidget(edt, 1);
+        mg->addWidget(pnl, m++, 0, 1, 3);
+    };
+    plain(PnlModel_in, "PnlModel_in", LblModel_in, "LblModel_in", RetModel_in, "RetModel_in");
+    plain(PlSeries_in, "PlSeries_in", LblSeries_in, "LblSeries_in", EdtSeries_in, "EdtSeries_in");
+    plain(PlXingshi_in, "PlXingshi_in", LblXingshi_in, "LblXingshi_in", EdtXingshi_in,
+          "EdtXingshi_in");
+    auto row3 = [&](QLabel *&lbl, const char *lblName, QLineEdit *&edt, const char *edtName,
+                    TSpeedButtonEx **unit, const char *unitName) {
+        lbl = kit.label(mid, n(lblName));
+        edt = kit.field(mid, n(edtName), 0);
+        mg->addWidget(lbl, m, 0);
+        mg->addWidget(edt, m, 1);
+        if (unit) {
+            *unit = kit.unit(mid, n(unitName));
+            mg->addWidget(*unit, m, 2);
+        }
+        ++m;
+    };
+    auto heading = [&](QLabel *&lbl, const char *lblName) {
+        lbl = kit.label(mid, n(lblName));
+        mg->addWidget(lbl, m++, 0, 1, 3);
+    };
+    row3(Lblyongtu_in, "Lblyongtu_in", Edtyongtu_in, "Edtyongtu_in", nullptr, nullptr);
+    Edtyongtu_in->setAlignment(Qt::AlignLeft);
+    row3(Lblyadangsudu_in, "Lblyadangsudu_in", Edtyadangsudu_in, "Edtyadangsudu_in",
+         &SByadangsudu_in, "SByadangsudu_in");
+    row3(LblSTR_in, "LblSTR_in", RetSTR_in, "RetSTR_in", &SBSTR_in, "SBSTR_in");
+    row3(LblWEIGHT_in, "LblWEIGHT_in", RetWEIGHT_in, "RetWEIGHT_in", &SBWEIGHT_in, "SBWEIGHT_in");
+    row3(LblFRI_PRAR_in, "LblFRI_PRAR_in", RetFRI_PRAR_in, "RetFRI_PRAR_in", nullptr, nullptr);
+    row3(LblHAND_in, "LblHAND_in", RetHAND_in, "RetHAND_in", &SBHAND_in, "SBHAND_in");
+    row3(LblHAND_LEN_in, "LblHAND_LEN_in", RetHAND_LEN_in, "RetHAND_LEN_in", &SBHAND_LEN_in,
+         "SBHAND_LEN_in");
+    row3(LblHAND_STR_in, "LblHAND_STR_in", RetHAND_STR_in, "RetHAND_STR_in", &SBHAND_STR_in,
+         "SBHAND_STR_in");
+    heading(LblVertical_Load_in, "LblVertical_Load_in");
+    row3(LblFV_in, "LblFV_in", RetFV_in, "RetFV_in", &SBFV_in, "SBFV_in");
+    heading(LblMoment_Pitch_in, "LblMoment_Pitch_in");
+    row3(LblMP_F_in, "LblMP_F_in", RetMP_F_in, "RetMP_F_in", &SBMP_F_in, "SBMP_F_in");
+    row3(LblMP_L_in, "LblMP_L_in", RetMP_L_in, "RetMP_L_in", &SBMP_L_in, "SBMP_L_in");
+    heading(LblMoment_Yaw_in, "LblMoment_Yaw_in");
+    row3(LblMY_F_in, "LblMY_F_in", RetMY_F_in, "RetMY_F_in", &SBMY_F_in, "SBMY_F_in");
+    row3(LblMY_H_in, "LblMY_H_in", RetMY_H_in, "RetMY_H_in", &SBMY_H_in, "SBMY_H_in");
+    heading(LblMoment_Role_in, "LblMoment_Role_in");
+    row3(LblMR_F_in, "LblMR_F_in", RetMR_F_in, "RetMR_F_in", &SBMR_F_in, "SBMR_F_in");
+    row3(LblMR_L_in, "LblMR_L_in", RetMR_L_in, "RetMR_L_in", &SBMR_L_in, "SBMR_L_in");
+    mg->setRowStretch(m, 1);
+
+    // Right column: load-factor table, characteristics and chart.
+    auto *right = box(content);
+    auto *rv = new QVBoxLayout(right);
+    LblDetermine = kit.heading(right, n("LblDetermine"));
+    rv->addWidget(LblDetermine);
+    auto *table = new QGridLayout;
+    LblContent = kit.label(right, n("LblContent"));
+    LblValue = kit.label(right, n("LblValue"));
+    LblUnit = kit.label(right, n("LblUnit"));
+    LblMax = kit.label(right, n("LblMax"));
+    LblRate = kit.label(right, n("LblRate"));
+    table->addWidget(LblContent, 0, 0);
+    table->addWidget(LblValue, 0, 1, 1, 2);
+    table->addWidget(LblMax, 0, 3, 1, 2);
+    table->addWidget(LblRate, 0, 5);
+    table->addWidget(LblUnit, 0, 6);
+    for (int i = 0; i < 7; ++i) {
+        LoadRowWidgets &w = rows[i];
+        const Row &k = kRows[i];
+        w.name = kit.label(right, n(k.name));
+        w.value = kit.field(right, n(k.value), 64);
+        w.unit = kit.unit(right, n(k.unit), 48);
+        w.max = kit.field(right, n(k.max), 64);
+        w.unitMax = kit.unit(right, n(k.unitMax), 48);
+        w.rate = kit.field(right, n(k.rate), 60);
+        w.mark = new QPushButton(QStringLiteral("OK"), right);
+        w.mark->setFixedSize(44, 22);
+        registerNamed(w.mark, n(k.mark), list);
+        table->addWidget(w.name, i + 1, 0);
+        table->addWidget(w.value, i + 1, 1);
+        table->addWidget(w.unit, i + 1, 2);
+        table->addWidget(w.max, i + 1, 3);
+        table->addWidget(w.unitMax, i + 1, 4);
+        table->addWidget(w.rate, i + 1, 5);
+        table->addWidget(w.mark, i + 1, 6);
+    }
+    rv->addLayout(table);
+    PnlOk = kit.heading(right, n("PnlOk"), QStringLiteral("OK"));
+    PnlNG = kit.heading(right, n("PnlNG"), QStringLiteral("NG"));
+    PnlOk->setStyleSheet(QStringLiteral("color: #1d7a36; font-size: 16px;"));
+    PnlNG->setStyleSheet(QStringLiteral("color: #c0392b; font-size: 16px;"));
+    PnlOk->hide();
+    PnlNG->hide();
+    auto *verdict = new QHBoxLayout;
+    verdict->addWidget(PnlOk);
+    verdict->addWidget(PnlNG);
+    verdict->addStretch(1);
+    rv->addLayout(verdict);
+
+    Panel60 = kit.panel(right, n("Panel60"));
+    auto *pg = new QGridLayout(Panel60);
+    LblProperty = kit.heading(Panel60, n("LblProperty"));
+    RdoUse1 = kit.radio(Panel60, n("RdoUse1"));
+    RdoUse2 = kit.radio(Panel60, n("RdoUse2"));
+    RdoUse1->setChecked(true);
+    pg->addWidget(LblProperty, 0, 0, 1, 2);
+    pg->addWidget(RdoUse1, 0, 2);
+    pg->addWidget(RdoUse2, 0, 3);
+    int p = 1;
+    auto input = [&](QWidget *parent, QGridLayout *grid, int &row, QLabel *&lbl,
+                     const char *lblName, QComboBox *&cb, const char *cbName,
+                     TSpeedButtonEx *&sb, const char *sbName) {
+        lbl = kit.label(parent, n(lblName));
+        cb = kit.input(parent, n(cbName));
+        sb = kit.unit(parent, n(sbName));
+        grid->addWidget(lbl, row, 0, 1, 2);
+        grid->addWidget(cb, row, 2);
+        grid->addWidget(sb, row++, 3);
+    };
+    input(Panel60, pg, p, LblSP, "LblSP", CBSP, "CBSP", SBSP, "SBSP");
+    input(Panel60, pg, p, LblACC, "LblACC", CBACC, "CBACC", SBACC, "SBACC");
+    input(Panel60, pg, p, LblDEC, "LblDEC", CBDEC, "CBDEC", SBDEC, "SBDEC");
+    input(Panel60, pg, p, LblSTR_CAL, "LblSTR_CAL", CBSTR_CAL, "CBSTR_CAL", SBSTR_CAL,
+          "SBSTR_CAL");
+    PnlOABegin = kit.panel(Panel60, n("PnlOABegin"));
+    auto *og = new QGridLayout(PnlOABegin);
+    og->setContentsMargins(0, 0, 0, 0);
+    int o = 0;
+    input(PnlOABegin, og, o, LblOASP, "LblOASP", CBOASP, "CBOASP", SBOASP, "SBOASP");
+    LblOABegin1 = kit.label(PnlOABegin, n("LblOABegin1"));
+    LblOABegin2 = kit.label(PnlOABegin, n("LblOABegin2"));
+    CBOABegin = kit.input(PnlOABegin, n("CBOABegin"));
+    SBOABegin = kit.unit(PnlOABegin, n("SBOABegin"));
+    auto *two = new QVBoxLayout;
+    two->setSpacing(0);
+    two->addWidget(LblOABegin1);
+    two->addWidget(LblOABegin2);
+    og->addLayout(two, o, 0, 1, 2);
+    og->addWidget(CBOABegin, o, 2);
+    og->addWidget(SBOABegin, o, 3);
+    pg->addWidget(PnlOABegin, p++, 0, 1, 4);
+    PnlTimeResult = kit.panel(Panel60, n("PnlTimeResult"));
+    auto *tg = new QGridLayout(PnlTimeResult);
+    tg->setContentsMargins(0, 0, 0, 0);
+    auto time = [&](QWidget *parent, QGridLayout *grid, int row, QLabel *&lbl, const char *lblName,
+                    QLineEdit *&ret, const char *retName, TSpeedButtonEx *&sb, const char *sbName) {
+        lbl = kit.label(parent, n(lblName));
+        ret = kit.field(parent, n(retName), 90);
+        sb = kit.unit(parent, n(sbName));
+        grid->addWidget(lbl, row, 0, 1, 2);
+        grid->addWidget(ret, row, 2);
+        grid->addWidget(sb, row, 3);
+    };
+    time(PnlTimeResult, tg, 0, LblT1, "LblT1", RetT1, "RetT1", SBT1, "SBT1");
+    time(PnlTimeResult, tg, 1, LblT2, "LblT2", RetT2, "RetT2", SBT2, "SBT2");
+    time(PnlTimeResult, tg, 2, LblT3, "LblT3", RetT3, "RetT3", SBT3, "SBT3");
+    PnlT5 = kit.panel(PnlTimeResult, n("PnlT5"));
+    auto *t5 = new QGridLayout(PnlT5);
+    t5->setContentsMargins(0, 0, 0, 0);
+    time(PnlT5, t5, 0, LblT5, "LblT5", RetT5, "RetT5", SBT5, "SBT5");
+    tg->addWidget(PnlT5, 3, 0, 1, 4);
+    time(PnlTimeResult, tg, 4, LblT, "LblT", RetT, "RetT", SBT, "SBT");
+    pg->addWidget(PnlTimeResult, p++, 0, 1, 4);
+    SBCalculate = kit.button(Panel60, n("SBCalculate"));
+    SBillustrate = kit.button(Panel60, n("SBillustrate"));
+    pg->addWidget(SBillustrate, p, 0, 1, 2, Qt::AlignLeft);
+    pg->addWidget(SBCalculate, p++, 2, 1, 2, Qt::AlignRight);
+    pg->setRowStretch(p, 1);
+    rv->addWidget(Panel60);
+
+    NBChart_illustrate = registerNamed(new QStackedWidget(right), n("NBChart_illustrate"), list);
+    auto *chartPage = new QWidget(NBChart_illustrate);
+    ChartTime = new SpeedChartView(chartPage);
+    ChartTime->registerComponents(list);
+    ChartTime->setMinimumSize(420, 260);
+    LblInstruction3 = kit.label(chartPage, n("LblInstruction3"));
+    LblInstruction3->setWordWrap(true);
+    auto *cv = new QVBoxLayout(chartPage);
+    cv->setContentsMargins(0, 0, 0, 0);
+    cv->addWidget(ChartTime, 1);
+    cv->addWidget(LblInstruction3);
+    auto *positionPage = new QWidget(NBChart_illustrate);
+    ImgPosition = kit.picture(positionPage, n("ImgPosition"), 396, 300);
+    LblInstruction1 = kit.label(positionPage, n("LblInstruction1"));
+    LblInstruction1->setWordWrap(true);
+    auto *pv = new QVBoxLayout(positionPage);
+    pv->addWidget(ImgPosition);
+    pv->addWidget(LblInstruction1);
+    auto *pressPage = new QWidget(NBChart_illustrate);
+    ImgPress = kit.picture(pressPage, n("ImgPress"), 396, 300);
+    LblInstruction2 = kit.label(pressPage, n("LblInstruction2"));
+    LblInstruction2->setWordWrap(true);
+    auto *sv = new QVBoxLayout(pressPage);
+    sv->addWidget(ImgPress);
+    sv->addWidget(LblInstruction2);
+    for (QWidget *w : {chartPage, positionPage, pressPage})
+        NBChart_illustrate->addWidget(w);
+    rv->addWidget(NBChart_illustrate, 1);
+    Lblillustrate = kit.label(right, n("Lblillustrate"));
+    LblReturn = kit.label(right, n("LblReturn"));
+    Lblillustrate->hide();
+    LblReturn->hide();
+
+    SkbSave = kit.button(content, n("SkbSave"));
+    SkbPrint = kit.button(content, n("SkbPrint"));
+    SkbReturn3 = kit.button(content, n("SkbReturn3"));
+    SkbCancel = kit.button(content, n("SkbCancel"));
+
+    auto *cl = new QGridLayout(content);
+    cl->addWidget(PnlResultTitle, 0, 0, 1, 3);
+    cl->addWidget(left, 1, 0);
+    cl->addWidget(mid, 1, 1);
+    cl->addWidget(right, 1, 2);
+    cl->setColumnStretch(2, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (TSkinButton *b : {SkbSave, SkbPrint, SkbReturn3, SkbCancel})
+        buttons->addWidget(b);
+    cl->addLayout(buttons, 2, 0, 1, 3);
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+}
+
+void GripperResultPage::fitContent()
+{
+    m_content->setMinimumHeight(m_content->layout()->sizeHint().height());
+}
+
+} // namespace gripper::forms

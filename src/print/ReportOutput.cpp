@@ -1,0 +1,161 @@
+#include "ReportOutput.h"
+
+#include "ReportRenderer.h"
+#include "MessageService.h"
+#include "forms/FormTexts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTimer>
+#include <QToolBar>
+
+namespace report {
+
+namespace {
+
+const QString kPrintFail = QStringLiteral("MSGPRINTFAIL");
+const QString kSaveFail = QStringLiteral("SAVEFILEFAIL");
+
+// The preview's own save button: a PDF of the same pages.
+void addPdfButton(QPrintPreviewDialog &dialog, const QList<const ReportPage *> &pages)
+{
+    auto *toolBar = dialog.findChild<QToolBar *>();
+    if (!toolBar)
+        return;
+    QString caption = ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPdf.Caption"));
+    if (caption.isEmpty())
+        caption = QStringLiteral("PDF");
+    QAction *action = toolBar->addAction(caption);
+    action->setObjectName(QStringLiteral("ActPdf"));
+    QObject::connect(action, &QAction::triggered, &dialog, [&dialog, pages] {
+        const QString path = QFileDialog::getSaveFileName(&dialog, QString(), QString(),
+                                                          QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty())
+            return;
+        QString file = path;
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+            file += QLatin1String(".pdf");
+        const OutputResult result = exportPdf(pages, file);
+        if (!result.ok)
+            showOutputFailure(result.messageKey);
+    });
+}
+
+} // namespace
+
+void showOutputFailure(const QString &messageKey)
+{
+    ShowMessageBox(ui::messageText(messageKey), ui::messageText(QStringLiteral("MSG001")),
+                   MsgDlgType::Warning, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+}
+
+void setUpReportPrinter(QPrinter &printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setFullPage(true);
+}
+
+OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pages,
+                          QWidget *parent)
+{
+    QPrintPreviewDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("ReportPreview"));
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
+                     [&pages](QPrinter *target) {
+                         target->setFullPage(true);
+                         QPainter painter;
+                         if (!painter.begin(target))
+                             return;
+                         paintPages(painter, *target, pages);
+                     });
+    addPdfButton(dialog, pages);
+    dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+    // The preview starts in fit-to-width; 100 % once it has laid out its pages.
+    // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto *zoom = dialog.findChild<QComboBox *>()) {
+            const int full = zoom->findText(QStringLiteral("100%"));
+            if (full >= 0)
+                zoom->setCurrentIndex(full);
+        }
+        if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+            view->setZoomFactor(1.0);
+    });
+    dialog.exec();
+    return {};
+}
+
+std::unique_ptr<QPrinter> copyPrinter(const QPrinter &printer)
+{
+    auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    copy->setOutputFormat(printer.outputFormat());
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        copy->setPrinterName(printer.printerName());
+    copy->setOutputFileName(printer.outputFileName());
+    copy->setPageLayout(printer.pageLayout());
+    copy->setCopyCount(printer.copyCount());
+    copy->setCollateCopies(printer.collateCopies());
+    copy->setDuplex(printer.duplex());
+    copy->setColorMode(printer.colorMode());
+    copy->setPageOrder(printer.pageOrder());
+    copy->setPrintRange(printer.printRange());
+    copy->setFromTo(printer.fromPage(), printer.toPage());
+    copy->setFullPage(true);
+    return copy;
+}
+
+OutputResult printPages(QPrinter &printer, const QList<const ReportPage *> &pages)
+{
+    printer.setFullPage(true);
+    if (!paintPages(printer, pages)) {
+        qWarning("printing could not start on \"%s\"", qPrintable(printer.printerName()));
+        return {false, kPrintFail};
+    }
+    return {};
+}
+
+OutputResult setUpPrinter(QPrinter &printer, QWidget *parent)
+{
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("ReportPrinterSetup"));
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    printer.setFullPage(true);
+    return {accepted, {}};
+}
+
+OutputResult exportPdf(const QList<const ReportPage *> &pages, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return {false, kSaveFail};
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Portrait);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        if (!paintPages(writer, pages)) {
+            file.cancelWriting();
+            return {false, kSaveFail};
+        }
+    }
+    if (!file.commit()) {
+        qWarning("cannot save %s", qPrintable(path));
+        return {false, kSaveFail};
+    }
+    return {};
+}
+
+} // namespace report

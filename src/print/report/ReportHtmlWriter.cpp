@@ -1,0 +1,182 @@
+#include "ReportHtmlWriter.h"
+
+#include "FileUtils.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace report {
+
+namespace {
+
+const QString kFailKey = QStringLiteral("SAVEFILEFAIL");
+
+QString px(qreal v)
+{
+    return QString::number(v, 'f', 1) + QLatin1String("px");
+}
+
+QString boxStyle(const QRectF &r)
+{
+    return QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
+        .arg(px(r.left()), px(r.top()), px(r.width()), px(r.height()));
+}
+
+QString fontStyle(const ReportFont &f)
+{
+    QString style = QStringLiteral("font-family:'%1';font-size:%2pt;")
+                        .arg(f.family.toHtmlEscaped(), QString::number(f.pointSize));
+    if (f.bold)
+        style += QLatin1String("font-weight:bold;");
+    if (f.italic)
+        style += QLatin1String("font-style:italic;");
+    return style;
+}
+
+QString alignStyle(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight)
+        return QStringLiteral("text-align:right;");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral("text-align:center;");
+    return QStringLiteral("text-align:left;");
+}
+
+QString textHtml(const Element &e)
+{
+    QStringList lines;
+    for (const QString &line : e.laidLines)
+        lines.append(line.toHtmlEscaped());
+    const qreal lineHeight = e.laidLineRects.isEmpty() ? 0.0 : e.laidLineRects.first().height();
+    const qreal top = e.laidLineRects.isEmpty() ? e.laidRect.top() : e.laidLineRects.first().top();
+    QRectF box = e.laidRect;
+    box.setTop(top);
+    box.setHeight(std::max<qreal>(lineHeight * lines.size(), 1.0));
+    ReportFont font = e.font;
+    if (e.laidPointSize > 0.0)
+        font.pointSize = e.laidPointSize;
+    const QString clip = e.laidClipped ? QStringLiteral("overflow:hidden;") : QString();
+    return QStringLiteral("<div style=\"%1%2%3line-height:%4;white-space:pre;%5\">%6</div>\n")
+        .arg(boxStyle(box), fontStyle(font), alignStyle(e.alignment), px(lineHeight), clip,
+             lines.join(QLatin1String("<br>")));
+}
+
+QString elementHtml(const Element &e)
+{
+    switch (e.kind) {
+    case ElementKind::Text:
+    case ElementKind::Memo:
+        return textHtml(e);
+    case ElementKind::Image:
+        if (e.image.isNull() || e.name.isEmpty())
+            return {};
+        return QStringLiteral("<img src=\"%1\" alt=\"\" style=\"%2object-fit:%3;\">\n")
+            .arg(pictureFileName(e.name).toHtmlEscaped(), boxStyle(e.rect),
+                 e.fit == ImageFit::Stretch ? QStringLiteral("fill") : QStringLiteral("scale-down"));
+    case ElementKind::Frame:
+        return QStringLiteral("<div style=\"%1box-sizing:border-box;border:%2 solid #000;%3\">"
+                              "</div>\n")
+            .arg(boxStyle(e.rect), px(std::max<qreal>(e.penWidth, 1.0)),
+                 e.filled ? QStringLiteral("background:%1;").arg(e.fillColor.name())
+                          : QString());
+    case ElementKind::Line: {
+        const qreal w = std::max<qreal>(e.penWidth, 1.0);
+        const bool horizontal = qFuzzyCompare(e.line.y1(), e.line.y2());
+        const QRectF r = horizontal
+                             ? QRectF(e.laidRect.left(), e.laidRect.top() - w / 2, e.laidRect.width(), w)
+                             : QRectF(e.laidRect.left() - w / 2, e.laidRect.top(), w, e.laidRect.height());
+        return QStringLiteral("<div style=\"%1background:#000;\"></div>\n").arg(boxStyle(r));
+    }
+    }
+    return {};
+}
+
+bool saveImageSafely(const QImage &image, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
+        return false;
+    }
+    if (!image.save(&file, "BMP")) {
+        qWarning("cannot encode the picture %s", qPrintable(path));
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace
+
+QString pictureFileName(const QString &elementName)
+{
+    return elementName + QLatin1String(".bmp");
+}
+
+QString pageToHtml(const ReportPage &page, const QString &title)
+{
+    Q_ASSERT(page.isLaidOut());
+    QString html = QStringLiteral(
+                       "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<title>%1</title>\n<style>\nbody{margin:0;background:#fff;}\n"
+                       ".page{position:relative;margin:0 auto;overflow:hidden;}\n"
+                       ".page>*{position:absolute;margin:0;padding:0;overflow:visible;}\n"
+                       "</style>\n</head>\n<body>\n<div class=\"page\" style=\"width:%2;"
+                       "height:%3;\">\n")
+                       .arg(title.toHtmlEscaped(), px(page.size().width()),
+                            px(page.size().height()));
+    for (const Element &e : page.elements()) {
+        if (e.visible)
+            html += elementHtml(e);
+    }
+    html += QLatin1String("</div>\n</body>\n</html>\n");
+    return html;
+}
+
+HtmlExportPaths htmlExportPaths(const QString &path, const QString &subFolder,
+                                const QString &fileName)
+{
+    QString base = core::normalizePath(path);
+    while (base.endsWith(QLatin1Char('/')) && base.size() > 1)
+        base.chop(1);
+    HtmlExportPaths paths;
+    paths.folder = base + QLatin1Char('/') + subFolder + QLatin1Char('/');
+    paths.pageFile = paths.folder + fileName + QLatin1String(".html");
+    return paths;
+}
+
+HtmlExportResult exportHtml(const ReportPage &page, const HtmlExportPaths &paths,
+                            const QString &title)
+{
+    HtmlExportResult result;
+    result.messageKey = kFailKey;
+    const QDir folder(paths.folder);
+    if (!folder.exists() && !QDir().mkdir(paths.folder)) {
+        qWarning("cannot create the export folder %s", qPrintable(paths.folder));
+        return result;
+    }
+    for (const Element &e : page.elements()) {
+        if (e.kind != ElementKind::Image || e.name.isEmpty())
+            continue;
+        const QString jpeg = paths.folder + e.name + QLatin1String(".jpg");
+        if (QFileInfo::exists(jpeg) && !QFile::remove(jpeg))
+            qWarning("cannot delete %s", qPrintable(jpeg));
+        if (e.image.isNull())
+            continue;
+        const QString bmp = paths.folder + pictureFileName(e.name);
+        if (!saveImageSafely(e.image, bmp))
+            return result;
+        result.writtenFiles.append(bmp);
+    }
+    if (!core::writeFileSafely(paths.pageFile, pageToHtml(page, title).toUtf8()))
+        return result;
+    result.writtenFiles.append(paths.pageFile);
+    result.ok = true;
+    result.messageKey.clear();
+    return result;
+}
+
+} // namespace report

@@ -1,0 +1,78 @@
+#include "ExecutableSwap.h"
+
+#include "StagedInstall.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace update {
+
+namespace {
+
+bool askedToRestart(const QString &batch)
+{
+    QFile file(batch);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.trimmed().startsWith(QLatin1String("start "), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+void removeIfThere(const QString &path)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        qWarning("cannot delete %s", qPrintable(path));
+}
+
+} // namespace
+
+bool finishUpdateAtExit(const QString &programFolder, const QString &executableName,
+                        bool *restart)
+{
+    const QString batch = programFolder + QStringLiteral("update.bat");
+    const QString program = programFolder + executableName;
+    const QString waiting = program + QStringLiteral(".bak");
+    const QString kept = program + QStringLiteral(".old");
+    if (restart)
+        *restart = false;
+    if (!QFileInfo::exists(batch))
+        return false;
+    const bool again = askedToRestart(batch);
+    bool replaced = false;
+    if (QFileInfo(waiting).isFile() && QFileInfo(waiting).size() > 0) {
+        removeIfThere(kept);
+        // A second name for the old program first; the rename then swaps atomically, so
+        // there is never a moment without a program file.
+        const QByteArray oldName = QFile::encodeName(program);
+        if (::link(oldName.constData(), QFile::encodeName(kept).constData()) != 0)
+            QFile::copy(program, kept);
+        replaced = std::rename(QFile::encodeName(waiting).constData(), oldName.constData()) == 0;
+        if (!replaced)
+            qWarning("cannot put the new program file %s in place", qPrintable(waiting));
+    }
+    removeIfThere(programFolder + QStringLiteral("TmpVersion.ini"));
+    removeIfThere(batch);
+    if (restart)
+        *restart = again && QFileInfo(program).isExecutable();
+    return replaced;
+}
+
+void cleanUpAfterUpdate(const QString &programFolder, const QString &executableName)
+{
+    removeIfThere(programFolder + QStringLiteral("update.bat"));
+    removeIfThere(programFolder + executableName + QStringLiteral(".bak"));
+    removeIfThere(programFolder + executableName + QStringLiteral(".old"));
+    const QString staging = programFolder + StagedInstall::stagingName();
+    if (QFileInfo(staging).isDir())
+        QDir(staging).removeRecursively();
+}
+
+} // namespace update

@@ -1,0 +1,67 @@
+#include "UrlSettings.h"
+
+#include "IniFile.h"
+#include "SystemIni.h"
+
+namespace update {
+
+namespace {
+const QString kSection = QStringLiteral("HTTPURL");
+}
+
+UrlSettings ReadUrlSettings(const QString &iniPath)
+{
+    const core::IniFile ini(iniPath);
+    auto text = [&ini](const char *key) {
+        return ini.readString(kSection, QString::fromLatin1(key), QString());
+    };
+    UrlSettings s;
+    s.urlInfo.Url = text("Url");
+    s.urlInfo.UseProxy = ini.readInteger(kSection, QStringLiteral("UseProxy"), 0) == 1;
+    s.urlInfo.ProxyAddress = text("ProxyAddress");
+    s.urlInfo.ProxyPort = text("ProxyPort");
+    s.urlInfo.UserLogin = ini.readInteger(kSection, QStringLiteral("UserLogin"), 0) == 1;
+    s.urlInfo.UserName = text("UserName");
+    s.urlInfo.UserPassword = text("UserPassword");
+    s.filePath = text("FilePath");
+    return s;
+}
+
+bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QString &restoreTime)
+{
+    core::IniFile ini(iniPath);
+    bool ok = ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0);
+    ok = ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress) && ok;
+    ok = ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort) && ok;
+    ok = ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UserLogin ? 1 : 0) && ok;
+    ok = ini.writeString(kSection, QStringLiteral("UserName"), info.UserName) && ok;
+    ok = ini.writeString(kSection, QStringLiteral("UserPassword"), info.UserPassword) && ok;
+    if (!restoreTime.isEmpty())
+        RestoreFileTime(iniPath, restoreTime);
+    return ok;
+}
+
+std::optional<QNetworkProxy> proxyFor(const TUrlInfo &info, quint16 previousPort)
+{
+    if (!info.UseProxy)
+        return QNetworkProxy(QNetworkProxy::NoProxy);
+    quint16 port = previousPort;
+    const QString text = info.ProxyPort.trimmed();
+    if (!text.isEmpty()) {
+        bool ok = false;
+        const uint value = text.toUInt(&ok);
+        if (!ok || value < 1 || value > 65535)
+            return std::nullopt;
+        port = quint16(value);
+    }
+    if (port == 0)
+        return std::nullopt;
+    QNetworkProxy proxy(QNetworkProxy::HttpProxy, info.ProxyAddress.trimmed(), port);
+    if (info.UserLogin) {
+        proxy.setUser(info.UserName);
+        proxy.setPassword(info.UserPassword);
+    }
+    return proxy;
+}
+
+} // namespace update

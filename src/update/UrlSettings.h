@@ -1,0 +1,31 @@
+#pragma once
+
+#include "UpdateRecords.h"
+
+#include <QNetworkProxy>
+#include <QString>
+
+#include <optional>
+
+namespace update {
+
+struct UrlSettings
+{
+    TUrlInfo urlInfo;
+    QString filePath; // path of the update files on the server
+};
+
+// Section HTTPURL of the System.ini at iniPath; UseProxy and UserLogin only for the integer 1.
+UrlSettings ReadUrlSettings(const QString &iniPath);
+
+// Writes UseProxy, ProxyAddress, ProxyPort, UserLogin, UserName and UserPassword (in this
+// order) and sets the file's time back to restoreTime (also when a write failed, so the
+// settings dialog's own change check is not fooled). False when a write failed.
+bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QString &restoreTime);
+
+// The proxy the settings ask for: an HTTP proxy with basic authentication when UseProxy, else
+// an explicit "no proxy", so the machine's proxy variables never apply. An empty port keeps
+// previousPort. nullopt when the port is not a whole number from 1 to 65535.
+std::optional<QNetworkProxy> proxyFor(const TUrlInfo &info, quint16 previousPort = 0);
+
+} // namespace update

@@ -1,0 +1,133 @@
+#include "ActuatorFixture.h"
+#include "JudgeChains.h"
+#include "LoadRateInputFromSearch.h"
+#include "LoadRateTable.h"
+#include "TestRegistry.h"
+
+#include "MessageService.h"
+#include "TraceSink.h"
+
+#include <QTest>
+
+using actuator::ActuatorSearch;
+
+namespace {
+
+// Conditions every type's sample rows take: 1 kg at 100 mm/s and 1000 mm/s2, stroke 50, an Lx
+// at least every L of the rod tables, a pushing force within every window.
+TInputValue conditionsFor(int type, int use, const QString &voltage)
+{
+    TInputValue in = permissiveInput();
+    in.TypeID = quint8(type);
+    in.Use_in = use;
+    in.Guide_in = type == 26 ? 1 : 0; // type 26 rates its overhangs only without guide
+    in.Voltage_in = voltage;
+    in.Lx_in = 25.0;
+    in.F_in = 50.0;
+    in.m_jig_in = 0.5;
+    in.m_in = 0.5;
+    in.bansongsudu_in = 1.0;
+    return in;
+}
+
+// A search of the type on the sample catalogue and its first candidate picked and checked as
+// the result page does; false when no voltage of the type finds a candidate.
+bool searchPickAndCheck(CatalogueSearch &cs, int type, int use)
+{
+    ActuatorSearch &search = *cs.search;
+    for (const QString voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
+        search.InputValue = conditionsFor(type, use, voltage);
+        search.ResultModelNo.clear();
+        if (!search.Search())
+            continue;
+        search.QueryData.First();
+        search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
+        search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+        return search.OpenModelRow() && search.RunJudgeChain();
+    }
+    return false;
+}
+
+} // namespace
+
+class TstModelCheck : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyTypeRatesAgainstItsJudges_data();
+    void everyTypeRatesAgainstItsJudges();
+    void checksShareNoAllowables();
+};
+
+void TstModelCheck::everyTypeRatesAgainstItsJudges_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use");
+    for (int type = 1; type <= 29; ++type)
+        QTest::addRow("type %d positioning", type) << type << 0;
+    for (int type : {1, 3, 5, 11, 13, 14, 18, 20})
+        QTest::addRow("type %d pushing", type) << type << 1;
+}
+
+// Issue 10: a model the picker offered is rated only against limits its own check set. Every
+// shown row of the picked candidate under conditions the search accepted has a limit and
+// passes: a row without one would show "-", one with an unset 0 would be NG.
+void TstModelCheck::everyTypeRatesAgainstItsJudges()
+{
+    QFETCH(int, type);
+    QFETCH(int, use);
+
+    CatalogueSearch cs;
+    QVERIFY(cs.fx.ok());
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    QVERIFY2(actuator::judgeChainFor(type), "every type has a chain");
+    QVERIFY2(searchPickAndCheck(cs, type, use), qPrintable(cs.search->LastMessage.key));
+    const actuator::LoadRateTable table = actuator::buildLoadRateTable(
+        actuator::loadRateInputOf(*cs.search), actuator::fixedInBaseUnit(2));
+    int shown = 0;
+    for (int row = 1; row <= actuator::kLoadRateRows; ++row) {
+        const actuator::LoadRateRow &r = table.row(row);
+        if (!r.visible)
+            continue;
+        ++shown;
+        QVERIFY2(r.evaluated && !r.rangeDash && r.rateText != QLatin1String("-"),
+                 qPrintable(QStringLiteral("row %1: %2 / %3")
+                                .arg(row)
+                                .arg(r.rangeLow, r.rateText)));
+        QVERIFY2(!r.ng, qPrintable(QStringLiteral("row %1 NG at %2").arg(row).arg(r.rateText)));
+    }
+    QVERIFY(shown >= 4);
+    QVERIFY(!table.AnyRowNG());
+}
+
+// Two checks in one search object (the form keeps one): the second sees none of the first's
+// limits.
+void TstModelCheck::checksShareNoAllowables()
+{
+    CatalogueSearch cs;
+    QVERIFY(cs.fx.ok());
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    ActuatorSearch &search = *cs.search;
+    QVERIFY(searchPickAndCheck(cs, 1, 1));
+    QVERIFY(search.AllowPushForceMax > 0.0);
+    QVERIFY(search.AllowPushSpeedMax > 0.0);
+    QVERIFY(searchPickAndCheck(cs, 27, 0));
+    QCOMPARE(search.AllowPushForceMax, -1.0);
+    QCOMPARE(search.AllowPushSpeedMax, -1.0);
+    QCOMPARE(search.AllowThrustMax, -1.0);
+    QCOMPARE(search.AllowSideLoadMax, -1.0);
+    QCOMPARE(search.AllowTransferredMassMax, -1.0);
+    QVERIFY(search.AllowLzMax > 0.0);
+
+    // The same holds for two checks of models of one type.
+    QVERIFY(searchPickAndCheck(cs, 14, 1));
+    const double thrust = search.AllowThrustMax;
+    QVERIFY(thrust > 0.0);
+    QVERIFY(searchPickAndCheck(cs, 14, 0));
+    QCOMPARE(search.AllowThrustMax, -1.0);
+}
+
+KOVA_REGISTER_TEST(TstModelCheck);
+#include "tst_ModelCheck.moc"

@@ -1,0 +1,369 @@
+// The actuator report of a real model check: the rows the tool writes, the copy made at each
+// output, the print dialog from the result page, and the PDF laid out as the preview shows it.
+#include "Globals.h"
+#include "MessageService.h"
+#include "RunningProgram.h"
+#include "ScreenGrab.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "ConditionSummaryPanel.h"
+#include "LoadRateTableWidget.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "ResultPartsPanel.h"
+#include "TFrmActuator.h"
+#include "TFrmActuatorReport.h"
+#include "TFrmElectricActuator.h"
+#include "TFrmPrint.h"
+#include "TypeSelectionPages.h"
+#include "PictureButton.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/CaptionPanel.h"
+#include "widgets/StringGrid.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using actuator::forms::ConditionInput;
+
+class TstActuatorReportEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void inputRowsOfTheCheck();
+    void printDialogFillsTheReport();
+    void pdfShowsThePreviewPage();
+    void eachCheckReplacesTheReport();
+
+private:
+    TFrmActuator *checkModel();
+
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeCondition(QComboBox *combo, const QString &text)
+{
+    QLineEdit *edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+// Runs check on the next modal window of class T, from inside its loop.
+template<class T>
+void onNextModal(std::function<void(T *)> check)
+{
+    auto *timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        check(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    timer->start();
+}
+
+// The dark pixels per row (vertical) or per column of a page image.
+QList<double> inkProfile(const QImage &page, Qt::Orientation along)
+{
+    const QImage gray = page.convertToFormat(QImage::Format_Grayscale8);
+    const int n = along == Qt::Vertical ? gray.height() : gray.width();
+    QList<double> profile(n, 0.0);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar *line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] < 128)
+                profile[along == Qt::Vertical ? y : x] += 1.0;
+        }
+    }
+    return profile;
+}
+
+// A running mean over 7 pixels: two renderers may place a rule one pixel apart.
+QList<double> smoothed(const QList<double> &profile)
+{
+    QList<double> out(profile.size(), 0.0);
+    for (qsizetype i = 0; i < profile.size(); ++i) {
+        for (qsizetype j = std::max<qsizetype>(0, i - 3);
+             j <= std::min<qsizetype>(profile.size() - 1, i + 3); ++j)
+            out[i] += profile[j] / 7.0;
+    }
+    return out;
+}
+
+double correlation(const QList<double> &rawA, const QList<double> &rawB)
+{
+    const QList<double> a = smoothed(rawA);
+    const QList<double> b = smoothed(rawB);
+    const int n = int(std::min(a.size(), b.size()));
+    double ma = 0, mb = 0;
+    for (int i = 0; i < n; ++i) {
+        ma += a[i];
+        mb += b[i];
+    }
+    ma /= n;
+    mb /= n;
+    double sab = 0, saa = 0, sbb = 0;
+    for (int i = 0; i < n; ++i) {
+        sab += (a[i] - ma) * (b[i] - mb);
+        saa += (a[i] - ma) * (a[i] - ma);
+        sbb += (b[i] - mb) * (b[i] - mb);
+    }
+    return sab / std::sqrt(saa * sbb);
+}
+
+bool hasInk(const QImage &image)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < gray.height(); ++y) {
+        const uchar *line = gray.constScanLine(y);
+        for (int x = 0; x < gray.width(); ++x) {
+            if (line[x] < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TstActuatorReportEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstActuatorReportEndToEnd::cleanup()
+{
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+// Calculation mode, type 1, a model that passes every check.
+TFrmActuator *TstActuatorReportEndToEnd::checkModel()
+{
+    click(m_shell->toolButton(3));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(ConditionInput::Temperature), QStringLiteral("25"));
+    QTimer::singleShot(0, form, [] {
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    m_program.messages->recorder().requests.clear();
+    click(input.BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return nullptr;
+    return form;
+}
+
+void TstActuatorReportEndToEnd::inputRowsOfTheCheck()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    QVERIFY(FrmActuatorReport);
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    QCOMPARE(report.sourceForm(), form);
+    const ConditionSummaryPanel &summary = *form->resultPage->summary;
+    // Use first, then the stroke panel's two rows, and the motor type last.
+    QCOMPARE(report.text(QStringLiteral("QRLabel1_1")), summary.Application_in.caption->text());
+    QCOMPARE(report.text(QStringLiteral("QRLabel1_2")), summary.Application_in.field->text());
+    QVERIFY(report.text(QStringLiteral("QRLabel1_3")).isEmpty());
+    int stroke = 0;
+    for (int n = 1; n < report.RowIndex; ++n) {
+        if (report.text(QStringLiteral("QRLabel%1_1").arg(n)) == summary.Stroke_in.caption->text())
+            stroke = n;
+    }
+    QVERIFY(stroke > 0);
+    QCOMPARE(report.text(QStringLiteral("QRLabel%1_2").arg(stroke)).toDouble(), 100.0);
+    QCOMPARE(report.text(QStringLiteral("QRLabel%1_3").arg(stroke)),
+             summary.Stroke_in.unit->text());
+    QCOMPARE(report.text(QStringLiteral("QRLabel%1_1").arg(stroke + 1)),
+             summary.Temperature_in.caption->text());
+    const int last = report.RowIndex - 1;
+    QCOMPARE(report.text(QStringLiteral("QRLabel%1_2").arg(last)), MotorTypeNames[0]);
+    QVERIFY(report.text(QStringLiteral("QRLabel%1_1").arg(report.RowIndex)).isEmpty());
+    QVERIFY(form->resultPage->SkbPrint->isEnabled());
+}
+
+void TstActuatorReportEndToEnd::printDialogFillsTheReport()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    bool previewed = false;
+    onNextModal<TFrmPrint>([&](TFrmPrint *dialog) {
+        dialog->EdtCaption->setText(QStringLiteral(" Line 3 <feeder> "));
+        dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
+        dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line.\nSpare: none."));
+        onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *preview) {
+            previewed = true;
+            auto *view = preview->findChild<QPrintPreviewWidget *>();
+            QVERIFY(view);
+            QTRY_COMPARE(view->zoomFactor(), 1.0);
+            QTRY_VERIFY(preview->width() > 1000);
+            kovatest::grabForm(preview, QStringLiteral("e2e_actuator_report_preview"));
+        });
+        dialog->tbnSaveClick();
+        QVERIFY(dialog->isVisible());
+        dialog->btnclose->click();
+    });
+    click(form->resultPage->SkbPrint);
+    QVERIFY(previewed);
+    QVERIFY(!FrmPrint); // the actuator tool deletes the dialog after use
+
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    actuator::forms::ResultPage &result = *form->resultPage;
+    // Header as typed, the result heading and part numbers as the page shows them.
+    QCOMPARE(report.text(QStringLiteral("QRCaption")), QStringLiteral(" Line 3 <feeder> "));
+    QCOMPARE(report.text(QStringLiteral("QRLblCaption")), QStringLiteral("Title"));
+    QCOMPARE(report.text(QStringLiteral("QRDate")),
+             QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    QCOMPARE(report.text(QStringLiteral("QRLabResult")), result.panChrst->caption());
+    QCOMPARE(report.text(QStringLiteral("Lblpinfan2_2")), result.parts->Edtpinfan2->text());
+    QCOMPARE(report.text(QStringLiteral("QRLabel2")), result.parts->RetPower_rated->text());
+    QCOMPARE(report.text(QStringLiteral("QRLabel20")), result.parts->RetFeed_screw_lead->text());
+    QCOMPARE(report.text(QStringLiteral("QRLabel21")), QStringLiteral("mm"));
+    QCOMPARE(report.text(QStringLiteral("QRLabel16")), QStringLiteral("Remarks: "));
+    QCOMPARE(report.text(QStringLiteral("QRMemo1")),
+             QStringLiteral("Checked for the new line.\nSpare: none."));
+    QCOMPARE(report.text(QStringLiteral("QRVersion")),
+             QStringLiteral("Version: ") + BaseClass->Version);
+    QCOMPARE(report.text(QStringLiteral("QRLabel6")), QStringLiteral("KOVA"));
+    // Times: the positioning check shows no pushing row, so report row 5 stays empty.
+    QCOMPARE(report.text(QStringLiteral("EdtT4")), result.inputs->RetT4->text());
+    QVERIFY(report.text(QStringLiteral("LblT5")).isEmpty());
+    // Load-rate rows in their number order, the judgement marks with them.
+    const LoadRateTableWidget &rates = *result.loadRates;
+    QCOMPARE(report.text(QStringLiteral("Lblmingcheng1")), rates.row(1).LblName->text());
+    QCOMPARE(report.text(QStringLiteral("Lblrulizhi4")), rates.row(4).RetValue->text());
+    QCOMPARE(report.text(QStringLiteral("BtnShuoming1")), rates.row(1).SBShuoming->text());
+    // The chart is drawn for its box at print resolution, never through a file.
+    const report::Element *chart = report.page().find(QStringLiteral("QRImg"));
+    QVERIFY(chart);
+    QCOMPARE(chart->image.size(), QSize(359 * 4, 188 * 4));
+    QVERIFY(hasInk(chart->image));
+    QVERIFY(!QFile::exists(ProgramPath + QStringLiteral("Tmp.bmp")));
+    QVERIFY(m_program.messages->recorder().requests.isEmpty());
+}
+
+void TstActuatorReportEndToEnd::pdfShowsThePreviewPage()
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed: run tools/install-deps");
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    auto dialog = std::make_unique<TFrmPrint>();
+    FrmPrint = dialog.get();
+    dialog->show();
+    dialog->EdtCaption->setText(QStringLiteral("Line 3 feeder"));
+    dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
+    dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line."));
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    report.ApplyTexts();
+    report.FillForPrint(*dialog);
+    report.Prepare();
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    const report::OutputResult written = report.ExportPdf(pdf);
+    QVERIFY(written.ok);
+    QProcess convert;
+    convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    QVERIFY(convert.waitForFinished(60000));
+    QCOMPARE(convert.exitCode(), 0);
+    const QImage fromPdf(dir.filePath(QStringLiteral("page.png")));
+    QVERIFY(!fromPdf.isNull());
+    QVERIFY(qAbs(fromPdf.width() - 794) <= 1);
+    QVERIFY(qAbs(fromPdf.height() - 1123) <= 1);
+    const QImage preview = report.RenderImage(1.0);
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        fromPdf.save(shots + QStringLiteral("/e2e_actuator_report_pdf.png"));
+        preview.save(shots + QStringLiteral("/e2e_actuator_report_page.png"));
+        report.RenderImage(2.0).save(shots + QStringLiteral("/e2e_actuator_report_page_2x.png"));
+        QVERIFY(report.ExportHtml(report::htmlExportPaths(shots, QStringLiteral("e2e_actuator_report_html"),
+                                                          QStringLiteral("report")))
+                    .ok);
+    }
+    // Same boxes, rules and text lines in the same places: the ink per row and per column of
+    // the two pages follows the same curve (antialiasing of two renderers differs slightly).
+    const double rows = correlation(inkProfile(preview, Qt::Vertical),
+                                    inkProfile(fromPdf, Qt::Vertical));
+    const double columns = correlation(inkProfile(preview, Qt::Horizontal),
+                                       inkProfile(fromPdf, Qt::Horizontal));
+    QVERIFY2(rows > 0.9, qPrintable(QString::number(rows)));
+    QVERIFY2(columns > 0.9, qPrintable(QString::number(columns)));
+    FrmPrint = nullptr;
+}
+
+void TstActuatorReportEndToEnd::eachCheckReplacesTheReport()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    QPointer<TFrmActuatorReport> before = FrmActuatorReport;
+    const QString firstRow = before->text(QStringLiteral("QRLabel1_2"));
+    const int rows = before->RowIndex;
+    form->FillReportInputRows();
+    QVERIFY(!before); // the replaced report is gone, not kept until the end
+    QVERIFY(FrmActuatorReport);
+    QCOMPARE(FrmActuatorReport->RowIndex, rows);
+    QCOMPARE(FrmActuatorReport->text(QStringLiteral("QRLabel1_2")), firstRow);
+}
+
+KOVA_REGISTER_TEST(TstActuatorReportEndToEnd);
+#include "tst_ActuatorReportEndToEnd.moc"

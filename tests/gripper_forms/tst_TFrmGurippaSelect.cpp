@@ -1,0 +1,223 @@
+#include "GripperFormFixture.h"
+#include "TFrmGurippaSelect.h"
+#include "TestRegistry.h"
+
+#include "ScreenGrab.h"
+
+#include "TBaseClass.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using Form = TFrmGurippaSelect;
+
+Q_DECLARE_METATYPE(QVariantMap)
+
+namespace {
+
+// Page 0 as a user fills it: the series by its combo, the grip mode and use by their radio
+// buttons, the numbers typed. Keys: Series (index), Direct, Pushing, Stroke, Mass, Mu, Force,
+// L, H, Speed.
+void fillConditions(Form &f, const QVariantMap &v)
+{
+    auto &c = *f.cond;
+    c.CBSeries->setCurrentIndex(v.value("Series", 0).toInt());
+    f.CBSeriesSelect();
+    if (v.value("Direct").toBool()) {
+        c.RBGrasp->setChecked(true);
+        f.RBFrictionClick();
+    }
+    if (v.value("Pushing").toBool()) {
+        c.Rbyadang->setChecked(true);
+        f.RbWeiZhiClick();
+    }
+    const std::pair<const char *, QComboBox *> inputs[] = {
+        {"Stroke", c.CBStroke}, {"Mass", c.CBMass},     {"Mu", c.CBFriction},
+        {"Force", c.CBGrasp},   {"L", c.CBGraspPoint}, {"H", c.CBOverhang},
+        {"Speed", c.CByadangsudu}};
+    for (auto [key, combo] : inputs) {
+        if (v.contains(QLatin1String(key)) && combo->isEnabled())
+            GripperFormFixture::typeInto(combo, v.value(QLatin1String(key)).toString());
+    }
+}
+
+void checkLoad(Form &f, QCheckBox *box, QList<QComboBox *> inputs, const QStringList &values)
+{
+    box->setChecked(true);
+    f.ExterLoadClick(box);
+    for (int i = 0; i < inputs.size(); ++i)
+        GripperFormFixture::typeInto(inputs[i], values.value(i));
+}
+
+const QStringList judgeKeys = {"MSGJUDGEFL", "MSGJUDGELH", "MSGJUDGELHB", "MSGJUDGEFA",
+                               "MSGJUDGESP", "MSGJUDGEFB", "MSGJUDGEFV", "MSGJUDGEMP",
+                               "MSGJUDGEMY", "MSGJUDGEMR", "MSGJUDGEFD", "MSGOUTSTR",
+                               "MSGEMPTYNO", "MSGConvertError"};
+
+} // namespace
+
+class TstTFrmGurippaSelect : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void selection_data();
+    void selection();
+    void calculation_data();
+    void calculation();
+    void seriesSetUp();
+};
+
+void TstTFrmGurippaSelect::selection_data()
+{
+    QTest::addColumn<QVariantMap>("conditions");
+    QTest::addColumn<QStringList>("loads"); // Fv, pitch force, pitch arm ("" for none)
+    QTest::addColumn<QString>("model");     // shown model, empty when the search stops
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("message");
+
+    const QVariantMap ruvm = {{"Series", 0}, {"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"},
+                              {"L", "10"},   {"H", "5"}};
+    QTest::newRow("RUVM friction") << ruvm << QStringList{} << "RUVM16-10L" << 2 << "";
+    QVariantMap ruvn = ruvm;
+    ruvn.insert("Series", 3);
+    ruvn.insert("Stroke", "4");
+    ruvn.insert("Mass", "0.05");
+    QTest::newRow("RUVN skips the load page") << ruvn << QStringList{} << "RUVN10-4L" << 2 << "";
+    QVariantMap far = ruvm;
+    far.insert("L", "95");
+    QTest::newRow("gripping point beyond every row") << far << QStringList{} << "" << 0
+                                                     << "MSGJUDGEFL";
+    QTest::newRow("Fv and pitch together, friction")
+        << ruvm << QStringList{"80", "50", "40"} << "" << 1 << "MSGJUDGEFD";
+    QTest::newRow("Fv alone") << ruvm << QStringList{"80", "", ""} << "RUVM16-10L" << 2 << "";
+    QTest::newRow("pitch alone") << ruvm << QStringList{"", "50", "40"} << "RUVM25-20" << 2 << "";
+    QVariantMap push = ruvm;
+    push.insert("Direct", true);
+    push.insert("Pushing", true);
+    push.insert("Force", "30");
+    push.insert("Speed", "30");
+    QTest::newRow("pushing above RUVM25's speed range") << push << QStringList{} << "" << 0
+                                                        << "MSGJUDGEFB";
+}
+
+void TstTFrmGurippaSelect::selection()
+{
+    QFETCH(QVariantMap, conditions);
+    QFETCH(QStringList, loads);
+    QFETCH(QString, model);
+    QFETCH(int, page);
+    QFETCH(QString, message);
+
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    fillConditions(*form, conditions);
+    QVERIFY2(fx.messages().requests.isEmpty(), qPrintable(fx.messageKeys(judgeKeys).join(",")));
+    form->SkbNextClick();
+    if (form->currentPage() == Form::PgExtCondition) {
+        auto &l = *form->loads;
+        if (!loads.value(0).isEmpty())
+            checkLoad(*form, l.KBVertical_Load, {l.RetFv}, {loads.value(0)});
+        if (!loads.value(1).isEmpty())
+            checkLoad(*form, l.KBMoment_Pitch, {l.RetMP_F, l.RetMP_L},
+                      {loads.value(1), loads.value(2)});
+        form->SkbNext2Click();
+    }
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(fx.messageKeys(judgeKeys), message.isEmpty() ? QStringList() : QStringList{message});
+    if (model.isEmpty())
+        return;
+    QCOMPARE(form->result->Edtpinfan2->text(), model);
+    QCOMPARE(BaseClass->GurippaCodition.MODEL, model);
+    QCOMPARE(form->search().QueryData.RecordCount(), 1);
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-result-%1").arg(QTest::currentDataTag()));
+}
+
+void TstTFrmGurippaSelect::calculation_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QVariantMap>("conditions");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("message");
+
+    const QVariantMap base = {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                              {"H", "5"}};
+    QTest::newRow("passes") << "RUVM16-10" << base << true << "";
+    QVariantMap heavy = base;
+    heavy.insert("Mass", "0.5"); // 98 N of 60 N
+    QTest::newRow("gripping force fails") << "RUVM16-10" << heavy << false << "";
+    QVariantMap longStroke = base;
+    longStroke.insert("Stroke", "15");
+    QTest::newRow("stroke above the model's") << "RUVM16-10" << longStroke << false
+                                              << "MSGOUTSTR";
+}
+
+void TstTFrmGurippaSelect::calculation()
+{
+    QFETCH(QString, model);
+    QFETCH(QVariantMap, conditions);
+    QFETCH(bool, ok);
+    QFETCH(QString, message);
+
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, conditions);
+    form->cond->CBModel->setCurrentIndex(form->cond->CBModel->findText(model));
+    form->SkbNextClick();
+    if (!message.isEmpty()) {
+        QCOMPARE(fx.messageKeys(judgeKeys), QStringList{message});
+        QCOMPARE(form->currentPage(), int(Form::PgCondition));
+        return;
+    }
+    QCOMPARE(form->currentPage(), int(Form::PgExtCondition));
+    form->SkbNext2Click();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    QCOMPARE(form->result->Edtpinfan2->text(), model);
+    QCOMPARE(form->result->PnlOk->isVisibleTo(form.get()), ok);
+    QCOMPARE(form->result->PnlNG->isVisibleTo(form.get()), !ok);
+    QCOMPARE(form->result->rows[0].mark->text(), ok ? QStringLiteral("OK") : QStringLiteral("NG"));
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-%1").arg(QTest::currentDataTag()));
+}
+
+void TstTFrmGurippaSelect::seriesSetUp()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    auto &c = *form->cond;
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-conditions"));
+    c.CBSeries->setCurrentIndex(2);
+    form->CBSeriesSelect();
+    QVERIFY(!c.Plxingshi->isVisibleTo(form.get()));
+    QCOMPARE(form->SeriesStrokeMax, 30.0);
+    QCOMPARE(c.CBModel->itemText(0), QStringLiteral("RUVT20-16"));
+    // A picture click always goes back to the first form of the first product.
+    c.CBSeries->setCurrentIndex(1);
+    form->CBSeriesSelect();
+    form->ImgZClick();
+    QCOMPARE(c.CBSeries->currentText(), QStringLiteral("RUVM"));
+    QVERIFY(c.Rbxingshi_jiben->isChecked());
+    // RUVMG takes 0.4 kg and refuses 0.41 kg.
+    form->Rbxingshi_2Click();
+    GripperFormFixture::typeInto(c.CBMass, QStringLiteral("0.4"));
+    QVERIFY(fx.messages().requests.isEmpty());
+    GripperFormFixture::typeInto(c.CBMass, QStringLiteral("0.41"));
+    QCOMPARE(fx.messages().requests.size(), 1);
+    // RUVN hides the overhang row.
+    form->ImgSClick();
+    QVERIFY(!c.PnlOverhang->isVisibleTo(form.get()));
+    form->SkbNextClick();
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-after-next"));
+}
+
+KOVA_REGISTER_TEST(TstTFrmGurippaSelect);
+#include "tst_TFrmGurippaSelect.moc"

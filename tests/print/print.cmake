@@ -1,0 +1,9 @@
+# The print dialog and the reports, with their previews, prints and exports.
+kova_add_test(tst_print GUI
+    SOURCES
+        ui/ScreenGrab.cpp ui/ScreenGrab.h
+        print/PrintTestEnvironment.h
+        print/tst_TFrmActuatorReport.cpp
+        print/tst_TFrmPrint.cpp
+    LIBS print)
+target_include_directories(tst_print PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)

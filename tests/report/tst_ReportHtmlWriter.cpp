@@ -1,0 +1,115 @@
+#include "ReportHtmlWriter.h"
+#include "TestRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstReportHtmlWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void paths_data();
+    void paths();
+    void userTextIsEscaped();
+    void exportWritesPageAndPictures();
+    void exportIntoMissingParentFails();
+};
+
+namespace {
+
+report::ReportPage samplePage()
+{
+    report::ReportPage page;
+    QImage logo(130, 42, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    page.addImage(QStringLiteral("QRImage5"), QRectF(38, 38, 130, 42), logo);
+    page.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 200, 16),
+                 QStringLiteral("<b>Line & \"A\"</b>"));
+    page.addMemo(QStringLiteral("QRMemo1"), QRectF(115, 880, 631, 193),
+                 QStringLiteral("first <script>\r\nsecond"));
+    page.addImage(QStringLiteral("QRImg"), QRectF(47, 289, 359, 188)); // no picture
+    page.addFrame(QString(), QRectF(38, 140, 379, 463), 2.0);
+    page.addHRule(38, 756, 83);
+    page.layout();
+    return page;
+}
+
+} // namespace
+
+void TstReportHtmlWriter::paths_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("plain") << "/out" << "/out/rep/" << "/out/rep/a.html";
+    QTest::newRow("trailing slash") << "/out/" << "/out/rep/" << "/out/rep/a.html";
+    QTest::newRow("stored backslashes") << "C:\\out" << "C:/out/rep/" << "C:/out/rep/a.html";
+}
+
+void TstReportHtmlWriter::paths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, folder);
+    QFETCH(QString, page);
+    const report::HtmlExportPaths p =
+        report::htmlExportPaths(path, QStringLiteral("rep"), QStringLiteral("a"));
+    QCOMPARE(p.folder, folder);
+    QCOMPARE(p.pageFile, page);
+}
+
+void TstReportHtmlWriter::userTextIsEscaped()
+{
+    const QString html = report::pageToHtml(samplePage(), QStringLiteral("T<1>"));
+    QVERIFY(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
+    QVERIFY(html.contains(QLatin1String("<title>T&lt;1&gt;</title>")));
+    QVERIFY(html.contains(QLatin1String("&lt;b&gt;Line &amp; &quot;A&quot;&lt;/b&gt;")));
+    QVERIFY(!html.contains(QLatin1String("<script>")));
+    QVERIFY(html.contains(QLatin1String("first &lt;script&gt;<br>second")));
+    QVERIFY(html.contains(QLatin1String("<img src=\"QRImage5.bmp\"")));
+    QVERIFY(!html.contains(QLatin1String("QRImg.bmp"))); // element without a picture
+    QVERIFY(html.contains(QLatin1String("left:38.0px;top:140.0px;width:379.0px;height:463.0px;")));
+}
+
+void TstReportHtmlWriter::exportWritesPageAndPictures()
+{
+    QTemporaryDir dir;
+    const report::HtmlExportPaths paths =
+        report::htmlExportPaths(dir.path(), QStringLiteral("rep"), QStringLiteral("a"));
+    // Left-overs of an earlier export under the same names.
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("rep")));
+    for (const char *stale : {"QRImage5.jpg", "QRImg.jpg"}) {
+        QFile f(paths.folder + QLatin1String(stale));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+    const report::HtmlExportResult result = report::exportHtml(samplePage(), paths);
+    QVERIFY(result.ok);
+    QCOMPARE(result.writtenFiles,
+             QStringList({paths.folder + QLatin1String("QRImage5.bmp"), paths.pageFile}));
+    QStringList left = QDir(paths.folder).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(left, QStringList({QStringLiteral("QRImage5.bmp"), QStringLiteral("a.html")}));
+    QImageReader reader(paths.folder + QLatin1String("QRImage5.bmp"));
+    QCOMPARE(reader.format(), QByteArray("bmp"));
+    QCOMPARE(reader.size(), QSize(130, 42));
+
+    // A second export reuses the folder and overwrites.
+    QVERIFY(report::exportHtml(samplePage(), paths).ok);
+}
+
+void TstReportHtmlWriter::exportIntoMissingParentFails()
+{
+    QTemporaryDir dir;
+    const report::HtmlExportPaths paths = report::htmlExportPaths(
+        dir.path() + QLatin1String("/missing"), QStringLiteral("rep"), QStringLiteral("a"));
+    const report::HtmlExportResult result = report::exportHtml(samplePage(), paths);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.messageKey, QStringLiteral("SAVEFILEFAIL"));
+    QVERIFY(!QFile::exists(paths.pageFile));
+}
+
+KOVA_REGISTER_TEST(TstReportHtmlWriter);
+#include "tst_ReportHtmlWriter.moc"

@@ -1,0 +1,394 @@
+#include "MessageService.h"
+#include "ResultSet.h"
+#include "SchemePage.h"
+#include "ScreenGrab.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TDM.h"
+#include "TFrmAllSetting.h"
+#include "TFrmUnitAdd.h"
+#include "TXMLLan.h"
+#include "TestRegistry.h"
+#include "ValueListPage.h"
+#include "widgets/StringGrid.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+// The settings dialog on a copy of the sample catalogue, through the real start-up.
+class TstSettingsDialog : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void pages_data();
+    void pages();
+    void leavingWithoutYes_data();
+    void leavingWithoutYes();
+    void yesCommits();
+    void deleteQuestion_data();
+    void deleteQuestion();
+    void missingSchemeSelectsFirstRow();
+    void unitChooser();
+    void moduleNotSoldIsReadOnly();
+    void listDeletePath();
+    void listRowMessages();
+    void unitAddNeedsBoth();
+    void japaneseScreens();
+
+private:
+    QByteArray databaseHash() const;
+    int count(const QString &sql) const;
+    // Adds a scheme through the page as if typed into the name dialog.
+    void addScheme(TFrmAllSetting &dialog, const QString &name, const QString &memo);
+    void showList(TFrmAllSetting &dialog, int seriesItem, int paraId, int unitIndex = 0);
+
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    std::unique_ptr<app::Startup> m_startup;
+    QString m_dir;
+};
+
+void TstSettingsDialog::init()
+{
+    m_messages = std::make_unique<ScopedMessageRecorder>();
+    m_dir = kovatest::buildProgramDir();
+    core::startCommonUnit(m_dir);
+    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
+    QCOMPARE(m_startup->start(), std::nullopt);
+}
+
+void TstSettingsDialog::cleanup()
+{
+    m_startup.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_messages.reset();
+}
+
+QByteArray TstSettingsDialog::databaseHash() const
+{
+    QFile f(m_dir + QStringLiteral("data/VLKData.db"));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+int TstSettingsDialog::count(const QString &sql) const
+{
+    ResultSet rows;
+    if (!DM->GetData(sql, rows) || rows.IsEmpty())
+        return -1;
+    rows.First();
+    return rows.FieldByName(rows.columns().first()).toInt();
+}
+
+void TstSettingsDialog::addScheme(TFrmAllSetting &dialog, const QString &name, const QString &memo)
+{
+    dialog.pageUnitScheme->askSchemeName = [=](QString &n, QString &m) {
+        n = name;
+        m = memo;
+        return true;
+    };
+    dialog.pageUnitScheme->BitBtnAddClick();
+}
+
+void TstSettingsDialog::showList(TFrmAllSetting &dialog, int seriesItem, int paraId, int unitIndex)
+{
+    ValueListPage *page = dialog.pageGeneralMaster;
+    page->cboModel->setCurrentIndex(seriesItem);
+    for (int row = 1; row < page->SgUnit->rowCount(); ++row) {
+        if (page->SgUnit->cell(0, row).toInt() == paraId)
+            page->SgUnit->setCurrentCell(row, 0);
+    }
+    page->cboUnitList->setCurrentIndex(unitIndex);
+}
+
+void TstSettingsDialog::pages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("GeneralMaster") << 0 << "Common values" << "3-1-1.htm";
+    QTest::newRow("Language") << 1 << "Language" << "3-1-2.htm";
+    QTest::newRow("UnitScheme") << 2 << "Unit schemes" << "3-1-3.htm";
+    QTest::newRow("About") << 3 << "About" << "3-1-4.htm";
+}
+
+void TstSettingsDialog::pages()
+{
+    QFETCH(int, page);
+    QFETCH(QString, caption);
+    QFETCH(QString, topic);
+
+    TFrmAllSetting dialog;
+    QCOMPARE(dialog.activePage(), 0);
+    QToolButton *buttons[] = {dialog.BitBtnGenaral, dialog.BitBtnLanguage, dialog.BitBtnUnit,
+                              dialog.BitBtnAbout};
+    buttons[page]->click();
+    QCOMPARE(dialog.activePage(), page);
+    QCOMPARE(dialog.labTitle->text(), QStringLiteral("Settings-") + caption);
+    dialog.HelpAct->trigger();
+    QCOMPARE(BaseClass->HelpTopic, topic);
+    QVERIFY(dialog.LblVersion->text().startsWith(QStringLiteral("Version: ")));
+    // The common-value page opens on the first parameter of the first module, with its list.
+    QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("Stroke"));
+    QCOMPARE(dialog.pageGeneralMaster->labInputRange->text(), QStringLiteral("0 - 2000"));
+    QVERIFY(dialog.pageGeneralMaster->list().rows().size() >= 2);
+    kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_") + QTest::currentDataTag());
+}
+
+void TstSettingsDialog::leavingWithoutYes_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("No to the question") << 0;
+    QTest::newRow("title-bar close") << 1;
+    QTest::newRow("freed without closing") << 2;
+}
+
+void TstSettingsDialog::leavingWithoutYes()
+{
+    QFETCH(int, way);
+    BaseClass->UnitFreedom = false;
+    BaseClass->DefaultSchemeID = 1;
+    const QByteArray before = databaseHash();
+    {
+        TFrmAllSetting dialog;
+        QVERIFY(dialog.transactionOpen());
+        QCOMPARE(dialog.pageUnitScheme->currentSchemeRow(), 2);
+        addScheme(dialog, QStringLiteral("Mine"), QStringLiteral("memo"));
+        dialog.pageUnitScheme->SgUnitGroup->setCurrentCell(1, 0);
+        QVERIFY(BaseClass->UnitFreedom);
+        showList(dialog, 0, 10);
+        dialog.pageGeneralMaster->sbAddClick();
+        QVERIFY(dialog.UnitListChanged());
+        QVERIFY(databaseHash() == before || count("SELECT COUNT(*) FROM UnitSchemeMaster") == 5);
+        if (way == 0) {
+            m_messages->recorder().answers = {int(ModalResult::No)};
+            dialog.BitBtnCloseClick();
+        } else if (way == 1) {
+            Q_EMIT dialog.CloseButton->clicked();
+        }
+        if (way != 2) {
+            QVERIFY(!dialog.transactionOpen());
+            QVERIFY(!dialog.LanguageChanged && !dialog.UnitSchemeChanged);
+        }
+    }
+    QVERIFY(!BaseClass->UnitFreedom);
+    QCOMPARE(BaseClass->DefaultSchemeID, 1);
+    QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster"), 4);
+    QCOMPARE(databaseHash(), before);
+    // The connection is out of the dialog's transaction: a later dialog opens its own.
+    TFrmAllSetting later;
+    QVERIFY(later.transactionOpen());
+}
+
+void TstSettingsDialog::yesCommits()
+{
+    TFrmAllSetting dialog;
+    addScheme(dialog, QStringLiteral("Mine; 'quoted'"), QStringLiteral("memo"));
+    QCOMPARE(dialog.pageUnitScheme->currentSchemeRow(), 5); // the new scheme, selected
+    QCOMPARE(dialog.pageUnitScheme->SgUnitGroup->cell(0, 5), QStringLiteral("Mine; 'quoted'"));
+    QVERIFY(dialog.pageUnitScheme->SgUnitGroupDetail->rowCount() > 2);
+    m_messages->recorder().answers = {int(ModalResult::Yes)};
+    dialog.BitBtnCloseClick();
+    QVERIFY(!dialog.transactionOpen());
+    QVERIFY(dialog.UnitSchemeChanged && dialog.LanguageChanged && dialog.UnitListChanged());
+    QCOMPARE(BaseClass->DefaultSchemeID, 4);
+    QVERIFY(!BaseClass->UnitFreedom);
+    QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeName='Mine; ''quoted'''"), 1);
+    // Committed: another connection sees it.
+    TDM other;
+    QVERIFY(other.ConnectTo(m_dir + QStringLiteral("data/VLKData.db")));
+    ResultSet rows;
+    QVERIFY(other.GetData(QStringLiteral("SELECT COUNT(*) AS n FROM UnitSchemeDetail WHERE "
+                                         "SchemeID=4"),
+                          rows));
+    rows.First();
+    QVERIFY(rows.AsInteger(QStringLiteral("n")) > 0);
+}
+
+void TstSettingsDialog::deleteQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("Yes") << int(ModalResult::Yes) << true;
+    QTest::newRow("No") << int(ModalResult::No) << false;
+    QTest::newRow("closed unanswered") << int(ModalResult::None) << false;
+}
+
+void TstSettingsDialog::deleteQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    TFrmAllSetting dialog;
+    SchemePage *page = dialog.pageUnitScheme;
+    page->SgUnitGroup->setCurrentCell(3, 0); // user scheme 2, not the last row
+    QVERIFY(page->BitBtnDel->isEnabled());
+    m_messages->recorder().answers = {answer};
+    page->BitBtnDelClick();
+    QCOMPARE(m_messages->recorder().requests.last().msg, BaseClass->message("MSG0018"));
+    QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeID=2"), deleted ? 0 : 1);
+    if (deleted) {
+        QCOMPARE(page->SgUnitGroup->rowCount(), 4);
+        QCOMPARE(page->currentSchemeRow(), 3); // the last row, scheme 3
+        QCOMPARE(page->SchemeId, QStringLiteral("3"));
+    }
+}
+
+void TstSettingsDialog::missingSchemeSelectsFirstRow()
+{
+    BaseClass->DefaultSchemeID = 42; // a user scheme deleted meanwhile
+    TFrmAllSetting dialog;
+    QCOMPARE(dialog.pageUnitScheme->currentSchemeRow(), 1);
+    QVERIFY(BaseClass->UnitFreedom);
+    BaseClass->DefaultSchemeID = 3;
+    TFrmAllSetting second;
+    QCOMPARE(second.pageUnitScheme->currentSchemeRow(), 4);
+    // The built-in rows cannot be renamed or deleted.
+    second.pageUnitScheme->SgUnitGroup->setCurrentCell(2, 0);
+    QVERIFY(!second.pageUnitScheme->BitBtnMod->isEnabled());
+    QVERIFY(!second.pageUnitScheme->BitBtnDel->isEnabled());
+    QVERIFY(second.pageUnitScheme->SchemeUnitsLocked);
+}
+
+void TstSettingsDialog::unitChooser()
+{
+    TFrmAllSetting dialog;
+    dialog.resize(dialog.size());
+    dialog.BitBtnUnitClick();
+    SchemePage *page = dialog.pageUnitScheme;
+    page->SgUnitGroup->setCurrentCell(3, 0);
+    QVERIFY(!page->SchemeUnitsLocked);
+    page->SgUnitGroupDetail->setCurrentCell(1, 0); // the stroke, a length
+    QVERIFY(!page->CmbCheck->isHidden());
+    QCOMPARE(page->CmbCheck->count(), 4);
+    QCOMPARE(page->CmbCheck->currentText(), page->SgUnitGroupDetail->cell(1, 1));
+    page->CmbCheck->setCurrentIndex(page->CmbCheck->findText(QStringLiteral("inch")));
+    page->CmbCheckExit();
+    QCOMPARE(page->SgUnitGroupDetail->cell(1, 1), QStringLiteral("inch"));
+    QCOMPARE(count("SELECT SubUnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND "
+                   "SeriesID=1 AND ItemID=1"),
+             3);
+    QCOMPARE(count("SELECT UnitCategoryID FROM UnitSchemeDetail WHERE SchemeID=2 AND "
+                   "SeriesID=1 AND ItemID=1"),
+             3);
+    kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_UnitChooser"));
+    // Built-in rows take no unit changes.
+    page->SgUnitGroup->setCurrentCell(1, 0);
+    page->SgUnitGroupDetail->setCurrentCell(2, 0);
+    QVERIFY(page->CmbCheck->isHidden());
+}
+
+void TstSettingsDialog::moduleNotSoldIsReadOnly()
+{
+    BaseClass->AreaProduct = 3; // North America: no grippers
+    TFrmAllSetting dialog;
+    SchemePage *page = dialog.pageUnitScheme;
+    page->SgUnitGroup->setCurrentCell(3, 0);
+    page->CmbModule->setCurrentIndex(1);
+    QCOMPARE(page->CmbModule->currentText(), QStringLiteral("Electric gripper"));
+    QVERIFY(page->SchemeUnitsLocked);
+    // Once read-only it stays so for the next module, until another scheme row is chosen.
+    page->CmbModule->setCurrentIndex(0);
+    QVERIFY(page->SchemeUnitsLocked);
+    page->SgUnitGroup->setCurrentCell(4, 0);
+    QVERIFY(!page->SchemeUnitsLocked);
+}
+
+void TstSettingsDialog::listDeletePath()
+{
+    TFrmAllSetting dialog;
+    dialog.show();
+    ValueListPage *page = dialog.pageGeneralMaster;
+    // The rotary mounting angle holds protected rows 104 to 106.
+    showList(dialog, 2, 3);
+    QCOMPARE(page->list().rows().size(), 3);
+    page->dbgUnitItem->setFocus();
+    page->dbgUnitItem->selectRow(0);
+    QTest::keyClick(page->dbgUnitItem, Qt::Key_Delete); // the grid's own key
+    page->sbDeleteClick();
+    QCOMPARE(page->list().rows().size(), 3);
+    // A list of two rows: one goes, the last stays with a message.
+    showList(dialog, 2, 17);
+    QCOMPARE(page->list().rows().size(), 2);
+    page->dbgUnitItem->selectRow(0);
+    QTest::keyClick(page->dbgUnitItem, Qt::Key_Delete);
+    QCOMPARE(page->list().rows().size(), 1);
+    page->dbgUnitItem->selectRow(0);
+    page->sbDeleteClick();
+    QCOMPARE(page->list().rows().size(), 1);
+    QCOMPARE(m_messages->recorder().requests.last().msg, BaseClass->message("MSG0068"));
+}
+
+void TstSettingsDialog::listRowMessages()
+{
+    TFrmAllSetting dialog;
+    ValueListPage *page = dialog.pageGeneralMaster;
+    showList(dialog, 0, 10);
+    auto *model = qobject_cast<QStandardItemModel *>(page->dbgUnitItem->model());
+    QVERIFY(model);
+    const int rows = model->rowCount();
+    model->item(0, 1)->setText(QStringLiteral("5000")); // above 2000
+    QVERIFY(page->RowMessageShown);
+    QCOMPARE(m_messages->recorder().requests.last().msg,
+             BaseClass->message("MSG0017") + QStringLiteral("0 - 2000"));
+    QCOMPARE(model->item(0, 1)->text(), QStringLiteral("5000")); // kept for correction
+    model->item(0, 1)->setText(QStringLiteral("75"));
+    QVERIFY(!page->RowMessageShown);
+    QCOMPARE(page->list().rows().first().value, QStringLiteral("75"));
+    page->sbAddClick();
+    QCOMPARE(model->rowCount(), rows + 1);
+    QCOMPARE(model->item(rows, 0)->text().toInt(), page->list().rows().at(rows - 1).sortNo + 1);
+    QCOMPARE(model->item(rows, 1)->text(), QStringLiteral("0"));
+}
+
+void TstSettingsDialog::unitAddNeedsBoth()
+{
+    TFrmUnitAdd dialog;
+    dialog.EdiSchemeName->setText(QStringLiteral("  name "));
+    dialog.EdiMemo->setText(QStringLiteral("   "));
+    dialog.BitBtnOKClick();
+    QVERIFY(!dialog.Accepted);
+    QCOMPARE(m_messages->recorder().requests.last().msg, BaseClass->message("MSG0020"));
+    dialog.EdiMemo->setText(QStringLiteral("memo"));
+    dialog.BitBtnOKClick();
+    QVERIFY(dialog.Accepted);
+    kovatest::grabForm(&dialog, QStringLiteral("FrmUnitAdd"));
+}
+
+void TstSettingsDialog::japaneseScreens()
+{
+    const QString english = BaseClass->Lan->fileName();
+    QVERIFY(BaseClass->Lan->SetFileName(m_dir + QStringLiteral("Language/Japanese.xml")));
+    BaseClass->Language = QStringLiteral("Japanese");
+    {
+        TFrmAllSetting dialog;
+        QCOMPARE(dialog.BitBtnUnit->text(), QStringLiteral("単位系"));
+        QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("ストローク"));
+        // Module names equal the catalogue's series names in every language.
+        QCOMPARE(dialog.pageUnitScheme->CmbModule->itemText(0), QStringLiteral("Electric actuator"));
+        QToolButton *buttons[] = {dialog.BitBtnGenaral, dialog.BitBtnLanguage, dialog.BitBtnUnit,
+                                  dialog.BitBtnAbout};
+        const char *names[] = {"GeneralMaster", "Language", "UnitScheme", "About"};
+        for (int i = 0; i < 4; ++i) {
+            buttons[i]->click();
+            kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_ja_") + QLatin1String(names[i]));
+        }
+        QCOMPARE(dialog.selectedLanguage(), QStringLiteral("Japanese"));
+    }
+    BaseClass->Language = QStringLiteral("English");
+    QVERIFY(BaseClass->Lan->SetFileName(english));
+}
+
+KOVA_REGISTER_TEST(TstSettingsDialog);
+#include "tst_SettingsDialog.moc"

@@ -1,0 +1,99 @@
+#include "ExecutableSwap.h"
+
+#include "StagedInstall.h"
+#include "TestRegistry.h"
+#include "UpdateTestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstExecutableSwap : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void swap_data();
+    void swap();
+    void cleanUp();
+};
+
+namespace {
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TstExecutableSwap::swap_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<QByteArray>("waiting"); // empty: no waiting file
+    QTest::addColumn<bool>("restartLine");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("new program, restart asked") << true << QByteArray("new") << true << true;
+    QTest::newRow("new program, no restart") << true << QByteArray("new") << false << true;
+    QTest::newRow("no waiting file") << true << QByteArray() << true << false;
+    QTest::newRow("empty waiting file") << true << QByteArray("\0", 0) << true << false;
+    QTest::newRow("no update.bat") << false << QByteArray("new") << true << false;
+}
+
+void TstExecutableSwap::swap()
+{
+    QFETCH(bool, batch);
+    QFETCH(QByteArray, waiting);
+    QFETCH(bool, restartLine);
+    QFETCH(bool, replaced);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QByteArray old = kovatest::UpdateTestServer::nonPeriodicBytes(300, 5);
+    QVERIFY(writeAll(folder + "kova", old));
+    QVERIFY(QFile::setPermissions(folder + "kova", QFile::ReadOwner | QFile::WriteOwner
+                                                       | QFile::ExeOwner));
+    QVERIFY(writeAll(folder + "TmpVersion.ini", "[FileInfo]"));
+    if (!waiting.isNull()) {
+        QVERIFY(writeAll(folder + "kova.bak", waiting));
+        QFile::setPermissions(folder + "kova.bak", QFile::permissions(folder + "kova"));
+    }
+    if (batch)
+        QVERIFY(writeAll(folder + "update.bat", restartLine
+                                                    ? "@ECHO off\r\nstart KOVA.exe\r\n"
+                                                    : "@ECHO off\r\n"));
+    bool restart = true;
+    QCOMPARE(update::finishUpdateAtExit(folder, QStringLiteral("kova"), &restart), replaced);
+    QCOMPARE(readAll(folder + "kova"), replaced ? waiting : old);
+    QVERIFY(QFileInfo(folder + "kova").isExecutable());
+    if (replaced)
+        QCOMPARE(readAll(folder + "kova.old"), old); // kept, not deleted, until the next start
+    QCOMPARE(restart, batch && restartLine);
+    QVERIFY(!QFileInfo::exists(folder + "update.bat"));
+    QCOMPARE(QFileInfo::exists(folder + "TmpVersion.ini"), !batch);
+}
+
+void TstExecutableSwap::cleanUp()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString staging = folder + update::StagedInstall::stagingName();
+    QVERIFY(QDir().mkpath(staging));
+    for (const QString &name : {QStringLiteral("kova"), QStringLiteral("kova.bak"),
+                                QStringLiteral("kova.old"), QStringLiteral("update.bat"),
+                                update::StagedInstall::stagingName() + "/0.new"})
+        QVERIFY(writeAll(folder + name, "x"));
+    update::cleanUpAfterUpdate(folder, QStringLiteral("kova"));
+    QVERIFY(QFileInfo::exists(folder + "kova"));
+    for (const char *gone : {"kova.bak", "kova.old", "update.bat"})
+        QVERIFY2(!QFileInfo::exists(folder + gone), gone);
+    QVERIFY(!QFileInfo::exists(staging));
+}
+
+KOVA_REGISTER_TEST(TstExecutableSwap);
+#include "tst_ExecutableSwap.moc"

@@ -1,0 +1,135 @@
+#include "TFrmSetProxy.h"
+
+#include "FormsEnvironment.h"
+#include "MessageService.h"
+#include "../ui/ScreenGrab.h"
+#include "SystemIni.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TstTFrmSetProxy : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_env.setUp()); }
+    void cleanupTestCase() { m_env.tearDown(); }
+    void enabledInputs_data();
+    void enabledInputs();
+    void showingStartsUnaccepted();
+    void okWritesBesideProgram();
+    void failedWriteSaysSo();
+
+private:
+    FormsEnvironment m_env;
+};
+
+void TstTFrmSetProxy::enabledInputs_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<bool>("login");
+    QTest::addColumn<bool>("addressEnabled");
+    QTest::addColumn<bool>("nameEnabled");
+    QTest::newRow("no proxy, login ticked") << false << true << false << false;
+    QTest::newRow("no proxy, no login") << false << false << false << false;
+    QTest::newRow("proxy with login") << true << true << true << true;
+    QTest::newRow("proxy without login") << true << false << true << false;
+}
+
+void TstTFrmSetProxy::enabledInputs()
+{
+    QFETCH(bool, use);
+    QFETCH(bool, login);
+    QFETCH(bool, addressEnabled);
+    QFETCH(bool, nameEnabled);
+    TFrmSetProxy form;
+    form.UrlInfo.UseProxy = use;
+    form.UrlInfo.UserLogin = login;
+    form.UrlInfo.ProxyAddress = QStringLiteral("proxy.site");
+    form.UrlInfo.ProxyPort = QStringLiteral("8080");
+    form.UrlInfo.UserName = QStringLiteral("engineer");
+    form.UrlInfo.UserPassword = QStringLiteral("pw");
+    form.show();
+    QCOMPARE(form.edtProxyAddress->text(), QStringLiteral("proxy.site"));
+    QCOMPARE(form.edtUsePassword->echoMode(), QLineEdit::Password);
+    QCOMPARE(form.edtProxyAddress->isEnabled(), addressEnabled);
+    QCOMPARE(form.edtProxyPort->isEnabled(), addressEnabled);
+    QCOMPARE(form.cboxProxyLogin->isEnabled(), addressEnabled);
+    QCOMPARE(form.edtUseName->isEnabled(), nameEnabled);
+    QCOMPARE(form.edtUsePassword->isEnabled(), nameEnabled);
+    // Ticking the proxy box brings the login inputs back as the login box says.
+    QTest::mouseClick(form.cboxUseProxy, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseClick(form.cboxUseProxy, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(form.edtUseName->isEnabled(), nameEnabled);
+    if (use && login)
+        kovatest::grabForm(&form, QStringLiteral("FrmSetProxy"));
+}
+
+void TstTFrmSetProxy::showingStartsUnaccepted()
+{
+    ScopedMessageRecorder messages;
+    TFrmSetProxy form;
+    form.show();
+    form.btnOkClick();
+    QVERIFY(form.Accepted);
+    // Shown again and closed by the title bar: not an Ok.
+    form.show();
+    QVERIFY(!form.Accepted);
+    form.close();
+    QVERIFY(!form.Accepted);
+}
+
+void TstTFrmSetProxy::okWritesBesideProgram()
+{
+    ScopedMessageRecorder messages;
+    TFrmSetProxy form;
+    form.UrlInfo.Url = QStringLiteral("http://kept/");
+    form.show();
+    form.cboxUseProxy->setChecked(true);
+    form.cboxUseProxyClick();
+    form.edtProxyAddress->setText(QStringLiteral("10.0.0.5"));
+    form.edtProxyPort->setText(QStringLiteral("3128"));
+    form.cboxProxyLogin->setChecked(true);
+    form.cboxProxyLoginClick();
+    form.edtUseName->setText(QStringLiteral("me"));
+    form.edtUsePassword->setText(QStringLiteral("as typed"));
+    QTest::mouseClick(form.btnOk, Qt::LeftButton);
+    QVERIFY(form.Accepted);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.UrlInfo.Url, QStringLiteral("http://kept/"));
+    QCOMPARE(form.UrlInfo.ProxyPort, QStringLiteral("3128"));
+    const core::IniFile ini(ProgramPath + QStringLiteral("System.ini"));
+    QCOMPARE(ini.readString("HTTPURL", "UseProxy", "?"), QStringLiteral("1"));
+    QCOMPARE(ini.readString("HTTPURL", "ProxyAddress", "?"), QStringLiteral("10.0.0.5"));
+    QCOMPARE(ini.readString("HTTPURL", "ProxyPort", "?"), QStringLiteral("3128"));
+    QCOMPARE(ini.readString("HTTPURL", "UserLogin", "?"), QStringLiteral("1"));
+    QCOMPARE(ini.readString("HTTPURL", "UserName", "?"), QStringLiteral("me"));
+    QCOMPARE(ini.readString("HTTPURL", "UserPassword", "?"), QStringLiteral("as typed"));
+    QCOMPARE(ini.readString("HTTPURL", "Url", "?"), QString()); // never written
+    QVERIFY(messages->requests.isEmpty());
+}
+
+void TstTFrmSetProxy::failedWriteSaysSo()
+{
+    ScopedMessageRecorder messages;
+    TFrmSetProxy form;
+    form.IniName = QStringLiteral("folder.ini");
+    QVERIFY(QDir().mkpath(ProgramPath + form.IniName));
+    form.show();
+    form.edtProxyPort->setText(QStringLiteral("8080"));
+    form.btnOkClick();
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests[0].msg, m_env.message(QStringLiteral("SAVEFILEFAIL")));
+    // The values still serve this update.
+    QVERIFY(form.Accepted);
+    QCOMPARE(form.UrlInfo.ProxyPort, QStringLiteral("8080"));
+}
+
+KOVA_REGISTER_TEST(TstTFrmSetProxy);
+#include "tst_TFrmSetProxy.moc"

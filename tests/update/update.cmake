@@ -1,0 +1,28 @@
+# The online update's logic, against a local HTTP server; listed dates are read in a pinned
+# time zone.
+add_library(kova_updateserver STATIC common/UpdateTestServer.cpp common/UpdateTestServer.h)
+target_include_directories(kova_updateserver PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/common)
+target_link_libraries(kova_updateserver PUBLIC Qt6::Core Qt6::Network)
+
+kova_add_test(tst_update CORE
+    SOURCES
+        update/UpdateFixture.cpp update/UpdateFixture.h
+        update/tst_BlockPlan.cpp
+        update/tst_ExecutableSwap.cpp
+        update/tst_LocalFiles.cpp
+        update/tst_UpdateRun.cpp
+        update/tst_UrlSettings.cpp
+        update/tst_VersionFile.cpp
+    LIBS update kova_updateserver)
+set_tests_properties(tst_update PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")
+
+kova_add_test(tst_update_forms GUI
+    SOURCES
+        ui/ScreenGrab.cpp ui/ScreenGrab.h
+        update/FormsEnvironment.h
+        update/UpdateFixture.cpp update/UpdateFixture.h
+        update/tst_TFrmSetProxy.cpp
+        update/tst_TFrmUpdate.cpp
+    LIBS update_forms kova_updateserver)
+set_tests_properties(tst_update_forms PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")
