@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -90,13 +91,17 @@ const QLatin1String kSaveInfix(".kovasave-");
 
 SyncFunction g_sync = [](int fd) { return ::fsync(fd) == 0; };
 
-// A save killed between writing and renaming leaves its complete copy behind.
+// A save killed between writing and renaming leaves its complete copy behind. A copy younger
+// than a minute may belong to a save of another instance that is still running.
 void removeStaleCopies(const QFileInfo &target)
 {
     const QDir dir = target.absoluteDir();
     const QStringList stale = dir.entryList({target.fileName() + kSaveInfix + QLatin1Char('*')},
                                             QDir::Files | QDir::Hidden | QDir::System);
+    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-60);
     for (const QString &name : stale) {
+        if (QFileInfo(dir.filePath(name)).lastModified().toUTC() > oldest)
+            continue;
         if (!QFile::remove(dir.filePath(name)))
             qWarning("cannot remove the stale copy %s", qPrintable(dir.filePath(name)));
     }

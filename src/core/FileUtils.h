@@ -24,7 +24,7 @@ QString findFileBelow(const QString &folder, const QString &relativePath);
 // Writes content to a temporary file in the same folder (<name>.kovasave-XXXXXX, with the
 // old file's permissions), syncs it to disk and renames it into place, so a crash or a full
 // disk never leaves a half-written file where a good one stood. Copies of such a save that
-// was killed before its rename are removed first. False (the old file unchanged, no copy
+// was killed before its rename (older than a minute) are removed first. False (the old file unchanged, no copy
 // left) when any step fails, a failed sync too; the cause is logged.
 bool writeFileSafely(const QString &path, const QByteArray &content);
 

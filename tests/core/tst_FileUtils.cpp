@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "TestRegistry.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -113,7 +114,16 @@ void TstFileUtils::killedSaveLeavesNoLastingCopy()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(contentOf(path), QByteArray("old"));
-    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")).size(), 1);
+    const QStringList left = entriesLike(ProgramPath, QStringLiteral("Killed.ini.*"));
+    QCOMPARE(left.size(), 1);
+    // A fresh copy may be another instance's save in progress; this one is from yesterday.
+    QVERIFY(core::writeFileSafely(path, "not yet"));
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")), left);
+    QFile copy(ProgramPath + left.first());
+    QVERIFY(copy.open(QIODevice::ReadWrite));
+    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                             QFileDevice::FileModificationTime));
+    copy.close();
 
     // A user's file that merely starts with the same name is not ours to remove.
     const QString usersFile = ProgramPath + QStringLiteral("Killed.ini.backup");
