@@ -21,7 +21,7 @@
 #include "TFrmElectricActuator.h"
 #include "TFrmPrint.h"
 #include "TypeSelectionPages.h"
-#include "PictureButton.h"
+#include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/CaptionPanel.h"
