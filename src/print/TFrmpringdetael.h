@@ -2,9 +2,14 @@
 
 #include "ReportForm.h"
 
-#include <QPointer>
+#include "CommonRecords.h"
 
-// The report of the gripper tool, filled from the gripper's print data when it is produced.
+#include <QPointer>
+#include <QStringList>
+
+// The one-page report of the gripper tool. It reads nothing from the tool's form: everything
+// comes from the print record the tool fills and the print dialog completes. The input,
+// specification and load-factor rows are created at each fill, as many as the record holds.
 class TFrmpringdetael : public ReportForm
 {
     Q_OBJECT
@@ -14,8 +19,26 @@ public:
     explicit TFrmpringdetael(QWidget *parent = nullptr);
     ~TFrmpringdetael() override;
 
-    // Its layout is not built yet: the print dialog does nothing for this tool.
-    bool HasLayout() const override { return false; }
+    // Reads the dialog's header fields into its record, then fills from it.
+    void FillForPrint(TFrmPrint &dialog) override;
+    // Fills the whole page from Para; a second fill replaces every row of the first.
+    void FillReport(TPrintPara Para);
+    void BuildRows(const TPrintPara &Para);
+    void BuildLoadTable(const TPrintPara &Para);
+
+    // Names of the elements created by the last fill, as the design's run-time lists.
+    QStringList InputNameLabels;
+    QStringList InputSubLabels;
+    QStringList SpecNameLabels;
+    QStringList SpecSubLabels;
+    QStringList LoadCellLabels;
+    QStringList LoadRowShapes;
+
+private:
+    void buildLayout();
+    void buildNameValueRows(const QList<TInPutNameValue> &rows, const QString &prefix, qreal left,
+                            qreal top, QStringList &names, QStringList &subs);
+    QString m_lastChart;
 };
 
 extern QPointer<TFrmpringdetael> Frmpringdetael;

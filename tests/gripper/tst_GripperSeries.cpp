@@ -14,6 +14,8 @@ private Q_SLOTS:
     void messageKeys_data();
     void messageKeys();
     void seriesBindings();
+    void webAddressKey_data();
+    void webAddressKey();
 };
 
 void TstGripperSeries::pageWalk_data()
@@ -81,6 +83,24 @@ void TstGripperSeries::seriesBindings()
     QCOMPARE(seriesPictureNames("RUVN").size(), 3);
     QCOMPARE(seriesPictureNames("RUVT").last(), QStringLiteral("RUVT_4"));
     QCOMPARE(helpTopic(true, 2), QStringLiteral("5-2-3.htm"));
+}
+
+void TstGripperSeries::webAddressKey_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Japanese product page") << "Japanese" << "RUV_Japanese";
+    QTest::newRow("German catalogue") << "German" << "RUV_German";
+    QTest::newRow("Korean reads the English catalogue") << "Korean" << "RUV_English";
+    QTest::newRow("unknown language") << "Dutch" << "";
+}
+
+// Issue 10: the web button opened a placeholder address; it opens the one set up in System.ini.
+void TstGripperSeries::webAddressKey()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    QCOMPARE(gripper::webAddressKey(language), key);
 }
 
 KOVA_REGISTER_TEST(TstGripperSeries);

@@ -78,7 +78,7 @@ std::unique_ptr<TFrmGurippaSelect> GripperFormFixture::openForm(quint8 toolType)
     ToolType = toolType;
     auto form = std::make_unique<TFrmGurippaSelect>();
     FrmGurippaSelect = form.get();
-    form->resize(1280, 900);
+    form->resize(1020, 690); // the main window's work page
     form->show();
     return form;
 }

@@ -5,10 +5,16 @@
 #include "ScreenGrab.h"
 
 #include "TBaseClass.h"
+#include "TUnitManage.h"
+#include "IniFile.h"
+#include "SystemIni.h"
+#include "TXMLLan.h"
+#include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +79,10 @@ private Q_SLOTS:
     void calculation_data();
     void calculation();
     void seriesSetUp();
+    void resultInputsUnderImperialUnits();
+    void productPageButton();
+    void calculateJudgesTheWholeTableAgain();
+    void nextRefusesAStaleInput();
 };
 
 void TstTFrmGurippaSelect::selection_data()
@@ -138,6 +148,18 @@ void TstTFrmGurippaSelect::selection()
     QCOMPARE(form->result->Edtpinfan2->text(), model);
     QCOMPARE(BaseClass->GurippaCodition.MODEL, model);
     QCOMPARE(form->search().QueryData.RecordCount(), 1);
+    // The report names the shown gripper and controller.
+    const TPrintPara para = form->FillPrintData();
+    TFrmpringdetael report;
+    report.FillReport(para);
+    QCOMPARE(report.text(QStringLiteral("QRModel_No")), model);
+    QCOMPARE(report.text(QStringLiteral("QRController")), form->result->Edtpinfan3->text());
+    QCOMPARE(para.Inputs.size(), 17);
+    if (!qEnvironmentVariableIsEmpty("KOVA_SCREENSHOT_DIR"))
+        report.RenderImage().save(qEnvironmentVariable("KOVA_SCREENSHOT_DIR")
+                                  + QStringLiteral("/GripperReport-%1.png")
+                                        .arg(QLatin1String(QTest::currentDataTag())));
+    QCoreApplication::processEvents(); // the layouts settle as the event loop would let them
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-result-%1").arg(QTest::currentDataTag()));
 }
 
@@ -217,6 +239,103 @@ void TstTFrmGurippaSelect::seriesSetUp()
     QVERIFY(!c.PnlOverhang->isVisibleTo(form.get()));
     form->SkbNextClick();
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-after-next"));
+}
+
+// Issue 10: the result page put the start position into its field as millimetre digits, read
+// back in the field's own unit (inch under the imperial scheme).
+void TstTFrmGurippaSelect::resultInputsUnderImperialUnits()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    BaseClass->UnitManage->DefaultSchemeID = 1;
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Series", 0}, {"Stroke", "0.39"}, {"Mass", "0.441"}, {"Mu", "0.1"},
+                           {"L", "0.394"}, {"H", "0.197"}});
+    form->SkbNextClick();
+    if (form->currentPage() == Form::PgExtCondition)
+        form->SkbNext2Click();
+    QVERIFY2(fx.messages().requests.isEmpty(), qPrintable(fx.messageKeys(judgeKeys).join(",")));
+    QCOMPARE(form->currentPage(), 2);
+    const double stroke = form->cond->SBStroke->CurNum;
+    QVERIFY(qAbs(stroke - 0.39 * 25.4) < 1e-9);
+    auto &r = *form->result;
+    QCOMPARE(r.SBSTR_CAL->CurNum, stroke);
+    QVERIFY(qAbs(r.SBOABegin->CurNum - (stroke - 0.5)) < 1e-9);
+    // Shown in inch with the unit's 3 decimals: half a thousandth of an inch of rounding.
+    QVERIFY(qAbs(r.CBOABegin->currentText().toDouble() * 25.4 - (stroke - 0.5)) <= 0.0127 + 1e-9);
+    QVERIFY(qAbs(r.CBSTR_CAL->currentText().toDouble() * 25.4 - stroke) <= 0.0127 + 1e-9);
+}
+
+// Issue 10: the web button opened a placeholder address and said nothing when it could not open.
+void TstTFrmGurippaSelect::productPageButton()
+{
+    for (const bool configured : {false, true}) {
+        GripperFormFixture fx;
+        QVERIFY(fx.ok());
+        if (configured) {
+            QVERIFY(core::IniFile(core::systemIniPath())
+                        .writeString(QStringLiteral("ProductPage"), QStringLiteral("RUV_English"),
+                                     QStringLiteral("https://pages.test/ruv")));
+        }
+        auto form = fx.openForm(2);
+        QWidget *button = form->result->BtnOpenWeb;
+        QCOMPARE(button->isEnabled(), configured);
+        QCOMPARE(button->toolTip(),
+                 BaseClass->Lan->GetItemValue(QStringLiteral("FrmActuator"),
+                                              configured ? QStringLiteral("BtnOpenWeb.Hint")
+                                                         : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+        if (!configured)
+            continue;
+        QList<QUrl> opened;
+        form->setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        form->BtnOpenWebClick();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://pages.test/ruv"))});
+        QCOMPARE(fx.messages().requests.size(), 1);
+        QCOMPARE(fx.messages().requests.first().msg,
+                 BaseClass->message(QStringLiteral("MSG_PageNotOpened")));
+    }
+void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    auto &r = *form->result;
+    QVERIFY(r.PnlOk->isVisibleTo(form.get()));
+    // Pushing at 60 mm/s, above the model's 50: the speed row and the verdict follow the use
+    // of the panel, and the verdict is given again.
+    r.RdoUse2->setChecked(true);
+    form->RdoUse2Click();
+    QVERIFY(!r.PnlOk->isVisibleTo(form.get()) && !r.PnlNG->isVisibleTo(form.get()));
+    r.CBOASP->setEditText(QStringLiteral("60"));
+    form->SBCalculateClick();
+    QCOMPARE(r.rows[6].mark->text(), QStringLiteral("NG"));
+    QVERIFY(r.PnlNG->isVisibleTo(form.get()));
+    QVERIFY(!r.PnlOk->isVisibleTo(form.get()));
+    QVERIFY(!r.SBCalculate->isEnabled());
+    QVERIFY(!r.RetT5->text().isEmpty());
+    kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-pushing-NG"));
+}
+
+void TstTFrmGurippaSelect::nextRefusesAStaleInput()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"L", "10"}, {"H", "5"}});
+    // A friction coefficient of 0 set without the exit check (as a restored file sets it).
+    form->cond->CBFriction->setEditText(QStringLiteral("0"));
+    fx.messages().requests.clear();
+    form->SkbNextClick();
+    QCOMPARE(form->currentPage(), int(Form::PgCondition));
+    QCOMPARE(fx.messages().requests.size(), 1);
+    QVERIFY(form->search().GurippaWhere.isEmpty()); // no search ran
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaSelect);

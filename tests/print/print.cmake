@@ -5,5 +5,6 @@ kova_add_test(tst_print GUI
         print/PrintTestEnvironment.h
         print/tst_TFrmActuatorReport.cpp
         print/tst_TFrmPrint.cpp
+        print/tst_TFrmpringdetael.cpp
     LIBS print)
 target_include_directories(tst_print PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)

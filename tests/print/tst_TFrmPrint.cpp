@@ -165,7 +165,6 @@ void TstTFrmPrint::otherToolTypesDoNothing_data()
 {
     QTest::addColumn<int>("toolType");
     QTest::newRow("rotary without its report") << 1;
-    QTest::newRow("gripper before its report exists") << 5;
     QTest::newRow("unknown tool type") << 6;
 }
 

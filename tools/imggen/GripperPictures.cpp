@@ -98,19 +98,28 @@ QImage seriesPicture(const Series &s)
     const double w = 70 * s.scale, h = 54 * s.scale;
     drawGripper(p, QRectF(75 - w / 2, 20, w, h));
     if (s.fingers == 3)
-        drawText(p, QRectF(0, 86, 150, 18), QStringLiteral("3 fingers"), 11, pal::slate700());
+        drawText(p, QRectF(4, 2, 70, 16), QStringLiteral("3 fingers"), 11, pal::slate700(), false,
+                 Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
 
 QImage explanation(const Series &s, int width, int height, bool internal, bool overhang,
                    const QString &caption)
 {
-    QImage image = canvas(width, height, pal::white());
-    QPainter p(&image);
-    beginDrawing(p);
-    sideView(p, QRectF(0, 20, width, height - 40), s, internal, overhang);
-    drawText(p, QRectF(0, height - 22, width, 18), caption, 12, pal::slate700());
-    return image;
+    // The side view needs about 400 px: smaller pictures are drawn at that size and reduced.
+    const double factor = std::min(1.0, std::min(width / 400.0, height / 220.0));
+    const int w = int(width / factor), h = int(height / factor);
+    QImage image = canvas(w, h, pal::white());
+    {
+        QPainter p(&image);
+        beginDrawing(p);
+        sideView(p, QRectF(0, 20, w, h - 40), s, internal, overhang);
+        drawText(p, QRectF(0, h - 24, w, 20), caption, 12 / std::max(factor, 0.6),
+                 pal::slate700());
+    }
+    return factor < 1.0 ? image.scaled(width, height, Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation)
+                        : image;
 }
 
 QImage loadsPicture(const Series &s)
@@ -155,7 +164,9 @@ bool drawGrippers(const QDir &out)
                                     QStringLiteral("L is measured from the finger mounting face; "
                                                    "H from the finger axis to the centre of "
                                                    "gravity.")),
-                        out, n + QStringLiteral("_2_English"));
+                        out, n + QStringLiteral("_2_English"))
+             && saveBmp(explanation(s, 824, 556, false, overhang, QString()), out,
+                        n + QStringLiteral("_2_Japanese"));
         if (overhang)
             ok = ok && saveBmp(loadsPicture(s), out, n + QStringLiteral("_4"));
     }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -87,6 +88,14 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     PnlResultTitle2 = kit.label(content, n("PnlResultTitle2"));
     PnlResultTitle1->hide();
     PnlResultTitle2->hide();
+    QLabel **deviceLabels[] = {&LblDevice, &LblNumber, &LblModel_No, &LblController,
+                               &LblSoftware, &LblTeaching_box};
+    const char *deviceNames[] = {"LblDevice", "LblNumber", "LblModel_No", "LblController",
+                                 "LblSoftware", "LblTeaching_box"};
+    for (int i = 0; i < 6; ++i) {
+        *deviceLabels[i] = kit.label(content, n(deviceNames[i]));
+        (*deviceLabels[i])->hide();
+    }
 
     // Left column: part numbers, appearance, specifications.
     auto *left = box(content);
@@ -166,6 +175,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     // Middle column: the input values.
     auto *mid = box(content);
     mid->setMinimumWidth(250);
+    mid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *mg = new QGridLayout(mid);
     PnlInputValue = kit.heading(mid, n("PnlInputValue"));
     mg->addWidget(PnlInputValue, 0, 0, 1, 3);
@@ -241,10 +251,10 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     LblMax = kit.label(right, n("LblMax"));
     LblRate = kit.label(right, n("LblRate"));
     table->addWidget(LblContent, 0, 0);
-    table->addWidget(LblValue, 0, 1, 1, 2);
+    table->addWidget(LblValue, 0, 1);
+    table->addWidget(LblUnit, 0, 2);
     table->addWidget(LblMax, 0, 3, 1, 2);
     table->addWidget(LblRate, 0, 5);
-    table->addWidget(LblUnit, 0, 6);
     for (int i = 0; i < 7; ++i) {
         LoadRowWidgets &w = rows[i];
         const Row &k = kRows[i];
@@ -321,6 +331,8 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     og->addWidget(SBOABegin, o, 3);
     pg->addWidget(PnlOABegin, p++, 0, 1, 4);
     PnlTimeResult = kit.panel(Panel60, n("PnlTimeResult"));
+    PnlTimeResult->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    PnlOABegin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *tg = new QGridLayout(PnlTimeResult);
     tg->setContentsMargins(0, 0, 0, 0);
     auto time = [&](QWidget *parent, QGridLayout *grid, int row, QLabel *&lbl, const char *lblName,
@@ -346,6 +358,8 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     SBillustrate = kit.button(Panel60, n("SBillustrate"));
     pg->addWidget(SBillustrate, p, 0, 1, 2, Qt::AlignLeft);
     pg->addWidget(SBCalculate, p++, 2, 1, 2, Qt::AlignRight);
+    // Spare height goes below the panel's rows, never between them.
+    pg->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), p, 0);
     pg->setRowStretch(p, 1);
     rv->addWidget(Panel60);
 
@@ -388,16 +402,19 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     SkbCancel = kit.button(content, n("SkbCancel"));
 
     auto *cl = new QGridLayout(content);
-    cl->addWidget(PnlResultTitle, 0, 0, 1, 3);
+    // Two columns fit the main window's work page: the model and the conditions on the left,
+    // the judgement and the motion on the right.
+    cl->addWidget(PnlResultTitle, 0, 0, 1, 2);
     cl->addWidget(left, 1, 0);
-    cl->addWidget(mid, 1, 1);
-    cl->addWidget(right, 1, 2);
-    cl->setColumnStretch(2, 1);
+    cl->addWidget(mid, 2, 0);
+    cl->addWidget(right, 1, 1, 2, 1);
+    cl->setColumnStretch(1, 1);
+    cl->setRowStretch(2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     for (TSkinButton *b : {SkbSave, SkbPrint, SkbReturn3, SkbCancel})
         buttons->addWidget(b);
-    cl->addLayout(buttons, 2, 0, 1, 3);
+    cl->addLayout(buttons, 3, 0, 1, 2);
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);

@@ -53,6 +53,8 @@ public:
     void fitContent();
 
     QLabel *PnlResultTitle, *PnlResultTitle1, *PnlResultTitle2;
+    // Headings of the report's device table (not shown on the page).
+    QLabel *LblDevice, *LblNumber, *LblModel_No, *LblController, *LblSoftware, *LblTeaching_box;
     // Part numbers.
     QLabel *Lblpinfan, *Lblpinfan1, *Lblpinfan2, *Lblpinfan3, *Lblshezhi, *Lbldanti,
         *Lblpinfanshuoming;

@@ -38,9 +38,6 @@ public:
     ComponentList &components() override { return m_components; }
     QString formName() const override { return QStringLiteral("FrmGurippaSelect"); }
 
-    // Where the Print button hands the filled record (the print dialog); unset, printing is
-    // not offered. Set once at start-up.
-    static void setPrintHandler(std::function<void(const TPrintPara &)> handler);
     // Opens the web button's address (the desktop's browser; tests record it).
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
 
@@ -130,7 +127,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static std::function<void(const TPrintPara &)> &printHandler();
     void buildPages();
     void wireConditionPages();
     void wireResultPage();

@@ -11,7 +11,10 @@
 #include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "TBaseClass.h"
+#include "TFrmPrint.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "MessageService.h"
+#include "SystemIni.h"
 #include "forms/FormTexts.h"
 #include "forms/TFrmGurippaChange.h"
 #include "forms/TFrmStyleImg.h"
@@ -189,9 +192,13 @@ void TFrmGurippaSelect::BtnshoumingClick()
 
 void TFrmGurippaSelect::BtnOpenWebClick()
 {
-    const QString address = webAddress(BaseClass->Language);
-    if (!address.isEmpty() && m_openUrl)
-        m_openUrl(QUrl(address));
+    const QString address = core::productPageAddress(webAddressKey(BaseClass->Language));
+    if (address.isEmpty() || !m_openUrl || m_openUrl(QUrl(address)))
+        return;
+    qWarning("gripper tool: nothing could open %s", qPrintable(address));
+    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   ui::msgButtonCaptions(), 1, true);
 }
 
 gripper::PageSnapshot TFrmGurippaSelect::printSnapshot() const
@@ -241,8 +248,13 @@ TPrintPara TFrmGurippaSelect::FillPrintData()
 
 void TFrmGurippaSelect::SkbPrintClick()
 {
-    if (printHandler())
-        printHandler()(FillPrintData());
+    // The dialog stays for later prints; the main window owns it, so it goes before the
+    // application does.
+    if (!FrmPrint)
+        FrmPrint = new TFrmPrint(FrmMainShell ? static_cast<QWidget *>(FrmMainShell.data())
+                                              : nullptr);
+    FrmPrint->PrintPara = FillPrintData();
+    FrmPrint->exec();
 }
 
 void TFrmGurippaSelect::SkbSaveClick()
@@ -270,7 +282,6 @@ void TFrmGurippaSelect::FormShow()
                                               : result->PnlResultTitle1->text());
     result->SBCalculate->setEnabled(false);
     result->SkbPrint->setEnabled(true);
-    result->SkbPrint->setVisible(bool(printHandler()));
     result->SkbSave->setEnabled(true);
     replayHistory();
     result->LblInstruction3->setText(result->RdoUse1->isChecked()
