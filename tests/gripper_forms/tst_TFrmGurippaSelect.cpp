@@ -297,6 +297,8 @@ void TstTFrmGurippaSelect::productPageButton()
         QCOMPARE(fx.messages().requests.first().msg,
                  BaseClass->message(QStringLiteral("MSG_PageNotOpened")));
     }
+}
+
 void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
 {
     GripperFormFixture fx;
