@@ -10,10 +10,10 @@ fails its first row on the speed only, finds its second, and each check fails on
 """
 
 CONTROLLERS = [
-    ("RUBK6-R1", "Positioning controller, 6 points"),
-    ("RUBK1-R1", "Positioning controller, 1 axis"),
-    ("RUBKDG-R1", "Network controller"),
-    ("RUBKO-R1", "Pulse-train controller"),
+    ("RUBK6-R1", "Point-table controller"),
+    ("RUBK1-R1", "Pulse-train controller"),
+    ("RUBKDG-R1", "Compact I/O driver"),
+    ("RUBKO-R1", "Open-loop step-motor controller"),
 ]
 
 BASE = dict(Back=0.3, Rep=0.05, Act_Type_English="Worm gear and belt",

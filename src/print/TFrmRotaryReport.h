@@ -2,9 +2,14 @@
 
 #include "ReportForm.h"
 
+#include <QList>
 #include <QPointer>
+#include <QSizeF>
 
-// The report of the rotary tool, which copies the rotary result controls by name.
+class TFrmPrint;
+
+// The one-page report of the rotary tool. It copies the texts of the rotary form's controls,
+// mostly into elements of the same name, as the form shows them at the moment of printing.
 class TFrmRotaryReport : public ReportForm
 {
     Q_OBJECT
@@ -13,8 +18,29 @@ public:
     explicit TFrmRotaryReport(QWidget *parent = nullptr);
     ~TFrmRotaryReport() override;
 
-    // Its layout is not built yet: the print dialog does nothing for this tool.
-    bool HasLayout() const override { return false; }
+    static constexpr QSizeF kChartSize{359.0, 194.0};
+
+    // One copied text: the report element and the rotary form control it comes from.
+    struct Copy
+    {
+        QString target;
+        QString source;
+    };
+    // Every copy of a fill, in the order of the report's groups.
+    static QList<Copy> CopyTable();
+
+    // The rotary form the texts come from (the form sets itself before printing).
+    void setSourceForm(QWidget *form) { m_source = form; }
+    // Fills the report from the source form, the main window and the print dialog (either may
+    // be missing: their elements stay empty).
+    void FillReport(const TFrmPrint *dialog);
+    void FillForPrint(TFrmPrint &dialog) override;
+
+private:
+    void buildLayout();
+    QObject *source(const QString &name) const;
+
+    QPointer<QWidget> m_source;
 };
 
 extern QPointer<TFrmRotaryReport> FrmRotaryReport;

@@ -164,7 +164,7 @@ void TstTFrmPrint::remarksStopAt300Characters()
 void TstTFrmPrint::otherToolTypesDoNothing_data()
 {
     QTest::addColumn<int>("toolType");
-    QTest::newRow("rotary before its report exists") << 1;
+    QTest::newRow("rotary without its report") << 1;
     QTest::newRow("unknown tool type") << 6;
 }
 
@@ -175,6 +175,9 @@ void TstTFrmPrint::otherToolTypesDoNothing()
     TFrmPrint &d = *FrmPrint;
     d.show();
     ToolType = quint8(toolType);
+    // The rotary report has its layout now: without the report object the dialog does nothing.
+    if (toolType == 1)
+        FrmRotaryReport = nullptr;
     d.tbnSaveClick();
     d.btnprintClick();
     d.btnprintSetClick();

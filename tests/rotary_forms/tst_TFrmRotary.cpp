@@ -4,7 +4,7 @@
 #include "RotaryHistory.h"
 #include "RotarySearch.h"
 #include "TFrmMoment.h"
-#include "ClickablePicture.h"
+#include "widgets/PictureButton.h"
 #include "widgets/StringGrid.h"
 #include "TFrmRotaryChange.h"
 

@@ -1,6 +1,6 @@
 #include "TFrmMoment.h"
 
-#include "ClickablePicture.h"
+#include "widgets/PictureButton.h"
 #include "InertiaListModel.h"
 
 #include "FloatCompare.h"
@@ -177,7 +177,7 @@ void TFrmMoment::buildForm()
     PlImg = registerNamed(new QWidget(panClient), QStringLiteral("PlImg"), components());
     auto *pictures = new QGridLayout(PlImg);
     for (int i = 0; i < 9; ++i) {
-        Img[i] = registerNamed(new ClickablePicture(PlImg), QStringLiteral("Img%1").arg(i), components());
+        Img[i] = registerNamed(new PictureButton(PlImg), QStringLiteral("Img%1").arg(i), components());
         Img[i]->setFixedSize(100, 80);
         Img[i]->setScaledContents(true);
         setTag(Img[i], i);
@@ -187,7 +187,7 @@ void TFrmMoment::buildForm()
         LblXingZhuang[i]->setWordWrap(true);
         pictures->addWidget(Img[i], 0, i, Qt::AlignHCenter);
         pictures->addWidget(LblXingZhuang[i], 1, i);
-        connect(Img[i], &ClickablePicture::clicked, this, [this, i] { Img1Click(i); });
+        connect(Img[i], &PictureButton::clicked, this, [this, i] { Img1Click(i); });
         ui::loadPicture(Img[i], QStringLiteral("Moment_Shape%1").arg(i), false);
     }
     column->addWidget(PlImg);

@@ -11,7 +11,7 @@
 #include <map>
 #include <optional>
 
-class ClickablePicture;
+class PictureButton;
 class InertiaListModel;
 class QCheckBox;
 class QComboBox;
@@ -81,7 +81,7 @@ public:
     void LoadRowInputs();
     void unitButtonClick(TSpeedButtonEx *button);
 
-    std::array<ClickablePicture *, 9> Img{};
+    std::array<PictureButton *, 9> Img{};
     std::array<QLabel *, 9> LblXingZhuang{};
     QWidget *PlImg = nullptr;
     QComboBox *CbXingZhuang = nullptr;

@@ -1,6 +1,6 @@
 #include "TFrmRotary.h"
 
-#include "ClickablePicture.h"
+#include "widgets/PictureButton.h"
 #include "RotaryResultTexts.h"
 
 #include "CommonGui.h"
@@ -338,8 +338,10 @@ void TFrmRotary::CloseTool()
 
 void TFrmRotary::wireHandlers()
 {
-    connect(ImageType1, &ClickablePicture::clicked, this, [this] { ImageType1Click(1); });
-    connect(ImageType2, &ClickablePicture::clicked, this, [this] { ImageType1Click(2); });
+    connect(ImageType1, &PictureButton::clicked, this, [this] { ImageType1Click(1); });
+    connect(ImageType2, &PictureButton::clicked, this, [this] { ImageType1Click(2); });
+    for (PictureButton *picture : {ImageType1, ImageType2})
+        connect(picture, &PictureButton::doubleClicked, this, [this] { BtnSelType1_NextClick(); });
     connect(BtnSelType1_Next, &TSkinButton::clicked, this, [this] { BtnSelType1_NextClick(); });
     connect(BtnSelType1_Cancel, &TSkinButton::clicked, this, [this] { CloseTool(); });
     connect(BtnReturn1, &TSkinButton::clicked, this, [this] { setPage(PgSelType); });
@@ -353,8 +355,8 @@ void TFrmRotary::wireHandlers()
         m_units.ReadInput(MOUNT.combo, m_components);
         UpdateLoadPanels();
     });
-    connect(Imgjiben, &ClickablePicture::clicked, this, [this] { ImgjibenClick(0); });
-    connect(Imggaojingdu, &ClickablePicture::clicked, this, [this] { ImgjibenClick(1); });
+    connect(Imgjiben, &PictureButton::clicked, this, [this] { ImgjibenClick(0); });
+    connect(Imggaojingdu, &PictureButton::clicked, this, [this] { ImgjibenClick(1); });
     connect(CbLeixing, &QComboBox::activated, this, [this] { CbLeixingChange(); });
     connect(Btncalc_I, &TSkinButton::clicked, this, [this] { Btncalc_IClick(); });
     connect(Btndel_I, &TSkinButton::clicked, this, [this] { Btndel_IClick(); });

@@ -12,7 +12,7 @@
 #include <array>
 #include <functional>
 
-class ClickablePicture;
+class PictureButton;
 class PictureBox;
 class QComboBox;
 class QGroupBox;
@@ -118,8 +118,8 @@ public:
 
     // Page 0.
     QStackedWidget *NBMain = nullptr;
-    ClickablePicture *ImageType1 = nullptr;
-    ClickablePicture *ImageType2 = nullptr;
+    PictureButton *ImageType1 = nullptr;
+    PictureButton *ImageType2 = nullptr;
     QLabel *LblType1 = nullptr;
     QLabel *LblType2 = nullptr;
     QLabel *PlSelType1Title = nullptr;
@@ -138,8 +138,8 @@ public:
     QLabel *LbLMoCa = nullptr;
     QLabel *LblJiaoDu = nullptr;
     PictureBox *ImgFuheShuoMing = nullptr;
-    ClickablePicture *Imgjiben = nullptr;
-    ClickablePicture *Imggaojingdu = nullptr;
+    PictureButton *Imgjiben = nullptr;
+    PictureButton *Imggaojingdu = nullptr;
     QLabel *Lbljiben = nullptr;
     QLabel *Lblgaojingdu = nullptr;
     QComboBox *CbLeixing = nullptr;

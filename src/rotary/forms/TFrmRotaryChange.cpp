@@ -73,6 +73,8 @@ TFrmRotaryChange::TFrmRotaryChange(QWidget *parent)
     detail->addWidget(MemContrlText, 1);
     BtnOk = registerNamed(new QPushButton(panClient), QStringLiteral("BtnOk"), components());
     BtnCancel = registerNamed(new QPushButton(panClient), QStringLiteral("BtnCancel"), components());
+    for (QPushButton *b : {BtnOk, BtnCancel})
+        b->setMinimumWidth(90);
     labHint = registerNamed(new QLabel(panClient), QStringLiteral("labHint"), components());
     auto *column = new QVBoxLayout(panClient);
     column->setContentsMargins(16, 12, 16, 12);

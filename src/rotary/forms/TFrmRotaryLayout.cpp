@@ -1,6 +1,6 @@
 #include "TFrmRotary.h"
 
-#include "ClickablePicture.h"
+#include "widgets/PictureButton.h"
 
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -89,9 +89,9 @@ void TFrmRotary::buildSelTypePage()
     layout->addWidget(PlSelType1Title);
     auto *types = new QHBoxLayout;
     types->addStretch();
-    const auto typeBox = [&](ClickablePicture *&image, QLabel *&label, const QString &n, int tag) {
+    const auto typeBox = [&](PictureButton *&image, QLabel *&label, const QString &n, int tag) {
         auto *box = new QVBoxLayout;
-        image = named(new ClickablePicture(page), QStringLiteral("ImageType") + n, m_components);
+        image = named(new PictureButton(page), QStringLiteral("ImageType") + n, m_components);
         image->setFixedSize(300, 225);
         image->setScaledContents(true);
         setTag(image, tag);
@@ -168,9 +168,9 @@ void TFrmRotary::buildConditionPage()
 
     auto *tableBox = named(new QGroupBox(page), QStringLiteral("Plleixing"), m_components);
     auto *tableLayout = new QGridLayout(tableBox);
-    Imgjiben = named(new ClickablePicture(tableBox), QStringLiteral("Imgjiben"), m_components);
-    Imggaojingdu = named(new ClickablePicture(tableBox), QStringLiteral("Imggaojingdu"), m_components);
-    for (ClickablePicture *p : {Imgjiben, Imggaojingdu}) {
+    Imgjiben = named(new PictureButton(tableBox), QStringLiteral("Imgjiben"), m_components);
+    Imggaojingdu = named(new PictureButton(tableBox), QStringLiteral("Imggaojingdu"), m_components);
+    for (PictureButton *p : {Imgjiben, Imggaojingdu}) {
         p->setFixedSize(150, 100);
         p->setScaledContents(true);
     }
@@ -513,6 +513,7 @@ void TFrmRotary::buildResultPage()
     specGrid->setContentsMargins(0, 0, 0, 0);
     specGrid->setVerticalSpacing(1);
     specGrid->setColumnStretch(1, 1);
+    specGrid->setColumnMinimumWidth(2, 50);
     for (int r = 0; r < 13; ++r) {
         for (int c = 0; c < 3; ++c) {
             if (c == 2 && (r == 3 || r == 8))
@@ -531,6 +532,9 @@ void TFrmRotary::buildResultPage()
     LblJibenxing_Result = hiddenLabel(page, QStringLiteral("LblJibenxing_Result"), m_components);
     LblGaojingduxing_Result = hiddenLabel(page, QStringLiteral("LblGaojingduxing_Result"), m_components);
     Lblxuandingjieguo = hiddenLabel(page, QStringLiteral("Lblxuandingjieguo"), m_components);
+    // Texts only the report prints.
+    for (const char *name : {"Lblshezhi", "Lbldanti", "Lblpandingjieguo", "Label5", "Label6"})
+        hiddenLabel(page, QLatin1String(name), m_components);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     BtnPrint = named(new TSkinButton(page), QStringLiteral("BtnPrint"), m_components);

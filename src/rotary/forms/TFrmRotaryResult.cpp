@@ -5,6 +5,8 @@
 #include "TFrmMoment.h"
 #include "TFrmRotaryChange.h"
 #include "RotaryHistory.h"
+#include "TFrmPrint.h"
+#include "TFrmRotaryReport.h"
 
 #include "CommonGui.h"
 #include "Globals.h"
@@ -266,7 +268,12 @@ void TFrmRotary::BtnbiangengClick()
 
 void TFrmRotary::BtnShuomingClick(int row)
 {
-    ShowMessageBox(ui::messageText(QStringLiteral("Rotary_MSG_Memo0") + QString::number(row)),
+    static const char *const memos[] = {"Rotary_MSG_Memo01", "Rotary_MSG_Memo02", "Rotary_MSG_Memo03",
+                                        "Rotary_MSG_Memo04", "Rotary_MSG_Memo05", "Rotary_MSG_Memo06",
+                                        "Rotary_MSG_Memo07", "Rotary_MSG_Memo08", "Rotary_MSG_Memo09"};
+    if (row < 1 || row > 9)
+        return;
+    ShowMessageBox(ui::messageText(QLatin1String(memos[row - 1])),
                    rows[row - 1].name->text(), 1, 1, ui::msgButtonCaptions(), 0, false);
 }
 
@@ -299,9 +306,15 @@ void TFrmRotary::Btndel_IClick()
         FrmMoment->clearList();
 }
 
+// The print dialog may have been kept by another tool; this tool deletes it after use.
 void TFrmRotary::BtnPrintClick()
 {
-    // The rotary report is printed through the print dialog once the report page layer exists.
+    if (FrmRotaryReport)
+        FrmRotaryReport->setSourceForm(this);
+    if (!FrmPrint)
+        FrmPrint = new TFrmPrint(window());
+    FrmPrint->exec();
+    delete FrmPrint.data();
 }
 
 void TFrmRotary::BtnSaveClick()

@@ -1,0 +1,123 @@
+// The rotary table tool from the main window, through the real start-up: a selection, saved
+// and opened again with the history button, comes back on the same result with its list.
+#include "HistoryFiles.h"
+#include "MessageService.h"
+#include "RunningProgram.h"
+#include "TestRegistry.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include "TFrmMoment.h"
+#include "TFrmRotary.h"
+
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/PictureButton.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TstRotaryEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void savedSelectionOpensOnItsResult();
+
+private:
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace
+
+void TstRotaryEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstRotaryEndToEnd::cleanup()
+{
+    delete FrmMoment.data();
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+void TstRotaryEndToEnd::savedSelectionOpensOnItsResult()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("indexer.SER"));
+    ui::ScopedFileDialogs dialogs;
+
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    TFrmRotary *form = FrmRotary.data();
+    QVERIFY(form);
+    click(form->ImageType1);
+    click(form->BtnSelType1_Next);
+    QCOMPARE(form->currentPage(), int(TFrmRotary::PgCondition));
+
+    // Two shapes in the calculator; their totals become the inertia and the mass.
+    QTimer::singleShot(0, [] {
+        TFrmMoment &calc = *FrmMoment;
+        for (const char *mass : {"0.2", "0.1"}) {
+            calc.BtnNewClick();
+            calc.input(1, QStringLiteral("m1")).combo->setEditText(QLatin1String(mass));
+            calc.BtnCaclClick();
+            calc.BtndengluClick();
+        }
+        calc.BtnOkClick();
+    });
+    click(form->Btncalc_I);
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 2);
+    QVERIFY(form->I.button->CurNum > 0);
+    QVERIFY(qAbs(form->M.button->CurNum - 0.3) < 1e-12);
+
+    click(form->BtnNext);
+    QCOMPARE(form->currentPage(), int(TFrmRotary::PgResult));
+    const QString model = form->Edtpinfan[1]->text();
+    const QString inertia = form->rows[0].value->text();
+    const QString cycle = form->EdtT[4]->text();
+    QVERIFY(!cycle.isEmpty());
+
+    dialogs->answers << path;
+    click(form->BtnSave);
+    QVERIFY(QFile::exists(path));
+    click(form->BtnCancel2);
+    delete FrmMoment.data();
+
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    QVERIFY(!QFile::exists(core::history::historyIniPath()));
+    form = FrmRotary.data();
+    QVERIFY(form);
+    QCOMPARE(form->currentPage(), int(TFrmRotary::PgResult));
+    QCOMPARE(form->Edtpinfan[1]->text(), model);
+    QCOMPARE(form->rows[0].value->text(), inertia);
+    QCOMPARE(form->EdtT[4]->text(), cycle);
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 2);
+    // The success message of the save, nothing else.
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+}
+
+KOVA_REGISTER_TEST(TstRotaryEndToEnd);
+#include "tst_RotaryEndToEnd.moc"

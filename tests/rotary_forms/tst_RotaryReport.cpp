@@ -1,0 +1,90 @@
+#include "TFrmRotary.h"
+#include "TFrmRotaryReport.h"
+
+#include "RotaryFormFixture.h"
+#include "TestRegistry.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TstRotaryReport : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void copyTable();
+    void fillsFromTheResultPage();
+    void missingControlsPrintEmpty();
+};
+
+void TstRotaryReport::copyTable()
+{
+    const QList<TFrmRotaryReport::Copy> table = TFrmRotaryReport::CopyTable();
+    QHash<QString, QString> byTarget;
+    for (const TFrmRotaryReport::Copy &c : table) {
+        QVERIFY2(!byTarget.contains(c.target), qPrintable(c.target));
+        byTarget.insert(c.target, c.source);
+    }
+    QCOMPARE(byTarget.value("QRLabResult"), QStringLiteral("Lblxuandingjieguo"));
+    QCOMPARE(byTarget.value("Lblpinfan2_2"), QStringLiteral("Edtpinfan2"));
+    QCOMPARE(byTarget.value("Lbldanwei9"), QStringLiteral("Btndanwei9"));
+    QCOMPARE(byTarget.value("BtnShuoming"), QStringLiteral("Lblpanding"));
+    QCOMPARE(byTarget.value("LbLI_in"), QStringLiteral("LbLI_in"));
+    QCOMPARE(byTarget.value("EdtT5"), QStringLiteral("EdtT5"));
+    QVERIFY(!byTarget.contains("Lblshiyang4_3"));
+    QVERIFY(!byTarget.contains("Lblshiyang9_3"));
+    QVERIFY(byTarget.contains("Lblshiyang13_3"));
+}
+
+void TstRotaryReport::fillsFromTheResultPage()
+{
+    RotaryFormFixture fixture;
+    QVERIFY(fixture.ok());
+    std::unique_ptr<TFrmRotary> form = fixture.openForm(4);
+    form->ImageType1Click(1);
+    form->BtnSelType1_NextClick();
+    form->Cbpinfan->setCurrentIndex(form->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    QVERIFY(form->BtnNextClick());
+
+    TFrmRotaryReport report;
+    report.setSourceForm(form.get());
+    report.FillReport(nullptr);
+    QCOMPARE(report.text("Lblpinfan2_2"), QStringLiteral("RTA30B-A"));
+    QCOMPARE(report.text("Lbldanwei1"), QStringLiteral("kg.m2"));
+    QCOMPARE(report.text("Lblbilv3"), QStringLiteral("150.0%"));
+    QCOMPARE(report.text("BtnShuoming3"), QStringLiteral("NG"));
+    QCOMPARE(report.text("EdtLC_in"), QStringLiteral("-"));
+    QCOMPARE(report.text("EdtT5"), form->EdtT[4]->text());
+    QVERIFY(!report.text("Lblshiyang1_1").isEmpty());
+    // Texts are applied at creation: an export that never previewed still has its captions.
+    QVERIFY(!report.text("QRLabel6").isEmpty());
+    const QImage page = report.RenderImage(1.0);
+    QVERIFY(!page.isNull());
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        page.save(QDir(shots).filePath(QStringLiteral("FrmRotaryReport.png")));
+    }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rotary.pdf"));
+    QVERIFY(report.ExportPdf(pdf).ok);
+    QVERIFY(QFileInfo(pdf).size() > 1000);
+    QVERIFY(!QFileInfo::exists(QDir(dir.path()).filePath("Tmp.bmp")));
+}
+
+void TstRotaryReport::missingControlsPrintEmpty()
+{
+    QWidget empty;
+    TFrmRotaryReport report;
+    report.setSourceForm(&empty);
+    report.FillReport(nullptr);
+    QCOMPARE(report.text("Lblrulizhi1"), QString());
+    QVERIFY(!report.RenderImage(0.5).isNull());
+}
+
+KOVA_REGISTER_TEST(TstRotaryReport);
+#include "tst_RotaryReport.moc"
