@@ -7,7 +7,8 @@ option(KOVA_SANITIZE "Build everything with ASan, UBSan and LSan" OFF)
 if(KOVA_SANITIZE)
     set(KOVA_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
         -fno-omit-frame-pointer)
-    add_compile_options(${KOVA_SANITIZE_FLAGS})
+    # Optimised a little even in Debug, as the sanitizers advise: faster runs, exact reports.
+    add_compile_options(${KOVA_SANITIZE_FLAGS} -O1)
     add_link_options(${KOVA_SANITIZE_FLAGS})
     add_library(kova_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
     link_libraries(kova_sanitizer_defaults)

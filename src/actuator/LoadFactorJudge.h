@@ -4,6 +4,7 @@
 #include "OverhangLimits.h"
 
 #include <functional>
+#include <optional>
 
 // The load factor of the overhangs that every chain with overhang charts judges:
 // |Lz|/LzMax + |Ly|/LyMax (+ |Lx|/LxMax), summed in extended precision, at most 1. The

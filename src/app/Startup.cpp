@@ -26,6 +26,7 @@
 #include "TFrmAllSetting.h"
 #include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
+#include "RotaryHistory.h"
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"
 #include "TFrmRotaryReport.h"
@@ -131,7 +132,7 @@ QString programFolderFrom(const QStringList &arguments, const QString &executabl
 void registerToolForms()
 {
     actuator::forms::registerActuatorTool();
-    ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
+    rotary::forms::registerRotaryTool();
     ui::registerToolForm<TFrmGurippaSelect>(ui::ToolKind::Gripper, FrmGurippaSelect);
 }
 

@@ -302,7 +302,8 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
     for (const QString &raw : std::as_const(text.lines)) {
         const IniLine line = parseLine(raw);
         if (line.kind == LineKind::Section) {
-            const QString lower = line.name.toLower();
+            // Folded as QString::compare folds when it ignores case.
+            const QString lower = line.name.toCaseFolded();
             const auto it = sectionIndex.constFind(lower);
             if (it != sectionIndex.constEnd()) {
                 current = *it;
@@ -313,7 +314,7 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
                 keysSeen.append(QSet<QString>());
             }
         } else if (current >= 0 && line.kind == LineKind::Key) {
-            const QString lower = line.name.toLower();
+            const QString lower = line.name.toCaseFolded();
             if (!keysSeen[current].contains(lower)) {
                 keysSeen[current].insert(lower);
                 sections[current].second.append(qMakePair(line.name, line.value));

@@ -33,6 +33,15 @@ QString systemIniPath()
     return ProgramPath + QStringLiteral("System.ini");
 }
 
+QString productPageAddress(const QString &key)
+{
+    if (key.isEmpty())
+        return {};
+    return IniFile(systemIniPath())
+        .readString(QStringLiteral("ProductPage"), key, QString())
+        .trimmed();
+}
+
 QList<QPair<QString, QString>> systemIniDefaults()
 {
     return {

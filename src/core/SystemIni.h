@@ -30,6 +30,10 @@ namespace core {
 // ProgramPath + "System.ini".
 QString systemIniPath();
 
+// The address set up for a product-page key ("RUX-P_English") in section ProductPage of
+// System.ini; empty when none is. The program knows no addresses of its own.
+QString productPageAddress(const QString &key);
+
 // Every key of section System with its default, in the order of the shipped file.
 QList<QPair<QString, QString>> systemIniDefaults();
 

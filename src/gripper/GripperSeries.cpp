@@ -116,18 +116,16 @@ QString helpTopic(bool calculateMode, int page)
 
 namespace gripper {
 
-QString webAddress(const QString &language)
+QString webAddressKey(const QString &language)
 {
-    const QString root = QStringLiteral("https://catalogue.kova.example/gripper/");
-    if (language == QLatin1String("Japanese"))
-        return root + QStringLiteral("products/ruv.html");
-    static const QStringList own = {"German", "Spanish", "French", "Italian"};
+    const QString family = QStringLiteral("RUV_");
+    static const QStringList own = {"Japanese", "German", "Spanish", "French", "Italian"};
     if (own.contains(language))
-        return root + QStringLiteral("catalogue_") + language.toLower() + QStringLiteral(".pdf");
+        return family + language;
     static const QStringList english = {"English", "Chinese", "Korean", "Portuguese", "Russian",
                                         "ChineseTraditional"};
     if (english.contains(language))
-        return root + QStringLiteral("catalogue_english.pdf");
+        return family + QStringLiteral("English");
     return {};
 }
 

@@ -67,9 +67,10 @@ QString helpTopic(bool calculateMode, int page);
 
 namespace gripper {
 
-// Address of the web button by interface language: the product page for Japanese, the
-// catalogue document in German, Spanish, French or Italian, the English catalogue for the other
-// known languages; empty for an unknown language.
-QString webAddress(const QString &language);
+// Settings key of the web button's address by interface language: the product page for
+// Japanese ("RUV_Japanese"), the catalogue document in German, Spanish, French or Italian
+// ("RUV_German"), the English catalogue for the other known languages ("RUV_English"); empty
+// for an unknown language. The addresses themselves are set up in System.ini.
+QString webAddressKey(const QString &language);
 
 } // namespace gripper

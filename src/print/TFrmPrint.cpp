@@ -1,6 +1,7 @@
 #include "TFrmPrint.h"
 
 #include "CommonGui.h"
+#include "Globals.h"
 #include "ReportForm.h"
 #include "SystemIni.h"
 #include "TBaseClass.h"
@@ -8,7 +9,6 @@
 #include "TFrmRotaryReport.h"
 #include "TFrmpringdetael.h"
 #include "TextUnits.h"
-#include "Globals.h"
 #include "forms/FormTexts.h"
 #include "forms/TfrmSetSavePath.h"
 
@@ -158,11 +158,6 @@ void TFrmPrint::done(int result)
 {
     FormCloseQuery();
     TFrmShell::done(result);
-}
-
-void TFrmPrint::closeEvent(QCloseEvent *event)
-{
-    TFrmShell::closeEvent(event);
 }
 
 void TFrmPrint::FormCloseQuery()

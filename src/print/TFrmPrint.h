@@ -79,7 +79,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // Every way of closing ends here: the clean-up of the close.
     void done(int result) override;
 
 private:

@@ -114,6 +114,23 @@ WebPage webPageFor(const QString &language)
     return WebPage::None;
 }
 
+QString webAddress(const QString &language)
+{
+    // Our catalogue site; the rotary tables have one product page and one document per edition.
+    const QString root = QStringLiteral("https://catalogue.kova.example/rotary");
+    switch (webPageFor(language)) {
+    case WebPage::ProductPage:
+        return root + QStringLiteral("/index.html");
+    case WebPage::OwnCatalogue:
+        return root + QStringLiteral("/catalogue_") + language + QStringLiteral(".pdf");
+    case WebPage::EnglishCatalogue:
+        return root + QStringLiteral("/catalogue_English.pdf");
+    case WebPage::None:
+        break;
+    }
+    return QString();
+}
+
 QString angleDrawingName(bool friction, bool offAxis, int mountIndex)
 {
     static const char *const angleCodes[] = {"F90", "0", "90"};

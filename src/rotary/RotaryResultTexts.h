@@ -46,6 +46,8 @@ ModelSetColumns modelSetColumns(const ResultSet &row, int setIndex, const QStrin
 // Which catalogue page the web button opens for a language.
 enum class WebPage { ProductPage, OwnCatalogue, EnglishCatalogue, None };
 WebPage webPageFor(const QString &language);
+// The address the web button opens for a language; empty when it opens nothing.
+QString webAddress(const QString &language);
 
 // Picture and caption key of the loads explanation for friction (RbFR2) and position (RbPos2)
 // and the mounting list index (0: -90, 1: 0, 2: 90): "Rotary_JiaoDu_21_F90.jpg".

@@ -1,5 +1,9 @@
 #include "TFrmAgreement.h"
 
+#include "TFrmAgreement_Japen.h"
+#include "TFrmPrintAgree.h"
+#include "TermsScreen.h"
+
 #include "FileUtils.h"
 #include "Globals.h"
 #include "IniFile.h"
@@ -11,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QImage>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -56,23 +61,24 @@ constexpr CodeLanguage kInstallerCodes[] = {
     {1044, "Portuguese", "Portuguese"}, {1049, "Russian", "Russia"}, {2052, "Chinese", "Chinese"},
 };
 
-TSkinButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
-                        const QRect &geometry)
-{
-    auto *button = new TSkinButton(parent);
-    button->setObjectName(name);
-    button->setSkinButtonStyle(sbsBtn);
-    button->setCaption(caption);
-    button->setGeometry(geometry);
-    return button;
-}
-
 QLabel *hiddenText(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
     label->hide();
     return label;
+}
+
+// The flags in the order of LanEnabled; the terms screen reads French and Russian under
+// their own keys.
+constexpr const char *kFlagKeys[] = {"Chinese", "English",   "German",     "Italian",
+                                     "Japanese", "Korean",   "Parleyvoo",  "Portuguese",
+                                     "Spanish",  "Russia",   "ChineseTraditional"};
+
+terms::TermsPreview &termsPreview()
+{
+    static terms::TermsPreview preview;
+    return preview;
 }
 
 } // namespace
@@ -85,13 +91,18 @@ TFrmAgreement::TFrmAgreement(QWidget *parent)
     buildClient();
     connect(skbAgree, &TSkinButton::clicked, this, [this] { skbAgreeClick(); });
     connect(skbUnAgree, &TSkinButton::clicked, this, [this] { skbUnAgreeClick(); });
+    connect(skbPrint, &TSkinButton::clicked, this, [this] { PrintClick(); });
+    connect(skbJapen, &TSkinButton::clicked, this, [this] { skbJapenClick(); });
 
     CheckInstallLanguage();
+    readLanguageFlags();
     ProgramFolder = ProgramPath;
     TermsLanguage = core::IniFile(core::systemIniPath())
                         .readString(kSystem, QStringLiteral("DefaultLanguage"),
                                     QStringLiteral("English"));
+    skbJapen->setVisible(TermsLanguage != QLatin1String("Japanese"));
     loadTerms();
+    // Fonts and captions apply also when the picture is missing.
     applyIniTexts();
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -101,33 +112,17 @@ TFrmAgreement::~TFrmAgreement() = default;
 
 void TFrmAgreement::buildClient()
 {
-    labTitle = new QLabel(QStringLiteral("Terms of use"), panClient);
-    labTitle->setObjectName(QStringLiteral("labTitle"));
-    labTitle->setGeometry(10, 6, 496, 24);
-    QFont font = labTitle->font();
-    font.setBold(true);
-    font.setPixelSize(15);
-    labTitle->setFont(font);
-    labTitle->setStyleSheet(QStringLiteral("color: %1;").arg(ui::palette::steel700().name()));
-
-    ScrollBox1 = new QScrollArea(panClient);
-    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
-    ScrollBox1->setGeometry(0, 34, 516, 446);
-    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ScrollBox1->setStyleSheet(
-        QStringLiteral("QScrollArea { background: white; border: 1px solid %1; }")
-            .arg(ui::palette::slate200().name()));
-    imgAgree = new QLabel;
-    imgAgree->setObjectName(QStringLiteral("imgAgree"));
-    imgAgree->setAutoFillBackground(true);
-    imgAgree->setStyleSheet(QStringLiteral("background: white;"));
-    ScrollBox1->setWidget(imgAgree);
-    ScrollBox1->setAlignment(Qt::AlignHCenter);
-
-    skbUnAgree = makeButton(panClient, QStringLiteral("skbUnAgree"), QStringLiteral("Disagree"),
-                            QRect(2, 490, 250, 34));
-    skbAgree = makeButton(panClient, QStringLiteral("skbAgree"), QStringLiteral("Agree"),
-                          QRect(264, 490, 250, 34));
+    labTitle = terms::makeTermsTitle(panClient, QStringLiteral("labTitle"),
+                                     QStringLiteral("Terms of use"));
+    ScrollBox1 = terms::makeTermsScrollBox(panClient, QRect(0, 34, 516, 412), &imgAgree);
+    skbPrint = terms::makeTermsButton(panClient, QStringLiteral("skbPrint"), QStringLiteral("Print"),
+                                      QRect(260, 452, 122, 34));
+    skbJapen = terms::makeTermsButton(panClient, QStringLiteral("skbJapen"),
+                                      QStringLiteral("Japanese terms"), QRect(388, 452, 122, 34));
+    skbUnAgree = terms::makeTermsButton(panClient, QStringLiteral("skbUnAgree"),
+                                        QStringLiteral("Disagree"), QRect(6, 492, 250, 34));
+    skbAgree = terms::makeTermsButton(panClient, QStringLiteral("skbAgree"), QStringLiteral("Agree"),
+                                      QRect(260, 492, 250, 34));
     Message1 = hiddenText(panClient, QStringLiteral("Message1"),
                           QStringLiteral("Thank you for accepting the terms of use."));
     Message2 = hiddenText(panClient, QStringLiteral("Message2"),
@@ -137,21 +132,23 @@ void TFrmAgreement::buildClient()
     Confirme = hiddenText(panClient, QStringLiteral("Confirme"), QStringLiteral("Terms of use"));
 
     for (QWidget *w : std::initializer_list<QWidget *>{labTitle, ScrollBox1, imgAgree, skbUnAgree,
-                                                       skbAgree, Message1, Message2, Display,
-                                                       UnDisplay, Confirme})
+                                                       skbAgree, skbPrint, skbJapen, Message1,
+                                                       Message2, Display, UnDisplay, Confirme})
         components().add(w);
+}
+
+void TFrmAgreement::readLanguageFlags()
+{
+    const core::IniFile ini(core::systemIniPath());
+    for (size_t i = 0; i < LanEnabled.size(); ++i)
+        LanEnabled[i] = ini.readInteger(kSystem, QLatin1String(kFlagKeys[i]), 1) == 1;
 }
 
 void TFrmAgreement::loadTerms()
 {
-    const QString picture = core::findProgramFile(QStringLiteral("Language/") + TermsLanguage
-                                                  + QStringLiteral(".bmp"));
-    QPixmap pixmap;
-    if (!picture.isEmpty() && pixmap.load(picture)) {
-        imgAgree->setPixmap(pixmap);
-        imgAgree->resize(pixmap.size());
+    if (terms::loadTermsPicture(imgAgree, QStringLiteral("Language/") + TermsLanguage
+                                              + QStringLiteral(".bmp")))
         return;
-    }
     imgAgree->setTextFormat(Qt::RichText);
     imgAgree->setWordWrap(true);
     imgAgree->setMargin(14);
@@ -164,18 +161,31 @@ void TFrmAgreement::applyIniTexts()
 {
     const core::IniFile ini(core::systemIniPath());
     const QString section = TermsLanguage;
-    const QString fontName = ini.readString(section, QStringLiteral("FontName"), QString());
-    if (!fontName.isEmpty()) {
-        QFont f = font();
-        f.setFamily(fontName);
-        setFont(f);
-    }
+    terms::applyTermsFont(this, section);
     labTitle->setText(ini.readString(section, QStringLiteral("labTitle"), labTitle->text()));
+    CloseCaption = ini.readString(section, QStringLiteral("skbClose"), QString());
     for (QLabel *label : {Message1, Message2, Display, UnDisplay, Confirme})
         label->setText(ini.readString(section, label->objectName(), label->text()));
-    for (TSkinButton *button : {skbAgree, skbUnAgree})
+    for (TSkinButton *button : {skbAgree, skbUnAgree, skbPrint, skbJapen})
         button->setCaption(ini.readString(section, button->objectName(), button->Caption()));
     setWindowTitle(labTitle->text());
+}
+
+void TFrmAgreement::PrintClick()
+{
+    SplitRow = terms::printTerms(imgAgree->pixmap().toImage(), this);
+}
+
+void TFrmAgreement::skbJapenClick()
+{
+    if (!FrmAgreement_Japen)
+        FrmAgreement_Japen = new TFrmAgreement_Japen(this);
+    FrmAgreement_Japen->labTitle1->setText(labTitle->text());
+    FrmAgreement_Japen->setWindowTitle(labTitle->text());
+    FrmAgreement_Japen->skbPrint1->setCaption(skbPrint->Caption());
+    FrmAgreement_Japen->skbClose->setCaption(CloseCaption);
+    FrmAgreement_Japen->exec();
+    delete FrmAgreement_Japen.data();
 }
 
 void TFrmAgreement::CheckInstallLanguage()
@@ -225,3 +235,26 @@ void TFrmAgreement::skbUnAgreeClick()
     IsAgree = false;
     close();
 }
+
+namespace terms {
+
+void setTermsPreview(TermsPreview preview)
+{
+    termsPreview() = std::move(preview);
+}
+
+int printTerms(const QImage &picture, QWidget *owner)
+{
+    TFrmPrintAgree report(owner);
+    const int split = report.SetPicture(picture);
+    if (termsPreview()) {
+        termsPreview()(report);
+    } else {
+        const report::OutputResult shown = report.Preview(owner);
+        if (!shown.ok)
+            report::showOutputFailure(shown.messageKey);
+    }
+    return split;
+}
+
+} // namespace terms

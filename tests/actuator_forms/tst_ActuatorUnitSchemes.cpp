@@ -260,6 +260,7 @@ void TstActuatorUnitSchemes::resultInputsInTheSchemeUnit()
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
     ResultInputsPanel &inputs = *form->resultPage->inputs;
     QCOMPARE(inputs.SBStroke_ResultIn->text(), QStringLiteral("inch"));
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_result_scheme1"));
     QCOMPARE(inputs.SBStroke_ResultIn->CurNum, form->InputValue().Stroke_in);
     double shown = 0.0;
     QVERIFY(core::NumberFormat::strToFloat(inputs.CBStroke_ResultIn->currentText(), &shown));

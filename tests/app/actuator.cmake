@@ -6,6 +6,7 @@ kova_add_test(tst_app_actuator GUI
         ui/RunningProgram.cpp ui/RunningProgram.h
         app/tst_ActuatorEndToEnd.cpp
         app/tst_ActuatorHistoryEndToEnd.cpp
+        app/tst_SettingsEndToEnd.cpp
         app/tst_ActuatorReportEndToEnd.cpp
     LIBS app_startup)
 target_include_directories(tst_app_actuator PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)

@@ -7,6 +7,7 @@
 #include "FileUtils.h"
 #include "TXMLLan.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
@@ -164,6 +165,9 @@ QString report(QStringList problems)
 {
     problems.sort();
     problems.removeDuplicates();
+    // The test's own message is cut short; the whole list goes to the log.
+    for (const QString &problem : std::as_const(problems))
+        qWarning().noquote() << problem;
     return problems.join(QLatin1Char('\n'));
 }
 

@@ -14,8 +14,8 @@ private Q_SLOTS:
     void messageKeys_data();
     void messageKeys();
     void seriesBindings();
-    void webAddressByLanguage_data();
-    void webAddressByLanguage();
+    void webAddressKey_data();
+    void webAddressKey();
 };
 
 void TstGripperSeries::pageWalk_data()
@@ -85,25 +85,22 @@ void TstGripperSeries::seriesBindings()
     QCOMPARE(helpTopic(true, 2), QStringLiteral("5-2-3.htm"));
 }
 
-void TstGripperSeries::webAddressByLanguage_data()
+void TstGripperSeries::webAddressKey_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("ending");
-    QTest::newRow("Japanese: product page") << "Japanese" << "products/ruv.html";
-    QTest::newRow("Korean: English catalogue") << "Korean" << "catalogue_english.pdf";
-    QTest::newRow("ChineseTraditional: English catalogue") << "ChineseTraditional"
-                                                          << "catalogue_english.pdf";
-    QTest::newRow("German: own edition") << "German" << "catalogue_german.pdf";
-    QTest::newRow("unknown language: nothing") << "Klingon" << "";
+    QTest::addColumn<QString>("key");
+    QTest::newRow("Japanese product page") << "Japanese" << "RUV_Japanese";
+    QTest::newRow("German catalogue") << "German" << "RUV_German";
+    QTest::newRow("Korean reads the English catalogue") << "Korean" << "RUV_English";
+    QTest::newRow("unknown language") << "Dutch" << "";
 }
 
-void TstGripperSeries::webAddressByLanguage()
+// Issue 10: the web button opened a placeholder address; it opens the one set up in System.ini.
+void TstGripperSeries::webAddressKey()
 {
     QFETCH(QString, language);
-    QFETCH(QString, ending);
-    const QString address = webAddress(language);
-    QCOMPARE(address.isEmpty(), ending.isEmpty());
-    QVERIFY(ending.isEmpty() || address.endsWith(ending));
+    QFETCH(QString, key);
+    QCOMPARE(gripper::webAddressKey(language), key);
 }
 
 KOVA_REGISTER_TEST(TstGripperSeries);

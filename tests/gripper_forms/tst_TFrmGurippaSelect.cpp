@@ -5,6 +5,10 @@
 #include "ScreenGrab.h"
 
 #include "TBaseClass.h"
+#include "TUnitManage.h"
+#include "IniFile.h"
+#include "SystemIni.h"
+#include "TXMLLan.h"
 #include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void calculation_data();
     void calculation();
     void seriesSetUp();
+    void resultInputsUnderImperialUnits();
+    void productPageButton();
     void calculateJudgesTheWholeTableAgain();
     void nextRefusesAStaleInput();
 };
@@ -233,6 +239,64 @@ void TstTFrmGurippaSelect::seriesSetUp()
     QVERIFY(!c.PnlOverhang->isVisibleTo(form.get()));
     form->SkbNextClick();
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-after-next"));
+}
+
+// Issue 10: the result page put the start position into its field as millimetre digits, read
+// back in the field's own unit (inch under the imperial scheme).
+void TstTFrmGurippaSelect::resultInputsUnderImperialUnits()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    BaseClass->UnitManage->DefaultSchemeID = 1;
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Series", 0}, {"Stroke", "0.39"}, {"Mass", "0.441"}, {"Mu", "0.1"},
+                           {"L", "0.394"}, {"H", "0.197"}});
+    form->SkbNextClick();
+    if (form->currentPage() == Form::PgExtCondition)
+        form->SkbNext2Click();
+    QVERIFY2(fx.messages().requests.isEmpty(), qPrintable(fx.messageKeys(judgeKeys).join(",")));
+    QCOMPARE(form->currentPage(), 2);
+    const double stroke = form->cond->SBStroke->CurNum;
+    QVERIFY(qAbs(stroke - 0.39 * 25.4) < 1e-9);
+    auto &r = *form->result;
+    QCOMPARE(r.SBSTR_CAL->CurNum, stroke);
+    QVERIFY(qAbs(r.SBOABegin->CurNum - (stroke - 0.5)) < 1e-9);
+    // Shown in inch with the unit's 3 decimals: half a thousandth of an inch of rounding.
+    QVERIFY(qAbs(r.CBOABegin->currentText().toDouble() * 25.4 - (stroke - 0.5)) <= 0.0127 + 1e-9);
+    QVERIFY(qAbs(r.CBSTR_CAL->currentText().toDouble() * 25.4 - stroke) <= 0.0127 + 1e-9);
+}
+
+// Issue 10: the web button opened a placeholder address and said nothing when it could not open.
+void TstTFrmGurippaSelect::productPageButton()
+{
+    for (const bool configured : {false, true}) {
+        GripperFormFixture fx;
+        QVERIFY(fx.ok());
+        if (configured) {
+            QVERIFY(core::IniFile(core::systemIniPath())
+                        .writeString(QStringLiteral("ProductPage"), QStringLiteral("RUV_English"),
+                                     QStringLiteral("https://pages.test/ruv")));
+        }
+        auto form = fx.openForm(2);
+        QWidget *button = form->result->BtnOpenWeb;
+        QCOMPARE(button->isEnabled(), configured);
+        QCOMPARE(button->toolTip(),
+                 BaseClass->Lan->GetItemValue(QStringLiteral("FrmActuator"),
+                                              configured ? QStringLiteral("BtnOpenWeb.Hint")
+                                                         : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+        if (!configured)
+            continue;
+        QList<QUrl> opened;
+        form->setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        form->BtnOpenWebClick();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://pages.test/ruv"))});
+        QCOMPARE(fx.messages().requests.size(), 1);
+        QCOMPARE(fx.messages().requests.first().msg,
+                 BaseClass->message(QStringLiteral("MSG_PageNotOpened")));
+    }
 }
 
 void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()

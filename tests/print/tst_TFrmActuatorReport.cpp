@@ -56,6 +56,7 @@ private slots:
     void fillLeavesInputRowsAndTakesTexts();
     void chartDrawnForItsBox();
     void htmlExportNamesItsPictures();
+    void pdfThatCannotBeWrittenSaysSo();
 
 private:
     PrintTestEnvironment m_env;
@@ -114,7 +115,7 @@ void TstTFrmActuatorReport::addInputRow_data()
         << "Pla1_a2_in" << QStringList{"a1_in", "a2_in"} << true;
     QTest::newRow("pushing speed's own unit name")
         << "Plyadangsudu_in" << QStringList{"yadangsudu_in"} << true;
-    QTest::newRow("panel of no other name") << "PnlSomethingElse" << QStringList{"V_in"} << false;
+    QTest::newRow("panel of no other name") << "PnlSomethingElse" << QStringList{"Ms_in"} << false;
 }
 
 void TstTFrmActuatorReport::addInputRow()
@@ -338,6 +339,28 @@ void TstTFrmActuatorReport::htmlExportNamesItsPictures()
     const QString html = QString::fromUtf8(page.readAll());
     QVERIFY(html.contains(QLatin1String("src=\"QRImg.bmp\"")));
     QVERIFY(html.contains(QLatin1String("&lt;x&gt;")));
+}
+
+void TstTFrmActuatorReport::pdfThatCannotBeWrittenSaysSo()
+{
+    QTemporaryDir dir;
+    TFrmActuatorReport report;
+    const QString missing = dir.filePath(QStringLiteral("no such folder/report.pdf"));
+    const report::OutputResult failed = report.ExportPdf(missing);
+    QVERIFY(!failed.ok);
+    QCOMPARE(failed.messageKey, QStringLiteral("SAVEFILEFAIL"));
+    QVERIFY(!QFile::exists(missing));
+    // An existing file is replaced whole.
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old content");
+    old.close();
+    QVERIFY(report.ExportPdf(path).ok);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuatorReport);

@@ -12,6 +12,7 @@ kova_add_test(tst_app GUI
         ui/RunningProgram.cpp ui/RunningProgram.h
         ui/tst_NeighbourForms.cpp
         ui/tst_SettingsDialog.cpp
+        ui/tst_TermsForms.cpp
         ui/tst_Startup.cpp
         ui/tst_TFrmMainShell.cpp
     LIBS app_startup)

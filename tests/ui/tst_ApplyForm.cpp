@@ -177,7 +177,11 @@ void TestForm::build()
     auto *chart = new QChart;
     chart->addAxis(new QValueAxis(chart), Qt::AlignLeft);
     chart->addAxis(new QValueAxis(chart), Qt::AlignBottom);
-    add<QChartView>(QStringLiteral("ChtA"))->setChart(chart);
+    // The view lets go of the chart it made for itself when given another: delete it.
+    auto *view = add<QChartView>(QStringLiteral("ChtA"));
+    QChart *made = view->chart();
+    view->setChart(chart);
+    delete made;
     auto *tabs = new QTabWidget(this);
     tabs->setObjectName(QStringLiteral("PcMain"));
     m_components.add(tabs);

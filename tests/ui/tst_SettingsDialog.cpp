@@ -14,6 +14,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QFile>
@@ -34,6 +35,7 @@ private Q_SLOTS:
     void cleanup();
     void pages_data();
     void pages();
+    void hints();
     void leavingWithoutYes_data();
     void leavingWithoutYes();
     void yesCommits();
@@ -137,14 +139,42 @@ void TstSettingsDialog::pages()
     buttons[page]->click();
     QCOMPARE(dialog.activePage(), page);
     QCOMPARE(dialog.labTitle->text(), QStringLiteral("Settings-") + caption);
+    QString shown;
+    BaseClass->setHelpViewer([&shown](const QString &file) {
+        shown = file;
+        return true;
+    });
     dialog.HelpAct->trigger();
     QCOMPARE(BaseClass->HelpTopic, topic);
+    QVERIFY2(shown.endsWith(QStringLiteral("HELP/English/") + topic), qPrintable(shown));
+    // Every shipped language has the page.
+    QVERIFY(QFile::exists(m_dir + QStringLiteral("HELP/Japanese/") + topic));
     QVERIFY(dialog.LblVersion->text().startsWith(QStringLiteral("Version: ")));
     // The common-value page opens on the first parameter of the first module, with its list.
     QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("Stroke"));
     QCOMPARE(dialog.pageGeneralMaster->labInputRange->text(), QStringLiteral("0 - 2000"));
     QVERIFY(dialog.pageGeneralMaster->list().rows().size() >= 2);
     kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_") + QTest::currentDataTag());
+}
+
+void TstSettingsDialog::hints()
+{
+    TFrmAllSetting dialog;
+    // A list box shows its hint like every other control.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(dialog.cboAreaProduct, &enter);
+    QCOMPARE(dialog.LabHint->text(), QStringLiteral("The products sold in this area are offered"));
+    // The built-in scheme rows explain themselves; a row border and the user rows show nothing.
+    SchemePage *page = dialog.pageUnitScheme;
+    page->SgUnitGroupMouseMove(20);
+    QCOMPARE(dialog.LabHint->text(), page->SgUnitGroup->cell(3, 1));
+    QVERIFY(!dialog.LabHint->text().isEmpty());
+    page->SgUnitGroupMouseMove(40);
+    QCOMPARE(dialog.LabHint->text(), page->SgUnitGroup->cell(3, 2));
+    page->SgUnitGroupMouseMove(36);
+    QVERIFY(dialog.LabHint->text().isEmpty());
+    page->SgUnitGroupMouseMove(60);
+    QVERIFY(dialog.LabHint->text().isEmpty());
 }
 
 void TstSettingsDialog::leavingWithoutYes_data()
@@ -254,17 +284,21 @@ void TstSettingsDialog::missingSchemeSelectsFirstRow()
     BaseClass->DefaultSchemeID = 3;
     TFrmAllSetting second;
     QCOMPARE(second.pageUnitScheme->currentSchemeRow(), 4);
+    second.BitBtnUnitClick();
+    kovatest::grabForm(&second, QStringLiteral("FrmAllSetting_scheme_site_units"));
     // The built-in rows cannot be renamed or deleted.
     second.pageUnitScheme->SgUnitGroup->setCurrentCell(2, 0);
     QVERIFY(!second.pageUnitScheme->BitBtnMod->isEnabled());
     QVERIFY(!second.pageUnitScheme->BitBtnDel->isEnabled());
     QVERIFY(second.pageUnitScheme->SchemeUnitsLocked);
+    kovatest::grabForm(&second, QStringLiteral("FrmAllSetting_scheme_imperial"));
 }
 
 void TstSettingsDialog::unitChooser()
 {
     TFrmAllSetting dialog;
-    dialog.resize(dialog.size());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.BitBtnUnitClick();
     SchemePage *page = dialog.pageUnitScheme;
     page->SgUnitGroup->setCurrentCell(3, 0);

@@ -200,7 +200,9 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::addColumn<QString>("messageKey"); // first key of the message, empty for none
     QTest::addColumn<bool>("opens");
 
-    const QByteArray rotaryFile("[FrmRotary]\r\nCbpinfan.ItemIndex=1\r\nDecimalSeparator=.\r\n");
+    // A static load of zeros: the restored tool finds its model without a message of its own.
+    const QByteArray rotaryFile("[FrmRotary]\r\nCbpinfan.ItemIndex=1\r\nRbjingfuhe.Checked=True\r\n"
+                                "DecimalSeparator=.\r\n");
     QTest::newRow("cancelled") << "<cancel>" << rotaryFile << true << false << "" << false;
     QTest::newRow("empty name") << "  " << rotaryFile << true << false << "MSG0031" << false;
     QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"

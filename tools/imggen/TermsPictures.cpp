@@ -47,6 +47,9 @@ const char *const kEnglish =
     "<h3>9. Changes of these terms</h3>"
     "<p>These terms may change with a new version of the program. The terms shown at the start "
     "of a version are the ones that apply to it.</p>"
+    "<h3>10. Questions</h3>"
+    "<p>For questions about the program, its results or these terms, ask the sales office that "
+    "supplied the program. Keep the version number shown on the About page at hand.</p>"
     "<p>Thank you for choosing our products.</p>";
 
 const char *const kJapanese =
@@ -80,6 +83,9 @@ const char *const kJapanese =
     "<h3>9. 条件の変更</h3>"
     "<p>この条件は、プログラムの新しい版で変更することがあります。各版の起動時に表示される条件が、"
     "その版に適用されます。</p>"
+    "<h3>10. お問い合わせ</h3>"
+    "<p>プログラム、その結果、またはこの条件についてのご質問は、プログラムを提供した営業所にお問い合わせ"
+    "ください。その際は、バージョン情報ページに表示されるバージョン番号をお知らせください。</p>"
     "<p>弊社製品をお選びいただき、ありがとうございます。</p>";
 
 constexpr int kWidth = 500;

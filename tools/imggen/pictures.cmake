@@ -15,6 +15,7 @@ list(APPEND IMGGEN_SOURCES
     ActuatorTypePictures.cpp
     MountingPictures.cpp
     ExplanationPictures.cpp
+    RotaryPictures.cpp
     GripperPictures.cpp
 )
 # The drawings share the program's colours with the skinned controls.

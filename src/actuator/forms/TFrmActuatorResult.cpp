@@ -23,7 +23,6 @@
 
 #include "ResultNotice.h"
 
-#include "IniFile.h"
 #include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
@@ -167,11 +166,8 @@ void TFrmActuator::checkModel()
     }
     page.parts->showSpecifications(
         actuator::resultSpecifications(model, in.Ms_in, languageName(), LianJieText));
-    const auto address = [](const QString &key) {
-        return core::IniFile(core::systemIniPath())
-            .readString(QLatin1String(actuator::ProductPageSection), key, QString());
-    };
-    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName(), address),
+    page.parts->setProductPage(actuator::productPage(in.TypeID, languageName(),
+                                                     &core::productPageAddress),
                                itemText(QStringLiteral("BtnOpenWeb.Hint")),
                                itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
     page.parts->setPdfFile(actuator::ModelPdfFile(dm, ProgramPath, m_search->ResultModelNo,

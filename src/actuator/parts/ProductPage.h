@@ -31,7 +31,5 @@ using AddressLookup = std::function<QString(const QString &key)>;
 // Page for an actuator type (1..29) and a language name ("Japanese", "English", ...).
 ProductPage productPage(int TypeID, const QString &language, const AddressLookup &address);
 
-// Section of System.ini that holds the addresses, one key per family and language.
-inline constexpr char ProductPageSection[] = "ProductPage";
 
 } // namespace actuator

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "MessageService.h"
+#include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
 #include "mainwindow/TFrmMainShell.h"
@@ -165,8 +166,12 @@ void TFrmGurippaSelect::applyTexts()
     result->rows[6].name->setText(cond->Lblyadangsudu->text());
     result->BtnOpenWeb->setCaption(
         ui::itemText(QStringLiteral("FrmActuator"), QStringLiteral("BtnOpenWeb.Caption")));
-    result->BtnOpenWeb->setToolTip(
-        ui::itemText(QStringLiteral("FrmActuator"), QStringLiteral("BtnOpenWeb.Hint")));
+    // Without an address set up for the language the button says why it cannot open one.
+    const bool known = !core::productPageAddress(webAddressKey(BaseClass->Language)).isEmpty();
+    result->BtnOpenWeb->setEnabled(known);
+    result->BtnOpenWeb->setToolTip(ui::itemText(
+        QStringLiteral("FrmActuator"),
+        known ? QStringLiteral("BtnOpenWeb.Hint") : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
 }
 
 void TFrmGurippaSelect::setRange(TSpeedButtonEx *button, double low, double high, int confine)

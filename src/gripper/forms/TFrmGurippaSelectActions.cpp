@@ -13,6 +13,8 @@
 #include "TBaseClass.h"
 #include "TFrmPrint.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "MessageService.h"
+#include "SystemIni.h"
 #include "forms/FormTexts.h"
 #include "forms/TFrmGurippaChange.h"
 #include "forms/TFrmStyleImg.h"
@@ -190,9 +192,13 @@ void TFrmGurippaSelect::BtnshoumingClick()
 
 void TFrmGurippaSelect::BtnOpenWebClick()
 {
-    const QString address = webAddress(BaseClass->Language);
-    if (!address.isEmpty() && m_openUrl)
-        m_openUrl(QUrl(address));
+    const QString address = core::productPageAddress(webAddressKey(BaseClass->Language));
+    if (address.isEmpty() || !m_openUrl || m_openUrl(QUrl(address)))
+        return;
+    qWarning("gripper tool: nothing could open %s", qPrintable(address));
+    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   ui::msgButtonCaptions(), 1, true);
 }
 
 gripper::PageSnapshot TFrmGurippaSelect::printSnapshot() const

@@ -36,14 +36,11 @@ void TFrmGurippaSelect::preparePanel()
         m_units.ReadInput(combo, m_components);
     }
     const double stroke = cond->SBStroke->CurNum;
-    auto put = [this](QComboBox *combo, TSpeedButtonEx *button, double value, const QString &text) {
-        button->CurNum = value;
-        const QSignalBlocker block(combo);
-        combo->setEditText(text);
-    };
-    put(r.CBSTR_CAL, r.SBSTR_CAL, stroke, cond->CBStroke->currentText());
-    put(r.CBOASP, r.SBOASP, cond->SByadangsudu->CurNum, cond->CByadangsudu->currentText());
-    put(r.CBOABegin, r.SBOABegin, stroke - 0.5, core::NumberFormat::floatToStr(stroke - 0.5));
+    // The values are shown in each field's own unit (the unit scheme may give them others than
+    // millimetres) and keep their exact values behind the digits shown.
+    m_units.ShowValue(r.SBSTR_CAL, stroke);
+    m_units.ShowValue(r.SBOASP, cond->SByadangsudu->CurNum);
+    m_units.ShowValue(r.SBOABegin, stroke - 0.5);
     for (QComboBox *combo : {r.CBSTR_CAL, r.CBOASP, r.CBOABegin})
         m_units.ReadInput(combo, m_components);
     SetMotionDistanceRange();

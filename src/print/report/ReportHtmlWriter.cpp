@@ -118,7 +118,11 @@ QString pictureFileName(const QString &elementName)
 
 QString pageToHtml(const ReportPage &page, const QString &title)
 {
-    Q_ASSERT(page.isLaidOut());
+    if (!page.isLaidOut()) {
+        ReportPage laidOut = page;
+        laidOut.layout();
+        return pageToHtml(laidOut, title);
+    }
     QString html = QStringLiteral(
                        "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
                        "<title>%1</title>\n<style>\nbody{margin:0;background:#fff;}\n"

@@ -67,7 +67,13 @@ void paintImage(QPainter &painter, const Element &e)
 
 void paintPage(QPainter &painter, const ReportPage &page, const QRectF &paperRect)
 {
-    Q_ASSERT(page.isLaidOut());
+    if (!page.isLaidOut()) {
+        // A page filled but not laid out yet is laid out on a copy rather than drawn empty.
+        ReportPage laidOut = page;
+        laidOut.layout();
+        paintPage(painter, laidOut, paperRect);
+        return;
+    }
     painter.save();
     const qreal deviceDpi = painter.device() ? painter.device()->logicalDpiY() : kDesignDpi;
     const qreal sx = paperRect.width() / page.size().width();

@@ -10,7 +10,8 @@ class QPagedPaintDevice;
 
 namespace report {
 
-// Draws a laid-out page (ReportPage::layout) with painter onto paperRect, the rect of the
+// Draws a page as ReportPage::layout resolved it (a page not laid out is laid out on a copy)
+// with painter onto paperRect, the rect of the
 // whole sheet in the painter's device coordinates. The painter's window is set to the design
 // page, and fonts are sized by the device's dpi, so the page looks the same on a 96-dpi
 // image, the preview and a 1200-dpi printer. The painter's state is restored afterwards.

@@ -5,10 +5,14 @@
 #include <QPointer>
 
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class StringGrid;
 
-// The chooser of the rotary model sets. Created at start-up and kept; creating it shows
-// nothing. The caller shows it modally and reads IsOK.
+// The chooser of the rotary model sets: one row per set (controller code and name), the
+// controller's photo and description. Created at start-up and kept; creating it shows
+// nothing. The caller fills the grid, runs SGModelSelectCell for the current row, shows it
+// modally and reads IsOK.
 class TFrmRotaryChange : public TFrmShell
 {
     Q_OBJECT
@@ -19,9 +23,16 @@ public:
 
     QString formName() const override { return QStringLiteral("FrmRotaryChange"); }
 
+    // Shows the photo and the description of the controller of grid row Row.
+    void SGModelSelectCell(int Row);
+
     bool IsOK = false;
 
-    QLabel *LblTitle = nullptr;
+    QLabel *LblModleChange = nullptr;
+    QLabel *labHint = nullptr;
+    StringGrid *SGModel = nullptr;
+    QLabel *Image1 = nullptr;
+    QPlainTextEdit *MemContrlText = nullptr;
     QPushButton *BtnOk = nullptr;
     QPushButton *BtnCancel = nullptr;
 

@@ -79,11 +79,13 @@ void SchemePage::build()
     SgUnitGroupDetail->setObjectName(QStringLiteral("SgUnitGroupDetail"));
     SgUnitGroupDetail->setFixedCols(0);
     SgUnitGroupDetail->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SgUnitGroupDetail->setColumnWidth(0, 200);
+    // Two columns of 140 px; the unit chooser's width rule counts on this grid width.
+    SgUnitGroupDetail->setColumnWidth(0, 140);
     SgUnitGroupDetail->setColumnWidth(1, 140);
     for (int c = 2; c < 5; ++c)
         SgUnitGroupDetail->setColumnHidden(c, true);
     SgUnitGroupDetail->horizontalHeader()->setStretchLastSection(true);
+    SgUnitGroupDetail->setFixedWidth(301);
     SgUnitGroupDetail->verticalHeader()->setDefaultSectionSize(20);
     auto *detailBox = new QVBoxLayout(PanUnitGroupDetail);
     detailBox->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +117,7 @@ void SchemePage::build()
     grid->addWidget(BitBtnDel, 5, 1);
     grid->setRowStretch(6, 1);
     grid->setRowStretch(0, 0);
-    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(2, 1);
     SgUnitGroup->setFixedHeight(6 * 18 + 22);
 
     connect(SgUnitGroup, &QTableWidget::currentCellChanged, this,
@@ -229,6 +231,7 @@ void SchemePage::LoadSchemeUnits()
         for (int i = 0; i < units.size(); ++i) {
             const settings::SchemeUnitEntry &u = units.at(i);
             SgUnitGroupDetail->setCell(0, i + 1, itemName(u.itemTag));
+            SgUnitGroupDetail->item(i + 1, 0)->setToolTip(itemName(u.itemTag));
             SgUnitGroupDetail->setCell(1, i + 1, unitName(u.categoryId, u.unitId));
             SgUnitGroupDetail->setCell(2, i + 1, QString::number(u.categoryId));
             SgUnitGroupDetail->setCell(3, i + 1, QString::number(u.unitId));
@@ -249,9 +252,8 @@ void SchemePage::SetControlEnabled(QWidget *control, bool enabled)
 {
     if (auto *grid = qobject_cast<StringGrid *>(control)) {
         // A grid stays scrollable; it only turns grey and stops taking unit changes.
-        QPalette p = grid->palette();
-        p.setColor(QPalette::Base, enabled ? kEnabledColour : kDisabledColour);
-        grid->setPalette(p);
+        grid->setStyleSheet(QStringLiteral("QTableWidget { background: %1; }")
+                                .arg((enabled ? kEnabledColour : kDisabledColour).name()));
         SchemeUnitsLocked = !enabled;
         if (!enabled)
             CmbCheck->hide();

@@ -1,8 +1,8 @@
 #include "TFrmAllSetting.h"
 
 #include "CommonGui.h"
-#include "FileUtils.h"
 #include "IniFile.h"
+#include "LanguagePage.h"
 #include "MessageService.h"
 #include "SchemePage.h"
 #include "SettingsRules.h"
@@ -46,14 +46,6 @@ TDM *currentDm()
     return BaseClass ? BaseClass->dataModule() : DM;
 }
 
-bool languageUsable(const QString &language)
-{
-    const int index = TBaseClass::languageIndexOf(language);
-    const bool enabled = BaseClass && index >= 0 && BaseClass->LanEnabled[size_t(index)];
-    const QString file = QStringLiteral("Language/") + language + QStringLiteral(".xml");
-    return enabled && !core::findProgramFile(file).isEmpty();
-}
-
 QString moduleName(const QString &tag)
 {
     if (!BaseClass || !BaseClass->Lan)
@@ -87,7 +79,6 @@ TFrmAllSetting::TFrmAllSetting(QWidget *parent)
     if (BaseClass)
         m_unitFreedomAtStart = BaseClass->UnitFreedom;
     buildClient();
-    fillLanguages();
     ui::applyFormTexts(this, [this](QObject *s, Qt::KeyboardModifiers m, int x, int y) {
         ShowControlHint(s, m, x, y);
     });
@@ -98,10 +89,10 @@ TFrmAllSetting::TFrmAllSetting(QWidget *parent)
     LanguageChanged = UnitSchemeChanged = false;
     LanguagePageFresh = true;
     LblVersion->setText(QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+    // The legal notice wraps; its lines are counted in the language's font.
+    Label1->setMinimumHeight(Label1->heightForWidth(Label1->width()));
     BaseTitle = labTitle->text();
     setPage(0);
-    connect(lvLanguage, &QTreeWidget::itemSelectionChanged, this,
-            [this] { lvLanguageSelectItem(); });
     connect(BitBtnClose, &QPushButton::clicked, this, [this] { BitBtnCloseClick(); });
 }
 
@@ -112,12 +103,7 @@ TFrmAllSetting::~TFrmAllSetting()
 
 const QStringList &TFrmAllSetting::languageRows()
 {
-    static const QStringList rows = {
-        QStringLiteral("Japanese"), QStringLiteral("Chinese"),  QStringLiteral("Korean"),
-        QStringLiteral("English"),  QStringLiteral("Spanish"),  QStringLiteral("French"),
-        QStringLiteral("German"),   QStringLiteral("Italian"),  QStringLiteral("Portuguese"),
-        QStringLiteral("Russian"),  QStringLiteral("ChineseTraditional")};
-    return rows;
+    return LanguagePage::languageRows();
 }
 
 int TFrmAllSetting::areaCodeOf(int itemCount, int itemIndex)
@@ -150,7 +136,12 @@ void TFrmAllSetting::buildClient()
     };
     pageUnitScheme->showHint = [this](const QString &hint) { LabHint->setText(hint); };
     nbMain->addWidget(pageGeneralMaster);
-    nbMain->addWidget(buildLanguagePage());
+    pageLanguage = new LanguagePage(nbMain);
+    lvLanguage = pageLanguage->lvLanguage;
+    cbDefault = pageLanguage->cbDefault;
+    LabAreaProduct = pageLanguage->LabAreaProduct;
+    cboAreaProduct = pageLanguage->cboAreaProduct;
+    nbMain->addWidget(pageLanguage);
     nbMain->addWidget(pageUnitScheme);
     nbMain->addWidget(buildAboutPage());
 
@@ -186,9 +177,7 @@ void TFrmAllSetting::buildClient()
                                                        static_cast<QWidget *>(nbMain)})
         list.add(w);
     pageGeneralMaster->addComponents(list);
-    for (QWidget *w : std::initializer_list<QWidget *>{panLanguage, lvLanguage, cbDefault,
-                                                       LabAreaProduct, cboAreaProduct})
-        list.add(w);
+    pageLanguage->addComponents(list);
     pageUnitScheme->addComponents(list);
     for (QWidget *w : std::initializer_list<QWidget *>{PnlClient, ImaAbout, LblVersion, Label1,
                                                        BitBtnClose, LabHint, sbClose})
@@ -243,40 +232,6 @@ QWidget *TFrmAllSetting::buildTitleStrip()
     return strip;
 }
 
-QWidget *TFrmAllSetting::buildLanguagePage()
-{
-    panLanguage = new QWidget(nbMain);
-    panLanguage->setObjectName(QStringLiteral("panLanguage"));
-    lvLanguage = new QTreeWidget(panLanguage);
-    lvLanguage->setObjectName(QStringLiteral("lvLanguage"));
-    lvLanguage->setColumnCount(2);
-    lvLanguage->setRootIsDecorated(false);
-    lvLanguage->setSelectionMode(QAbstractItemView::SingleSelection);
-    lvLanguage->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lvLanguage->setColumnWidth(0, 83);
-    lvLanguage->setColumnWidth(1, 379);
-    lvLanguage->setFixedWidth(83 + 379 + 24);
-    cbDefault = new QCheckBox(QStringLiteral("Use this language at every start"), panLanguage);
-    cbDefault->setObjectName(QStringLiteral("cbDefault"));
-    LabAreaProduct = new QLabel(QStringLiteral("Sales area"), panLanguage);
-    LabAreaProduct->setObjectName(QStringLiteral("LabAreaProduct"));
-    cboAreaProduct = new QComboBox(panLanguage);
-    cboAreaProduct->setObjectName(QStringLiteral("cboAreaProduct"));
-    cboAreaProduct->setMinimumWidth(220);
-
-    auto *column = new QVBoxLayout(panLanguage);
-    column->setContentsMargins(16, 12, 16, 8);
-    column->setSpacing(10);
-    column->addWidget(lvLanguage, 1);
-    column->addWidget(cbDefault);
-    auto *area = new QHBoxLayout;
-    area->addWidget(LabAreaProduct);
-    area->addWidget(cboAreaProduct);
-    area->addStretch(1);
-    column->addLayout(area);
-    return panLanguage;
-}
-
 QWidget *TFrmAllSetting::buildAboutPage()
 {
     PnlClient = new QWidget(nbMain);
@@ -302,22 +257,6 @@ QWidget *TFrmAllSetting::buildAboutPage()
     column->addWidget(Label1, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return PnlClient;
-}
-
-void TFrmAllSetting::fillLanguages()
-{
-    // A short code stands where the original showed a flag.
-    static const QStringList codes = {"JA", "ZH", "KO", "EN", "ES", "FR",
-                                      "DE", "IT", "PT", "RU", "ZH-TW"};
-    for (int row = 0; row < languageRows().size(); ++row) {
-        const QString &language = languageRows().at(row);
-        auto *item = new QTreeWidgetItem(lvLanguage, {codes.at(row), language});
-        if (!languageUsable(language)) {
-            item->setFlags(Qt::NoItemFlags);
-            item->setForeground(1, QColor(0xd4, 0xd0, 0xc8));
-            item->setForeground(0, QColor(0xd4, 0xd0, 0xc8));
-        }
-    }
 }
 
 void TFrmAllSetting::loadPages()
@@ -399,42 +338,18 @@ void TFrmAllSetting::BitBtnAboutClick()
 
 void TFrmAllSetting::prepareLanguagePage()
 {
-    if (!BaseClass)
-        return;
-    cboAreaProduct->setCurrentIndex(
-        settings::areaItemOf(cboAreaProduct->count(), BaseClass->AreaProduct));
-    selectLanguage(BaseClass->Language);
-    lvLanguageSelectItem();
+    pageLanguage->prepare();
     LanguagePageFresh = false;
 }
 
 bool TFrmAllSetting::selectLanguage(const QString &language)
 {
-    const int row = languageRows().indexOf(language);
-    QTreeWidgetItem *item = row >= 0 ? lvLanguage->topLevelItem(row) : nullptr;
-    if (!item || !(item->flags() & Qt::ItemIsSelectable))
-        return false;
-    lvLanguage->setCurrentItem(item);
-    item->setSelected(true);
-    return true;
+    return pageLanguage->selectLanguage(language);
 }
 
 QString TFrmAllSetting::selectedLanguage() const
 {
-    const QList<QTreeWidgetItem *> selected = lvLanguage->selectedItems();
-    if (selected.isEmpty())
-        return {};
-    return languageRows().value(lvLanguage->indexOfTopLevelItem(selected.first()));
-}
-
-void TFrmAllSetting::lvLanguageSelectItem()
-{
-    const QString language = selectedLanguage();
-    const settings::LanguageRowState state = settings::languageRowState(
-        language, !language.isEmpty(), BaseClass ? BaseClass->DefaultLanguage : QString());
-    cboAreaProduct->setEnabled(state.areaEnabled);
-    cbDefault->setEnabled(state.defaultEnabled);
-    cbDefault->setChecked(state.defaultChecked);
+    return pageLanguage->selectedLanguage();
 }
 
 void TFrmAllSetting::ApplyAreaChoice()

@@ -18,6 +18,7 @@ class QPushButton;
 class QStackedWidget;
 class QToolButton;
 class QTreeWidget;
+class LanguagePage;
 class SchemePage;
 class ValueListPage;
 
@@ -71,7 +72,7 @@ public:
     QToolButton *BitBtnAbout = nullptr;
     QStackedWidget *nbMain = nullptr;
     ValueListPage *pageGeneralMaster = nullptr;
-    QWidget *panLanguage = nullptr;
+    LanguagePage *pageLanguage = nullptr;
     QTreeWidget *lvLanguage = nullptr;
     QCheckBox *cbDefault = nullptr;
     QLabel *LabAreaProduct = nullptr;
@@ -93,15 +94,12 @@ protected:
 private:
     void buildClient();
     QWidget *buildTitleStrip();
-    QWidget *buildLanguagePage();
     QWidget *buildAboutPage();
-    void fillLanguages();
     void loadPages();
     void setPage(int page);
     void UpdateTitle();
     void SetHelpTopic();
     void prepareLanguagePage();
-    void lvLanguageSelectItem();
     void ApplyAreaChoice();
     void SaveGeneralSettings();
     void endWithoutSaving();

@@ -1,13 +1,13 @@
 #include "SpeedChartView.h"
 
 #include "ComponentList.h"
+#include "FileUtils.h"
 
 #include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QPen>
-#include <QSaveFile>
 #include <QValueAxis>
 
 #include <cmath>
@@ -92,7 +92,11 @@ void SpeedChartView::buildChart()
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setAnimationOptions(QChart::NoAnimation);
-    setChart(chart); // the view owns the chart
+    // The view owns the chart it is given, but lets go of the one it made for itself: that
+    // one is deleted here, or every view would leak a whole chart.
+    QChart *own = QChartView::chart();
+    setChart(chart);
+    delete own;
 
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
@@ -148,13 +152,12 @@ QPixmap SpeedChartView::picture()
 bool SpeedChartView::savePicture(const QString &path)
 {
     const QPixmap shot = picture();
-    QSaveFile file(path);
-    if (shot.isNull() || !file.open(QIODevice::WriteOnly)) {
-        qWarning("SpeedChartView: cannot write the chart picture %s", qPrintable(path));
-        return false;
-    }
     const QByteArray format = QFileInfo(path).suffix().toLatin1().toUpper();
-    if (!shot.save(&file, format.isEmpty() ? "PNG" : format.constData()) || !file.commit()) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (shot.isNull() || !buffer.open(QIODevice::WriteOnly)
+        || !shot.save(&buffer, format.isEmpty() ? "PNG" : format.constData())
+        || !core::writeFileSafely(path, bytes)) {
         qWarning("SpeedChartView: cannot write the chart picture %s", qPrintable(path));
         return false;
     }

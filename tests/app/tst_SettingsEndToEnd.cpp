@@ -1,0 +1,209 @@
+// The settings dialog opened from the main window: a language or a unit scheme chosen there
+// is what the main window and the actuator tool show afterwards.
+#include "RunningProgram.h"
+#include "ScreenGrab.h"
+#include "SchemePage.h"
+#include "TBaseClass.h"
+#include "TFrmAllSetting.h"
+#include "TestRegistry.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "widgets/StringGrid.h"
+
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "ResultPage.h"
+#include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "widgets/PictureButton.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
+
+class TstSettingsEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void japaneseFromTheDialog();
+    void userSchemeInTheActuatorTool();
+
+private:
+    // Runs the settings button of the main window with steps driving the dialog, then Yes.
+    void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
+    TFrmActuator *openTypeOne();
+
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeCondition(QComboBox *combo, const QString &text)
+{
+    QLineEdit *edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Visible labels whose text is a raw key or does not fit their width.
+QStringList badLabels(QWidget *root)
+{
+    static const QRegularExpression rawKey(QStringLiteral("^[A-Za-z_]+[0-9]*\\.(Caption|Hint)$"));
+    QStringList bad;
+    for (QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        if (rawKey.match(label->text()).hasMatch() || label->text() == label->objectName())
+            bad << label->objectName() + QStringLiteral(": raw ") + label->text();
+        if (label->wordWrap() || label->textFormat() == Qt::RichText
+            || label->text().contains(QLatin1Char('\n')))
+            continue;
+        const int need = label->fontMetrics().horizontalAdvance(label->text());
+        if (need > label->contentsRect().width() + 1)
+            bad << label->objectName() + QStringLiteral(": clipped ") + label->text();
+    }
+    return bad;
+}
+
+} // namespace
+
+void TstSettingsEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstSettingsEndToEnd::cleanup()
+{
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+void TstSettingsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
+{
+    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
+                                 TFrmAllSetting dialog(owner);
+                                 steps(dialog);
+                                 m_program.messages->recorder().answers = {int(ModalResult::Yes)};
+                                 dialog.BitBtnCloseClick();
+                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
+                                         dialog.UnitListChanged()};
+                             },
+                             {}, [] { return false; }});
+    click(m_shell->skbOtherSet);
+    settle();
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1); // the save question only
+    m_program.messages->recorder().requests.clear();
+}
+
+TFrmActuator *TstSettingsEndToEnd::openTypeOne()
+{
+    click(m_shell->toolButton(0));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    return form;
+}
+
+void TstSettingsEndToEnd::japaneseFromTheDialog()
+{
+    runSettings([](TFrmAllSetting &dialog) {
+        dialog.BitBtnLanguageClick();
+        QVERIFY(dialog.selectLanguage(QStringLiteral("Japanese")));
+    });
+    QCOMPARE(BaseClass->Language, QStringLiteral("Japanese"));
+    QCOMPARE(m_shell->skbNew->Caption(), QStringLiteral("新規選定"));
+    QStringList bad = badLabels(m_shell);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_main_ja"));
+
+    TFrmActuator *form = openTypeOne();
+    QVERIFY(form);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::M), QStringLiteral("2"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::V), QStringLiteral("200"));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_input_ja"));
+    click(input.BtnInputValue_Next);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    StringGrid *grid = form->candidatePage->SGSeries;
+    grid->setCurrentCell(grid->rowCount() - 1, 0);
+    click(form->candidatePage->BtnSelActuator_Next);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    settle();
+    bad = badLabels(form);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_result_ja"));
+    if (auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("ScrResult")))
+        kovatest::grabForm(scroll->widget(), QStringLiteral("e2e_actuator_result_ja_whole"));
+}
+
+void TstSettingsEndToEnd::userSchemeInTheActuatorTool()
+{
+    runSettings([](TFrmAllSetting &dialog) {
+        SchemePage *page = dialog.pageUnitScheme;
+        page->askSchemeName = [](QString &name, QString &memo) {
+            name = QStringLiteral("Inch strokes");
+            memo = QStringLiteral("stroke in inches, the rest as in the catalogue");
+            return true;
+        };
+        page->BitBtnAddClick();
+        QCOMPARE(page->SgUnitGroup->cell(0, page->currentSchemeRow()),
+                 QStringLiteral("Inch strokes"));
+        page->SgUnitGroupDetail->setCurrentCell(1, 0); // stroke of the actuator
+        page->CmbCheck->setCurrentIndex(page->CmbCheck->findText(QStringLiteral("inch")));
+        page->CmbCheckExit();
+    });
+    QCOMPARE(BaseClass->DefaultSchemeID, 4);
+    QVERIFY(!BaseClass->UnitFreedom);
+
+    TFrmActuator *form = openTypeOne();
+    QVERIFY(form);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::Stroke)->text(),
+             QStringLiteral("inch"));
+    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::M)->text(), QStringLiteral("kg"));
+    // 4 inches are 101.6 mm, the value the search works with.
+    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("4"));
+    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::Stroke)->CurNum, 101.6);
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_input_user_scheme"));
+}
+
+KOVA_REGISTER_TEST(TstSettingsEndToEnd);
+#include "tst_SettingsEndToEnd.moc"

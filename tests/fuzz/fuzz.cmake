@@ -1,0 +1,53 @@
+# Fuzz targets (INI reader, history open path, language files, number input, the update's version
+# file), built with clang's libFuzzer when the compiler is clang. CTest runs each over
+# its seed corpus (tests/fuzz/corpus/<target>) and then for a bounded number of new inputs,
+# so that a regression fails the suite; see the README for longer runs.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    option(KOVA_FUZZ "Build the fuzz targets of tests/fuzz" ON)
+else()
+    set(KOVA_FUZZ OFF)
+endif()
+
+if(KOVA_FUZZ)
+    set(KOVA_FUZZ_RUNS 3000 CACHE STRING "New inputs each fuzz target tries under CTest")
+    set(KOVA_FUZZ_SECONDS 20 CACHE STRING "Time limit of each fuzz target under CTest")
+
+    # Coverage feedback from the code under test, not only from the targets.
+    foreach(lib core ui update)
+        set_property(TARGET ${lib} APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
+    endforeach()
+    if(KOVA_SANITIZE)
+        set(fuzz_flags -fsanitize=fuzzer)
+    else()
+        set(fuzz_flags -fsanitize=fuzzer,address,undefined)
+    endif()
+
+    add_library(kova_fuzzsupport STATIC fuzz/FuzzSupport.cpp fuzz/FuzzSupport.h)
+    target_link_libraries(kova_fuzzsupport PUBLIC Qt6::Core)
+
+    # kova_add_fuzz(NAME LIBS...)
+    function(kova_add_fuzz name)
+        add_executable(${name} fuzz/${name}.cpp)
+        target_link_libraries(${name} PRIVATE kova_fuzzsupport ${ARGN})
+        target_compile_options(${name} PRIVATE ${fuzz_flags})
+        target_link_options(${name} PRIVATE ${fuzz_flags})
+        set(work ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
+        file(MAKE_DIRECTORY ${work}/new ${work}/crashes)
+        # New inputs go to the build folder; the seed corpus in the repo stays as it is.
+        add_test(NAME ${name}
+                 COMMAND ${name} -seed=1 -runs=${KOVA_FUZZ_RUNS}
+                         -max_total_time=${KOVA_FUZZ_SECONDS} -max_len=4096 -timeout=10
+                         -rss_limit_mb=2048 -print_final_stats=1
+                         -artifact_prefix=${work}/crashes/
+                         ${work}/new ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+        set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 300
+                             ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endfunction()
+
+    kova_add_fuzz(fuzz_IniFile core)
+    kova_add_fuzz(fuzz_LanguageFile core)
+    kova_add_fuzz(fuzz_NumberInput core)
+    kova_add_fuzz(fuzz_VersionFile update)
+    kova_add_fuzz(fuzz_HistoryOpen ui)
+    target_include_directories(fuzz_HistoryOpen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
+endif()

@@ -1,0 +1,5 @@
+list(APPEND TST_ROTARY_FORMS_SOURCES
+    rotary_forms/RotaryFormFixture.cpp rotary_forms/RotaryFormFixture.h
+    rotary_forms/tst_TFrmRotary.cpp
+    ui/ScreenGrab.cpp ui/ScreenGrab.h
+)

@@ -1,0 +1,337 @@
+#include "TFrmRotary.h"
+
+#include "RotaryFormFixture.h"
+#include "RotaryHistory.h"
+#include "RotarySearch.h"
+#include "TFrmMoment.h"
+#include "ClickablePicture.h"
+#include "widgets/StringGrid.h"
+#include "TFrmRotaryChange.h"
+
+#include "HistoryFiles.h"
+#include "HistoryWriter.h"
+#include "ScreenGrab.h"
+#include "TestRegistry.h"
+#include "history/FormHistoryWriter.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/SpeedChartView.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QtTest>
+
+class TstTFrmRotary : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsOnTheMotionTypes();
+    void loadPanels_data();
+    void loadPanels();
+    void selectionFindsTheSecondRow();
+    void staticLoadShowsTheTorqueOnly();
+    void calculationMarksAndStops_data();
+    void calculationMarksAndStops();
+    void continuousAngleRange();
+    void zeroSwingAngleDoesNotHang();
+    void motionValuesAreCopiedInBaseUnits();
+    void calculatorTotalsReachTheFormInBaseUnits();
+    void historyRoundTrip();
+    void modelSetChooser();
+
+private:
+    std::unique_ptr<RotaryFormFixture> m_fixture;
+    std::unique_ptr<TFrmRotary> m_form;
+    void next(TFrmRotary &form, int selType = 1) const;
+};
+
+void TstTFrmRotary::init()
+{
+    m_fixture = std::make_unique<RotaryFormFixture>();
+    QVERIFY(m_fixture->ok());
+    QFile::remove(core::history::historyIniPath());
+    if (!FrmRotaryChange)
+        FrmRotaryChange = new TFrmRotaryChange(nullptr);
+}
+
+void TstTFrmRotary::cleanup()
+{
+    m_form.reset();
+    delete FrmMoment.data();
+    m_fixture.reset();
+}
+
+void TstTFrmRotary::next(TFrmRotary &form, int selType) const
+{
+    form.ImageType1Click(selType);
+    form.BtnSelType1_NextClick();
+}
+
+void TstTFrmRotary::startsOnTheMotionTypes()
+{
+    m_form = m_fixture->openForm(1);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgSelType));
+    QCOMPARE(m_form->SelType, 1);
+    QVERIFY(m_form->MotionTypeFrame);
+    QVERIFY(m_form->Plpinfan->isHidden());
+    QVERIFY(!m_form->ImageType1->pixmap().isNull());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-0-motion-type"));
+    next(*m_form);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
+    // Oscillating: the 360 entry is gone and 180 is chosen.
+    QCOMPARE(m_form->ANG.combo->count(), 8);
+    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("180"));
+    QCOMPARE(m_form->Cbpinfan->itemText(0), QStringLiteral("RTA10"));
+    QVERIFY(!m_form->ImgJiaoDu->pixmap().isNull());
+    QVERIFY(!m_form->LblJiaoDu->text().isEmpty());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-1-conditions"));
+}
+
+void TstTFrmRotary::loadPanels_data()
+{
+    QTest::addColumn<bool>("staticLoad");
+    QTest::addColumn<bool>("friction");
+    QTest::addColumn<bool>("offAxis");
+    QTest::addColumn<QString>("shown"); // c clamp, u use, l load, g gravity, f friction
+
+    QTest::newRow("static load: clamping only") << true << false << false << "c";
+    QTest::newRow("inertial") << false << false << false << "ul";
+    QTest::newRow("off axis") << false << false << true << "ulg";
+    QTest::newRow("friction and off axis") << false << true << true << "ulgf";
+}
+
+void TstTFrmRotary::loadPanels()
+{
+    QFETCH(bool, staticLoad);
+    QFETCH(bool, friction);
+    QFETCH(bool, offAxis);
+    QFETCH(QString, shown);
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    (staticLoad ? m_form->Rbjingfuhe : m_form->Rbguanxingfuhe)->click();
+    (friction ? m_form->RbFR2 : m_form->RbFR1)->click();
+    (offAxis ? m_form->RbPos2 : m_form->RbPos1)->click();
+    QCOMPARE(!m_form->Plyafulitiaojian->isHidden(), shown.contains('c'));
+    QCOMPARE(!m_form->Plshiyongtiaojian2->isHidden(), shown.contains('u'));
+    QCOMPARE(!m_form->Plfuhetiaojian->isHidden(), shown.contains('l'));
+    QCOMPARE(!m_form->Plzhonglitiaojian->isHidden(), shown.contains('g'));
+    QCOMPARE(!m_form->Plmocalitiaojian->isHidden(), shown.contains('f'));
+}
+
+void TstTFrmRotary::selectionFindsTheSecondRow()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA20-A"));
+    QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA20-A-RUBK6"));
+    QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
+    // Inertia 0.001 against 0.0082 at 3000 deg/s2.
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.001"));
+    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.008"));
+    QCOMPARE(m_form->rows[0].ratio->text(), QStringLiteral("12.2%"));
+    QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.98"));
+    QVERIFY(!m_form->rows[0].mark->isVisibleTo(m_form.get()));
+    // The motion of 50 deg at 200 deg/s (the copied swing angle is 180 deg).
+    QVERIFY(!m_form->EdtT[4]->text().isEmpty());
+    QVERIFY(m_form->ChartTime->Series1->count() > 10);
+    QVERIFY(!m_form->Btnjisuan->isEnabled());
+    QCOMPARE(m_form->shiyang[9][1]->text(), QStringLiteral("24"));
+    QCOMPARE(m_form->ENT_in.edit->text(), QStringLiteral("20.0"));
+    QCOMPARE(m_form->LC_in.edit->text(), QStringLiteral("-"));
+    QVERIFY(!m_form->LC_in.button->isEnabled());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result"));
+}
+
+void TstTFrmRotary::staticLoadShowsTheTorqueOnly()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    m_form->Rbjingfuhe->click();
+    QVERIFY(m_form->BtnNextClick());
+    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA10-A"));
+    QCOMPARE(m_form->rows[1].value->text(), QStringLiteral("1.000"));
+    QCOMPARE(m_form->rows[1].allowable->text(), QStringLiteral("0-1.200"));
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("-"));
+    QVERIFY(!m_form->rows[0].unit->isEnabled());
+    // Nothing to recalculate for a load that does not move.
+    QVERIFY(!m_form->Btnjisuan->isEnabled());
+    QCOMPARE(m_form->Lblfuhezhonglei_Result->text(), m_form->LblRotary_JingFuHe1->text());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-static"));
+}
+
+void TstTFrmRotary::calculationMarksAndStops_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("ng");
+
+    QTest::newRow("RTA20 passes") << "RTA20" << true << "" << "";
+    QTest::newRow("RTA30B: acceleration NG, result shown") << "RTA30B" << true << "" << "34";
+    QTest::newRow("RTA30A: swing angle stops") << "RTA30A" << false << "Rotary_MSG02" << "";
+    // The model used to pass with one row and an out-of-range temperature.
+    QTest::newRow("RTA50: temperature stops") << "RTA50" << false << "Rotary_MSG01" << "";
+}
+
+void TstTFrmRotary::calculationMarksAndStops()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, found);
+    QFETCH(QString, message);
+    QFETCH(QString, ng);
+    m_form = m_fixture->openForm(4);
+    QVERIFY(!m_form->Plpinfan->isHidden());
+    next(*m_form);
+    m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(model));
+    QCOMPARE(m_form->BtnNextClick(), found);
+    if (!message.isEmpty()) {
+        QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(message)});
+        QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
+        return;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const bool isNg = ng.contains(QString::number(i + 1));
+        QCOMPARE(m_form->rows[i].mark->text(), isNg ? QStringLiteral("NG") : QStringLiteral("OK"));
+        QCOMPARE(m_form->rows[i].mark->isEnabled(), isNg);
+    }
+    if (model == QLatin1String("RTA30B")) {
+        QCOMPARE(m_form->rows[2].ratio->text(), QStringLiteral("150.0%"));
+        kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-calculation"));
+    }
+}
+
+void TstTFrmRotary::continuousAngleRange()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form, 2);
+    QCOMPARE(m_form->ANG.combo->count(), 9);
+    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("360"));
+    RotaryFormFixture::typeInto(m_form->ANG.combo, QStringLiteral("-720"));
+    QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
+                                       m_form->components()));
+    QVERIFY(m_form->BtnNextClick());
+    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTC10-A"));
+    QCOMPARE(m_form->DEG.combo->currentText(), QStringLiteral("720.0")); // its absolute value
+}
+
+void TstTFrmRotary::zeroSwingAngleDoesNotHang()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form, 2);
+    RotaryFormFixture::typeInto(m_form->ANG.combo, QStringLiteral("0"));
+    // The step used to loop for ever on a total time of 0.
+    QVERIFY(m_form->BtnNextClick());
+    QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(QStringLiteral("Rotary_MSG15"))});
+    QVERIFY(m_form->EdtT[4]->text().isEmpty());
+    QCOMPARE(m_form->ChartTime->Series1->count(), 0);
+}
+
+void TstTFrmRotary::motionValuesAreCopiedInBaseUnits()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    // The acceleration in another unit on the conditions page: the result page must still
+    // compute with 3000 deg/s2.
+    Q_EMIT m_form->wa.button->clicked();
+    QVERIFY(m_form->wa.button->ItemIndex != m_form->AA.button->ItemIndex);
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY(qAbs(m_form->AA.button->CurNum - 3000) < 1e-6);
+    QCOMPARE(m_form->rows[2].value->text(), QStringLiteral("3000"));
+}
+
+void TstTFrmRotary::calculatorTotalsReachTheFormInBaseUnits()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    FrmMoment = new TFrmMoment(nullptr);
+    TFrmMoment &calc = *FrmMoment;
+    // Two point masses: 2 kg at 100 mm (0.02 kg.m2) and 1 kg at 50 mm (0.0025 kg.m2).
+    for (const auto &[mass, distance] : {std::pair{"2", "100"}, std::pair{"1", "50"}}) {
+        calc.BtnNewClick();
+        RotaryFormFixture::typeInto(calc.input(1, "m1").combo, QLatin1String(mass));
+        RotaryFormFixture::typeInto(calc.input(1, "I").combo, QLatin1String(distance));
+        QVERIFY(calc.BtnCaclClick());
+        QVERIFY(calc.Btndenglu->isEnabled());
+        calc.BtndengluClick();
+    }
+    QCOMPARE(calc.list().count(), 2);
+    QCOMPARE(calc.EdtHeji_m->text(), QStringLiteral("3"));
+    QCOMPARE(calc.EdtHeji_I->text(), QStringLiteral("0.0225"));
+    // The inertia total shown in the next unit converts the whole column.
+    Q_EMIT calc.BtnMU_in->clicked();
+    QVERIFY(calc.EdtHeji_I->text() != QStringLiteral("0.0225"));
+    kovatest::grabForm(&calc, QStringLiteral("FrmMoment"));
+    QTimer::singleShot(0, &calc, [&calc] { calc.BtnOkClick(); });
+    m_form->Btncalc_IClick();
+    QVERIFY(qAbs(m_form->I.button->CurNum - 0.0225) < 1e-9);
+    QVERIFY(qAbs(m_form->M.button->CurNum - 3) < 1e-9);
+}
+
+void TstTFrmRotary::historyRoundTrip()
+{
+    m_form = m_fixture->openForm(4);
+    next(*m_form);
+    m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    QVERIFY(m_form->BtnNextClick());
+    m_form->ApplyModelSet(2);
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    const QStringList before = {m_form->Edtpinfan[0]->text(), m_form->rows[2].ratio->text(),
+                                m_form->rows[2].mark->text(), m_form->EdtT[4]->text()};
+
+    core::history::HistoryWriter writer;
+    ui::writeFormHistory(*m_form, writer);
+    writer.addValues(rotary::forms::toolKeys(*m_form));
+    QFile file(core::history::historyIniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(writer.toBytes());
+    file.close();
+    m_form.reset();
+    delete FrmMoment.data();
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(4);
+    QVERIFY(m_form->historyFound());
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    const QStringList after = {m_form->Edtpinfan[0]->text(), m_form->rows[2].ratio->text(),
+                               m_form->rows[2].mark->text(), m_form->EdtT[4]->text()};
+    QCOMPARE(after, before);
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 1);
+}
+
+void TstTFrmRotary::modelSetChooser()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    QTimer::singleShot(0, FrmRotaryChange, [] {
+        FrmRotaryChange->SGModel->setCurrentCell(3, 0);
+        kovatest::grabForm(FrmRotaryChange, QStringLiteral("FrmRotaryChange"));
+        Q_EMIT FrmRotaryChange->BtnOk->clicked();
+    });
+    m_form->BtnbiangengClick();
+    QCOMPARE(m_form->SGModelRow, 3);
+    QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBKO-R1"));
+    QVERIFY(!FrmRotaryChange->Image1->pixmap().isNull());
+    QVERIFY(!FrmRotaryChange->MemContrlText->toPlainText().isEmpty());
+}
+
+KOVA_REGISTER_TEST(TstTFrmRotary);
+#include "tst_TFrmRotary.moc"

@@ -1,0 +1,196 @@
+#include "FileUtils.h"
+#include "Globals.h"
+#include "IniFile.h"
+#include "MessageService.h"
+#include "ReportRenderer.h"
+#include "ScreenGrab.h"
+#include "SystemIni.h"
+#include "TFrmAgreement.h"
+#include "TFrmAgreement_Japen.h"
+#include "TFrmPrintAgree.h"
+#include "TestRegistry.h"
+#include "skin/TSkinButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// The terms screens and their print, on a temporary program folder (no start-up: the terms run
+// before it).
+class TstTermsForms : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void printsEveryRow_data();
+    void printsEveryRow();
+    void japaneseDefault();
+    void japaneseTermsFromAnotherLanguage();
+    void missingPictureKeepsCaptions();
+
+private:
+    void setSystem(const QString &key, const QString &value);
+
+    std::unique_ptr<ScopedMessageRecorder> m_messages;
+    QString m_dir;
+};
+
+namespace {
+
+// A picture of text lines: dark bands of 14 rows with 4 white rows between them, and a mark
+// in the first column of every row so that a lost row would show.
+QImage linedPicture(int height)
+{
+    QImage image(500, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    for (int top = 10; top + 14 < height; top += 18)
+        p.fillRect(QRect(20, top, 400, 14), Qt::darkGray);
+    p.end();
+    return image;
+}
+
+int darkRows(const QImage &image, int x0, int x1)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (qGray(image.pixel(x, y)) < 200) {
+                ++rows;
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+void TstTermsForms::init()
+{
+    m_messages = std::make_unique<ScopedMessageRecorder>();
+    m_dir = kovatest::buildProgramDir();
+    QVERIFY(!m_dir.isEmpty());
+    core::setProgramPath(m_dir);
+}
+
+void TstTermsForms::cleanup()
+{
+    terms::setTermsPreview({});
+    m_messages.reset();
+}
+
+void TstTermsForms::setSystem(const QString &key, const QString &value)
+{
+    core::IniFile ini(core::systemIniPath());
+    QVERIFY(ini.writeString(QStringLiteral("System"), key, value));
+}
+
+void TstTermsForms::printsEveryRow_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 900 << 1;
+    QTest::newRow("two pages") << 1500 << 2;
+    QTest::newRow("longer than two pages") << 3100 << 4;
+}
+
+void TstTermsForms::printsEveryRow()
+{
+    QFETCH(int, height);
+    QFETCH(int, pages);
+    const QImage picture = linedPicture(height);
+    QTemporaryDir out;
+    int printedDark = 0;
+    int shownPages = 0;
+    terms::setTermsPreview([&](TFrmPrintAgree &report) {
+        shownPages = report.pageCount();
+        report.Prepare();
+        for (int i = 0; i < report.pageCount(); ++i) {
+            const QImage page = report::renderPage(report.pageAt(i));
+            // The picture sits 75 px into the band inside the 10 mm margin.
+            printedDark += darkRows(page, 113, 113 + 500);
+        }
+        QVERIFY(report.ExportPdf(out.filePath(QStringLiteral("terms.pdf"))).ok);
+    });
+    TFrmAgreement form;
+    form.imgAgree->setPixmap(QPixmap::fromImage(picture));
+    form.PrintClick();
+    QCOMPARE(shownPages, pages);
+    QCOMPARE(printedDark, darkRows(picture, 0, 500)); // no row lost, none twice
+    QVERIFY(QFile(out.filePath(QStringLiteral("terms.pdf"))).size() > 0);
+    // Bands start at row 10 every 18 rows: rows 1014 to 1017 are the white gap above 1025.
+    QCOMPARE(form.SplitRow, pages == 1 ? height : 1017);
+}
+
+void TstTermsForms::japaneseDefault()
+{
+    setSystem(QStringLiteral("DefaultLanguage"), QStringLiteral("Japanese"));
+    TFrmAgreement form;
+    QCOMPARE(form.TermsLanguage, QStringLiteral("Japanese"));
+    QVERIFY(form.skbJapen->isHidden());
+    QCOMPARE(form.labTitle->text(), QStringLiteral("使用許諾条件"));
+    QCOMPARE(form.skbAgree->Caption(), QStringLiteral("同意する"));
+    QCOMPARE(form.CloseCaption, QStringLiteral("閉じる"));
+    QCOMPARE(form.labTitle->font().family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(form.skbPrint->font().family(), QStringLiteral("IPAGothic"));
+    QVERIFY(!form.imgAgree->pixmap().isNull());
+    QVERIFY(form.LanEnabled[4]);  // Japanese
+    QVERIFY(form.LanEnabled[9]);  // Russian, by its terms key Russia
+    kovatest::grabForm(&form, QStringLiteral("FrmAgreement_ja"));
+
+    // The printed Japanese terms, as the preview shows them.
+    terms::setTermsPreview([](TFrmPrintAgree &report) {
+        report.Prepare();
+        const QString dir = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+        for (int i = 0; i < report.pageCount() && !dir.isEmpty(); ++i)
+            report::renderPage(report.pageAt(i))
+                .save(QDir(dir).filePath(QStringLiteral("FrmPrintAgree_ja_%1.png").arg(i + 1)));
+    });
+    form.PrintClick();
+}
+
+void TstTermsForms::japaneseTermsFromAnotherLanguage()
+{
+    TFrmAgreement form;
+    QVERIFY(!form.skbJapen->isHidden());
+    QCOMPARE(form.CloseCaption, QStringLiteral("Close"));
+    kovatest::grabForm(&form, QStringLiteral("FrmAgreement"));
+    bool seen = false;
+    QTimer::singleShot(0, this, [&seen] {
+        auto *japanese = qobject_cast<TFrmAgreement_Japen *>(QApplication::activeModalWidget());
+        if (!japanese)
+            japanese = FrmAgreement_Japen.data();
+        QVERIFY(japanese);
+        seen = true;
+        QCOMPARE(japanese->labTitle1->text(), QStringLiteral("Terms of use"));
+        QCOMPARE(japanese->skbPrint1->Caption(), QStringLiteral("Print"));
+        QCOMPARE(japanese->skbClose->Caption(), QStringLiteral("Close"));
+        QCOMPARE(japanese->imgAgree->pixmap().size(), QSize(500, 1389));
+        kovatest::grabForm(japanese, QStringLiteral("FrmAgreement_Japen"));
+        japanese->skbCloseClick();
+    });
+    form.skbJapenClick();
+    QVERIFY(seen);
+    QVERIFY(!FrmAgreement_Japen);
+}
+
+void TstTermsForms::missingPictureKeepsCaptions()
+{
+    QVERIFY(QFile::remove(core::findProgramFile(QStringLiteral("Language/English.bmp"))));
+    core::IniFile ini(core::systemIniPath());
+    QVERIFY(ini.writeString(QStringLiteral("English"), QStringLiteral("skbAgree"),
+                            QStringLiteral("I agree")));
+    TFrmAgreement form;
+    QCOMPARE(form.skbAgree->Caption(), QStringLiteral("I agree"));
+    QVERIFY(!form.imgAgree->text().isEmpty()); // the program's own text of the terms
+}
+
+KOVA_REGISTER_TEST(TstTermsForms);
+#include "tst_TermsForms.moc"
