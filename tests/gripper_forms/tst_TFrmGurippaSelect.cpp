@@ -83,6 +83,8 @@ private Q_SLOTS:
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
     void nextRefusesAStaleInput();
+    void calculateKeepsTheShownModel();
+    void missingModelNeverOpensTheResult();
 };
 
 void TstTFrmGurippaSelect::selection_data()
@@ -338,6 +340,40 @@ void TstTFrmGurippaSelect::nextRefusesAStaleInput()
     QCOMPARE(form->currentPage(), int(Form::PgCondition));
     QCOMPARE(fx.messages().requests.size(), 1);
     QVERIFY(form->search().GurippaWhere.isEmpty()); // no search ran
+}
+
+void TstTFrmGurippaSelect::calculateKeepsTheShownModel()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    QCOMPARE(form->result->Edtpinfan2->text(), QStringLiteral("RUVM16-10L"));
+    QCOMPARE(form->result->rows[0].max->text(), QStringLiteral("45.0"));
+    // Calculate runs the search again; the table stays the shown model's (HAND_MAX 45 N).
+    form->SBCalculateClick();
+    QCOMPARE(form->search().QueryData.AsString(QStringLiteral("Model_No")),
+             QStringLiteral("RUVM16-10L"));
+    QCOMPARE(form->result->rows[0].max->text(), QStringLiteral("45.0"));
+}
+
+void TstTFrmGurippaSelect::missingModelNeverOpensTheResult()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    // A model the catalogue does not hold (as an edited history file names it).
+    form->cond->CBModel->addItem(QStringLiteral("RUVM99-1"));
+    form->cond->CBModel->setCurrentIndex(form->cond->CBModel->count() - 1);
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    QCOMPARE(form->currentPage(), int(Form::PgExtCondition));
+    QCOMPARE(fx.messageKeys(judgeKeys), QStringList{QStringLiteral("MSGEMPTYNO")});
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaSelect);

@@ -1,0 +1,136 @@
+// The gripper tool from the main window, through the real start-up: a selection, a controller
+// change, the save, the file opened again with the history button, and the report.
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "MessageService.h"
+#include "RunningProgram.h"
+#include "TestRegistry.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include "TFrmGurippaSelect.h"
+#include "TFrmPrint.h"
+#include "TFrmpringdetael.h"
+#include "forms/TFrmGurippaChange.h"
+#include "skin/TSkinButton.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TstGripperEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void selectChangeSaveReopenPrint();
+
+private:
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeInto(QComboBox *combo, const QString &text)
+{
+    combo->setEditText(text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+} // namespace
+
+void TstGripperEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstGripperEndToEnd::cleanup()
+{
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+void TstGripperEndToEnd::selectChangeSaveReopenPrint()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("fingers.SEG"));
+    ui::ScopedFileDialogs dialogs;
+
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *form = FrmGurippaSelect.data();
+    QVERIFY(form);
+    auto &c = *form->cond;
+    typeInto(c.CBStroke, QStringLiteral("10"));
+    typeInto(c.CBMass, QStringLiteral("0.2"));
+    typeInto(c.CBFriction, QStringLiteral("0.1"));
+    typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    typeInto(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    QCOMPARE(form->currentPage(), int(TFrmGurippaSelect::PgExtCondition));
+    click(form->loads->SkbNext2);
+    QCOMPARE(form->currentPage(), int(TFrmGurippaSelect::PgSelecteResult));
+    auto &r = *form->result;
+    QCOMPARE(r.Edtpinfan2->text(), QStringLiteral("RUVM16-10L"));
+
+    QVERIFY(FrmGurippaChange);
+    QTimer::singleShot(0, FrmGurippaChange.data(), [] {
+        FrmGurippaChange->SGModel->setCurrentCell(3, 0);
+        FrmGurippaChange->BtnOk->click();
+    });
+    click(r.Btnbiangeng);
+    QCOMPARE(r.Edtpinfan3->text(), QStringLiteral("RUBKDG-GRUVM"));
+    const QString rate = r.rows[0].rate->text();
+
+    dialogs->answers << path;
+    click(r.SkbSave);
+    QVERIFY(QFile::exists(path));
+    click(r.SkbCancel);
+
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    QVERIFY(!QFile::exists(core::history::historyIniPath()));
+    form = FrmGurippaSelect.data();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->currentPage(), int(TFrmGurippaSelect::PgSelecteResult));
+    QCOMPARE(form->result->Edtpinfan2->text(), QStringLiteral("RUVM16-10L"));
+    QCOMPARE(form->result->Edtpinfan3->text(), QStringLiteral("RUBKDG-GRUVM"));
+    QCOMPARE(form->result->rows[0].rate->text(), rate);
+    QCOMPARE(form->SGModelRow, 3);
+
+    // The print dialog's report names the gripper and its controller.
+    QString printedModel;
+    QString printedController;
+    QTimer::singleShot(0, form, [&] {
+        QVERIFY(FrmPrint && Frmpringdetael);
+        Frmpringdetael->FillForPrint(*FrmPrint);
+        printedModel = Frmpringdetael->text(QStringLiteral("QRModel_No"));
+        printedController = Frmpringdetael->text(QStringLiteral("QRController"));
+        FrmPrint->reject();
+    });
+    click(form->result->SkbPrint);
+    QCOMPARE(printedModel, QStringLiteral("RUVM16-10L"));
+    QCOMPARE(printedController, QStringLiteral("RUBKDG-GRUVM"));
+}
+
+KOVA_REGISTER_TEST(TstGripperEndToEnd);
+#include "tst_GripperEndToEnd.moc"
