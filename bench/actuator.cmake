@@ -3,7 +3,8 @@
 # Only bench_catalogues runs python3, so nothing else in the build needs it.
 set(KOVA_BENCH_CATALOGUE_DIR ${CMAKE_CURRENT_BINARY_DIR}/catalogues)
 add_executable(bench_actuator bench_ActuatorSearch.cpp)
-target_link_libraries(bench_actuator PRIVATE actuator benchmark::benchmark)
+# ui: the debug trace window whose sink start-up installs.
+target_link_libraries(bench_actuator PRIVATE actuator ui benchmark::benchmark)
 target_compile_definitions(bench_actuator PRIVATE
     KOVA_BENCH_CATALOGUE_DIR="${KOVA_BENCH_CATALOGUE_DIR}")
 

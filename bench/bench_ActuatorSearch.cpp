@@ -1,6 +1,14 @@
-// Time of a whole actuator search (candidate query and judge chain, curves read from table
-// Exp) for types 1 and 4 on the product database and on copies scaled 10 and 100 times by
-// bench/scale_catalogue.py, against one plain full scan of table Actuator at each size.
+// Time of a whole actuator search as the program runs it (candidate query and judge chain,
+// curves read from table Exp, every trace line going to the debug trace window that start-up
+// creates) on the product database and on copies scaled 10 and 100 times by
+// bench/scale_catalogue.py. Beside each case, in the same run:
+//   Floor    one SQLite statement that does candidate steps 1 and 2 (a window function over
+//            the narrow columns of the type's rows, then the chosen rows by rowid) and reads
+//            the rows as the search reads them: what no search can go below;
+//   FullScan one plain "SELECT *" of table Actuator.
+// Search/<case>/hidden wires the trace sink as start-up does with the shipped System.ini
+// (the debug window stays hidden); Search/<case>/shown as with TESTDATAVISIBLE=0, the window
+// open while the search runs.
 //
 //     ./build/bench/bench_actuator [catalogue directory]
 //
@@ -10,13 +18,16 @@
 
 #include "ExpCurve.h"
 #include "TDM.h"
+#include "TraceSink.h"
+#include "forms/TFrmDebugInfo.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,16 +41,33 @@ struct Case
     qint32 guide;
     quint8 mounting;
     double a1;
+    std::function<void(TInputValue &)> more; // further conditions of the case
 };
 
-// The longest chains of each type: pushing without guide runs nine judges, vertical use
-// reads the mass curves.
-const Case Cases[] = {
-    {"type1_push_noguide_horizontal", 1, 1, 1, 0, 2500.0},
-    {"type1_position_guide_vertical", 1, 0, 0, 3, 1000.0},
-    {"type4_push_guide_vertical", 4, 1, 0, 4, 1000.0},
-    {"type4_position_noguide_horizontal", 4, 0, 1, 0, 1000.0},
-};
+// The longest chains of types 1 and 4 (pushing without guide runs nine judges, vertical use
+// reads the mass curves), and one case of each chain of types 14, 15, 18/19 and 26 to 29,
+// each leaving candidates on the sample catalogue.
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all{
+        {"type1_push_noguide_horizontal", 1, 1, 1, 0, 2500.0, {}},
+        {"type1_position_guide_vertical", 1, 0, 0, 3, 1000.0, {}},
+        {"type4_push_guide_vertical", 4, 1, 0, 4, 1000.0, {}},
+        {"type4_position_noguide_horizontal", 4, 0, 1, 0, 1000.0, {}},
+        {"type14_push_horizontal", 14, 1, 0, 0, 1000.0,
+         [](TInputValue &in) {
+             in.F_in = 20.0;
+             in.Lx_in = 10.0;
+         }},
+        {"type15_position_horizontal", 15, 0, 0, 0, 1000.0, {}},
+        {"type19_push_horizontal", 19, 1, 0, 0, 1000.0,
+         [](TInputValue &in) { in.Voltage_in = QStringLiteral("AC200V"); }},
+        {"type26_noguide_horizontal", 26, 0, 1, 0, 1000.0, {}},
+        {"type27_position_horizontal", 27, 0, 0, 0, 1000.0, {}},
+        {"type28_position_horizontal", 28, 0, 0, 0, 1000.0, {}},
+    };
+    return all;
+}
 
 TInputValue conditions(const Case &c)
 {
@@ -59,11 +87,35 @@ TInputValue conditions(const Case &c)
     in.F_in = 50.0;
     in.yadangsudu_in = 10.0;
     in.Time_Ratio_in = 50.0;
+    if (c.more)
+        c.more(in);
     return in;
 }
 
-void runSearch(benchmark::State &state, TDM *dm, Case c)
+// The debug trace window as start-up creates and wires it.
+struct DebugWindow
 {
+    std::unique_ptr<TFrmDebugInfo> window;
+
+    DebugWindow()
+    {
+        window = std::make_unique<TFrmDebugInfo>();
+        FrmDebugInfo = window.get();
+        window->attachTraceSink();
+    }
+    ~DebugWindow()
+    {
+        window.reset();
+        core::setTraceHandler({});
+        core::setTraceClearHandler({});
+    }
+};
+
+void runSearch(benchmark::State &state, TDM *dm, const Case *c, bool shown)
+{
+    DebugWindow debug;
+    if (shown)
+        debug.window->show();
     actuator::JudgeContext context;
     context.dm = dm;
     // As the program reads its curves.
@@ -72,14 +124,62 @@ void runSearch(benchmark::State &state, TDM *dm, Case c)
     int candidates = 0;
     for (auto _ : state) {
         actuator::ActuatorSearch search(context);
-        search.InputValue = conditions(c);
+        search.InputValue = conditions(*c);
         if (!search.Search()) {
-            state.SkipWithError("the search stopped");
+            state.SkipWithError(
+                qPrintable(QStringLiteral("the search stopped: ") + search.LastMessage.key));
             return;
         }
         candidates = search.QueryData.RecordCount();
     }
     state.counters["candidates"] = candidates;
+}
+
+// The conditions of candidate step 1 beyond type and stroke, as the search puts them.
+QString offeredCondition(const TInputValue &in)
+{
+    const int type = in.TypeID;
+    const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
+    QString sql = QStringLiteral("Power_supply_voltage LIKE '%") + in.Voltage_in.left(5)
+                  + QStringLiteral("%'");
+    if ((type == 2 || type == 10 || type == 24) && vertical)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    if ((type == 11 || type == 12 || type == 18 || type == 19) && in.Use_in == 2)
+        sql += QStringLiteral(" AND MountingID=-1");
+    if (type == 15 && in.Ms_in == 2)
+        sql += QStringLiteral(" AND MountingID<>-1");
+    return sql;
+}
+
+// Per family of the type with a stroke long enough: its shortest such row (first in
+// catalogue order among equals), kept when any such row of the family is offered for the
+// mounting, use and voltage. The window runs over the narrow columns; the whole rows are
+// read by rowid.
+QString floorQuery(const TInputValue &in)
+{
+    return QStringLiteral(
+               "SELECT * FROM Actuator WHERE ID IN (SELECT ID FROM ("
+               "SELECT ID, ROW_NUMBER() OVER family AS pick, MAX(%1) OVER whole AS offered"
+               " FROM Actuator WHERE TypeID=%2 AND Stroke>=%3"
+               " WINDOW family AS (PARTITION BY stroke_selection ORDER BY Stroke, ID),"
+               " whole AS (PARTITION BY stroke_selection))"
+               " WHERE pick=1 AND offered) ORDER BY ID")
+        .arg(offeredCondition(in))
+        .arg(in.TypeID)
+        .arg(in.Stroke_in, 0, 'g', 15);
+}
+
+void runFloor(benchmark::State &state, TDM *dm, const Case *c)
+{
+    const QString sql = floorQuery(conditions(*c));
+    ResultSet rows;
+    for (auto _ : state) {
+        if (!dm->GetData(sql, rows)) {
+            state.SkipWithError("the floor query failed");
+            return;
+        }
+    }
+    state.counters["rows"] = rows.RecordCount();
 }
 
 void runFullScan(benchmark::State &state, TDM *dm)
@@ -98,7 +198,10 @@ void runFullScan(benchmark::State &state, TDM *dm)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The debug window is created as the program creates it; no display is needed.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1])
                             : QStringLiteral(KOVA_BENCH_CATALOGUE_DIR));
@@ -116,10 +219,18 @@ int main(int argc, char **argv)
         TDM *raw = dm.get();
         databases.push_back(std::move(dm));
         const QString tag = QStringLiteral("x%1").arg(scale);
-        for (const Case &c : Cases) {
-            benchmark::RegisterBenchmark(
-                qPrintable(QStringLiteral("Search/%1/%2").arg(QLatin1String(c.name), tag)),
-                runSearch, raw, c)
+        for (const Case &c : cases()) {
+            const QString name = QLatin1String(c.name) + QLatin1Char('/') + tag;
+            for (bool shown : {false, true}) {
+                benchmark::RegisterBenchmark(
+                    qPrintable(QStringLiteral("Search/%1/%2").arg(name,
+                                                                  shown ? QStringLiteral("shown")
+                                                                        : QStringLiteral("hidden"))),
+                    runSearch, raw, &c, shown)
+                    ->Unit(benchmark::kMillisecond);
+            }
+            benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Floor/%1").arg(name)), runFloor,
+                                         raw, &c)
                 ->Unit(benchmark::kMillisecond);
         }
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)),

@@ -2,7 +2,10 @@
 // the build generates (data/VLKData.db of the program folder) with its real catalogue curves:
 // the model's row is read, the type's judge chain computes the allowable values, and the
 // load-rate table and the cycle time follow. The figures show what a click costs apart from
-// drawing the page.
+// drawing the page. Every trace line goes to the debug trace window as start-up wires it
+// with the shipped System.ini (the window hidden). ResultOnly/<case> times the load-rate
+// table and the cycle time alone, on the allowables the check left: the measure a check is
+// compared with.
 #include "ActuatorSearch.h"
 #include "CycleTime.h"
 #include "LoadRateInputFromSearch.h"
@@ -11,11 +14,14 @@
 #include "ExpCurve.h"
 #include "TDM.h"
 #include "TraceSink.h"
+#include "forms/TFrmDebugInfo.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -113,14 +119,47 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
         state.iterations() > 0 ? double(curveReads) / double(state.iterations()) : 0.0;
 }
 
+// The load-rate table and the cycle time on the allowables one check leaves.
+void runResultOnly(benchmark::State &state, TDM *dm, Case c)
+{
+    actuator::JudgeContext context;
+    context.dm = dm;
+    context.toolType = 3;
+    context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
+    context.showMessage = [](const actuator::StopMessage &) {};
+    actuator::ActuatorSearch search(context);
+    search.InputValue = conditions(c);
+    search.ResultModelNo = QLatin1String(c.modelNo);
+    search.ResultModelID = c.id;
+    search.FirstPass = false;
+    if (!search.OpenModelRow() || !search.RunJudgeChain()) {
+        state.SkipWithError("the check stopped");
+        return;
+    }
+    const auto format = actuator::fixedInBaseUnit(2);
+    for (auto _ : state) {
+        const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
+        const actuator::LoadRateTable table =
+            actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
+        const actuator::CycleTimeResult cycle =
+            actuator::computeCycleTime(motion(search.InputValue, resting));
+        benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(cycle);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // The judges trace every step; the window that shows them is not part of the figure.
-    core::setTraceHandler([](const QString &) {});
+    // The debug trace window as start-up creates and wires it.
+    auto debugWindow = std::make_unique<TFrmDebugInfo>();
+    FrmDebugInfo = debugWindow.get();
+    debugWindow->attachTraceSink();
 
     const QString file = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/data/VLKData.db");
     if (!QFileInfo::exists(file)) {
@@ -137,8 +176,15 @@ int main(int argc, char **argv)
                                                     .arg(QLatin1String(c.name))),
                                      runModelCheck, &dm, c)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(qPrintable(QStringLiteral("ResultOnly/%1")
+                                                    .arg(QLatin1String(c.name))),
+                                     runResultOnly, &dm, c)
+            ->Unit(benchmark::kMicrosecond);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    debugWindow.reset();
+    core::setTraceHandler({});
+    core::setTraceClearHandler({});
     return 0;
 }
