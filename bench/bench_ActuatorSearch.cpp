@@ -92,16 +92,19 @@ TInputValue conditions(const Case &c)
     return in;
 }
 
-// The debug trace window as start-up creates and wires it.
+// The debug trace window as start-up creates and wires it: shown after searches when
+// TESTDATAVISIBLE is 0, never shown with the shipped 1.
 struct DebugWindow
 {
     std::unique_ptr<TFrmDebugInfo> window;
 
-    DebugWindow()
+    explicit DebugWindow(bool shown)
     {
         window = std::make_unique<TFrmDebugInfo>();
         FrmDebugInfo = window.get();
-        window->attachTraceSink();
+        window->listenToTrace(shown);
+        if (shown)
+            window->show();
     }
     ~DebugWindow()
     {
@@ -113,9 +116,7 @@ struct DebugWindow
 
 void runSearch(benchmark::State &state, TDM *dm, const Case *c, bool shown)
 {
-    DebugWindow debug;
-    if (shown)
-        debug.window->show();
+    DebugWindow debug(shown);
     actuator::JudgeContext context;
     context.dm = dm;
     // As the program reads its curves.

@@ -156,10 +156,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // The debug trace window as start-up creates and wires it.
+    // The debug trace window as start-up creates and wires it with the shipped System.ini
+    // (TESTDATAVISIBLE=1: never shown).
     auto debugWindow = std::make_unique<TFrmDebugInfo>();
     FrmDebugInfo = debugWindow.get();
-    debugWindow->attachTraceSink();
+    debugWindow->listenToTrace(false);
 
     const QString file = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/data/VLKData.db");
     if (!QFileInfo::exists(file)) {

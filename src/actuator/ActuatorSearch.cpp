@@ -410,6 +410,20 @@ QString ActuatorSearch::text(const QString &name) const
     return m_context.controlText ? m_context.controlText(name) : name;
 }
 
+bool ActuatorSearch::tracing() const
+{
+    return core::traceEnabled();
+}
+
+void ActuatorSearch::traceRows(const std::function<QString()> &line)
+{
+    if (!tracing()) {
+        QueryData.Last();
+        return;
+    }
+    forEachRow([&] { trace(line()); });
+}
+
 void ActuatorSearch::trace(const QString &line) const
 {
     core::traceLine(line);
@@ -417,7 +431,8 @@ void ActuatorSearch::trace(const QString &line) const
 
 void ActuatorSearch::traceHeader(Dashes dashes, const QString &label) const
 {
-    trace(headerLine(*this, dashes, label));
+    if (tracing())
+        trace(headerLine(*this, dashes, label));
 }
 
 QString ActuatorSearch::rowLine(const QString &parts) const

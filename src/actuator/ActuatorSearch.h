@@ -132,7 +132,12 @@ public:
     // True when a curve could not be read since the last call; clears the mark.
     bool takeCurveFailure() const { return std::exchange(m_curveFailed, false); }
     QString text(const QString &name) const;
+    // True when trace lines are read; the walks that only trace skip the text otherwise.
+    bool tracing() const;
     void trace(const QString &line) const;
+    // Traces line() for every row, walking QueryData as forEachRow does; without a reader of
+    // the trace only the cursor moves where the walk would leave it.
+    void traceRows(const std::function<QString()> &line);
     void traceHeader(Dashes dashes, const QString &label) const;
     // "ID=..,Model_No=.." of the current row followed by parts.
     QString rowLine(const QString &parts) const;

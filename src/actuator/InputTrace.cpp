@@ -10,6 +10,8 @@ using core::NumberFormat::floatToStr;
 void traceInputValue(const TInputValue &in, const std::function<QString(const QString &)> &text)
 {
     core::traceClear();
+    if (!core::traceEnabled())
+        return;
     core::traceLine(QStringLiteral(
         "--------------------------------Input Value--------------------------------"));
     core::traceLine(QStringLiteral("TypeId=") + QString::number(in.TypeID));

@@ -266,16 +266,19 @@ bool JudgeTransferSpeed11_12(ActuatorSearch &search)
     if (!search.filtering(FilterTest::NoModel)) {
         search.AllowTransferSpeedMax = search.limitValue(column);
         search.AllowTransferSpeedMin = 0.0;
-        search.trace(header);
-        search.trace(line());
+        if (search.tracing()) {
+            search.trace(header);
+            search.trace(line());
+        }
         return true;
     }
     search.appendCondition(column, QStringLiteral(">="), search.input().bansongsudu_in);
     if (!search.finishFilter("JudgeTransferSpeed11_12", QStringLiteral("MSG_Actuator_banyunsudu"),
                              QStringLiteral("Lblbansongsudu")))
         return false;
-    search.trace(header);
-    search.forEachRow([&] { search.trace(line()); });
+    if (search.tracing())
+        search.trace(header);
+    search.traceRows(line);
     return true;
 }
 

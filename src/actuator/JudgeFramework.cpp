@@ -9,12 +9,12 @@ namespace {
 void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
 {
     search.traceHeader(judge.dashes, judge.titleLabel);
-    search.forEachRow([&] {
+    search.traceRows([&] {
         QString parts;
         for (const QString &column : judge.traceColumns)
             parts
                 += QLatin1Char(',') + column + QLatin1Char('=') + search.QueryData.AsString(column);
-        search.trace(search.rowLine(parts));
+        return search.rowLine(parts);
     });
 }
 
@@ -42,11 +42,13 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
     // A curve that could not be read is a database failure, never a missing limit.
     const StopMessage curveFailure{QLatin1String(DatabaseErrorKey), QString()};
     search.takeCurveFailure();
-    search.trace(judge.header);
+    const bool tracing = search.tracing();
+    if (tracing)
+        search.trace(judge.header);
     if (!search.filtering(judge.test, flag)) {
         if (!search.QueryData.Eof()) {
             const RowVerdict verdict = judge.judgeRow(true);
-            if (verdict.traced)
+            if (verdict.traced && tracing)
                 search.trace(search.rowLine(verdict.parts));
         }
         return search.takeCurveFailure() ? search.stop(curveFailure) : true;
@@ -55,7 +57,7 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
         const RowVerdict verdict = judge.judgeRow(false);
         if (!verdict.pass)
             search.excludeCurrentRow();
-        if (verdict.traced)
+        if (verdict.traced && tracing)
             search.trace(search.rowLine(verdict.parts));
     });
     if (search.takeCurveFailure())

@@ -291,7 +291,8 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
         search.AllowSpeedMax = CalcHorizontalSpeedLimit(search.QueryData, mass);
         search.AllowSpeedMin = search.limitValue(QStringLiteral("V_Min"));
         search.traceHeader(Dashes::D30_31, QStringLiteral("LblV"));
-        search.trace(line());
+        if (search.tracing())
+            search.trace(line());
         return true;
     }
     search.forEachRow([&] {
@@ -305,7 +306,7 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
                              QStringLiteral("LblV")))
         return false;
     search.traceHeader(Dashes::D30_31, QStringLiteral("LblV"));
-    search.forEachRow([&] { search.trace(line()); });
+    search.traceRows(line);
     return true;
 }
 

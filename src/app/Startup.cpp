@@ -293,7 +293,8 @@ void Startup::createAutoForms()
     FrmRotaryChange = m_rotaryChange.get();
     m_debugInfo = std::make_unique<TFrmDebugInfo>();
     FrmDebugInfo = m_debugInfo.get();
-    m_debugInfo->attachTraceSink();
+    // With the shipped System.ini the window is never shown: then no trace line is built.
+    m_debugInfo->listenToTrace(BaseClass->TestDataVisible == 0);
     BaseClass->setDebugInfoViewer([](const QStringList &lines) {
         if (!FrmDebugInfo)
             return;

@@ -27,6 +27,11 @@ void traceLine(const QString &line)
         handlerRef()(line);
 }
 
+bool traceEnabled()
+{
+    return bool(handlerRef());
+}
+
 void setTraceClearHandler(TraceClearHandler handler)
 {
     clearHandlerRef() = std::move(handler);

@@ -15,6 +15,9 @@ using TraceClearHandler = std::function<void()>;
 
 void setTraceHandler(TraceHandler handler);
 void traceLine(const QString &line);
+// True while a handler takes the lines. Code that writes many lines asks first, so that no
+// line is built when nobody will read it.
+bool traceEnabled();
 // A new search starts an empty trace, so the window never mixes two runs.
 void setTraceClearHandler(TraceClearHandler handler);
 void traceClear();

@@ -48,6 +48,81 @@ bool searchPickAndCheck(CatalogueSearch &cs, int type, int use)
     return false;
 }
 
+// What a search and a check leave for the pages: candidates and their cursor, the text of
+// the candidate SQL, the stop message, the notice and every allowable.
+struct RunState
+{
+    bool searched = false;
+    bool checked = false;
+    QString message;
+    QString candidateSql;
+    QList<QVariantList> candidates;
+    int candidateRecNo = 0;
+    QList<QVariantList> model;
+    int modelRecNo = 0;
+    QString notice;
+    QList<double> allowables;
+};
+
+QList<double> allowablesOf(const AllowableValues &a)
+{
+    return {a.AllowAccelMax,       a.AllowAccelMin,
+            a.AllowDecelMax,       a.AllowDecelMin,
+            a.AllowSpeedMax,       a.AllowSpeedMin,
+            a.AllowMassMax,        a.AllowMassMin,
+            a.MomentMass,          a.TableMassVertical,
+            a.TableMassHorizontal, a.AllowJigMassMax,
+            a.AllowJigMassMin,     a.AllowSideLoadMax,
+            a.AllowSideLoadMin,    a.AllowPushSpeedMax,
+            a.AllowPushSpeedMin,   a.AllowPushForceMax,
+            a.AllowPushForceMin,   a.AllowThrustMax,
+            a.AllowThrustMin,      a.RequiredThrust,
+            a.AllowTransferSpeedMax, a.AllowTransferSpeedMin,
+            a.AllowTransferredMassMax, a.AllowTransferredMassMin,
+            a.AllowLzMax,          a.AllowLyMax,
+            a.AllowLxMax};
+}
+
+RunState searchAndCheck(int type, int use)
+{
+    RunState state;
+    CatalogueSearch cs;
+    if (!cs.fx.ok())
+        return state;
+    ActuatorSearch &search = *cs.search;
+    for (const QString voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
+        search.InputValue = conditionsFor(type, use, voltage);
+        state.searched = search.Search();
+        if (state.searched)
+            break;
+    }
+    state.message = search.LastMessage.key;
+    state.candidateSql = search.CandidateSQL;
+    state.candidates = search.QueryData.rows();
+    state.candidateRecNo = search.QueryData.RecNo();
+    if (state.searched) {
+        search.QueryData.First();
+        search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
+        search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+        state.checked = search.OpenModelRow() && search.RunJudgeChain();
+        state.model = search.QueryData.rows();
+        state.modelRecNo = search.QueryData.RecNo();
+    }
+    state.notice = search.NoticeItem;
+    state.allowables = allowablesOf(search);
+    return state;
+}
+
+void addTypeRows()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use");
+    for (int type = 1; type <= 29; ++type)
+        QTest::addRow("type %d positioning", type) << type << 0;
+    for (int type : {1, 3, 5, 11, 13, 14, 18, 20})
+        QTest::addRow("type %d pushing", type) << type << 1;
+}
+
 } // namespace
 
 class TstModelCheck : public QObject
@@ -57,16 +132,13 @@ private Q_SLOTS:
     void everyTypeRatesAgainstItsJudges_data();
     void everyTypeRatesAgainstItsJudges();
     void checksShareNoAllowables();
+    void untracedRunsMatchTraced_data();
+    void untracedRunsMatchTraced();
 };
 
 void TstModelCheck::everyTypeRatesAgainstItsJudges_data()
 {
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("use");
-    for (int type = 1; type <= 29; ++type)
-        QTest::addRow("type %d positioning", type) << type << 0;
-    for (int type : {1, 3, 5, 11, 13, 14, 18, 20})
-        QTest::addRow("type %d pushing", type) << type << 1;
+    addTypeRows();
 }
 
 // Issue 10: a model the picker offered is rated only against limits its own check set. Every
@@ -127,6 +199,46 @@ void TstModelCheck::checksShareNoAllowables()
     QVERIFY(thrust > 0.0);
     QVERIFY(searchPickAndCheck(cs, 14, 0));
     QCOMPARE(search.AllowThrustMax, -1.0);
+}
+
+void TstModelCheck::untracedRunsMatchTraced_data()
+{
+    addTypeRows();
+}
+
+// With the debug window never shown nobody reads the trace, and the judges build no line of
+// it; the search and the check must still leave exactly what they leave while traced, the
+// cursor of every walk included.
+void TstModelCheck::untracedRunsMatchTraced()
+{
+    QFETCH(int, type);
+    QFETCH(int, use);
+
+    ScopedMessageRecorder messages;
+    RunState traced;
+    {
+        core::ScopedTraceRecorder trace;
+        QVERIFY(core::traceEnabled());
+        traced = searchAndCheck(type, use);
+        QVERIFY(!trace.lines.isEmpty());
+    }
+    RunState untraced;
+    {
+        core::ScopedTraceRecorder restoreAfterwards;
+        core::setTraceHandler({});
+        QVERIFY(!core::traceEnabled());
+        untraced = searchAndCheck(type, use);
+    }
+    QCOMPARE(untraced.searched, traced.searched);
+    QCOMPARE(untraced.checked, traced.checked);
+    QCOMPARE(untraced.message, traced.message);
+    QCOMPARE(untraced.candidateSql, traced.candidateSql);
+    QCOMPARE(untraced.candidateRecNo, traced.candidateRecNo);
+    QCOMPARE(untraced.modelRecNo, traced.modelRecNo);
+    QCOMPARE(untraced.notice, traced.notice);
+    QCOMPARE(untraced.allowables, traced.allowables);
+    QVERIFY(untraced.candidates == traced.candidates);
+    QVERIFY(untraced.model == traced.model);
 }
 
 KOVA_REGISTER_TEST(TstModelCheck);

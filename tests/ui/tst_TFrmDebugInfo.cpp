@@ -12,6 +12,8 @@ class TstTFrmDebugInfo : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void traceLinesLandInMemo();
+    void startupWiring_data();
+    void startupWiring();
     void okCloses();
     void fitsInsideMainWindow_data();
     void fitsInsideMainWindow();
@@ -30,6 +32,32 @@ void TstTFrmDebugInfo::traceLinesLandInMemo()
         QVERIFY(form.Memo1->isReadOnly());
     }
     core::traceLine(QStringLiteral("after the window is gone")); // must not crash
+}
+
+void TstTFrmDebugInfo::startupWiring_data()
+{
+    QTest::addColumn<bool>("shownAfterSearches");
+    QTest::newRow("TESTDATAVISIBLE=0: shown, takes every line") << true;
+    QTest::newRow("TESTDATAVISIBLE=1: never shown, nobody listens") << false;
+}
+
+// A window that is never shown takes no lines, so the judges build none; one that is shown
+// holds the exact lines of the last search.
+void TstTFrmDebugInfo::startupWiring()
+{
+    QFETCH(bool, shownAfterSearches);
+    core::ScopedTraceRecorder restoreAfterwards;
+    TFrmDebugInfo form;
+    form.Memo1->setPlainText(QStringLiteral("an earlier search"));
+    form.listenToTrace(shownAfterSearches);
+    QCOMPARE(core::traceEnabled(), shownAfterSearches);
+    core::traceClear();
+    core::traceLine(QStringLiteral("--------Input Value--------"));
+    core::traceLine(QStringLiteral("ID=12,Model_No=KA-25-100"));
+    QCOMPARE(form.Memo1->toPlainText(),
+             shownAfterSearches
+                 ? QStringLiteral("--------Input Value--------\nID=12,Model_No=KA-25-100")
+                 : QStringLiteral("an earlier search"));
 }
 
 void TstTFrmDebugInfo::okCloses()

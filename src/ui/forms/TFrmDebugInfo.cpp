@@ -91,6 +91,16 @@ void TFrmDebugInfo::attachTraceSink()
     });
 }
 
+void TFrmDebugInfo::listenToTrace(bool shownAfterSearches)
+{
+    if (shownAfterSearches) {
+        attachTraceSink();
+        return;
+    }
+    core::setTraceHandler({});
+    core::setTraceClearHandler({});
+}
+
 void TFrmDebugInfo::Button1Click()
 {
     close();

@@ -28,6 +28,9 @@ public:
     void placeInside(const QWidget *window);
     // Makes this window the target of core::traceLine until it is destroyed.
     void attachTraceSink();
+    // The wiring of start-up: a window that is shown after searches (TESTDATAVISIBLE=0) takes
+    // every trace line; one that is never shown takes none, so no search builds them.
+    void listenToTrace(bool shownAfterSearches);
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
