@@ -9,6 +9,9 @@ class TstResultSet : public QObject
 private Q_SLOTS:
     void walkAndRead();
     void locateIgnoresCase();
+    void columnNames_data();
+    void columnNames();
+    void columnsFollowEveryNewRead();
 };
 
 void TstResultSet::walkAndRead()
@@ -34,6 +37,53 @@ void TstResultSet::locateIgnoresCase()
     QCOMPARE(rs.RecNo(), 2);
     QVERIFY(!rs.Locate(QStringLiteral("Model_No"), QStringLiteral("none")));
     QCOMPARE(rs.RecNo(), 2);
+}
+
+void TstResultSet::columnNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("as stored") << "Model_No" << 1;
+    QTest::newRow("other case") << "MODEL_no" << 1;
+    QTest::newRow("equal names: the first") << "stroke" << 2;
+    QTest::newRow("non-ASCII letters fold too") << QStringLiteral("\u00c4RA") << 4;
+    QTest::newRow("a prefix is not the name") << "Model" << -1;
+    QTest::newRow("longer than the name") << "Model_No2" << -1;
+    QTest::newRow("empty") << "" << -1;
+}
+
+// Names are looked up without regard to case, the first of equal names wins, and only a
+// whole name matches.
+void TstResultSet::columnNames()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    const ResultSet rs({QStringLiteral("ID"), QStringLiteral("Model_No"), QStringLiteral("Stroke"),
+                        QStringLiteral("STROKE"), QStringLiteral("\u00e4ra")},
+                       {{1, QStringLiteral("A-1"), 50.0, 75.0, 3}});
+    QCOMPARE(rs.columnIndex(name), index);
+    QCOMPARE(rs.hasField(name), index >= 0);
+    if (index >= 0)
+        QCOMPARE(rs.FieldByName(name), rs.rows().at(0).at(index));
+}
+
+// A set read again with other columns answers by its new columns; a closed set has none.
+void TstResultSet::columnsFollowEveryNewRead()
+{
+    ResultSet rs({QStringLiteral("ID"), QStringLiteral("a_Max")}, {{1, 1000.0}});
+    ResultSet copy = rs;
+    rs.setData({QStringLiteral("a_Max"), QStringLiteral("V_Min")}, {{2000.0, 3.0}});
+    QCOMPARE(rs.columnIndex(QStringLiteral("A_MAX")), 0);
+    QCOMPARE(rs.AsFloat(QStringLiteral("v_min")), 3.0);
+    QCOMPARE(rs.columnIndex(QStringLiteral("ID")), -1);
+    // The copy keeps the columns it was made with.
+    QCOMPARE(copy.AsFloat(QStringLiteral("a_max")), 1000.0);
+    rs.setData(rs.columns(), {{4000.0, 5.0}});
+    QCOMPARE(rs.AsFloat(QStringLiteral("A_max")), 4000.0);
+    rs.Close();
+    QCOMPARE(rs.columnIndex(QStringLiteral("a_Max")), -1);
+    rs.setData({QStringLiteral("ID")}, {});
+    QCOMPARE(rs.columnIndex(QStringLiteral("id")), 0);
 }
 
 KOVA_REGISTER_TEST(TstResultSet);

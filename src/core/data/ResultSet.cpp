@@ -7,7 +7,11 @@ ResultSet::ResultSet(const QStringList &columns, const QList<QVariantList> &rows
 
 void ResultSet::setData(const QStringList &columns, const QList<QVariantList> &rows)
 {
-    m_columns = columns;
+    // A re-read with the same columns (a re-run of the candidates) keeps the index.
+    if (!m_active || columns != m_columns) {
+        m_columns = columns;
+        indexColumns();
+    }
     m_rows = rows;
     m_active = true;
     m_current = m_rows.isEmpty() ? -1 : 0;
@@ -16,18 +20,39 @@ void ResultSet::setData(const QStringList &columns, const QList<QVariantList> &r
 void ResultSet::Close()
 {
     m_columns.clear();
+    m_columnIndex.clear();
     m_rows.clear();
     m_current = -1;
     m_active = false;
 }
 
+std::size_t ResultSet::FoldedHash::operator()(QStringView name) const noexcept
+{
+    std::size_t h = 0;
+    for (const QChar c : name) {
+        char16_t u = c.unicode();
+        if (u >= u'A' && u <= u'Z')
+            u = char16_t(u + (u'a' - u'A'));
+        else if (u >= 0x80)
+            u = c.toCaseFolded().unicode();
+        h = h * 31 + u;
+    }
+    return h;
+}
+
+void ResultSet::indexColumns()
+{
+    m_columnIndex.clear();
+    m_columnIndex.reserve(size_t(m_columns.size()));
+    // emplace keeps the first of equal names, as a walk over the columns finds it.
+    for (int i = 0; i < m_columns.size(); ++i)
+        m_columnIndex.emplace(m_columns.at(i), i);
+}
+
 int ResultSet::columnIndex(const QString &name) const
 {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    const auto it = m_columnIndex.find(QStringView(name));
+    return it == m_columnIndex.end() ? -1 : it->second;
 }
 
 void ResultSet::First()

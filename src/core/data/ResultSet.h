@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <cstddef>
+#include <unordered_map>
+
 // In-memory table of query rows with an explicit cursor. Stands in for the client datasets
 // of the original design: callers walk it with First/Next/Eof and read the current row's
 // columns by name (without regard to case). The cursor stays where the last walk left it,
@@ -52,7 +55,26 @@ public:
     void setField(const QString &name, const QVariant &value);
 
 private:
+    // Column names without regard to case, as columnIndex compares them; lookups take a
+    // view, so reading a cell by name allocates nothing.
+    struct FoldedHash
+    {
+        using is_transparent = void;
+        std::size_t operator()(QStringView name) const noexcept;
+    };
+    struct FoldedEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept
+        {
+            return a.compare(b, Qt::CaseInsensitive) == 0;
+        }
+    };
+    void indexColumns();
+
     QStringList m_columns;
+    // Built once when the columns are set: name -> first column of that name.
+    std::unordered_map<QString, int, FoldedHash, FoldedEqual> m_columnIndex;
     QList<QVariantList> m_rows;
     int m_current = -1;
     bool m_active = false;
