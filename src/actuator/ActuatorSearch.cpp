@@ -12,9 +12,6 @@
 
 #include <QHash>
 #include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <cmath>
 
@@ -34,6 +31,17 @@ QString sqlNumber(double value)
     QString text = floatToStr(value);
     text.replace(core::NumberFormat::decimalSeparator(), QLatin1Char('.'));
     return text;
+}
+
+// The text as SQLite's NOCASE collation compares it: only ASCII letters fold.
+QString nocaseKey(const QString &text)
+{
+    QString key = text;
+    for (QChar &c : key) {
+        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
+            c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return key;
 }
 
 // A text value inside an SQL literal: quotes doubled, so nothing can end the literal.
@@ -154,34 +162,33 @@ QString ActuatorSearch::familiesQuery() const
 // Step 2: per family the row of the shortest stroke not below the input, whatever its
 // mounting and voltage. An empty list when a family has none; nullopt when a query failed.
 // Among rows of equal stroke the first in catalogue order wins, whatever index SQLite uses.
+// One statement ranks the rows of every family of the type at once; the families of step 1
+// then take their rows in their own order.
 std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &groups) const
 {
-    const QString sql = QStringLiteral("SELECT ID FROM Actuator WHERE TypeID=")
-                        + QString::number(InputValue.TypeID) + QStringLiteral(" AND Stroke>=")
-                        + sqlNumber(InputValue.Stroke_in)
-                        + QStringLiteral(" AND stroke_selection=? ORDER BY Stroke ASC, ID ASC");
-    // One statement, prepared once, serves every family.
-    QSqlQuery query(m_context.dm->database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        qWarning("actuator search: cannot prepare \"%s\": %s", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
+    const QString sql
+        = QStringLiteral("SELECT stroke_selection, ID FROM (SELECT stroke_selection, ID,"
+                         " ROW_NUMBER() OVER shortest AS pick FROM Actuator WHERE TypeID=")
+          + QString::number(InputValue.TypeID) + QStringLiteral(" AND Stroke>=")
+          + sqlNumber(InputValue.Stroke_in)
+          + QStringLiteral(" WINDOW shortest AS (PARTITION BY stroke_selection"
+                           " ORDER BY Stroke ASC, ID ASC)) WHERE pick=1");
+    ResultSet shortest;
+    if (!runQuery(sql, {}, shortest))
         return std::nullopt;
-    }
+    // The family column compares without regard to ASCII case (COLLATE NOCASE), and so
+    // does the partition: the name step 1 gives may differ in case from the one here.
+    QHash<QString, QString> idOfFamily;
+    idOfFamily.reserve(shortest.RecordCount());
+    for (const QVariantList &row : shortest.rows())
+        idOfFamily.insert(nocaseKey(row.value(0).toString()), row.value(1).toString());
     QStringList ids;
+    ids.reserve(groups.RecordCount());
     for (const QVariantList &group : groups.rows()) {
-        if (m_context.queryObserver)
-            m_context.queryObserver(sql);
-        query.bindValue(0, group.value(0));
-        if (!query.exec()) {
-            qWarning("actuator search: query failed \"%s\": %s", qPrintable(sql),
-                     qPrintable(query.lastError().text()));
-            return std::nullopt;
-        }
-        if (!query.next())
+        const auto it = idOfFamily.constFind(nocaseKey(group.value(0).toString()));
+        if (it == idOfFamily.constEnd())
             return QStringList();
-        ids << query.value(0).toString();
-        query.finish();
+        ids << *it;
     }
     return ids;
 }

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void familyConditions_data();
     void familyConditions();
     void transferUseTakesOnlyMarkedRows();
+    void familyNamesCompareAsTheCatalogueDoes();
     void voltagePattern_data();
     void voltagePattern();
     void decimalCommaStaysOutOfSql();
@@ -153,6 +154,25 @@ void TstActuatorSearch::transferUseTakesOnlyMarkedRows()
     const std::optional<QString> sql = search->BuildCandidateQuery();
     QVERIFY(sql);
     QCOMPARE(*sql, QStringLiteral("SELECT * FROM Actuator WHERE (ID=%1)").arg(marked));
+}
+
+// The catalogue compares family names without regard to ASCII case only: "Fam" and "fAM"
+// are one family with its shortest row, the two spellings of "\u00e4x" are two.
+void TstActuatorSearch::familyNamesCompareAsTheCatalogueDoes()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"stroke_selection", "Fam"}, {"Stroke", 100.0}});
+    const int shortest = fx.addRow({{"stroke_selection", "fAM"}, {"Stroke", 50.0}});
+    const int upper = fx.addRow({{"stroke_selection", QStringLiteral("\u00c4x")}, {"Stroke", 60.0}});
+    const int lower = fx.addRow({{"stroke_selection", QStringLiteral("\u00e4x")}, {"Stroke", 70.0}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    const std::optional<QString> sql = search->BuildCandidateQuery();
+    QVERIFY(sql);
+    QCOMPARE(*sql, QStringLiteral("SELECT * FROM Actuator WHERE (ID=%1 OR ID=%2 OR ID=%3)")
+                       .arg(shortest)
+                       .arg(upper)
+                       .arg(lower));
 }
 
 void TstActuatorSearch::voltagePattern_data()
