@@ -91,6 +91,8 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
         return CalcExpValue(*dm, key);
     };
     context.showMessage = [](const actuator::StopMessage &) {};
+    int queries = 0;
+    context.queryObserver = [&queries](const QString &) { ++queries; };
     actuator::ActuatorSearch search(context);
     const auto format = actuator::fixedInBaseUnit(2);
     int shownRows = 0;
@@ -115,6 +117,8 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
         shownRows = int(table.layout.order.size());
     }
     state.counters["table_lines"] = shownRows;
+    state.counters["queries_per_check"] =
+        state.iterations() > 0 ? double(queries) / double(state.iterations()) : 0.0;
     state.counters["curves_per_check"] =
         state.iterations() > 0 ? double(curveReads) / double(state.iterations()) : 0.0;
 }

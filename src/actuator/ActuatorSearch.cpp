@@ -226,7 +226,12 @@ bool ActuatorSearch::RunJudgeChain()
         NoticeItem.clear();
         return true;
     }
-    return chain(*this);
+    m_curveMemo.clear();
+    m_rememberCurves = true;
+    const bool passed = chain(*this);
+    m_rememberCurves = false;
+    m_curveMemo.clear();
+    return passed;
 }
 
 void ActuatorSearch::TraceInputValue() const
@@ -403,7 +408,20 @@ TExpressResult ActuatorSearch::curve(const TExpressKey &key) const
 {
     if (!m_context.curveValue)
         return TExpressResult{0.0, 1};
-    const TExpressResult result = m_context.curveValue(key);
+    TExpressResult result;
+    if (m_rememberCurves) {
+        const CurvePoint point{key.SeriesName, key.PageNumber, key.PictureNumber,
+                               key.CurveNumber, key.X};
+        const auto known = m_curveMemo.constFind(point);
+        if (known != m_curveMemo.constEnd()) {
+            result = *known;
+        } else {
+            result = m_context.curveValue(key);
+            m_curveMemo.insert(point, result);
+        }
+    } else {
+        result = m_context.curveValue(key);
+    }
     if (result.Failed) {
         qWarning("actuator search: curve %s/%d/%d/%g could not be read",
                  qPrintable(key.SeriesName), key.PageNumber, key.PictureNumber, key.CurveNumber);

@@ -6,6 +6,7 @@
 #include "CurveTypes.h"
 #include "ResultSet.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -155,6 +156,26 @@ private:
         QStringList excluded;
     };
 
+    // One point of a catalogue curve. The families of a catalogue share their charts, so the
+    // rows of a chain run ask for the same points again and again.
+    struct CurvePoint
+    {
+        QString series;
+        int page = 0;
+        int picture = 0;
+        double curve = 0.0;
+        double x = 0.0;
+        friend bool operator==(const CurvePoint &a, const CurvePoint &b)
+        {
+            return a.page == b.page && a.picture == b.picture && a.curve == b.curve
+                   && a.x == b.x && a.series == b.series;
+        }
+        friend size_t qHash(const CurvePoint &p, size_t seed = 0)
+        {
+            return qHashMulti(seed, p.series, p.page, p.picture, p.curve, p.x);
+        }
+    };
+
     bool searchCandidates(const QString &modelNoText);
     QString familiesQuery() const;
     std::optional<QStringList> shortestStrokeIds(const ResultSet &groups) const;
@@ -168,6 +189,10 @@ private:
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
     mutable bool m_curveFailed = false;
+    // Curve values read in the chain that runs, each point read once. The memo lives only
+    // while RunJudgeChain runs: no check takes a value read for another.
+    bool m_rememberCurves = false;
+    mutable QHash<CurvePoint, TExpressResult> m_curveMemo;
 };
 
 } // namespace actuator

@@ -2,6 +2,7 @@
 #include "JudgeChains.h"
 #include "TestRegistry.h"
 
+#include "ExpCurve.h"
 #include "MessageService.h"
 #include "NumberFormat.h"
 #include "TraceSink.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void rerunGivesWhatAFullReadGives_data();
     void rerunGivesWhatAFullReadGives();
     void rerunAfterTheCandidateQuery();
+    void eachCurvePointReadOncePerRun();
 };
 
 void TstActuatorSearch::candidateQuery_data()
@@ -625,6 +627,57 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
     QCOMPARE(idsOf(search->QueryData), QList<int>{2});
+}
+
+// The rows of a chain run share their charts: each point of a curve is read from the
+// catalogue once per run, and read again by the next run, which may see another catalogue.
+void TstActuatorSearch::eachCurvePointReadOncePerRun()
+{
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    QHash<QString, int> reads;
+    actuator::JudgeContext context;
+    context.dm = &fx.dm();
+    context.curveValue = [&](const TExpressKey &key) {
+        ++reads[QStringLiteral("%1/%2/%3/%4/%5")
+                    .arg(key.SeriesName)
+                    .arg(key.PageNumber)
+                    .arg(key.PictureNumber)
+                    .arg(key.CurveNumber)
+                    .arg(key.X)];
+        return CalcExpValue(fx.dm(), key);
+    };
+    ActuatorSearch search(context);
+    search.InputValue = permissiveInput();
+    search.InputValue.TypeID = 28; // mass and overhang charts for every row
+    const auto readOnce = [&reads] {
+        for (auto it = reads.cbegin(); it != reads.cend(); ++it) {
+            if (it.value() != 1)
+                return false;
+        }
+        return !reads.isEmpty();
+    };
+
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    QVERIFY(search.Search());
+    QVERIFY(search.QueryData.RecordCount() > 1);
+    QVERIFY(readOnce());
+
+    // Two checks of the first candidate: each reads its points once, the second again.
+    search.QueryData.First();
+    search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
+    search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+    QVERIFY(search.OpenModelRow());
+    reads.clear();
+    QVERIFY(search.RunJudgeChain());
+    QVERIFY(readOnce());
+    const QList<QString> points = reads.keys();
+    reads.clear();
+    QVERIFY(search.RunJudgeChain());
+    QVERIFY(readOnce());
+    QCOMPARE(QSet<QString>(reads.keyBegin(), reads.keyEnd()),
+             QSet<QString>(points.cbegin(), points.cend()));
 }
 
 KOVA_REGISTER_TEST(TstActuatorSearch);
