@@ -1,0 +1,130 @@
+#include "TDM.h"
+#include "TestRegistry.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+// The data module reads query rows straight from SQLite; every caller was written against
+// the values the Qt SQLite driver gives, so the rows must be those, type by type.
+class TstTDM : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void rowsAsTheQtDriverGivesThem_data();
+    void rowsAsTheQtDriverGivesThem();
+    void badStatementsFail_data();
+    void badStatementsFail();
+
+private:
+    TDM m_db;
+};
+
+namespace {
+
+// The same statement read through QSqlQuery: the reference.
+bool readThroughQt(TDM &db, const QString &sql, const QVariantList &params, QStringList &columns,
+                   QList<QVariantList> &rows)
+{
+    QSqlQuery query(db.database());
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &p : params)
+        query.addBindValue(p);
+    if (!query.exec())
+        return false;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        for (int i = 0; i < columns.size(); ++i)
+            row << query.value(i);
+        rows << row;
+    }
+    return true;
+}
+
+} // namespace
+
+void TstTDM::initTestCase()
+{
+    QVERIFY(m_db.ConnectTo(QStringLiteral(":memory:")));
+    QVERIFY(m_db.Execute(QStringLiteral(
+        "CREATE TABLE t (ID INTEGER PRIMARY KEY, n INTEGER, r REAL, s TEXT COLLATE NOCASE,"
+        " b BLOB, x)")));
+    QVERIFY(m_db.Execute(QStringLiteral("INSERT INTO t (n, r, s, b, x) VALUES"
+                                        " (7, 2.5, 'RUX25-6', x'00ff', 3),"
+                                        " (-9000000000, 100.0, '', NULL, 'text'),"
+                                        " (NULL, NULL, 'K\u00e4lte \u65e5\u672c', x'', 1.5)")));
+}
+
+void TstTDM::rowsAsTheQtDriverGivesThem_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::newRow("every storage class") << "SELECT * FROM t ORDER BY ID" << QVariantList{};
+    QTest::newRow("quoted and computed names")
+        << "SELECT n AS \"quoted\", r * 2, s || '!' AS [bracketed] FROM t" << QVariantList{};
+    QTest::newRow("no rows keeps the columns") << "SELECT ID, s FROM t WHERE ID < 0"
+                                               << QVariantList{};
+    QTest::newRow("bound int, double, text")
+        << "SELECT ID FROM t WHERE n = ? OR r = ? OR s = ?"
+        << QVariantList{7, 100.0, QStringLiteral("k\u00e4lte \u65e5\u672c")};
+    QTest::newRow("bound long, bool, null")
+        << "SELECT ? AS l, ? AS b, ? AS n, ? AS i FROM t WHERE ID = 1"
+        << QVariantList{qlonglong(-9000000000), true, QVariant(), QVariant(QMetaType::fromType<int>())};
+    QTest::newRow("bound bytes") << "SELECT ID FROM t WHERE b = ?"
+                                 << QVariantList{QByteArray::fromHex("00ff")};
+}
+
+void TstTDM::rowsAsTheQtDriverGivesThem()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    QStringList columns;
+    QList<QVariantList> rows;
+    QVERIFY(readThroughQt(m_db, sql, params, columns, rows));
+
+    ResultSet data;
+    QVERIFY(m_db.GetData(sql, params, data));
+    QCOMPARE(data.columns(), columns);
+    QCOMPARE(data.RecordCount(), rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const QVariant &got = data.rows().at(r).at(c);
+            const QVariant &want = rows.at(r).at(c);
+            const QByteArray where = QByteArray::number(r) + '/' + columns.at(c).toUtf8();
+            QVERIFY2(got.metaType() == want.metaType(), where.constData());
+            QVERIFY2(got.isNull() == want.isNull(), where.constData());
+            QVERIFY2(got == want, where.constData());
+        }
+    }
+}
+
+void TstTDM::badStatementsFail_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("params");
+    QTest::newRow("syntax") << "SELEC * FROM t" << QVariantList{};
+    QTest::newRow("no such table") << "SELECT * FROM missing" << QVariantList{};
+    QTest::newRow("two statements") << "SELECT 1; SELECT 2" << QVariantList{};
+    QTest::newRow("no statement") << "  " << QVariantList{};
+    QTest::newRow("a value short") << "SELECT ? + ?" << QVariantList{1};
+    QTest::newRow("a value too many") << "SELECT ?" << QVariantList{1, 2};
+}
+
+void TstTDM::badStatementsFail()
+{
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, params);
+    ResultSet data({QStringLiteral("old")}, {{1}});
+    QVERIFY(!m_db.GetData(sql, params, data));
+    QVERIFY(data.IsEmpty());
+    QVERIFY(data.columns().isEmpty());
+}
+
+KOVA_REGISTER_TEST(TstTDM);
+#include "tst_TDM.moc"
