@@ -20,7 +20,7 @@ void ResultSet::setData(const QStringList &columns, const QList<QVariantList> &r
 void ResultSet::Close()
 {
     m_columns.clear();
-    m_columnIndex.clear();
+    m_columnIndex.reset();
     m_rows.clear();
     m_current = -1;
     m_active = false;
@@ -42,17 +42,32 @@ std::size_t ResultSet::FoldedHash::operator()(QStringView name) const noexcept
 
 void ResultSet::indexColumns()
 {
-    m_columnIndex.clear();
-    m_columnIndex.reserve(size_t(m_columns.size()));
+    // The index of the columns last indexed on this thread serves again when they recur.
+    struct Last
+    {
+        QStringList columns;
+        std::shared_ptr<const ColumnIndex> index;
+    };
+    thread_local Last last;
+    if (last.index && last.columns == m_columns) {
+        m_columnIndex = last.index;
+        return;
+    }
+    auto index = std::make_shared<ColumnIndex>();
+    index->reserve(size_t(m_columns.size()));
     // emplace keeps the first of equal names, as a walk over the columns finds it.
     for (int i = 0; i < m_columns.size(); ++i)
-        m_columnIndex.emplace(m_columns.at(i), i);
+        index->emplace(m_columns.at(i), i);
+    m_columnIndex = index;
+    last = {m_columns, m_columnIndex};
 }
 
 int ResultSet::columnIndex(const QString &name) const
 {
-    const auto it = m_columnIndex.find(QStringView(name));
-    return it == m_columnIndex.end() ? -1 : it->second;
+    if (!m_columnIndex)
+        return -1;
+    const auto it = m_columnIndex->find(QStringView(name));
+    return it == m_columnIndex->end() ? -1 : it->second;
 }
 
 void ResultSet::First()

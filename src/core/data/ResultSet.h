@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <cstddef>
+#include <memory>
 #include <unordered_map>
 
 // In-memory table of query rows with an explicit cursor. Stands in for the client datasets
@@ -70,11 +71,13 @@ private:
             return a.compare(b, Qt::CaseInsensitive) == 0;
         }
     };
+    using ColumnIndex = std::unordered_map<QString, int, FoldedHash, FoldedEqual>;
     void indexColumns();
 
     QStringList m_columns;
-    // Built once when the columns are set: name -> first column of that name.
-    std::unordered_map<QString, int, FoldedHash, FoldedEqual> m_columnIndex;
+    // Built when the columns are set: name -> first column of that name. Sets read with
+    // the same columns (every read of table Actuator) share one index.
+    std::shared_ptr<const ColumnIndex> m_columnIndex;
     QList<QVariantList> m_rows;
     int m_current = -1;
     bool m_active = false;

@@ -219,8 +219,7 @@ bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, Resul
     QStringList columns;
     columns.reserve(count);
     for (int i = 0; i < count; ++i) {
-        columns << QString::fromUtf16(static_cast<const char16_t *>(sqlite3_column_name16(raw, i)))
-                       .remove(QLatin1Char('"'));
+        columns << QString::fromUtf8(sqlite3_column_name(raw, i)).remove(QLatin1Char('"'));
     }
     QList<QVariantList> rows;
     for (;;) {
