@@ -153,11 +153,22 @@ bool ResultSet::Locate(const QString &name, const QVariant &value)
     const int column = columnIndex(name);
     if (column < 0)
         return false;
+    // Cells are compared where they are, without copying them: a temp buffer is searched
+    // once per candidate.
+    const bool textValue = value.typeId() == QMetaType::QString;
+    const QString wanted = value.toString();
+    const QVariant missing;
     for (int i = 0; i < m_rows.size(); ++i) {
-        const QVariant &cell = m_rows.at(i).value(column);
-        const bool match = (value.typeId() == QMetaType::QString || cell.typeId() == QMetaType::QString)
-                               ? cell.toString().compare(value.toString(), Qt::CaseInsensitive) == 0
-                               : cell == value;
+        const QVariantList &row = m_rows.at(i);
+        const QVariant &cell = column < row.size() ? row.at(column) : missing;
+        const bool textCell = cell.typeId() == QMetaType::QString;
+        bool match = false;
+        if (textCell)
+            match = static_cast<const QString *>(cell.constData())->compare(wanted, Qt::CaseInsensitive) == 0;
+        else if (textValue)
+            match = cell.toString().compare(wanted, Qt::CaseInsensitive) == 0;
+        else
+            match = cell == value;
         if (match) {
             m_current = i;
             return true;
