@@ -17,6 +17,12 @@
 #include "TFrmElectricActuator.h"
 #include "TypeSelectionPages.h"
 
+#include "GripperConditionPage.h"
+#include "GripperResultPage.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmMoment.h"
+#include "TFrmRotary.h"
+
 #include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -38,6 +44,8 @@ private Q_SLOTS:
     void cleanup();
     void japaneseFromTheDialog();
     void userSchemeInTheActuatorTool();
+    void rotaryAndGripperPagesInEachLanguage_data();
+    void rotaryAndGripperPagesInEachLanguage();
 
 private:
     // Runs the settings button of the main window with steps driving the dialog, then Yes.
@@ -137,6 +145,92 @@ TFrmActuator *TstSettingsEndToEnd::openTypeOne()
     QComboBox *voltage = form->inputPage->CBVoltage;
     voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     return form;
+}
+
+// The rotary table and gripper tools at the main window's design size, in English and in
+// Japanese: their condition and result pages show no raw key and no text cut off, and the
+// rotary result page fits its width (its chart and time names were cut off).
+void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("Japanese") << QStringLiteral("Japanese");
+}
+
+void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
+{
+    QFETCH(QString, language);
+    if (language != BaseClass->Language) {
+        runSettings([&language](TFrmAllSetting &dialog) {
+            dialog.BitBtnLanguageClick();
+            QVERIFY(dialog.selectLanguage(language));
+        });
+    }
+    QCOMPARE(BaseClass->Language, language);
+    const QString suffix = QLatin1Char('_') + language.left(2).toLower();
+
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    TFrmRotary *rotary = FrmRotary.data();
+    QVERIFY(rotary);
+    settle();
+    QStringList bad = badLabels(rotary);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_type") + suffix);
+    click(rotary->ImageType1);
+    click(rotary->BtnSelType1_Next);
+    QCOMPARE(rotary->currentPage(), int(TFrmRotary::PgCondition));
+    settle();
+    bad = badLabels(rotary);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_input") + suffix);
+    click(rotary->BtnNext);
+    QCOMPARE(rotary->currentPage(), int(TFrmRotary::PgResult));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    settle();
+    bad = badLabels(rotary);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_result") + suffix);
+    // At the design size the two columns fit the page's width; only the height scrolls.
+    auto *scroll = rotary->findChild<QScrollArea *>(QStringLiteral("ScrResult"));
+    QVERIFY(scroll);
+    kovatest::grabForm(scroll->widget(), QStringLiteral("e2e_rotary_result_whole") + suffix);
+    QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
+             qPrintable(QStringLiteral("%1 > %2")
+                            .arg(scroll->widget()->minimumSizeHint().width())
+                            .arg(scroll->viewport()->width())));
+    click(rotary->BtnCancel2);
+    delete FrmMoment.data();
+
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *gripper = FrmGurippaSelect.data();
+    QVERIFY(gripper);
+    settle();
+    bad = badLabels(gripper);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_gripper_input") + suffix);
+    auto &c = *gripper->cond;
+    typeCondition(c.CBStroke, QStringLiteral("10"));
+    typeCondition(c.CBMass, QStringLiteral("0.2"));
+    typeCondition(c.CBFriction, QStringLiteral("0.1"));
+    typeCondition(c.CBGraspPoint, QStringLiteral("10"));
+    typeCondition(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    QCOMPARE(gripper->currentPage(), int(TFrmGurippaSelect::PgExtCondition));
+    settle();
+    bad = badLabels(gripper);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_gripper_loads") + suffix);
+    click(gripper->loads->SkbNext2);
+    QCOMPARE(gripper->currentPage(), int(TFrmGurippaSelect::PgSelecteResult));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    settle();
+    bad = badLabels(gripper);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_gripper_result") + suffix);
 }
 
 void TstSettingsEndToEnd::japaneseFromTheDialog()
