@@ -364,6 +364,9 @@ void TFrmAllSetting::BitBtnCloseClick()
                                       MsgDlgType::Warning, MsgButtons::Yes | MsgButtons::No,
                                       ui::msgButtonCaptions(), 5, true);
     if (answer == ModalResult::Yes && BaseClass) {
+        // A value still being typed belongs to what is saved: it is posted inside the
+        // transaction, not after its end, where it would be written on its own.
+        pageGeneralMaster->postPendingRow();
         m_transaction.commit();
         m_saved = true;
         pageGeneralMaster->UnitListChanged = true;
