@@ -46,6 +46,7 @@ private Q_SLOTS:
     void deleteQuestion();
     void missingSchemeSelectsFirstRow();
     void unitChooser();
+    void moduleNotSoldIsReadOnly_data();
     void moduleNotSoldIsReadOnly();
     void listDeletePath();
     void listRowMessages();
@@ -412,20 +413,39 @@ void TstSettingsDialog::unitChooser()
     QVERIFY(page->CmbCheck->isHidden());
 }
 
+void TstSettingsDialog::moduleNotSoldIsReadOnly_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("gripper"); // as the module list shows it
+    QTest::newRow("English") << "English" << "Electric gripper";
+    // The shown name is translated; the area is still found by the catalogue's series name.
+    QTest::newRow("Japanese") << "Japanese" << "電動グリッパ";
+}
+
 void TstSettingsDialog::moduleNotSoldIsReadOnly()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, gripper);
+    const QString english = BaseClass->Lan->fileName();
+    QVERIFY(BaseClass->Lan->SetFileName(m_dir + QStringLiteral("Language/") + language
+                                        + QStringLiteral(".xml")));
     BaseClass->AreaProduct = 3; // North America: no grippers
-    TFrmAllSetting dialog;
-    SchemePage *page = dialog.pageUnitScheme;
-    page->SgUnitGroup->setCurrentCell(3, 0);
-    page->CmbModule->setCurrentIndex(1);
-    QCOMPARE(page->CmbModule->currentText(), QStringLiteral("Electric gripper"));
-    QVERIFY(page->SchemeUnitsLocked);
-    // Once read-only it stays so for the next module, until another scheme row is chosen.
-    page->CmbModule->setCurrentIndex(0);
-    QVERIFY(page->SchemeUnitsLocked);
-    page->SgUnitGroup->setCurrentCell(4, 0);
-    QVERIFY(!page->SchemeUnitsLocked);
+    {
+        TFrmAllSetting dialog;
+        SchemePage *page = dialog.pageUnitScheme;
+        page->SgUnitGroup->setCurrentCell(3, 0);
+        QVERIFY(!page->SchemeUnitsLocked); // actuators are sold there
+        page->CmbModule->setCurrentIndex(1);
+        QCOMPARE(page->CmbModule->currentText(), gripper);
+        QCOMPARE(page->currentSeriesName(), QStringLiteral("Electric gripper"));
+        QVERIFY(page->SchemeUnitsLocked);
+        // Once read-only it stays so for the next module, until another scheme row is chosen.
+        page->CmbModule->setCurrentIndex(0);
+        QVERIFY(page->SchemeUnitsLocked);
+        page->SgUnitGroup->setCurrentCell(4, 0);
+        QVERIFY(!page->SchemeUnitsLocked);
+    }
+    QVERIFY(BaseClass->Lan->SetFileName(english));
 }
 
 void TstSettingsDialog::listDeletePath()
@@ -498,8 +518,8 @@ void TstSettingsDialog::japaneseScreens()
         TFrmAllSetting dialog;
         QCOMPARE(dialog.BitBtnUnit->text(), QStringLiteral("単位系"));
         QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("ストローク"));
-        // Module names equal the catalogue's series names in every language.
-        QCOMPARE(dialog.pageUnitScheme->CmbModule->itemText(0), QStringLiteral("Electric actuator"));
+        QCOMPARE(dialog.pageUnitScheme->CmbModule->itemText(0), QStringLiteral("電動アクチュエータ"));
+        QCOMPARE(dialog.pageGeneralMaster->cboModel->itemText(1), QStringLiteral("電動グリッパ"));
         QToolButton *buttons[] = {dialog.BitBtnGenaral, dialog.BitBtnLanguage, dialog.BitBtnUnit,
                                   dialog.BitBtnAbout};
         const char *names[] = {"GeneralMaster", "Language", "UnitScheme", "About"};

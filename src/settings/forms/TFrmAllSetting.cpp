@@ -53,6 +53,17 @@ QString moduleName(const QString &tag)
     return ui::displayText(BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"), tag));
 }
 
+// The name the catalogue's Series table knows the module by, the same in every language; a
+// language file without it compares the shown name, which then has to equal it.
+QString seriesName(const QString &tag)
+{
+    if (!BaseClass || !BaseClass->Lan)
+        return tag;
+    const QString name = BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"),
+                                                      tag + QStringLiteral("Series"));
+    return name.isEmpty() ? moduleName(tag) : name;
+}
+
 bool askSchemeName(QWidget *owner, QString &name, QString &memo)
 {
     TFrmUnitAdd dialog(owner);
@@ -263,10 +274,13 @@ void TFrmAllSetting::loadPages()
 {
     QList<settings::SeriesEntry> series;
     QStringList names;
+    QStringList seriesNames;
     if (m_data->loadSeries(series)) {
-        for (const settings::SeriesEntry &s : series)
+        for (const settings::SeriesEntry &s : series) {
             names << moduleName(s.seriesTag);
-        pageUnitScheme->setModules(series, names);
+            seriesNames << seriesName(s.seriesTag);
+        }
+        pageUnitScheme->setModules(series, names, seriesNames);
         pageGeneralMaster->setSeries(series, names);
     }
     pageUnitScheme->LoadSchemes();
