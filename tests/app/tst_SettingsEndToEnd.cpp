@@ -116,7 +116,7 @@ void TstSettingsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)
                                  return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
                                          dialog.UnitListChanged()};
                              },
-                             {}, [] { return false; }});
+                             {}, [] { return false; }, {}});
     click(m_shell->skbOtherSet);
     settle();
     QCOMPARE(m_program.messages->recorder().requests.size(), 1); // the save question only
