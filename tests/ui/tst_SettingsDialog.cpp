@@ -529,6 +529,11 @@ void TstSettingsDialog::japaneseScreens()
         }
         QCOMPARE(dialog.selectedLanguage(), QStringLiteral("Japanese"));
     }
+    {
+        TFrmUnitAdd names;
+        QCOMPARE(names.LabSchemeName->text(), QStringLiteral("名前"));
+        kovatest::grabForm(&names, QStringLiteral("FrmUnitAdd_ja"));
+    }
     BaseClass->Language = QStringLiteral("English");
     QVERIFY(BaseClass->Lan->SetFileName(english));
 }
