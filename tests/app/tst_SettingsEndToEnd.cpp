@@ -124,7 +124,7 @@ void TstSettingsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)
                                  return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
                                          dialog.UnitListChanged()};
                              },
-                             {}, [] { return false; }});
+                             {}, [] { return false; }, {}});
     click(m_shell->skbOtherSet);
     settle();
     QCOMPARE(m_program.messages->recorder().requests.size(), 1); // the save question only
@@ -280,9 +280,22 @@ void TstSettingsEndToEnd::userSchemeInTheActuatorTool()
         page->BitBtnAddClick();
         QCOMPARE(page->SgUnitGroup->cell(0, page->currentSchemeRow()),
                  QStringLiteral("Inch strokes"));
-        page->SgUnitGroupDetail->setCurrentCell(1, 0); // stroke of the actuator
-        page->CmbCheck->setCurrentIndex(page->CmbCheck->findText(QStringLiteral("inch")));
-        page->CmbCheckExit();
+        // The stroke in inches and the load in pounds; the detail grid's column 4 is the item.
+        const auto setUnit = [page](int itemId, const QString &unit) {
+            for (int row = 1; row < page->SgUnitGroupDetail->rowCount(); ++row) {
+                if (page->SgUnitGroupDetail->cell(4, row).toInt() != itemId)
+                    continue;
+                page->SgUnitGroupDetail->setCurrentCell(row, 0);
+                QVERIFY(!page->CmbCheck->isHidden());
+                page->CmbCheck->setCurrentIndex(page->CmbCheck->findText(unit));
+                page->CmbCheckExit();
+                QCOMPARE(page->SgUnitGroupDetail->cell(1, row), unit);
+                return;
+            }
+            QFAIL("no such item in the scheme");
+        };
+        setUnit(1, QStringLiteral("inch"));
+        setUnit(3, QStringLiteral("lb"));
     });
     QCOMPARE(BaseClass->DefaultSchemeID, 4);
     QVERIFY(!BaseClass->UnitFreedom);
@@ -292,10 +305,30 @@ void TstSettingsEndToEnd::userSchemeInTheActuatorTool()
     actuator::forms::ConditionPage &input = *form->inputPage;
     QCOMPARE(input.unitButton(actuator::forms::ConditionInput::Stroke)->text(),
              QStringLiteral("inch"));
-    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::M)->text(), QStringLiteral("kg"));
+    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::M)->text(), QStringLiteral("lb"));
+    QCOMPARE(input.unitButton(actuator::forms::ConditionInput::V)->text(), QStringLiteral("mm/s"));
     // 4 inches are 101.6 mm, the value the search works with.
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("4"));
     QCOMPARE(input.unitButton(actuator::forms::ConditionInput::Stroke)->CurNum, 101.6);
+    // The load offers the common values of its list in pounds.
+    QComboBox *load = input.combo(actuator::forms::ConditionInput::M);
+    QStringList offered;
+    for (int i = 0; i < load->count(); ++i)
+        offered << load->itemText(i);
+    QCOMPARE(offered.size(), 9);
+    QCOMPARE(offered.first(), QStringLiteral("2.205"));
+    QCOMPARE(offered.last(), QStringLiteral("110.231"));
+    // Its range is the range in pounds: 500 kg are 1102.312 lb.
+    typeCondition(load, QStringLiteral("1200"));
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+    const QString message = m_program.messages->recorder().requests.first().msg;
+    QVERIFY2(message.contains(QStringLiteral("1102.312")) && message.contains(QStringLiteral("lb")),
+             qPrintable(message));
+    m_program.messages->recorder().requests.clear();
+    typeCondition(load, QStringLiteral("1100"));
+    QVERIFY(m_program.messages->recorder().requests.isEmpty());
+    QCOMPARE(qRound(input.unitButton(actuator::forms::ConditionInput::M)->CurNum * 1000),
+             qRound(1100 * 0.45359237 * 1000));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_input_user_scheme"));
 }
 
