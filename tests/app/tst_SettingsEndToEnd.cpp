@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "widgets/SpeedChartView.h"
 #include "widgets/StringGrid.h"
 
 #include "CandidatePage.h"
@@ -35,6 +36,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QValueAxis>
 
 class TstSettingsEndToEnd : public QObject
 {
@@ -96,6 +98,22 @@ QStringList badLabels(QWidget *root)
         const int need = label->fontMetrics().horizontalAdvance(label->text());
         if (need > label->contentsRect().width() + 1)
             bad << label->objectName() + QStringLiteral(": clipped ") + label->text();
+    }
+    return bad;
+}
+
+// Axis titles of a tool's speed chart that are not in the interface language: empty, or the
+// chart's own English design titles under another language.
+QStringList untranslatedChartTitles(const SpeedChartView *chart)
+{
+    const QStringList design{QStringLiteral("Speed (mm/s)"), QStringLiteral("Position (mm)"),
+                             QStringLiteral("Time (s)")};
+    QStringList bad;
+    for (const QValueAxis *axis : {chart->LeftAxis, chart->RightAxis, chart->BottomAxis}) {
+        const QString title = axis->titleText();
+        if (title.isEmpty()
+            || (BaseClass->Language != QLatin1String("English") && design.contains(title)))
+            bad << QStringLiteral("axis title \"%1\"").arg(title);
     }
     return bad;
 }
@@ -189,7 +207,7 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
              qPrintable(m_program.messages->recorder().requests.value(0).msg));
     settle();
-    bad = badLabels(rotary);
+    bad = badLabels(rotary) + untranslatedChartTitles(rotary->ChartTime);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_result") + suffix);
     // At the design size the two columns fit the page's width; only the height scrolls.
@@ -228,9 +246,13 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
              qPrintable(m_program.messages->recorder().requests.value(0).msg));
     settle();
-    bad = badLabels(gripper);
+    bad = badLabels(gripper) + untranslatedChartTitles(gripper->result->ChartTime);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_gripper_result") + suffix);
+    for (QScrollArea *area : gripper->findChildren<QScrollArea *>()) {
+        if (area->isVisibleTo(gripper))
+            kovatest::grabForm(area->widget(), QStringLiteral("e2e_gripper_result_whole") + suffix);
+    }
 }
 
 void TstSettingsEndToEnd::japaneseFromTheDialog()
@@ -261,7 +283,7 @@ void TstSettingsEndToEnd::japaneseFromTheDialog()
     QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
              qPrintable(m_program.messages->recorder().requests.value(0).msg));
     settle();
-    bad = badLabels(form);
+    bad = badLabels(form) + untranslatedChartTitles(form->resultPage->ChartTime);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_result_ja"));
     if (auto *scroll = form->findChild<QScrollArea *>(QStringLiteral("ScrResult")))
