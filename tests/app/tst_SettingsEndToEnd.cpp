@@ -8,6 +8,7 @@
 #include "TestRegistry.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "widgets/SelectionFrame.h"
 #include "widgets/SpeedChartView.h"
 #include "widgets/StringGrid.h"
 
@@ -195,6 +196,15 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     QStringList bad = badLabels(rotary);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_type") + suffix);
+    // One frame, around the chosen motion: a second one stayed where the picture had been
+    // before the page was laid out.
+    QList<QWidget *> frames;
+    for (QWidget *f : rotary->findChildren<QWidget *>(QLatin1String(ui::selectionFrameName))) {
+        if (f->isVisibleTo(rotary) && f->parentWidget() == rotary->ImageType1->parentWidget())
+            frames << f;
+    }
+    QCOMPARE(frames.size(), 1);
+    QVERIFY(frames.first()->geometry().contains(rotary->ImageType1->geometry()));
     click(rotary->ImageType1);
     click(rotary->BtnSelType1_Next);
     QCOMPARE(rotary->currentPage(), int(TFrmRotary::PgCondition));
