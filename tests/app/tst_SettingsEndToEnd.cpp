@@ -284,8 +284,14 @@ void TstSettingsEndToEnd::japaneseFromTheDialog()
     typeCondition(input.combo(actuator::forms::ConditionInput::M), QStringLiteral("2"));
     typeCondition(input.combo(actuator::forms::ConditionInput::V), QStringLiteral("200"));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_input_ja"));
+    bad = badLabels(form);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     click(input.BtnInputValue_Next);
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    settle();
+    bad = badLabels(form);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_candidates_ja"));
     StringGrid *grid = form->candidatePage->SGSeries;
     grid->setCurrentCell(grid->rowCount() - 1, 0);
     click(form->candidatePage->BtnSelActuator_Next);
