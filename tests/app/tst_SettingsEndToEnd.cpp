@@ -231,6 +231,31 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     click(rotary->BtnCancel2);
     delete FrmMoment.data();
 
+    // Calculation: a named model with its OK/NG marks beside the ratios.
+    click(m_shell->toolButton(4));
+    click(m_shell->skbNew);
+    rotary = FrmRotary.data();
+    QVERIFY(rotary);
+    click(rotary->ImageType1);
+    click(rotary->BtnSelType1_Next);
+    rotary->Cbpinfan->setCurrentIndex(rotary->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    settle();
+    bad = badLabels(rotary);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_rotary_calc_input") + suffix);
+    click(rotary->BtnNext);
+    QCOMPARE(rotary->currentPage(), int(TFrmRotary::PgResult));
+    settle();
+    bad = badLabels(rotary);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    QCOMPARE(rotary->rows[2].mark->text(), QStringLiteral("NG"));
+    scroll = rotary->findChild<QScrollArea *>(QStringLiteral("ScrResult"));
+    QVERIFY(scroll);
+    QVERIFY(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width());
+    kovatest::grabForm(scroll->widget(), QStringLiteral("e2e_rotary_calc_result_whole") + suffix);
+    click(rotary->BtnCancel2);
+    delete FrmMoment.data();
+
     click(m_shell->toolButton(2));
     click(m_shell->skbNew);
     TFrmGurippaSelect *gripper = FrmGurippaSelect.data();
