@@ -24,6 +24,7 @@
 #include "TFrmGurippaSelect.h"
 #include "TFrmMoment.h"
 #include "TFrmRotary.h"
+#include "TFrmRotaryChange.h"
 
 #include "widgets/PictureButton.h"
 #include "skin/TSkinButton.h"
@@ -37,6 +38,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 #include <QValueAxis>
 
 class TstSettingsEndToEnd : public QObject
@@ -224,6 +226,21 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     auto *scroll = rotary->findChild<QScrollArea *>(QStringLiteral("ScrResult"));
     QVERIFY(scroll);
     kovatest::grabForm(scroll->widget(), QStringLiteral("e2e_rotary_result_whole") + suffix);
+    // The model-set chooser names every controller in the interface language.
+    QStringList chooser;
+    QTimer::singleShot(0, FrmRotaryChange, [&chooser, suffix] {
+        const StringGrid *grid = FrmRotaryChange->SGModel;
+        for (int row = 1; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                if (!grid->isColumnHidden(column) && grid->cell(column, row).trimmed().isEmpty())
+                    chooser << QStringLiteral("row %1 column %2 empty").arg(row).arg(column);
+            }
+        }
+        kovatest::grabForm(FrmRotaryChange, QStringLiteral("e2e_rotary_chooser") + suffix);
+        Q_EMIT FrmRotaryChange->BtnCancel->clicked();
+    });
+    click(rotary->Btnbiangeng);
+    QVERIFY2(chooser.isEmpty(), qPrintable(chooser.join(u"; ")));
     QVERIFY2(scroll->widget()->minimumSizeHint().width() <= scroll->viewport()->width(),
              qPrintable(QStringLiteral("%1 > %2")
                             .arg(scroll->widget()->minimumSizeHint().width())
