@@ -9,15 +9,17 @@ Search order of a series is OrderNum, Tr_Max, T_A, then ID. At the tool's defaul
 fails its first row on the speed only, finds its second, and each check fails on some row.
 """
 
+# (code, English name, Japanese name)
 CONTROLLERS = [
-    ("RUBK6-R1", "Point-table controller"),
-    ("RUBK1-R1", "Pulse-train controller"),
-    ("RUBKDG-R1", "Compact I/O driver"),
-    ("RUBKO-R1", "Open-loop step-motor controller"),
+    ("RUBK6-R1", "Point-table controller", "ポイントテーブル形コントローラ"),
+    ("RUBK1-R1", "Pulse-train controller", "パルス列入力形コントローラ"),
+    ("RUBKDG-R1", "Compact I/O driver", "小形I/Oドライバ"),
+    ("RUBKO-R1", "Open-loop step-motor controller", "オープンループ形ステッピングモータコントローラ"),
 ]
 
 BASE = dict(Back=0.3, Rep=0.05, Act_Type_English="Worm gear and belt",
-            Motor_Type_English="Stepping motor", Dew_Min=35, Dew_Max=85, Feq_Max=60,
+            Act_Type_Japanese="ウォームギアとベルト", Motor_Type_English="Stepping motor",
+            Motor_Type_Japanese="ステッピングモータ", Dew_Min=35, Dew_Max=85, Feq_Max=60,
             Power="24", Coms_W=30, Wait_W=6, Instance_W=55, T_MIN=0, T_MAX=40,
             ANG_MIN=1, ANG_MAX=320, Wad_Min=100, Wad_Max=10000, W_MIN=1, W_MAX=420,
             Ra=60, Tha=40, Thb=40, Mom=2.0, Push_w=20)
@@ -94,12 +96,14 @@ def main():
         row.update(Mass=mass)
         row.update(changes)
         for k in range(sets):
-            code, text = CONTROLLERS[k]
+            code, text, japanese = CONTROLLERS[k]
             if name == "RTA40" and k == 3:
-                code, text = "RUBX9-R1", "Controller without a photograph"
+                code, text, japanese = ("RUBX9-R1", "Controller without a photograph",
+                                        "写真のないコントローラ")
             row[f"MODEL_SET{k + 1}"] = f"{name}-A-{code[:5]}"
             row[f"Cntl_Name{k + 1}"] = code
             row[f"Cntl_Name{k + 1}_English"] = text
+            row[f"Cntl_Name{k + 1}_Japanese"] = japanese
         curve("I_wa_No", "wa", "I", icurve, row)
         curve("Tr_w_No", "w", "Tr", tcurve, row)
         cols = ", ".join(row.keys())

@@ -162,7 +162,13 @@ std::optional<QString> takeInstallerLanguageLine(const QString &path)
     const QString firstLine = text.readLine();
     text.readLine(); // the second line carries nothing the program uses
     in.close();
-    // The file is consumed whatever it holds, so a later start does not read it again.
+    // The path comes from a settings file anyone may edit: only a file that looks like the
+    // installer's (a language number first) is consumed, never some other file it names.
+    int code = 0;
+    if (!IniFile::parseInteger(firstLine.trimmed(), &code)) {
+        qWarning("%s holds no language number; it is left in place", qPrintable(file));
+        return firstLine;
+    }
     if (!QFile::remove(file))
         qWarning("installer language file %s cannot be deleted", qPrintable(file));
     return firstLine;

@@ -52,8 +52,9 @@ void rememberDesktopPath();
 QString desktopOrHome(const QString &desktop, const QString &home);
 
 // Takes over the installer's language file at path: returns its first line (the decimal
-// language identifier) and deletes the file, so no later start reads it again. nullopt when
-// there is no such file or it cannot be read.
+// language identifier) and deletes the file, so no later start reads it again. A file whose
+// first line is no number is not the installer's and stays where it is. nullopt when there is
+// no such file or it cannot be read.
 std::optional<QString> takeInstallerLanguageLine(const QString &path);
 
 } // namespace core

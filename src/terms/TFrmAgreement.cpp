@@ -1,5 +1,6 @@
 #include "TFrmAgreement.h"
 
+#include "InstallerLanguage.h"
 #include "TFrmAgreement_Japen.h"
 #include "TFrmPrintAgree.h"
 #include "TermsScreen.h"
@@ -45,21 +46,6 @@ const char *const kTermsText =
     "The catalogue data and pictures may not be extracted for other uses.</p>"
     "<p>Choose <b>Agree</b> to accept these terms and start the program, or <b>Disagree</b> "
     "to end it.</p>";
-
-struct CodeLanguage
-{
-    int code;
-    const char *language;
-    const char *flag; // System.ini key enabling it; null: always enabled
-};
-
-// The terms screen reads the French and Russian flags under their own keys.
-constexpr CodeLanguage kInstallerCodes[] = {
-    {1028, "ChineseTraditional", "ChineseTraditional"}, {1031, "German", "German"},
-    {1033, "English", nullptr},  {1034, "Spanish", "Spanish"},  {1036, "French", "Parleyvoo"},
-    {1040, "Italian", "Italian"}, {1041, "Japanese", "Japanese"}, {1042, "Korean", "Korean"},
-    {1044, "Portuguese", "Portuguese"}, {1049, "Russian", "Russia"}, {2052, "Chinese", "Chinese"},
-};
 
 QLabel *hiddenText(QWidget *parent, const QString &name, const QString &text)
 {
@@ -201,15 +187,12 @@ void TFrmAgreement::CheckInstallLanguage()
     int code = 0;
     if (!core::IniFile::parseInteger(firstLine->trimmed(), &code))
         return;
-    QString language = ini.readString(kSystem, QStringLiteral("DefaultLanguage"),
-                                      QStringLiteral("English"));
-    for (const CodeLanguage &entry : kInstallerCodes) {
-        if (entry.code != code)
-            continue;
-        const bool enabled =
-            !entry.flag || ini.readInteger(kSystem, QLatin1String(entry.flag), 1) == 1;
-        language = enabled ? QLatin1String(entry.language) : QStringLiteral("English");
-    }
+    const std::optional<QString> chosen = terms::installerLanguage(code, [&ini](const QString &key) {
+        return ini.readInteger(kSystem, key, 1) == 1;
+    });
+    const QString language = chosen ? *chosen
+                                     : ini.readString(kSystem, QStringLiteral("DefaultLanguage"),
+                                                      QStringLiteral("English"));
     ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), language);
     if (ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1))
         StartNum = 1;

@@ -211,7 +211,7 @@ void TstCurves26to29::sampleCatalogueHoldsEveryKey()
             missing << QStringLiteral("%1/%2").arg(key->key.SeriesName).arg(key->key.PictureNumber);
     };
     for (int type = 26; type <= 29; ++type) {
-        for (const QString size : {QStringLiteral("25"), QStringLiteral("32")}) {
+        for (const QString &size : {QStringLiteral("25"), QStringLiteral("32")}) {
             for (int guide : {0, 1}) {
                 check(actuator::MassCurveKey26to29(type, guide, size, 100.0));
                 for (double stroke : {800.0, 1200.0, 1500.0, 2000.0})

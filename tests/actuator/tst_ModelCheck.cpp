@@ -35,7 +35,7 @@ TInputValue conditionsFor(int type, int use, const QString &voltage)
 bool searchPickAndCheck(CatalogueSearch &cs, int type, int use)
 {
     ActuatorSearch &search = *cs.search;
-    for (const QString voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
+    for (const QString &voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
         search.InputValue = conditionsFor(type, use, voltage);
         search.ResultModelNo.clear();
         if (!search.Search())

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void noticeNamesTheRegenerationOption();
     void beltSliderRatesItsBufferedAllowables();
     void secondCheckSharesNoAllowables();
+    void everyTypeRatesItsPickAgainstItsOwnLimits_data();
+    void everyTypeRatesItsPickAgainstItsOwnLimits();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -596,6 +598,52 @@ void TstResultPage::secondCheckSharesNoAllowables()
     QVERIFY(!table.AnyRowNG());
     for (int n = 1; n <= actuator::kLoadRateRows; ++n)
         QVERIFY2(!table.row(n).visible || !table.row(n).rangeDash, qPrintable(QString::number(n)));
+}
+
+void TstResultPage::everyTypeRatesItsPickAgainstItsOwnLimits_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type = 1; type <= 29; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+// Issue 10, as the engineer meets it: every type searched with the condition page as it
+// opens, the first candidate picked, and its result page rates every shown row against a
+// limit a judge of this check set: each has a range and a rate (a type without its judges
+// showed "-" or "0 ~ 0"), and none is NG, as the search accepted the model.
+void TstResultPage::everyTypeRatesItsPickAgainstItsOwnLimits()
+{
+    QFETCH(int, type);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, type);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    form->BtnInputValue_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    const LoadRateTableWidget &widget = *form->resultPage->loadRates;
+    const actuator::LoadRateTable &table = widget.table();
+    int shown = 0;
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        if (!table.row(n).visible)
+            continue;
+        ++shown;
+        const QString where = QStringLiteral("row %1: %2 %3 %4")
+                                  .arg(n)
+                                  .arg(widget.row(n).RetValue->text(), widget.row(n).RetMax->text(),
+                                       widget.row(n).RetRate->text());
+        QVERIFY2(!table.row(n).ng, qPrintable(where));
+        QVERIFY2(table.row(n).evaluated && !table.row(n).rangeDash
+                     && widget.row(n).RetRate->text() != QLatin1String("-"),
+                 qPrintable(where));
+    }
+    QVERIFY(shown >= 3);
+    QVERIFY(!table.AnyRowNG());
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

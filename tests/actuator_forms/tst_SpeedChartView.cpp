@@ -5,8 +5,11 @@
 #include "../ui/ScreenGrab.h"
 #include "TestRegistry.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
@@ -42,6 +45,30 @@ void verifyAxis(const QValueAxis *axis, double maximum, double increment)
     QCOMPARE(axis->tickType(), QValueAxis::TicksFixed);
 }
 
+// The labels of the bottom axis as the chart draws them, left to right (the title left out).
+QStringList bottomLabels(SpeedChartView &view)
+{
+    const QRectF plot = view.chart()->plotArea();
+    QList<QPair<qreal, QString>> found;
+    const QList<QGraphicsItem *> items = view.scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (!text || !text->isVisible())
+            continue;
+        const QRectF box = text->sceneBoundingRect();
+        const QString label = text->toPlainText();
+        if (box.top() < plot.bottom() || label == view.BottomAxis->titleText())
+            continue;
+        found.append({box.center().x(), label});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList labels;
+    for (const auto &f : found)
+        labels << f.second;
+    return labels;
+}
+
 } // namespace
 
 class TstSpeedChartView : public QObject
@@ -54,6 +81,8 @@ private Q_SLOTS:
     void refusedScaleLeavesAxis_data();
     void refusedScaleLeavesAxis();
     void clearAndSavePicture();
+    void timeLabelsFollowTheIncrement_data();
+    void timeLabelsFollowTheIncrement();
 };
 
 void TstSpeedChartView::showMotion_data()
@@ -159,6 +188,67 @@ void TstSpeedChartView::clearAndSavePicture()
     QVERIFY(!view.savePicture(nowhere));
     view.ClearChart();
     QCOMPARE(view.Series1->count() + view.Series5->count(), 0);
+}
+
+void TstSpeedChartView::timeLabelsFollowTheIncrement_data()
+{
+    QTest::addColumn<ChartAxis>("scale");
+    QTest::addColumn<bool>("hiddenWhileSet");
+    QTest::addColumn<QStringList>("labels");
+
+    const QStringList halves{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"};
+    for (bool hidden : {false, true}) {
+        const char *where = hidden ? "set on a hidden page" : "set in view";
+        QTest::addRow("0 to 2.5 by 0.5, %s", where) << ChartAxis{2.5, 0.5} << hidden << halves;
+        QTest::addRow("0 to 2 by 0.5, %s", where)
+            << ChartAxis{2.0, 0.5} << hidden << halves.mid(0, 5);
+        QTest::addRow("0 to 0.4 by 0.1, %s", where)
+            << ChartAxis{0.4, 0.1} << hidden
+            << QStringList{"0.0", "0.1", "0.2", "0.3", "0.4"};
+        QTest::addRow("0 to 0.08 by 0.02, %s", where)
+            << ChartAxis{0.08, 0.02} << hidden
+            << QStringList{"0.00", "0.02", "0.04", "0.06", "0.08"};
+        QTest::addRow("0 to 1 by 0.25, %s", where)
+            << ChartAxis{1.0, 0.25} << hidden
+            << QStringList{"0.00", "0.25", "0.50", "0.75", "1.00"};
+        QTest::addRow("0 to 12 by 2, %s", where)
+            << ChartAxis{12.0, 2.0} << hidden
+            << QStringList{"0", "2", "4", "6", "8", "10", "12"};
+    }
+}
+
+// The tick labels a user reads: one per tick, each the tick's own value with the decimals the
+// increment needs, at once after the motion is drawn (the report and the print take the
+// picture before any event is processed), also when the chart's page was hidden meanwhile
+// (the tools fill their result page before they turn to it). The labels of the previous
+// scale, rounded, stayed: "0 0 1 1 2 2" on a 0 to 2 s axis.
+void TstSpeedChartView::timeLabelsFollowTheIncrement()
+{
+    QFETCH(ChartAxis, scale);
+    QFETCH(bool, hiddenWhileSet);
+    QFETCH(QStringList, labels);
+
+    QStackedWidget pages;
+    pages.resize(560, 320);
+    auto *view = new SpeedChartView(&pages);
+    auto *other = new QWidget(&pages);
+    pages.addWidget(view);
+    pages.addWidget(other);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    QTRY_COMPARE(bottomLabels(*view).size(), 6); // the design scale, 0 to 25 by 5
+    if (hiddenWhileSet)
+        pages.setCurrentWidget(other);
+    actuator::MotionChart chart;
+    chart.speedAxis = {120, 40};
+    chart.positionAxis = {120, 30};
+    chart.timeAxis = scale;
+    view->showMotion(chart);
+    pages.setCurrentWidget(view);
+    QCOMPARE(bottomLabels(*view), labels);
+    verifyAxis(view->BottomAxis, scale.maximum, scale.increment);
+    QTest::qWait(50);
+    QCOMPARE(bottomLabels(*view), labels);
 }
 
 KOVA_REGISTER_TEST(TstSpeedChartView);

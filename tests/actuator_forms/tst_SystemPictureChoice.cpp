@@ -3,6 +3,7 @@
 #include "SystemPictureChoice.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 using actuator::forms::systemPictureStem;
@@ -75,9 +76,15 @@ void TstSystemPictureChoice::everyPictureIsDrawn()
     const QDir img(program + QStringLiteral("/img"));
     const QStringList stems = actuator::forms::systemPictureStems();
     QVERIFY(stems.contains(QStringLiteral("RU-RUBKDG_")));
-    for (const QString &stem : stems) {
-        const QString file = stem + QStringLiteral("English.bmp");
-        QVERIFY2(img.exists(file), qPrintable(file));
+    // In every language the program ships (the Japanese pictures were missing).
+    const QStringList languages = QDir(program + QStringLiteral("/Language"))
+                                      .entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QVERIFY(languages.size() >= 2);
+    for (const QString &language : languages) {
+        for (const QString &stem : stems) {
+            const QString file = stem + QFileInfo(language).completeBaseName() + QStringLiteral(".bmp");
+            QVERIFY2(img.exists(file), qPrintable(file));
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
 namespace kovatest {
 
 namespace {
@@ -18,7 +20,17 @@ std::map<QByteArray, std::function<QObject *()>> &registry()
     return classes;
 }
 
-bool copyTree(const QString &from, const QString &to)
+// Pictures are linked, not copied: every test takes a fresh program folder, and 56 MB of
+// pictures per folder filled the disk. A test that replaces a picture does it by rename or
+// remove, which never reaches the shared file; a link that cannot be made is a copy.
+bool linkOrCopy(const QString &from, const QString &to, bool link)
+{
+    if (link && ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    return QFile::copy(from, to);
+}
+
+bool copyTree(const QString &from, const QString &to, bool link = false)
 {
     QDir source(from);
     if (!QDir().mkpath(to))
@@ -26,9 +38,9 @@ bool copyTree(const QString &from, const QString &to)
     for (const QFileInfo &info : source.entryInfoList(QDir::NoDotAndDotDot | QDir::AllEntries)) {
         const QString target = to + QLatin1Char('/') + info.fileName();
         if (info.isDir()) {
-            if (!copyTree(info.filePath(), target))
+            if (!copyTree(info.filePath(), target, link))
                 return false;
-        } else if (!QFile::copy(info.filePath(), target)) {
+        } else if (!linkOrCopy(info.filePath(), target, link)) {
             return false;
         }
     }
@@ -72,7 +84,7 @@ QString buildProgramDir()
     ok = ok && copyTree(generated + QStringLiteral("/Language"), dir + QStringLiteral("/Language"));
     ok = ok && QFile::copy(generated + QStringLiteral("/System.ini"), dir + QStringLiteral("/System.ini"));
     if (ok && QDir(generated + QStringLiteral("/img")).exists())
-        ok = copyTree(generated + QStringLiteral("/img"), dir + QStringLiteral("/img"));
+        ok = copyTree(generated + QStringLiteral("/img"), dir + QStringLiteral("/img"), true);
     if (ok && QDir(generated + QStringLiteral("/HELP")).exists())
         ok = copyTree(generated + QStringLiteral("/HELP"), dir + QStringLiteral("/HELP"));
     return ok ? dir + QLatin1Char('/') : QString();

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void coreStatementsRun();
     void catalogueRulesHold_data();
     void catalogueRulesHold();
+    void everyEnglishTextHasItsJapanese();
     void seriesLoadsEveryParameter_data();
     void seriesLoadsEveryParameter();
     void fahrenheitConvertsBothWays();
@@ -324,6 +325,42 @@ void TstCatalogue::catalogueRulesHold()
     QFETCH(QString, sql);
     const QStringList offending = rowsAsText(sql);
     QVERIFY2(offending.isEmpty(), qPrintable(offending.mid(0, 10).join(QStringLiteral("; "))));
+}
+
+// A catalogue text shown in the interface language (columns ending in the language's name)
+// given in English is given in Japanese too: the Japanese rotary result page showed its drive
+// and motor empty, its controller chooser nameless.
+void TstCatalogue::everyEnglishTextHasItsJapanese()
+{
+    ResultSet tables;
+    QVERIFY(m_db.GetData(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table'"),
+                         tables));
+    QStringList missing;
+    int pairs = 0;
+    for (tables.First(); !tables.Eof(); tables.Next()) {
+        const QString table = tables.AsString(QStringLiteral("name"));
+        ResultSet columns;
+        QVERIFY(m_db.GetData(QStringLiteral("PRAGMA table_info('%1')").arg(table), columns));
+        QStringList names;
+        for (columns.First(); !columns.Eof(); columns.Next())
+            names << columns.AsString(QStringLiteral("name"));
+        for (const QString &english : std::as_const(names)) {
+            if (!english.endsWith(QLatin1String("_English")))
+                continue;
+            QString japanese = english;
+            japanese.replace(japanese.size() - 7, 7, QStringLiteral("Japanese"));
+            if (!names.contains(japanese))
+                continue;
+            ++pairs;
+            const QStringList rows = rowsAsText(
+                QStringLiteral("SELECT * FROM %1 WHERE ifnull(%2, '')<>'' AND ifnull(%3, '')=''")
+                    .arg(table, english, japanese));
+            if (!rows.isEmpty())
+                missing << QStringLiteral("%1.%2: %3 rows").arg(table, japanese).arg(rows.size());
+        }
+    }
+    QVERIFY(pairs > 10);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 void TstCatalogue::seriesLoadsEveryParameter_data()

@@ -307,7 +307,7 @@ void TstShippedFiles::everyCataloguePictureIsShipped()
 }
 
 // Picture files named as literals ("x.jpg") and pictures loaded by a literal name, with the
-// language name appended where the code appends it.
+// language name appended where the code appends it (every shipped language).
 void TstShippedFiles::everyPictureTheCodeNamesIsShipped()
 {
     const QString img = programDir() + QStringLiteral("img");
@@ -326,7 +326,7 @@ void TstShippedFiles::everyPictureTheCodeNamesIsShipped()
             problems << QStringLiteral("%1 names %2").arg(it.value(), it.key());
     }
     static const QRegularExpression loaded(QStringLiteral(
-        "LoadImage\\s*\\([^,;]+,\\s*QStringLiteral\\(\"([A-Za-z0-9_\\-]+)\"\\)\\s*(\\+\\s*[A-Za-z_:>.\\-]*[Ll]anguage)?"));
+        "(?:LoadImage|loadPicture)\\s*\\([^,;]+,\\s*QStringLiteral\\(\"([A-Za-z0-9_\\-]+)\"\\)\\s*(\\+\\s*[A-Za-z_:>.\\-]*[Ll]anguage)?"));
     int checked = 0;
     for (const SourceText &source : sources) {
         for (auto it = loaded.globalMatch(source.text); it.hasNext();) {

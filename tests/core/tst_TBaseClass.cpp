@@ -224,32 +224,33 @@ void TstTBaseClass::checkInstallLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("iniLanguage");
     QTest::addColumn<int>("startNum");
+    QTest::addColumn<bool>("consumed"); // the installer file is deleted
 
     QTest::newRow("1049 with Russian disabled gives English")
         << QByteArray("1049\r\nsetup\r\n") << QByteArray("DefaultLanguage=German\nRussian=0\n") << false
-        << "English" << "English" << 1;
+        << "English" << "English" << 1 << true;
     QTest::newRow("1049 with Russian enabled")
         << QByteArray("1049\nsetup\n") << QByteArray("Russian=1\n") << false
-        << "Russian" << "Russian" << 1;
+        << "Russian" << "Russian" << 1 << true;
     QTest::newRow("enabled language taken")
-        << QByteArray("1031\n") << QByteArray() << false << "German" << "German" << 1;
+        << QByteArray("1031\n") << QByteArray() << false << "German" << "German" << 1 << true;
     QTest::newRow("disabled language gives English")
         << QByteArray("1031\n") << QByteArray("DefaultLanguage=Korean\nGerman=0\n") << false
-        << "English" << "English" << 1;
+        << "English" << "English" << 1 << true;
     QTest::newRow("1033 always English")
         << QByteArray("1033\n") << QByteArray("DefaultLanguage=German\nEnglish=0\n") << false
-        << "English" << "English" << 1;
+        << "English" << "English" << 1 << true;
     QTest::newRow("unknown identifier keeps the language")
         << QByteArray("9999\n") << QByteArray("DefaultLanguage=German\n") << false
-        << "German" << "German" << 1;
+        << "German" << "German" << 1 << true;
     QTest::newRow("already taken over: file only deleted")
-        << QByteArray("1031\n") << QByteArray("StartNum=1\n") << false << "English" << "English" << 1;
-    QTest::newRow("first line not a number: nothing changes")
-        << QByteArray("German\n") << QByteArray() << false << "English" << "English" << 0;
+        << QByteArray("1031\n") << QByteArray("StartNum=1\n") << false << "English" << "English" << 1 << true;
+    QTest::newRow("first line not a number: nothing changes, another file stays")
+        << QByteArray("German\n") << QByteArray() << false << "English" << "English" << 0 << false;
     QTest::newRow("no installer file")
-        << QByteArray() << QByteArray("DefaultLanguage=German\n") << false << "German" << "German" << 0;
+        << QByteArray() << QByteArray("DefaultLanguage=German\n") << false << "German" << "German" << 0 << false;
     QTest::newRow("installer path written with backslashes")
-        << QByteArray("1041\n") << QByteArray() << true << "Japanese" << "Japanese" << 1;
+        << QByteArray("1041\n") << QByteArray() << true << "Japanese" << "Japanese" << 1 << true;
 }
 
 void TstTBaseClass::checkInstallLanguage()
@@ -260,6 +261,7 @@ void TstTBaseClass::checkInstallLanguage()
     QFETCH(QString, language);
     QFETCH(QString, iniLanguage);
     QFETCH(int, startNum);
+    QFETCH(bool, consumed);
 
     const QString installer = m_root.path() + QStringLiteral("/setup files/lan.txt");
     QFile::remove(installer);
@@ -280,7 +282,7 @@ void TstTBaseClass::checkInstallLanguage()
                              QStringLiteral("English")),
              iniLanguage);
     QCOMPARE(file.readInteger(QStringLiteral("System"), QStringLiteral("StartNum"), 0), startNum);
-    QVERIFY(!QFileInfo::exists(installer));
+    QCOMPARE(QFileInfo::exists(installer), !consumed && !installerFile.isNull());
 }
 
 void TstTBaseClass::createWithoutDatabase()

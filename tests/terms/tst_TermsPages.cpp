@@ -1,3 +1,4 @@
+#include "InstallerLanguage.h"
 #include "TermsPages.h"
 #include "TestRegistry.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void slices_data();
     void slices();
     void findBlankRow();
+    void installerLanguage_data();
+    void installerLanguage();
 };
 
 void TstTermsPages::slices_data()
@@ -25,9 +28,13 @@ void TstTermsPages::slices_data()
 
     QTest::newRow("shorter than a page, blank last row")
         << 800 << QList<int>{400, 799} << QList<PageSlice>{{0, 800}};
-    // The search starts below the picture: the last blank row cuts, leaving a short page 2.
-    QTest::newRow("shorter than a page, blank row above the end")
-        << 800 << QList<int>{400, 798} << QList<PageSlice>{{0, 798}, {798, 2}};
+    // A picture that fits the first page is never cut, even where a blank row lies above its end.
+    QTest::newRow("shorter than a page, ink down to the last row")
+        << 800 << QList<int>{400, 798} << QList<PageSlice>{{0, 800}};
+    QTest::newRow("exactly as tall as the first page")
+        << 1025 << QList<int>{500} << QList<PageSlice>{{0, 1025}};
+    QTest::newRow("one row taller than the first page")
+        << 1026 << QList<int>{500} << QList<PageSlice>{{0, 500}, {500, 526}};
     QTest::newRow("one split at the blank row above 1025")
         << 1500 << QList<int>{1000, 1030} << QList<PageSlice>{{0, 1000}, {1000, 500}};
     QTest::newRow("blank row exactly at 1025")
@@ -73,6 +80,45 @@ void TstTermsPages::findBlankRow()
     QCOMPARE(terms::findBlankRow(100, 49, 0, blank), 10);
     QCOMPARE(terms::findBlankRow(100, 9, 0, blank), 9); // none: the start row
     QCOMPARE(terms::findBlankRow(30, 60, 0, blank), 10); // rows beyond the picture are not blank
+}
+
+void TstTermsPages::installerLanguage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("offKey"); // the one System.ini flag switched off
+    QTest::addColumn<QString>("language"); // empty: the default stays
+
+    QTest::newRow("1028") << 1028 << "" << "ChineseTraditional";
+    QTest::newRow("1031") << 1031 << "" << "German";
+    QTest::newRow("1033") << 1033 << "" << "English";
+    QTest::newRow("1034") << 1034 << "" << "Spanish";
+    QTest::newRow("1036") << 1036 << "" << "French";
+    QTest::newRow("1040") << 1040 << "" << "Italian";
+    QTest::newRow("1041") << 1041 << "" << "Japanese";
+    QTest::newRow("1042") << 1042 << "" << "Korean";
+    QTest::newRow("1044") << 1044 << "" << "Portuguese";
+    QTest::newRow("1049") << 1049 << "" << "Russian";
+    QTest::newRow("2052") << 2052 << "" << "Chinese";
+    QTest::newRow("German switched off") << 1031 << "German" << "English";
+    QTest::newRow("Japanese switched off") << 1041 << "Japanese" << "English";
+    // The terms screen knows French and Russian under keys of its own.
+    QTest::newRow("French by Parleyvoo") << 1036 << "Parleyvoo" << "English";
+    QTest::newRow("French key not used") << 1036 << "French" << "French";
+    QTest::newRow("Russian by Russia") << 1049 << "Russia" << "English";
+    QTest::newRow("Russian key not used") << 1049 << "Russian" << "Russian";
+    QTest::newRow("English needs no flag") << 1033 << "English" << "English";
+    QTest::newRow("unknown code") << 1046 << "" << "";
+    QTest::newRow("no code") << 0 << "" << "";
+}
+
+void TstTermsPages::installerLanguage()
+{
+    QFETCH(int, code);
+    QFETCH(QString, offKey);
+    QFETCH(QString, language);
+    const std::optional<QString> got =
+        terms::installerLanguage(code, [&offKey](const QString &key) { return key != offKey; });
+    QCOMPARE(got.value_or(QString()), language);
 }
 
 KOVA_REGISTER_TEST(TstTermsPages);

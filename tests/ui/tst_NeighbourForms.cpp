@@ -235,17 +235,20 @@ void TstNeighbourForms::installerLanguage_data()
     QTest::addColumn<QByteArray>("flags");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("startNum");
+    QTest::addColumn<bool>("consumed");
 
-    QTest::newRow("German") << QByteArray("1031") << QByteArray() << "German" << "1";
+    QTest::newRow("German") << QByteArray("1031") << QByteArray() << "German" << "1" << true;
     QTest::newRow("French switched off") << QByteArray("1036") << QByteArray("Parleyvoo=0\n")
-                                         << "English" << "1";
+                                         << "English" << "1" << true;
     QTest::newRow("Russian by its terms flag") << QByteArray("1049") << QByteArray("Russia=1\n")
-                                               << "Russian" << "1";
+                                               << "Russian" << "1" << true;
     QTest::newRow("unknown code keeps the default") << QByteArray("1046") << QByteArray()
-                                                    << "Italian" << "1";
+                                                    << "Italian" << "1" << true;
     QTest::newRow("already taken over") << QByteArray("1031") << QByteArray("StartNum=1\n")
-                                        << "Italian" << "1";
-    QTest::newRow("no number") << QByteArray("German") << QByteArray() << "Italian" << "0";
+                                        << "Italian" << "1" << true;
+    // Not the installer's file: nothing is taken over and the file stays.
+    QTest::newRow("no number") << QByteArray("German") << QByteArray() << "Italian" << "0"
+                               << false;
 }
 
 void TstNeighbourForms::installerLanguage()
@@ -254,13 +257,14 @@ void TstNeighbourForms::installerLanguage()
     QFETCH(QByteArray, flags);
     QFETCH(QString, language);
     QFETCH(QString, startNum);
+    QFETCH(bool, consumed);
 
     const QString installer = m_dir + QStringLiteral("installer language.txt");
     QVERIFY(writeFile(installer, firstLine + "\nsecond line\n"));
     QVERIFY(writeFile(core::systemIniPath(), "[System]\nDefaultLanguage=Italian\nInstallLanPath="
                                                  + installer.toUtf8() + "\n" + flags));
     TFrmAgreement::CheckInstallLanguage();
-    QVERIFY(!QFileInfo::exists(installer)); // consumed whatever it held
+    QCOMPARE(QFileInfo::exists(installer), !consumed);
     QCOMPARE(systemKey(QStringLiteral("DefaultLanguage")), language);
     QCOMPARE(core::IniFile(core::systemIniPath())
                  .readString(QStringLiteral("System"), QStringLiteral("StartNum"), "0"),

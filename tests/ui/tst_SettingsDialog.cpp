@@ -1,3 +1,4 @@
+#include "IniFile.h"
 #include "MessageService.h"
 #include "ResultSet.h"
 #include "SchemePage.h"
@@ -39,10 +40,13 @@ private Q_SLOTS:
     void leavingWithoutYes_data();
     void leavingWithoutYes();
     void yesCommits();
+    void pendingRowIsSaved();
+    void areaKeptAcrossRestart();
     void deleteQuestion_data();
     void deleteQuestion();
     void missingSchemeSelectsFirstRow();
     void unitChooser();
+    void moduleNotSoldIsReadOnly_data();
     void moduleNotSoldIsReadOnly();
     void listDeletePath();
     void listRowMessages();
@@ -50,6 +54,7 @@ private Q_SLOTS:
     void japaneseScreens();
 
 private:
+    void restart();
     QByteArray databaseHash() const;
     int count(const QString &sql) const;
     // Adds a scheme through the page as if typed into the name dialog.
@@ -65,6 +70,15 @@ void TstSettingsDialog::init()
 {
     m_messages = std::make_unique<ScopedMessageRecorder>();
     m_dir = kovatest::buildProgramDir();
+    core::startCommonUnit(m_dir);
+    m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
+    QCOMPARE(m_startup->start(), std::nullopt);
+}
+
+void TstSettingsDialog::restart()
+{
+    m_startup.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     core::startCommonUnit(m_dir);
     m_startup = std::make_unique<app::Startup>(app::Startup::Options{[] { return true; }});
     QCOMPARE(m_startup->start(), std::nullopt);
@@ -196,12 +210,28 @@ void TstSettingsDialog::leavingWithoutYes()
         QVERIFY(dialog.transactionOpen());
         QCOMPARE(dialog.pageUnitScheme->currentSchemeRow(), 2);
         addScheme(dialog, QStringLiteral("Mine"), QStringLiteral("memo"));
+        SchemePage *page = dialog.pageUnitScheme;
+        page->SgUnitGroup->setCurrentCell(3, 0);
+        QString offered;
+        page->askSchemeName = [&offered](QString &name, QString &memo) {
+            offered = name;
+            name = QStringLiteral("Renamed; 'it'");
+            memo = QStringLiteral("new memo");
+            return true;
+        };
+        page->BitBtnModClick();
+        QCOMPARE(offered, QStringLiteral("Workshop units")); // the name dialog shows the old one
+        QCOMPARE(page->SgUnitGroup->cell(0, 3), QStringLiteral("Renamed; 'it'"));
+        page->SgUnitGroup->setCurrentCell(4, 0);
+        m_messages->recorder().answers = {int(ModalResult::Yes)};
+        page->BitBtnDelClick();
+        QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeID=3"), 0);
         dialog.pageUnitScheme->SgUnitGroup->setCurrentCell(1, 0);
         QVERIFY(BaseClass->UnitFreedom);
         showList(dialog, 0, 10);
         dialog.pageGeneralMaster->sbAddClick();
         QVERIFY(dialog.UnitListChanged());
-        QVERIFY(databaseHash() == before || count("SELECT COUNT(*) FROM UnitSchemeMaster") == 5);
+        QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster"), 4); // one added, one deleted
         if (way == 0) {
             m_messages->recorder().answers = {int(ModalResult::No)};
             dialog.BitBtnCloseClick();
@@ -245,6 +275,66 @@ void TstSettingsDialog::yesCommits()
                           rows));
     rows.First();
     QVERIFY(rows.AsInteger(QStringLiteral("n")) > 0);
+}
+
+void TstSettingsDialog::pendingRowIsSaved()
+{
+    TFrmAllSetting dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ValueListPage *page = dialog.pageGeneralMaster;
+    showList(dialog, 0, 10);
+    const int recNumber = page->list().rows().first().recNumber;
+    // The value is still in its editor when OK is pressed.
+    page->dbgUnitItem->setFocus();
+    page->dbgUnitItem->edit(page->dbgUnitItem->model()->index(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("1234"));
+    m_messages->recorder().answers = {int(ModalResult::Yes)};
+    dialog.BitBtnCloseClick();
+    QVERIFY(!dialog.transactionOpen());
+    // Stored with the rest, and committed: another connection sees it.
+    TDM other;
+    QVERIFY(other.ConnectTo(m_dir + QStringLiteral("data/VLKData.db")));
+    ResultSet rows;
+    QVERIFY(other.GetData(QStringLiteral("SELECT NumPopData FROM CommonValue WHERE RecNumber=?"),
+                          {recNumber}, rows));
+    rows.First();
+    QCOMPARE(rows.AsFloat(QStringLiteral("NumPopData")), 1234.0);
+}
+
+void TstSettingsDialog::areaKeptAcrossRestart()
+{
+    // A language file that offers three areas lists all, Asia and North America; North
+    // America is area code 3, its list position 2.
+    const QStringList threeAreas = {QStringLiteral("All areas"), QStringLiteral("Asia"),
+                                    QStringLiteral("North America")};
+    {
+        TFrmAllSetting dialog;
+        dialog.cboAreaProduct->clear();
+        dialog.cboAreaProduct->addItems(threeAreas);
+        dialog.BitBtnLanguageClick();
+        dialog.cboAreaProduct->setCurrentIndex(2);
+        m_messages->recorder().answers = {int(ModalResult::Yes)};
+        dialog.BitBtnCloseClick();
+    }
+    QCOMPARE(BaseClass->AreaProduct, 3);
+    // The code is stored, not the position, because the next start reads the number as a code.
+    QCOMPARE(core::IniFile(core::systemIniPath())
+                 .readString(QStringLiteral("System"), QStringLiteral("AreaProduct"), {}),
+             QStringLiteral("3"));
+
+    restart();
+    QCOMPARE(BaseClass->AreaProduct, 3);
+    TFrmAllSetting next;
+    next.cboAreaProduct->clear();
+    next.cboAreaProduct->addItems(threeAreas);
+    next.BitBtnLanguageClick();
+    QCOMPARE(next.cboAreaProduct->currentIndex(), 2);
+    // Still no grippers in North America.
+    QVERIFY(!next.pageUnitScheme->IsSeriesInArea(QStringLiteral("Electric gripper")));
+    QVERIFY(next.pageUnitScheme->IsSeriesInArea(QStringLiteral("Electric actuator")));
 }
 
 void TstSettingsDialog::deleteQuestion_data()
@@ -323,20 +413,39 @@ void TstSettingsDialog::unitChooser()
     QVERIFY(page->CmbCheck->isHidden());
 }
 
+void TstSettingsDialog::moduleNotSoldIsReadOnly_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("gripper"); // as the module list shows it
+    QTest::newRow("English") << "English" << "Electric gripper";
+    // The shown name is translated; the area is still found by the catalogue's series name.
+    QTest::newRow("Japanese") << "Japanese" << "電動グリッパ";
+}
+
 void TstSettingsDialog::moduleNotSoldIsReadOnly()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, gripper);
+    const QString english = BaseClass->Lan->fileName();
+    QVERIFY(BaseClass->Lan->SetFileName(m_dir + QStringLiteral("Language/") + language
+                                        + QStringLiteral(".xml")));
     BaseClass->AreaProduct = 3; // North America: no grippers
-    TFrmAllSetting dialog;
-    SchemePage *page = dialog.pageUnitScheme;
-    page->SgUnitGroup->setCurrentCell(3, 0);
-    page->CmbModule->setCurrentIndex(1);
-    QCOMPARE(page->CmbModule->currentText(), QStringLiteral("Electric gripper"));
-    QVERIFY(page->SchemeUnitsLocked);
-    // Once read-only it stays so for the next module, until another scheme row is chosen.
-    page->CmbModule->setCurrentIndex(0);
-    QVERIFY(page->SchemeUnitsLocked);
-    page->SgUnitGroup->setCurrentCell(4, 0);
-    QVERIFY(!page->SchemeUnitsLocked);
+    {
+        TFrmAllSetting dialog;
+        SchemePage *page = dialog.pageUnitScheme;
+        page->SgUnitGroup->setCurrentCell(3, 0);
+        QVERIFY(!page->SchemeUnitsLocked); // actuators are sold there
+        page->CmbModule->setCurrentIndex(1);
+        QCOMPARE(page->CmbModule->currentText(), gripper);
+        QCOMPARE(page->currentSeriesName(), QStringLiteral("Electric gripper"));
+        QVERIFY(page->SchemeUnitsLocked);
+        // Once read-only it stays so for the next module, until another scheme row is chosen.
+        page->CmbModule->setCurrentIndex(0);
+        QVERIFY(page->SchemeUnitsLocked);
+        page->SgUnitGroup->setCurrentCell(4, 0);
+        QVERIFY(!page->SchemeUnitsLocked);
+    }
+    QVERIFY(BaseClass->Lan->SetFileName(english));
 }
 
 void TstSettingsDialog::listDeletePath()
@@ -409,8 +518,8 @@ void TstSettingsDialog::japaneseScreens()
         TFrmAllSetting dialog;
         QCOMPARE(dialog.BitBtnUnit->text(), QStringLiteral("単位系"));
         QCOMPARE(dialog.pageGeneralMaster->labDrop->text(), QStringLiteral("ストローク"));
-        // Module names equal the catalogue's series names in every language.
-        QCOMPARE(dialog.pageUnitScheme->CmbModule->itemText(0), QStringLiteral("Electric actuator"));
+        QCOMPARE(dialog.pageUnitScheme->CmbModule->itemText(0), QStringLiteral("電動アクチュエータ"));
+        QCOMPARE(dialog.pageGeneralMaster->cboModel->itemText(1), QStringLiteral("電動グリッパ"));
         QToolButton *buttons[] = {dialog.BitBtnGenaral, dialog.BitBtnLanguage, dialog.BitBtnUnit,
                                   dialog.BitBtnAbout};
         const char *names[] = {"GeneralMaster", "Language", "UnitScheme", "About"};
@@ -419,6 +528,11 @@ void TstSettingsDialog::japaneseScreens()
             kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_ja_") + QLatin1String(names[i]));
         }
         QCOMPARE(dialog.selectedLanguage(), QStringLiteral("Japanese"));
+    }
+    {
+        TFrmUnitAdd names;
+        QCOMPARE(names.LabSchemeName->text(), QStringLiteral("名前"));
+        kovatest::grabForm(&names, QStringLiteral("FrmUnitAdd_ja"));
     }
     BaseClass->Language = QStringLiteral("English");
     QVERIFY(BaseClass->Lan->SetFileName(english));

@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "forms/StyleImageChoice.h"
 
+#include <QDir>
 #include <QTest>
 
 class TstStyleImageChoice : public QObject
@@ -9,6 +10,8 @@ class TstStyleImageChoice : public QObject
 private Q_SLOTS:
     void choose_data();
     void choose();
+    void everyChoiceIsShippedInEveryLanguage_data();
+    void everyChoiceIsShippedInEveryLanguage();
 };
 
 void TstStyleImageChoice::choose_data()
@@ -48,6 +51,35 @@ void TstStyleImageChoice::choose()
         ui::chooseStyleImage(toolType, photo, controller, QStringLiteral("English"));
     QCOMPARE(c.page, page);
     QCOMPARE(c.pictureName, picture);
+}
+
+void TstStyleImageChoice::everyChoiceIsShippedInEveryLanguage_data()
+{
+    choose_data();
+}
+
+// The picture of every choice is in the program folder for every language it ships: in
+// Japanese the system button showed a load error and an empty dialog.
+void TstStyleImageChoice::everyChoiceIsShippedInEveryLanguage()
+{
+    QFETCH(int, toolType);
+    QFETCH(QString, photo);
+    QFETCH(QString, controller);
+    const QString program = kovatest::buildProgramDir();
+    QVERIFY(!program.isEmpty());
+    const QStringList languages = QDir(program + QStringLiteral("/Language"))
+                                      .entryList({QStringLiteral("*.xml")}, QDir::Files);
+    QVERIFY(languages.size() >= 2);
+    const QDir img(program + QStringLiteral("/img"));
+    for (const QString &file : languages) {
+        const QString language = QFileInfo(file).completeBaseName();
+        const ui::StyleImageChoice c = ui::chooseStyleImage(toolType, photo, controller, language);
+        if (c.pictureName.isEmpty())
+            continue;
+        QVERIFY2(img.exists(c.pictureName + QStringLiteral(".bmp"))
+                     || img.exists(c.pictureName + QStringLiteral(".jpg")),
+                 qPrintable(c.pictureName));
+    }
 }
 
 KOVA_REGISTER_TEST(TstStyleImageChoice);

@@ -574,7 +574,7 @@ void TstTFrmMainShell::settingsFollowUp()
                                                                  QStringLiteral("AreaProduct"), 3);
                                  return {language, scheme, scheme};
                              },
-                             nullptr, nullptr});
+                             nullptr, nullptr, nullptr});
     Q_EMIT m_shell->skbOtherSet->clicked();
 
     const core::IniFile file(ini);

@@ -70,6 +70,19 @@ int darkRows(const QImage &image, int x0, int x1)
     return rows;
 }
 
+// With KOVA_SCREENSHOT_DIR set, the printed pages as the preview shows them and as a PDF file.
+void saveReport(TFrmPrintAgree &report, const QString &name)
+{
+    report.Prepare();
+    const QString dir = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    for (int i = 0; i < report.pageCount(); ++i)
+        report::renderPage(report.pageAt(i))
+            .save(QDir(dir).filePath(name + QStringLiteral("_%1.png").arg(i + 1)));
+    QVERIFY(report.ExportPdf(QDir(dir).filePath(name + QStringLiteral(".pdf"))).ok);
+}
+
 } // namespace
 
 void TstTermsForms::init()
@@ -145,15 +158,14 @@ void TstTermsForms::japaneseDefault()
     QVERIFY(form.LanEnabled[9]);  // Russian, by its terms key Russia
     kovatest::grabForm(&form, QStringLiteral("FrmAgreement_ja"));
 
-    // The printed Japanese terms, as the preview shows them.
-    terms::setTermsPreview([](TFrmPrintAgree &report) {
-        report.Prepare();
-        const QString dir = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
-        for (int i = 0; i < report.pageCount() && !dir.isEmpty(); ++i)
-            report::renderPage(report.pageAt(i))
-                .save(QDir(dir).filePath(QStringLiteral("FrmPrintAgree_ja_%1.png").arg(i + 1)));
+    // The shipped Japanese terms take two printed pages.
+    int pages = 0;
+    terms::setTermsPreview([&pages](TFrmPrintAgree &report) {
+        pages = report.pageCount();
+        saveReport(report, QStringLiteral("FrmPrintAgree_ja"));
     });
     form.PrintClick();
+    QCOMPARE(pages, 2);
 }
 
 void TstTermsForms::japaneseTermsFromAnotherLanguage()
@@ -162,6 +174,13 @@ void TstTermsForms::japaneseTermsFromAnotherLanguage()
     QVERIFY(!form.skbJapen->isHidden());
     QCOMPARE(form.CloseCaption, QStringLiteral("Close"));
     kovatest::grabForm(&form, QStringLiteral("FrmAgreement"));
+    int pages = 0;
+    terms::setTermsPreview([&pages](TFrmPrintAgree &report) {
+        pages = report.pageCount();
+        saveReport(report, QStringLiteral("FrmPrintAgree"));
+    });
+    form.PrintClick();
+    QCOMPARE(pages, 2);
     bool seen = false;
     QTimer::singleShot(0, this, [&seen] {
         auto *japanese = qobject_cast<TFrmAgreement_Japen *>(QApplication::activeModalWidget());

@@ -82,6 +82,18 @@ const StyleTexts kTexts[] = {
      QStringLiteral("Teaching box"), QStringLiteral("I/O cable to the PLC"),
      QStringLiteral("Fieldbus cable to the PLC"), QStringLiteral("PLC"),
      QStringLiteral("Power supply"), QStringLiteral("Parts of the system")},
+    {QStringLiteral("Japanese"), QStringLiteral("システム構成"),
+     QStringLiteral("%1 + コントローラ %2"),
+     QStringLiteral("ロッドタイプ アクチュエータ"), QStringLiteral("サーボ ロッドアクチュエータ"),
+     QStringLiteral("スライダタイプ アクチュエータ"), QStringLiteral("サーボ スライダアクチュエータ"),
+     QStringLiteral("テーブルタイプ アクチュエータ"), QStringLiteral("ミニチュア アクチュエータ"),
+     QStringLiteral("ロッドレス アクチュエータ"), QStringLiteral("ロングストローク スライダ"),
+     QStringLiteral("ベルト駆動 アクチュエータ"), QStringLiteral("電動アクチュエータ"),
+     QStringLiteral("コントローラ %1"), QStringLiteral("モータ・エンコーダケーブル"),
+     QStringLiteral("通信ケーブル (USB)"), QStringLiteral("パソコン用設定ソフト"),
+     QStringLiteral("ティーチングボックス"), QStringLiteral("PLC への I/O ケーブル"),
+     QStringLiteral("PLC へのフィールドバスケーブル"), QStringLiteral("PLC"),
+     QStringLiteral("電源"), QStringLiteral("システムの構成品")},
 };
 
 bool isShared(const Configuration &c)

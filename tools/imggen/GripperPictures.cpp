@@ -98,7 +98,8 @@ QImage seriesPicture(const Series &s)
     const double w = 70 * s.scale, h = 54 * s.scale;
     drawGripper(p, QRectF(75 - w / 2, 20, w, h));
     if (s.fingers == 3)
-        drawText(p, QRectF(4, 2, 70, 16), QStringLiteral("3 fingers"), 11, pal::slate700(), false,
+        // A count, not a word: the picture serves every language.
+        drawText(p, QRectF(4, 2, 70, 16), QStringLiteral("\u00d73"), 12, pal::slate700(), true,
                  Qt::AlignLeft | Qt::AlignVCenter);
     return image;
 }
@@ -152,13 +153,12 @@ bool drawGrippers(const QDir &out)
         const QString n = QLatin1String(s.name);
         const bool overhang = n != QLatin1String("RUVN");
         ok = ok
-             && saveBmp(explanation(s, 396, 220, false, overhang,
-                                    overhang ? QStringLiteral("Gripping point L and overhang H")
-                                             : QStringLiteral("Gripping point L")),
-                        out, n + QStringLiteral("_2"))
-             && saveBmp(explanation(s, 194, 160, false, false, QStringLiteral("External")), out,
+             // Pictures shown in every language carry no words; the form names them.
+             && saveBmp(explanation(s, 396, 220, false, overhang, QString()), out,
+                        n + QStringLiteral("_2"))
+             && saveBmp(explanation(s, 194, 160, false, false, QString()), out,
                         n + QStringLiteral("_3_External"))
-             && saveBmp(explanation(s, 194, 160, true, false, QStringLiteral("Internal")), out,
+             && saveBmp(explanation(s, 194, 160, true, false, QString()), out,
                         n + QStringLiteral("_3_Internal"))
              && saveBmp(explanation(s, 824, 556, false, overhang,
                                     QStringLiteral("L is measured from the finger mounting face; "

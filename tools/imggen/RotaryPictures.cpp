@@ -221,17 +221,24 @@ QImage explanation(bool pushing)
     return img;
 }
 
-QImage loadsExplained()
+// The load words of the conditions page, in the interface language.
+struct LoadWords
+{
+    const char *language;
+    QString radial, thrust, moment;
+};
+
+QImage loadsExplained(const LoadWords &words)
 {
     QImage img = canvas(410, 60);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     arrow(p, QPointF(20, 30), QPointF(60, 30), colour::gravity, 2.2);
-    label(p, QRectF(66, 20, 70, 20), QStringLiteral("radial"), 12, Qt::AlignLeft);
+    label(p, QRectF(66, 20, 80, 20), words.radial, 12, Qt::AlignLeft);
     arrow(p, QPointF(150, 12), QPointF(150, 48), colour::gravity, 2.2);
-    label(p, QRectF(158, 20, 70, 20), QStringLiteral("thrust"), 12, Qt::AlignLeft);
+    label(p, QRectF(158, 20, 90, 20), words.thrust, 12, Qt::AlignLeft);
     arcArrow(p, QPointF(280, 30), 20, 14, 200, -220, colour::gravity, false);
-    label(p, QRectF(306, 20, 90, 20), QStringLiteral("moment"), 12, Qt::AlignLeft);
+    label(p, QRectF(306, 20, 100, 20), words.moment, 12, Qt::AlignLeft);
     return img;
 }
 
@@ -320,11 +327,19 @@ bool drawRotaryPictures(const QDir &out)
               && save(tableType(false), out, QStringLiteral("Rotary_Jiben"))
               && save(tableType(true), out, QStringLiteral("Rotary_Gaojingdu"))
               && save(staticLoad(), out, QStringLiteral("Rotary_JingFuHe"))
-              && save(explanation(false), out, QStringLiteral("Rotary_weizhi_English"))
-              && save(explanation(true), out, QStringLiteral("Rotary_yadang_English"))
-              && save(loadsExplained(), out, QStringLiteral("FuheShuoMing_English"))
               && saveJpgFile(inertialLoad(false), out, QStringLiteral("Rotary_GuanXingFuHe.jpg"))
               && saveJpgFile(inertialLoad(true), out, QStringLiteral("Rotary_DiGangFuHe.jpg"));
+    // One set per interface language; the motion pictures carry symbols only.
+    const LoadWords languages[] = {
+        {"English", QStringLiteral("radial"), QStringLiteral("thrust"), QStringLiteral("moment")},
+        {"Japanese", QStringLiteral("ラジアル"), QStringLiteral("スラスト"), QStringLiteral("モーメント")},
+    };
+    for (const LoadWords &words : languages) {
+        const QString language = QLatin1String(words.language);
+        ok = ok && save(explanation(false), out, QStringLiteral("Rotary_weizhi_") + language)
+             && save(explanation(true), out, QStringLiteral("Rotary_yadang_") + language)
+             && save(loadsExplained(words), out, QStringLiteral("FuheShuoMing_") + language);
+    }
     const char *mounts[] = {"F90", "0", "90"};
     for (int f = 1; f <= 2 && ok; ++f) {
         for (int c = 1; c <= 2 && ok; ++c) {

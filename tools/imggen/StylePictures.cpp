@@ -51,6 +51,14 @@ const StyleTexts kTexts[] = {
      QStringLiteral("Setup software on a PC"), QStringLiteral("Teaching box"),
      QStringLiteral("I/O cable to the PLC"), QStringLiteral("Fieldbus cable to the PLC"),
      QStringLiteral("PLC"), QStringLiteral("Power supply 24 V DC"), QStringLiteral("Parts of the system")},
+    {QStringLiteral("Japanese"), QStringLiteral("システム構成"),
+     QStringLiteral("電動グリッパ"), QStringLiteral("ロータリテーブル"),
+     QStringLiteral("電動機器"), QStringLiteral("または"),
+     QStringLiteral("%1 + コントローラ %2"), QStringLiteral("コントローラ %1"),
+     QStringLiteral("モータ・エンコーダケーブル"), QStringLiteral("通信ケーブル (USB)"),
+     QStringLiteral("パソコン用設定ソフト"), QStringLiteral("ティーチングボックス"),
+     QStringLiteral("PLC への I/O ケーブル"), QStringLiteral("PLC へのフィールドバスケーブル"),
+     QStringLiteral("PLC"), QStringLiteral("電源 DC24V"), QStringLiteral("システムの構成品")},
 };
 
 Peripherals peripheralsOf(const Configuration &c)

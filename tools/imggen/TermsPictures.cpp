@@ -5,7 +5,10 @@
 #include "PictureRegistry.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 
@@ -91,6 +94,35 @@ const char *const kJapanese =
 constexpr int kWidth = 500;
 constexpr int kMargin = 22;
 
+// Rows of the picture on the first printed page and on each further one (the print cuts at the
+// last blank row above these).
+constexpr int kFirstPageRows = 1025;
+constexpr int kNextPageRows = 1013;
+
+// A heading stays with the first line of its text on paper: when a page would end between them,
+// the heading moves down onto the next page.
+void keepHeadingsWithText(QTextDocument &doc)
+{
+    QAbstractTextDocumentLayout *layout = doc.documentLayout();
+    qreal boundary = kFirstPageRows - kMargin; // in the document's own rows
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF heading = layout->blockBoundingRect(block);
+        while (heading.top() >= boundary)
+            boundary += kNextPageRows;
+        const QTextBlock text = block.next();
+        if (block.blockFormat().headingLevel() == 0 || !text.isValid() || !text.layout()
+            || text.layout()->lineCount() == 0)
+            continue;
+        const qreal firstLineBottom =
+            layout->blockBoundingRect(text).top() + text.layout()->lineAt(0).rect().bottom();
+        if (firstLineBottom + 2 < boundary)
+            continue;
+        QTextBlockFormat format = block.blockFormat();
+        format.setTopMargin(format.topMargin() + (boundary - heading.top()) + 6);
+        QTextCursor(block).setBlockFormat(format);
+    }
+}
+
 QTextDocument *layOut(const char *html, QTextDocument &doc)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
@@ -99,6 +131,7 @@ QTextDocument *layOut(const char *html, QTextDocument &doc)
     doc.setDocumentMargin(0);
     doc.setTextWidth(kWidth - 2 * kMargin);
     doc.setHtml(QString::fromUtf8(html));
+    keepHeadingsWithText(doc);
     return &doc;
 }
 

@@ -368,12 +368,16 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     ChartTime = new SpeedChartView(chartPage);
     ChartTime->registerComponents(list);
     ChartTime->setMinimumSize(420, 260);
+    // The column is as tall as the specifications beside it: the chart keeps a readable
+    // shape and the spare height stays below its caption.
+    ChartTime->setMaximumHeight(380);
     LblInstruction3 = kit.label(chartPage, n("LblInstruction3"));
     LblInstruction3->setWordWrap(true);
     auto *cv = new QVBoxLayout(chartPage);
     cv->setContentsMargins(0, 0, 0, 0);
     cv->addWidget(ChartTime, 1);
     cv->addWidget(LblInstruction3);
+    cv->addStretch(1);
     auto *positionPage = new QWidget(NBChart_illustrate);
     ImgPosition = kit.picture(positionPage, n("ImgPosition"), 396, 300);
     LblInstruction1 = kit.label(positionPage, n("LblInstruction1"));

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -354,6 +355,12 @@ QWidget *TFrmRotary::buildMotionArea(QWidget *parent)
     grid->addWidget(PlyadangInput, r++, 0, 1, 3);
     Btnjisuan = named(new TSkinButton(inputs), QStringLiteral("Btnjisuan"), m_components);
     Btnshiyitu = named(new TSkinButton(inputs), QStringLiteral("Btnshiyitu"), m_components);
+    // Sized by the column, not by the skin's design width, which alone made the inputs wider
+    // than the page leaves them beside the chart.
+    for (TSkinButton *b : {Btnjisuan, Btnshiyitu}) {
+        b->setMinimumSize(100, 30);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    }
     grid->addWidget(Btnjisuan, r, 0);
     grid->addWidget(Btnshiyitu, r, 1, 1, 2);
     grid->setRowStretch(r + 1, 1);
@@ -365,14 +372,15 @@ QWidget *TFrmRotary::buildMotionArea(QWidget *parent)
     NBChart = named(new QStackedWidget(box), QStringLiteral("NBChart"), m_components);
     ChartTime = new SpeedChartView(NBChart);
     ChartTime->registerComponents(m_components);
-    ChartTime->setMinimumSize(420, 240);
-    Imgweizhi = picture(NBChart, QStringLiteral("Imgweizhi"), m_components, {420, 240});
-    Imgyadang = picture(NBChart, QStringLiteral("Imgyadang"), m_components, {420, 240});
+    ChartTime->setMinimumSize(290, 240);
+    Imgweizhi = picture(NBChart, QStringLiteral("Imgweizhi"), m_components, {290, 166});
+    Imgyadang = picture(NBChart, QStringLiteral("Imgyadang"), m_components, {290, 166});
     NBChart->addWidget(ChartTime);
     NBChart->addWidget(Imgweizhi);
     NBChart->addWidget(Imgyadang);
     chartSide->addWidget(NBChart);
     LblChart = named(new QLabel(box), QStringLiteral("LblChart"), m_components);
+    LblChart->setWordWrap(true);
     chartSide->addWidget(LblChart);
     layout->addLayout(chartSide, 1);
     return box;
@@ -392,7 +400,7 @@ QWidget *TFrmRotary::buildSummary(QWidget *parent)
         label = named(new QLabel(box), QStringLiteral("Lbl") + suffix + QStringLiteral("_in"),
                       m_components);
         edit = readOnlyEdit(box, QStringLiteral("Edt") + suffix + QStringLiteral("_in"),
-                            m_components, 220);
+                            m_components, 200);
         grid->addWidget(label, r, 0);
         grid->addWidget(edit, r++, 1, 1, 2);
     };
@@ -429,7 +437,21 @@ QWidget *TFrmRotary::buildSummary(QWidget *parent)
 void TFrmRotary::buildResultPage()
 {
     auto *page = named(new QWidget(NBMain), QStringLiteral("PgResult"), m_components);
-    auto *layout = new QHBoxLayout(page);
+    // At the main window's design size the two columns need more height than the page has:
+    // they scroll, the button bar stays below them.
+    auto *outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("ScrResult"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto *content = new QWidget(scroll);
+    content->setObjectName(QStringLiteral("PgResultContent"));
+    auto *layout = new QHBoxLayout(content);
+    layout->setContentsMargins(6, 6, 6, 6);
+    scroll->setWidget(content);
+    outer->addWidget(scroll, 1);
     auto *left = new QVBoxLayout;
     PnlResultTitle = named(new QLabel(page), QStringLiteral("PnlResultTitle"), m_components);
     QFont title = PnlResultTitle->font();
@@ -461,10 +483,14 @@ void TFrmRotary::buildResultPage()
     left->addWidget(Lbljisuanjieguo);
     left->addWidget(buildResultTable(page));
 
+    // Two times a row: four in one row cut their names off at the design width.
     auto *times = named(new QWidget(page), QStringLiteral("PnlTimeResult"), m_components);
-    auto *timeGrid = new QHBoxLayout(times);
+    auto *timeGrid = new QGridLayout(times);
     timeGrid->setContentsMargins(0, 0, 0, 0);
+    timeGrid->setVerticalSpacing(2);
     for (int i = 0; i < 5; ++i) {
+        const int row = i / 2;
+        const int column = (i % 2) * 3;
         const QString n = QString::number(i + 1);
         QWidget *holder = times;
         if (i == 3) {
@@ -481,14 +507,14 @@ void TFrmRotary::buildResultPage()
             l->addWidget(LblT[i]);
             l->addWidget(EdtT[i]);
             l->addWidget(BtnT[i]);
-            timeGrid->addWidget(PlT4);
+            timeGrid->addWidget(PlT4, row, column, 1, 3);
         } else {
-            timeGrid->addWidget(LblT[i]);
-            timeGrid->addWidget(EdtT[i]);
-            timeGrid->addWidget(BtnT[i]);
+            timeGrid->addWidget(LblT[i], row, column);
+            timeGrid->addWidget(EdtT[i], row, column + 1);
+            timeGrid->addWidget(BtnT[i], row, column + 2);
         }
     }
-    timeGrid->addStretch();
+    timeGrid->setColumnStretch(6, 1);
     left->addWidget(times);
 
     Lblteixing = named(new QLabel(page), QStringLiteral("Lblteixing"), m_components);
@@ -543,7 +569,8 @@ void TFrmRotary::buildResultPage()
     BtnCancel2 = named(new TSkinButton(page), QStringLiteral("BtnCancel2"), m_components);
     for (TSkinButton *b : {BtnPrint, BtnSave, BtnReturn, BtnCancel2})
         buttons->addWidget(b);
-    right->addLayout(buttons);
+    buttons->setContentsMargins(9, 0, 9, 9);
     layout->addLayout(right, 2);
+    outer->addLayout(buttons);
     NBMain->addWidget(page);
 }

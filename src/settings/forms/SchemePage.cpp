@@ -139,11 +139,13 @@ void SchemePage::addComponents(ComponentList &list)
         list.add(w);
 }
 
-void SchemePage::setModules(const QList<settings::SeriesEntry> &series, const QStringList &names)
+void SchemePage::setModules(const QList<settings::SeriesEntry> &series, const QStringList &names,
+                            const QStringList &seriesNames)
 {
     const QSignalBlocker blocker(CmbModule);
     CmbModule->clear();
     ModuleSeriesIds.clear();
+    ModuleSeriesNames = seriesNames;
     for (int i = 0; i < series.size(); ++i) {
         CmbModule->addItem(names.value(i));
         ModuleSeriesIds << QString::number(series.at(i).seriesId);
@@ -278,7 +280,7 @@ void SchemePage::SgUnitGroupSelectCell(int row)
     LabNewUnit->setText(SgUnitGroup->cell(0, row));
     LoadSchemeUnits();
     // A module not sold in the area stays read-only on a user scheme too.
-    if (userRow && !IsSeriesInArea(CmbModule->currentText()))
+    if (userRow && !IsSeriesInArea(currentSeriesName()))
         SetControlEnabled(SgUnitGroupDetail, false);
 }
 
@@ -293,8 +295,13 @@ void SchemePage::CmbModuleChange()
 {
     UpdateCurrentIds();
     LoadSchemeUnits();
-    const bool editable = IsSeriesInArea(CmbModule->currentText()) && !SchemeUnitsLocked;
+    const bool editable = IsSeriesInArea(currentSeriesName()) && !SchemeUnitsLocked;
     SetControlEnabled(SgUnitGroupDetail, editable);
+}
+
+QString SchemePage::currentSeriesName() const
+{
+    return ModuleSeriesNames.value(CmbModule->currentIndex(), CmbModule->currentText());
 }
 
 bool SchemePage::IsSeriesInArea(const QString &name) const

@@ -27,8 +27,9 @@ public:
 
     // Registers the page's components, in their fixed order, with the dialog.
     void addComponents(ComponentList &list);
-    // Fills the modules (ids and display names, one per series) and the grids.
-    void setModules(const QList<settings::SeriesEntry> &series, const QStringList &names);
+    // Fills the modules (ids, shown names and catalogue series names, one per series).
+    void setModules(const QList<settings::SeriesEntry> &series, const QStringList &names,
+                    const QStringList &seriesNames);
     void LoadSchemes();
     void LoadSchemeUnits();
     void UpdateCurrentIds();
@@ -43,7 +44,10 @@ public:
     void BitBtnAddClick();
     void BitBtnModClick();
     void BitBtnDelClick();
+    // Whether the series of catalogue name name is sold in the area of this run.
     bool IsSeriesInArea(const QString &name) const;
+    // The catalogue series name of the chosen module.
+    QString currentSeriesName() const;
 
     int currentSchemeRow() const;
 
@@ -53,6 +57,7 @@ public:
     std::function<void(const QString &)> showHint;
 
     QStringList ModuleSeriesIds;
+    QStringList ModuleSeriesNames;
     QList<int> UnitChoiceIds;
     QString ModuleSeriesId = QStringLiteral("0");
     QString SchemeId = QStringLiteral("0");

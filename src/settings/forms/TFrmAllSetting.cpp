@@ -53,6 +53,17 @@ QString moduleName(const QString &tag)
     return ui::displayText(BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"), tag));
 }
 
+// The name the catalogue's Series table knows the module by, the same in every language; a
+// language file without it compares the shown name, which then has to equal it.
+QString seriesName(const QString &tag)
+{
+    if (!BaseClass || !BaseClass->Lan)
+        return tag;
+    const QString name = BaseClass->Lan->GetParaValue(QStringLiteral("SeriesItems"),
+                                                      tag + QStringLiteral("Series"));
+    return name.isEmpty() ? moduleName(tag) : name;
+}
+
 bool askSchemeName(QWidget *owner, QString &name, QString &memo)
 {
     TFrmUnitAdd dialog(owner);
@@ -263,10 +274,13 @@ void TFrmAllSetting::loadPages()
 {
     QList<settings::SeriesEntry> series;
     QStringList names;
+    QStringList seriesNames;
     if (m_data->loadSeries(series)) {
-        for (const settings::SeriesEntry &s : series)
+        for (const settings::SeriesEntry &s : series) {
             names << moduleName(s.seriesTag);
-        pageUnitScheme->setModules(series, names);
+            seriesNames << seriesName(s.seriesTag);
+        }
+        pageUnitScheme->setModules(series, names, seriesNames);
         pageGeneralMaster->setSeries(series, names);
     }
     pageUnitScheme->LoadSchemes();
@@ -364,6 +378,9 @@ void TFrmAllSetting::BitBtnCloseClick()
                                       MsgDlgType::Warning, MsgButtons::Yes | MsgButtons::No,
                                       ui::msgButtonCaptions(), 5, true);
     if (answer == ModalResult::Yes && BaseClass) {
+        // A value still being typed belongs to what is saved: it is posted inside the
+        // transaction, not after its end, where it would be written on its own.
+        pageGeneralMaster->postPendingRow();
         m_transaction.commit();
         m_saved = true;
         pageGeneralMaster->UnitListChanged = true;

@@ -14,7 +14,7 @@ TFrmUnitAdd::TFrmUnitAdd(QWidget *parent)
     : TFrmShell(parent)
 {
     setObjectName(formName());
-    setFixedSize(420, 230);
+    setFixedSize(420, 184);
     labTitle = new QLabel(QStringLiteral("Unit scheme"), panClient);
     labTitle->setObjectName(QStringLiteral("labTitle"));
     labTitle->hide();

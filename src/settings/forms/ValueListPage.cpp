@@ -9,6 +9,7 @@
 #include "language/DisplayText.h"
 #include "widgets/StringGrid.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -310,6 +311,16 @@ void ValueListPage::onItemChanged(int row)
     const QString value = m_model->item(row, 1) ? m_model->item(row, 1)->text() : QString();
     // A failed check leaves the typed texts in the row, to be corrected and stored again.
     postRow(row, sortNo, value);
+}
+
+void ValueListPage::postPendingRow()
+{
+    // An open cell editor holds the focus; a click elsewhere has already handed its text over.
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !dbgUnitItem->viewport()->isAncestorOf(focus))
+        return;
+    // Leaving the cell hands the editor's text to the model, which posts the row.
+    dbgUnitItem->setCurrentIndex(QModelIndex());
 }
 
 void ValueListPage::sbAddClick()

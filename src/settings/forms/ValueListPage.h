@@ -34,6 +34,8 @@ public:
     void sbDeleteClick();
     // Stores the typed texts of a list row; false (the row stays as typed) when a check fails.
     bool postRow(int row, const QString &sortNo, const QString &value);
+    // Stores a row still being typed in, with the same checks, as saving the dialog does.
+    void postPendingRow();
 
     const settings::CommonValueList &list() const { return m_list; }
 

@@ -18,6 +18,12 @@ QList<PageSlice> pageSlices(int height, const std::function<bool(int)> &isBlank)
     QList<PageSlice> slices;
     if (height <= 0)
         return slices;
+    // A picture that fits the first page is printed whole: cutting it at its last blank row
+    // would only push its bottom lines onto a page of their own.
+    if (height <= kFirstSearchRow) {
+        slices.append({0, height});
+        return slices;
+    }
     int split = findBlankRow(height, kFirstSearchRow, 0, isBlank);
     // A blank first row is no cut: the page would be empty.
     if (split <= 0)

@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// How the picture of the terms of use is cut into printed pages: the first page takes the rows
-// above the first all-white row found upwards from row 1025; every further page takes up to
+// How the picture of the terms of use is cut into printed pages: a picture of up to 1025 rows
+// goes whole onto one page; a taller one is cut at the first all-white row found upwards from
+// row 1025; every further page takes up to
 // 1013 rows and is cut the same way, at the last all-white row that still fits, so no row of a
 // long picture is lost.
 namespace terms {

@@ -7,8 +7,9 @@ class QWidget;
 
 namespace ui {
 
-// Replaces frame by a new blue frame, 4 pixels wide, around picture: on the picture's parent,
-// 4 pixels outside the picture on every side and behind it. At most one frame per field.
+// Puts the field's blue frame, 4 pixels wide, around picture: on the picture's parent, 4 pixels
+// outside the picture on every side and behind it; the field's frame is moved when it has one.
+// At most one frame per field; none without a picture.
 void markPicture(QPointer<QFrame> &frame, QWidget *picture);
 
 // Name of every selection frame, so that tests can count them.

@@ -6,10 +6,12 @@
 #include <QBuffer>
 #include <QChart>
 #include <QFileInfo>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPen>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,11 +19,18 @@ namespace {
 // More ticks than this would draw a solid bar of labels: such a scale is refused.
 constexpr int kMaxTicks = 60;
 
-// Decimals of the tick labels: enough to tell one increment from the next (0.5 s -> 1).
+// Decimals of the tick labels: as many as the increment has, so that every tick (a multiple
+// of it from 0) reads as its own value: 0.5 s -> 1, 0.25 -> 2, 0.02 -> 2, 2 -> 0.
 int labelDecimals(double increment)
 {
-    const double exponent = std::floor(std::log10(increment) + 1e-9);
-    return exponent >= 0.0 ? 0 : int(-exponent);
+    constexpr int kMostDecimals = 6;
+    double scaled = increment;
+    for (int decimals = 0; decimals < kMostDecimals; ++decimals) {
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+            return decimals;
+        scaled *= 10.0;
+    }
+    return kMostDecimals;
 }
 
 QValueAxis *makeAxis(QChart *chart, Qt::Alignment side, const QColor &colour, double max,
@@ -60,7 +69,9 @@ bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale)
     const double intervals = std::round(scale.maximum / scale.increment);
     if (intervals < 1.0 || intervals > kMaxTicks)
         return false;
-    axis->setRange(0.0, scale.maximum);
+    // Ticks and label format before the range: a new range lays out the ticks and labels at
+    // once with what the axis holds then, and later changes of either only wait for the next
+    // layout pass, so a picture taken before it would show the old ticks, rounded.
     axis->setTickType(QValueAxis::TicksFixed);
     axis->setTickCount(int(intervals) + 1);
     axis->setTickAnchor(0.0);
@@ -68,6 +79,7 @@ bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale)
     axis->setMinorTickCount(0);
     axis->setLabelFormat(QStringLiteral("%.") + QString::number(labelDecimals(scale.increment))
                          + QLatin1Char('f'));
+    axis->setRange(0.0, scale.maximum);
     return true;
 }
 
@@ -128,6 +140,10 @@ void SpeedChartView::showMotion(const core::SpeedChartData &motion)
         setFixedAxis(BottomAxis, *motion.timeAxis);
     Series1->replace(motion.speed);
     Series5->replace(motion.position);
+    // An axis whose range stayed but whose ticks changed is laid out now, not at the next
+    // event, so the chart is right for a picture taken at once.
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
 }
 
 void SpeedChartView::setAxisTitles(const QString &left, const QString &right,
