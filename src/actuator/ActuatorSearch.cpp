@@ -246,10 +246,12 @@ ResultSet &ActuatorSearch::tempBuffer() const
 
 std::optional<int> ActuatorSearch::countRows(const QString &sql) const
 {
-    ResultSet rows;
-    if (!runQuery(sql, {}, rows))
-        return std::nullopt;
-    return rows.RecordCount();
+    if (m_context.queryObserver)
+        m_context.queryObserver(sql);
+    const std::optional<int> rows = m_context.dm->CountRows(sql);
+    if (!rows)
+        qWarning("actuator search: query failed: %s", qPrintable(sql));
+    return rows;
 }
 
 bool ActuatorSearch::OpenQuery(const QString &sql, const QString &suffix)

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void rowsAsTheQtDriverGivesThem();
     void badStatementsFail_data();
     void badStatementsFail();
+    void countWithoutReading_data();
+    void countWithoutReading();
 
 private:
     TDM m_db;
@@ -124,6 +126,27 @@ void TstTDM::badStatementsFail()
     QVERIFY(!m_db.GetData(sql, params, data));
     QVERIFY(data.IsEmpty());
     QVERIFY(data.columns().isEmpty());
+    if (params.isEmpty())
+        QCOMPARE(m_db.CountRows(sql), std::nullopt);
+}
+
+void TstTDM::countWithoutReading_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("all") << "SELECT * FROM t" << 3;
+    QTest::newRow("some") << "SELECT * FROM t WHERE r IS NOT NULL" << 2;
+    QTest::newRow("none") << "SELECT * FROM t WHERE ID < 0" << 0;
+}
+
+void TstTDM::countWithoutReading()
+{
+    QFETCH(QString, sql);
+    QFETCH(int, rows);
+    ResultSet data;
+    QVERIFY(m_db.GetData(sql, data));
+    QCOMPARE(data.RecordCount(), rows);
+    QCOMPARE(m_db.CountRows(sql), std::optional<int>(rows));
 }
 
 KOVA_REGISTER_TEST(TstTDM);

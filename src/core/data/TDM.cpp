@@ -185,7 +185,9 @@ struct StatementCloser
 // whole numbers as qlonglong, reals as double, text as QString, NULL as a null QString
 // variant; column names without double quotes. Reading through QSqlQuery costs several
 // times more per cell (a QSqlRecord per statement, a cached copy of every row).
-bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, ResultSet &data)
+// data null: the rows are only counted into *counted, no cell is read.
+bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, ResultSet *data,
+              int *counted = nullptr)
 {
     const auto failed = [&](const char *what) {
         qWarning("TDM: %s \"%s\": %s", what, qPrintable(sql), sqlite3_errmsg(db));
@@ -214,6 +216,19 @@ bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, Resul
     for (int i = 0; i < params.size(); ++i) {
         if (bindValue(raw, i + 1, params.at(i)) != SQLITE_OK)
             return failed("cannot bind a value of");
+    }
+    if (!data) {
+        int rows = 0;
+        for (;;) {
+            const int step = sqlite3_step(raw);
+            if (step == SQLITE_DONE)
+                break;
+            if (step != SQLITE_ROW)
+                return failed("statement failed");
+            ++rows;
+        }
+        *counted = rows;
+        return true;
     }
     const int count = sqlite3_column_count(raw);
     QStringList columns;
@@ -257,7 +272,7 @@ bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, Resul
         }
         rows.append(std::move(row));
     }
-    data.setData(columns, rows);
+    data->setData(columns, rows);
     return true;
 }
 
@@ -270,7 +285,7 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
         return false;
     const QSqlDatabase db = database();
     if (sqlite3 *handle = sqliteHandle(db))
-        return readRows(handle, sql, params, data);
+        return readRows(handle, sql, params, &data);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!runStatement(query, sql, params))
@@ -289,6 +304,23 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
     }
     data.setData(columns, rows);
     return true;
+}
+
+std::optional<int> TDM::CountRows(const QString &sql)
+{
+    if (!Connected())
+        return std::nullopt;
+    const QSqlDatabase db = database();
+    if (sqlite3 *handle = sqliteHandle(db)) {
+        int rows = 0;
+        if (!readRows(handle, sql, {}, nullptr, &rows))
+            return std::nullopt;
+        return rows;
+    }
+    ResultSet data;
+    if (!GetData(sql, data))
+        return std::nullopt;
+    return data.RecordCount();
 }
 
 bool TDM::Execute(const QString &sql, const QVariantList &params)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
 #include <unordered_map>
 
 // The data module: the one connection to the product database (data/VLKData.db, SQLite)
@@ -31,6 +32,8 @@ public:
     bool GetData(const QString &sql, ResultSet &data);
     // The same with positional parameters bound to the "?" placeholders.
     bool GetData(const QString &sql, const QVariantList &params, ResultSet &data);
+    // Number of rows one SELECT returns, read without their values; nullopt on any error.
+    std::optional<int> CountRows(const QString &sql);
     // Runs a statement that returns no rows (settings dialog writes).
     bool Execute(const QString &sql, const QVariantList &params = {});
 
