@@ -69,6 +69,7 @@ bool ActuatorSearch::Search(const QString &modelNoText)
         // and SQLite locks the file once instead of once per query. The stop message waits
         // until it is closed, so no dialog holds the database.
         ReadTransaction transaction(m_context.dm->database());
+        const core::TraceBatch traceBatch;
         m_deferMessage = true;
         passed = searchCandidates(modelNoText);
         m_deferMessage = false;
@@ -215,6 +216,7 @@ bool ActuatorSearch::OpenModelRow()
 
 bool ActuatorSearch::RunJudgeChain()
 {
+    const core::TraceBatch traceBatch;
     // A row no judge of this check sets shows "-", never a limit of an earlier check.
     resetAllowables();
     TraceInputValue();
@@ -374,6 +376,8 @@ bool ActuatorSearch::stop(const StopMessage &message)
 
 void ActuatorSearch::showMessage(const StopMessage &message) const
 {
+    // The trace window shows every line written before the message.
+    core::traceFlush();
     if (m_context.showMessage) {
         m_context.showMessage(message);
     } else {

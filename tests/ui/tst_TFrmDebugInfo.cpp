@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 class TstTFrmDebugInfo : public QObject
 {
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void traceLinesLandInMemo();
     void startupWiring_data();
     void startupWiring();
+    void batchLandsAsLineByLine();
     void okCloses();
     void fitsInsideMainWindow_data();
     void fitsInsideMainWindow();
@@ -58,6 +60,40 @@ void TstTFrmDebugInfo::startupWiring()
              shownAfterSearches
                  ? QStringLiteral("--------Input Value--------\nID=12,Model_No=KA-25-100")
                  : QStringLiteral("an earlier search"));
+}
+
+// A search hands its lines over in one batch: the window shows the very text that line by
+// line appends give; a clear inside the batch drops what it held, a message flushes it.
+void TstTFrmDebugInfo::batchLandsAsLineByLine()
+{
+    core::ScopedTraceRecorder restoreAfterwards;
+    const QStringList lines{QStringLiteral("--------Input Value--------"), QString(),
+                            QStringLiteral("ID=12,Model_No=KA-25-100,Lz_Max=-"),
+                            QStringLiteral("K\u00e4lte \u65e5\u672c")};
+    TFrmDebugInfo lineByLine;
+    for (const QString &line : lines)
+        lineByLine.addLine(line);
+
+    TFrmDebugInfo form;
+    form.listenToTrace(true);
+    form.Memo1->setPlainText(QStringLiteral("an earlier search"));
+    {
+        const core::TraceBatch outer;
+        core::traceLine(QStringLiteral("dropped by the clear"));
+        core::traceClear();
+        {
+            const core::TraceBatch inner;
+            core::traceLine(lines.at(0));
+            core::traceLine(lines.at(1));
+        }
+        QVERIFY(form.Memo1->toPlainText().isEmpty()); // held until the outer batch ends
+        core::traceFlush();
+        QCOMPARE(form.Memo1->toPlainText(), lines.mid(0, 2).join(QLatin1Char('\n')));
+        core::traceLine(lines.at(2));
+        core::traceLine(lines.at(3));
+    }
+    QCOMPARE(form.Memo1->toPlainText(), lineByLine.Memo1->toPlainText());
+    QCOMPARE(form.Memo1->document()->blockCount(), lines.size());
 }
 
 void TstTFrmDebugInfo::okCloses()

@@ -89,6 +89,11 @@ void TFrmDebugInfo::attachTraceSink()
         if (self)
             self->Memo1->clear();
     });
+    // A search's lines arrive together: one append lays the text box out once.
+    core::setTraceBatchHandler([self](const QStringList &lines) {
+        if (self)
+            self->addLine(lines.join(QLatin1Char('\n')));
+    });
 }
 
 void TFrmDebugInfo::listenToTrace(bool shownAfterSearches)
@@ -99,6 +104,7 @@ void TFrmDebugInfo::listenToTrace(bool shownAfterSearches)
     }
     core::setTraceHandler({});
     core::setTraceClearHandler({});
+    core::setTraceBatchHandler({});
 }
 
 void TFrmDebugInfo::Button1Click()
