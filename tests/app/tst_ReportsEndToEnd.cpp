@@ -1,0 +1,307 @@
+// The three reports as a user makes them: each tool's result page, its print button, the print
+// dialog filled in, and the report written as PDF and as HTML, in English and in Japanese.
+#include "Globals.h"
+#include "RunningProgram.h"
+#include "ScreenGrab.h"
+#include "TBaseClass.h"
+#include "TFrmAllSetting.h"
+#include "TestRegistry.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StringGrid.h"
+#include "skin/TSkinButton.h"
+
+#include "ConditionPage.h"
+#include "ReportForm.h"
+#include "ResultPage.h"
+#include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "GripperConditionPage.h"
+#include "GripperResultPage.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmMoment.h"
+#include "TFrmRotary.h"
+
+#include "TFrmPrint.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TstReportsEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void reportInEachLanguage_data();
+    void reportInEachLanguage();
+
+private:
+    void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
+    TSkinButton *actuatorResult();
+    TSkinButton *rotaryResult();
+    TSkinButton *gripperResult();
+
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeCondition(QComboBox *combo, const QString &text)
+{
+    QLineEdit *edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+
+// What a reader of the page would see as wrong: a raw language key, a text cut off (wider than
+// its box even at the smallest fitted size), two texts drawn over each other, no logo.
+QStringList reportFaults(const ReportForm &report)
+{
+    static const QRegularExpression rawKey(QStringLiteral("^[A-Za-z_]+[0-9]*\\.(Caption|Hint)$"));
+    QStringList bad;
+    for (const report::ReportPage *page : report.pages()) {
+        QList<const report::Element *> sized;
+        for (const report::Element &e : page->elements()) {
+            if (!e.visible)
+                continue;
+            if (e.kind == report::ElementKind::Image && e.name == QLatin1String("QRImage5")
+                && e.image.isNull())
+                bad << QStringLiteral("no logo");
+            if (e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
+                continue;
+            if (rawKey.match(e.text).hasMatch() || e.text == e.name)
+                bad << e.name + QStringLiteral(": raw ") + e.text;
+            if (e.laidCut)
+                bad << e.name + QStringLiteral(": cut off ") + e.text;
+            if (e.autoSize)
+                sized << &e;
+        }
+        // Auto-sized texts are as wide as their ink, so any overlap is drawn over.
+        for (qsizetype i = 0; i < sized.size(); ++i) {
+            for (qsizetype j = i + 1; j < sized.size(); ++j) {
+                const QRectF overlap = sized[i]->laidRect.adjusted(0.5, 0.5, -0.5, -0.5)
+                                           .intersected(sized[j]->laidRect);
+                if (!overlap.isEmpty())
+                    bad << sized[i]->name + QStringLiteral(" over ") + sized[j]->name
+                               + QStringLiteral(": ") + sized[i]->text + QStringLiteral(" / ")
+                               + sized[j]->text;
+            }
+        }
+    }
+    return bad;
+}
+
+} // namespace
+
+void TstReportsEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstReportsEndToEnd::cleanup()
+{
+    delete FrmMoment.data();
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+void TstReportsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
+{
+    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
+                                 TFrmAllSetting dialog(owner);
+                                 steps(dialog);
+                                 m_program.messages->recorder().answers = {int(ModalResult::Yes)};
+                                 dialog.BitBtnCloseClick();
+                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
+                                         dialog.UnitListChanged()};
+                             },
+                             {}, [] { return false; }, {}});
+    click(m_shell->skbOtherSet);
+    settle();
+    m_program.messages->recorder().requests.clear();
+}
+
+// Calculation mode, type 1, one named model.
+TSkinButton *TstReportsEndToEnd::actuatorResult()
+{
+    click(m_shell->toolButton(3));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
+                  QStringLiteral("25"));
+    QTimer::singleShot(0, form, [] {
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    click(input.BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return nullptr;
+    return form->resultPage->SkbPrint;
+}
+
+TSkinButton *TstReportsEndToEnd::rotaryResult()
+{
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    TFrmRotary *rotary = FrmRotary.data();
+    if (!rotary)
+        return nullptr;
+    click(rotary->ImageType1);
+    click(rotary->BtnSelType1_Next);
+    click(rotary->BtnNext);
+    if (rotary->currentPage() != int(TFrmRotary::PgResult))
+        return nullptr;
+    return rotary->BtnPrint;
+}
+
+TSkinButton *TstReportsEndToEnd::gripperResult()
+{
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *gripper = FrmGurippaSelect.data();
+    if (!gripper)
+        return nullptr;
+    auto &c = *gripper->cond;
+    typeCondition(c.CBStroke, QStringLiteral("10"));
+    typeCondition(c.CBMass, QStringLiteral("0.2"));
+    typeCondition(c.CBFriction, QStringLiteral("0.1"));
+    typeCondition(c.CBGraspPoint, QStringLiteral("10"));
+    typeCondition(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    click(gripper->loads->SkbNext2);
+    if (gripper->currentPage() != int(TFrmGurippaSelect::PgSelecteResult))
+        return nullptr;
+    return gripper->result->SkbPrint;
+}
+
+void TstReportsEndToEnd::reportInEachLanguage_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
+        QTest::addRow("actuator %s", qPrintable(language)) << 3 << language;
+        QTest::addRow("rotary %s", qPrintable(language)) << 1 << language;
+        QTest::addRow("gripper %s", qPrintable(language)) << 2 << language;
+    }
+}
+
+void TstReportsEndToEnd::reportInEachLanguage()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, language);
+    if (language != BaseClass->Language) {
+        runSettings([&language](TFrmAllSetting &dialog) {
+            dialog.BitBtnLanguageClick();
+            QVERIFY(dialog.selectLanguage(language));
+        });
+    }
+    QCOMPARE(BaseClass->Language, language);
+    TSkinButton *print = tool == 3 ? actuatorResult() : tool == 1 ? rotaryResult()
+                                                                   : gripperResult();
+    QVERIFY(print);
+    settle();
+    const QString name = QStringLiteral("e2e_report_%1_%2")
+                             .arg(tool == 3 ? "actuator" : tool == 1 ? "rotary" : "gripper")
+                             .arg(language.left(2).toLower());
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    const QString out = shots.isEmpty() ? dir.path() : shots;
+    QDir().mkpath(out);
+    bool ran = false;
+    QStringList bad;
+    QTimer *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&, timer] {
+        auto *dialog = qobject_cast<TFrmPrint *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        ran = true;
+        kovatest::grabForm(dialog, name + QStringLiteral("_dialog"));
+        dialog->EdtCaption->setText(QStringLiteral("Line 3 feeder 第3ライン"));
+        dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
+        dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line.\n確認済み"));
+        ReportForm *report = TFrmPrint::ReportForTool(ToolType);
+        if (!report) {
+            bad << QStringLiteral("no report");
+            dialog->reject();
+            return;
+        }
+        report->ApplyTexts();
+        report->FillForPrint(*dialog);
+        report->Prepare();
+        const QString pdf = out + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        if (!report->ExportPdf(pdf).ok)
+            bad << QStringLiteral("pdf failed");
+        if (!report->ExportHtml(report::htmlExportPaths(out, name + QStringLiteral("_html"),
+                                                        QStringLiteral("report")))
+                 .ok)
+            bad << QStringLiteral("html failed");
+        bad << reportFaults(*report);
+        dialog->reject();
+    });
+    timer->start();
+    click(print);
+    QVERIFY(ran);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!pdftoppm.isEmpty() && !shots.isEmpty()) {
+        QProcess convert;
+        convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("110"),
+                                 QStringLiteral("-png"), out + QLatin1Char('/') + name + ".pdf",
+                                 out + QLatin1Char('/') + name + QStringLiteral("_pdf")});
+        QVERIFY(convert.waitForFinished(60000));
+    }
+}
+
+KOVA_REGISTER_TEST(TstReportsEndToEnd);
+#include "tst_ReportsEndToEnd.moc"
