@@ -1,7 +1,11 @@
-// The three reports as a user makes them: each tool's result page, its print button, the print
-// dialog filled in, and the report written as PDF and as HTML, in English and in Japanese.
+// What a user takes away from each tool's result page: the report, through the print button
+// and the print dialog, written as PDF and as HTML in English and in Japanese; and the history
+// file, saved and opened again in Japanese under a unit scheme of the user's.
 #include "Globals.h"
+#include "ControlText.h"
 #include "RunningProgram.h"
+#include "SchemePage.h"
+#include "history/ScriptedFileDialogs.h"
 #include "ScreenGrab.h"
 #include "TBaseClass.h"
 #include "TFrmAllSetting.h"
@@ -49,12 +53,15 @@ private Q_SLOTS:
     void cleanup();
     void reportInEachLanguage_data();
     void reportInEachLanguage();
+    void historyInJapaneseAndWorkshopUnits_data();
+    void historyInJapaneseAndWorkshopUnits();
 
 private:
     void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
-    TSkinButton *actuatorResult();
+    // Each tool on its result page; the texts are typed in the units the inputs show.
+    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"));
     TSkinButton *rotaryResult();
-    TSkinButton *gripperResult();
+    TSkinButton *gripperResult(const QStringList &inputs = {"10", "0.2", "0.1", "10", "5"});
 
     RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
@@ -123,6 +130,20 @@ QStringList reportFaults(const ReportForm &report)
     return bad;
 }
 
+// Every text the result page shows, by control: labels, edits and button captions.
+QMap<QString, QString> shownTexts(QWidget *form)
+{
+    QMap<QString, QString> texts;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(form))
+            continue;
+        if (w->inherits("QLabel") || w->inherits("QLineEdit") || w->inherits("QAbstractButton")
+            || w->inherits("TSkinButton"))
+            texts.insert(w->objectName(), report::controlText(w));
+    }
+    return texts;
+}
+
 } // namespace
 
 void TstReportsEndToEnd::init()
@@ -155,7 +176,7 @@ void TstReportsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)>
 }
 
 // Calculation mode, type 1, one named model.
-TSkinButton *TstReportsEndToEnd::actuatorResult()
+TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
 {
     click(m_shell->toolButton(3));
     click(m_shell->skbNew);
@@ -169,7 +190,7 @@ TSkinButton *TstReportsEndToEnd::actuatorResult()
     QComboBox *voltage = form->inputPage->CBVoltage;
     voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     actuator::forms::ConditionPage &input = *form->inputPage;
-    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("100"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
     typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
                   QStringLiteral("25"));
     QTimer::singleShot(0, form, [] {
@@ -202,7 +223,7 @@ TSkinButton *TstReportsEndToEnd::rotaryResult()
     return rotary->BtnPrint;
 }
 
-TSkinButton *TstReportsEndToEnd::gripperResult()
+TSkinButton *TstReportsEndToEnd::gripperResult(const QStringList &inputs)
 {
     click(m_shell->toolButton(2));
     click(m_shell->skbNew);
@@ -210,11 +231,11 @@ TSkinButton *TstReportsEndToEnd::gripperResult()
     if (!gripper)
         return nullptr;
     auto &c = *gripper->cond;
-    typeCondition(c.CBStroke, QStringLiteral("10"));
-    typeCondition(c.CBMass, QStringLiteral("0.2"));
-    typeCondition(c.CBFriction, QStringLiteral("0.1"));
-    typeCondition(c.CBGraspPoint, QStringLiteral("10"));
-    typeCondition(c.CBOverhang, QStringLiteral("5"));
+    typeCondition(c.CBStroke, inputs.value(0));
+    typeCondition(c.CBMass, inputs.value(1));
+    typeCondition(c.CBFriction, inputs.value(2));
+    typeCondition(c.CBGraspPoint, inputs.value(3));
+    typeCondition(c.CBOverhang, inputs.value(4));
     click(c.SkbNext);
     click(gripper->loads->SkbNext2);
     if (gripper->currentPage() != int(TFrmGurippaSelect::PgSelecteResult))
@@ -301,6 +322,89 @@ void TstReportsEndToEnd::reportInEachLanguage()
                                  out + QLatin1Char('/') + name + QStringLiteral("_pdf")});
         QVERIFY(convert.waitForFinished(60000));
     }
+}
+
+void TstReportsEndToEnd::historyInJapaneseAndWorkshopUnits_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("actuator check") << 3 << QStringLiteral("lift.CEA");
+    QTest::newRow("rotary") << 1 << QStringLiteral("indexer.SER");
+    QTest::newRow("gripper") << 2 << QStringLiteral("fingers.SEG");
+}
+
+void TstReportsEndToEnd::historyInJapaneseAndWorkshopUnits()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, file);
+    runSettings([](TFrmAllSetting &dialog) {
+        dialog.BitBtnLanguageClick();
+        QVERIFY(dialog.selectLanguage(QStringLiteral("Japanese")));
+        dialog.BitBtnUnitClick();
+        SchemePage *page = dialog.pageUnitScheme;
+        for (int row = 1; row < page->SgUnitGroup->rowCount(); ++row) {
+            if (page->SgUnitGroup->cell(0, row) == QLatin1String("Workshop units")) {
+                page->SgUnitGroup->setCurrentCell(row, 0);
+                page->SgUnitGroupSelectCell(row);
+            }
+        }
+    });
+    QCOMPARE(BaseClass->Language, QStringLiteral("Japanese"));
+    QCOMPARE(BaseClass->DefaultSchemeID, 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    ui::ScopedFileDialogs dialogs;
+    // The same conditions as in the reports, in centimetres and grams.
+    QVERIFY(tool == 3   ? actuatorResult(QStringLiteral("10"))
+            : tool == 1 ? rotaryResult()
+                        : gripperResult({"1", "200", "0.1", "1", "0.5"}));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    settle();
+    const auto form = [tool]() -> QWidget * {
+        return tool == 3 ? static_cast<QWidget *>(FrmActuator.data())
+               : tool == 1 ? static_cast<QWidget *>(FrmRotary.data())
+                           : static_cast<QWidget *>(FrmGurippaSelect.data());
+    };
+    const QMap<QString, QString> saved = shownTexts(form());
+    QVERIFY(saved.size() > 20);
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_history_saved_") + file);
+    dialogs->answers << path;
+    if (tool == 3) {
+        click(FrmActuator->resultPage->SkbSave);
+        click(FrmActuator->resultPage->SkbCancel);
+    } else if (tool == 1) {
+        click(FrmRotary->BtnSave);
+        click(FrmRotary->BtnCancel2);
+        delete FrmMoment.data();
+    } else {
+        click(FrmGurippaSelect->result->SkbSave);
+        click(FrmGurippaSelect->result->SkbCancel);
+    }
+    QVERIFY(QFile::exists(path));
+    m_program.messages->recorder().requests.clear();
+
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    settle();
+    QVERIFY(form());
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_history_opened_") + file);
+    const QMap<QString, QString> opened = shownTexts(form());
+    QStringList differences;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (opened.value(it.key(), QStringLiteral("<hidden>")) != it.value())
+            differences << QStringLiteral("%1: \"%2\" -> \"%3\"")
+                               .arg(it.key(), it.value(),
+                                    opened.value(it.key(), QStringLiteral("<hidden>")));
+    }
+    for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
+        if (!saved.contains(it.key()))
+            differences << QStringLiteral("%1: new \"%2\"").arg(it.key(), it.value());
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u"; ")));
 }
 
 KOVA_REGISTER_TEST(TstReportsEndToEnd);
