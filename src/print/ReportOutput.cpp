@@ -1,6 +1,7 @@
 #include "ReportOutput.h"
 
 #include "ReportRenderer.h"
+#include "ReportSheetWriter.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
 
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
+
 namespace report {
 
 namespace {
@@ -25,26 +28,30 @@ namespace {
 const QString kPrintFail = QStringLiteral("MSGPRINTFAIL");
 const QString kSaveFail = QStringLiteral("SAVEFILEFAIL");
 
-// The preview's own save button: a PDF of the same pages.
-void addPdfButton(QPrintPreviewDialog &dialog, const QList<const ReportPage *> &pages)
+// The preview's own save buttons: the same pages as a PDF file, and their texts as a
+// spreadsheet (CSV) for whoever takes the values further.
+void addSaveButton(QPrintPreviewDialog &dialog, const QList<const ReportPage *> &pages,
+                   const QString &name, const QString &fallbackCaption, const QString &filter,
+                   const QString &suffix,
+                   std::function<OutputResult(const QList<const ReportPage *> &, const QString &)>
+                       save)
 {
     auto *toolBar = dialog.findChild<QToolBar *>();
     if (!toolBar)
         return;
-    QString caption = ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPdf.Caption"));
+    QString caption = ui::itemText(QStringLiteral("FrmPrint"), name + QLatin1String(".Caption"));
     if (caption.isEmpty())
-        caption = QStringLiteral("PDF");
+        caption = fallbackCaption;
     QAction *action = toolBar->addAction(caption);
-    action->setObjectName(QStringLiteral("ActPdf"));
-    QObject::connect(action, &QAction::triggered, &dialog, [&dialog, pages] {
-        const QString path = QFileDialog::getSaveFileName(&dialog, QString(), QString(),
-                                                          QStringLiteral("PDF (*.pdf)"));
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, &dialog, [&dialog, pages, filter, suffix, save] {
+        const QString path = QFileDialog::getSaveFileName(&dialog, QString(), QString(), filter);
         if (path.isEmpty())
             return;
         QString file = path;
-        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-            file += QLatin1String(".pdf");
-        const OutputResult result = exportPdf(pages, file);
+        if (!file.endsWith(suffix, Qt::CaseInsensitive))
+            file += suffix;
+        const OutputResult result = save(pages, file);
         if (!result.ok)
             showOutputFailure(result.messageKey);
     });
@@ -78,7 +85,10 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
                              return;
                          paintPages(painter, *target, pages);
                      });
-    addPdfButton(dialog, pages);
+    addSaveButton(dialog, pages, QStringLiteral("ActPdf"), QStringLiteral("PDF"),
+                  QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"), exportPdf);
+    addSaveButton(dialog, pages, QStringLiteral("ActSheet"), QStringLiteral("CSV"),
+                  QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"), exportSheet);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview starts in fit-to-width; 100 % once it has laid out its pages.
     // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.
@@ -155,6 +165,13 @@ OutputResult exportPdf(const QList<const ReportPage *> &pages, const QString &pa
         qWarning("cannot save %s", qPrintable(path));
         return {false, kSaveFail};
     }
+    return {};
+}
+
+OutputResult exportSheet(const QList<const ReportPage *> &pages, const QString &path)
+{
+    if (!exportCsv(pages, path))
+        return {false, kSaveFail};
     return {};
 }
 

@@ -28,8 +28,8 @@ void showOutputFailure(const QString &messageKey);
 // include the margins).
 void setUpReportPrinter(QPrinter &printer);
 
-// The preview window: maximised, at 100 %, its own "save as PDF" button beside the print
-// button; returns when it is closed. Printing from it uses printer.
+// The preview window: maximised, at 100 %, its own "save as PDF" and "save as spreadsheet"
+// buttons beside the print button; returns when it is closed. Printing from it uses printer.
 OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pages,
                           QWidget *parent);
 // A fresh printer with printer's settings (printer, output file, copies, paper, pages). A
@@ -46,5 +46,7 @@ OutputResult printPages(QPrinter &printer, const QList<const ReportPage *> &page
 OutputResult setUpPrinter(QPrinter &printer, QWidget *parent);
 // A PDF file of the pages, written through a temporary file; "SAVEFILEFAIL" on failure.
 OutputResult exportPdf(const QList<const ReportPage *> &pages, const QString &path);
+// The pages' texts as a CSV spreadsheet (report::exportCsv); "SAVEFILEFAIL" on failure.
+OutputResult exportSheet(const QList<const ReportPage *> &pages, const QString &path);
 
 } // namespace report

@@ -6,6 +6,7 @@
 #include "ScreenGrab.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
+#include "ReportSheetWriter.h"
 #include "TestRegistry.h"
 #include "mainwindow/TFrmMainShell.h"
 
@@ -55,6 +56,7 @@ private Q_SLOTS:
     void printDialogFillsTheReport();
     void pdfShowsThePreviewPage();
     void eachCheckReplacesTheReport();
+    void sheetHoldsTheReportRows();
 
 private:
     TFrmActuator *checkModel();
@@ -363,6 +365,40 @@ void TstActuatorReportEndToEnd::eachCheckReplacesTheReport()
     QVERIFY(FrmActuatorReport);
     QCOMPARE(FrmActuatorReport->RowIndex, rows);
     QCOMPARE(FrmActuatorReport->text(QStringLiteral("QRLabel1_2")), firstRow);
+}
+
+// The spreadsheet save of the preview keeps an input row of the report together: caption,
+// value and unit in adjacent cells, as printed.
+void TstActuatorReportEndToEnd::sheetHoldsTheReportRows()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    auto dialog = std::make_unique<TFrmPrint>();
+    FrmPrint = dialog.get();
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    report.ApplyTexts();
+    report.FillForPrint(*dialog);
+    report.Prepare();
+    const QStringList rows =
+        QString::fromUtf8(report::pagesToCsv(report.pages())).split(QStringLiteral("\r\n"));
+    const ConditionSummaryPanel &summary = *form->resultPage->summary;
+    int stroke = 0;
+    for (int n = 1; n < report.RowIndex; ++n) {
+        if (report.text(QStringLiteral("QRLabel%1_1").arg(n)) == summary.Stroke_in.caption->text())
+            stroke = n;
+    }
+    QVERIFY(stroke > 0);
+    const QString strokeRow = QStringList({report.text(QStringLiteral("QRLabel%1_1").arg(stroke)),
+                                           report.text(QStringLiteral("QRLabel%1_2").arg(stroke)),
+                                           report.text(QStringLiteral("QRLabel%1_3").arg(stroke))})
+                                  .join(QLatin1Char(','));
+    // The page has two columns; a row of the sheet holds what stands side by side on paper.
+    const bool found = std::any_of(rows.begin(), rows.end(), [&strokeRow](const QString &row) {
+        return (QLatin1Char(',') + row + QLatin1Char(','))
+            .contains(QLatin1Char(',') + strokeRow + QLatin1Char(','));
+    });
+    QVERIFY2(found, qPrintable(rows.join(QLatin1Char('|'))));
+    FrmPrint = nullptr;
 }
 
 KOVA_REGISTER_TEST(TstActuatorReportEndToEnd);

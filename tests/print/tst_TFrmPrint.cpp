@@ -204,10 +204,13 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(zoomBox);
         QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
-        // The preview saves the same page as PDF.
+        // The preview saves the same page as PDF, and its texts as a spreadsheet.
         auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
         QVERIFY(pdf);
         QCOMPARE(pdf->text(), QStringLiteral("Save as PDF"));
+        auto *sheet = preview->findChild<QAction *>(QStringLiteral("ActSheet"));
+        QVERIFY(sheet);
+        QCOMPARE(sheet->text(), QStringLiteral("Save as spreadsheet (CSV)"));
         kovatest::grabForm(preview, QStringLiteral("ReportPreview"));
     });
     d.tbnSaveClick();

@@ -1,0 +1,117 @@
+#include "ReportSheetWriter.h"
+#include "TestRegistry.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using report::ReportFont;
+using report::ReportPage;
+
+class TstReportSheetWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rows_data();
+    void rows();
+    void pagesAreSeparated();
+    void fileIsUtf8WithMark();
+    void unwritableFileFails();
+};
+
+namespace {
+
+// A caption and its value on one line in different fonts, a right-aligned unit placed before
+// the caption in drawing order, a two-line memo, a hidden label, a picture and a rule.
+ReportPage spreadsheetPage()
+{
+    ReportPage page;
+    ReportFont big;
+    big.pointSize = 14.0;
+    page.addRightAlignedText(QStringLiteral("Unit"), 400, 100, QStringLiteral("mm/s"));
+    page.addText(QStringLiteral("Caption"), QRectF(40, 100, 150, 16), QStringLiteral("Speed"));
+    page.addText(QStringLiteral("Value"), QRectF(200, 97, 120, 22), QStringLiteral("500"), big);
+    page.addMemo(QStringLiteral("Remarks"), QRectF(40, 200, 600, 60),
+                 QStringLiteral("first, with a comma\r\nsays \"quoted\""));
+    page.addText(QStringLiteral("Hidden"), QRectF(40, 300, 150, 16), QStringLiteral("secret"))
+        .visible = false;
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    page.addImage(QStringLiteral("Picture"), QRectF(40, 320, 10, 10), picture);
+    page.addHRule(38, 756, 340);
+    page.addText(QStringLiteral("Padded"), QRectF(40, 400, 150, 16), QStringLiteral("x"));
+    page.layout();
+    return page;
+}
+
+QStringList csvLines(const QByteArray &csv)
+{
+    QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+void TstReportSheetWriter::rows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("line");
+    // Read left to right whatever the drawing order; one row for texts at one height.
+    QTest::newRow("caption, value and unit") << 0 << "Speed,500,mm/s";
+    // A memo gives a row per drawn line; separators and quotes are quoted as CSV wants.
+    QTest::newRow("comma quoted") << 1 << "\"first, with a comma\"";
+    QTest::newRow("quotes doubled") << 2 << "\"says \"\"quoted\"\"\"";
+    // Hidden labels, pictures and rules hold no text of the page.
+    QTest::newRow("nothing hidden") << 3 << "x";
+}
+
+void TstReportSheetWriter::rows()
+{
+    QFETCH(int, row);
+    QFETCH(QString, line);
+    const ReportPage page = spreadsheetPage();
+    const QStringList lines = csvLines(report::pagesToCsv({&page}));
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(row), line);
+}
+
+void TstReportSheetWriter::pagesAreSeparated()
+{
+    ReportPage first;
+    first.addText(QStringLiteral("A"), QRectF(40, 40, 100, 16), QStringLiteral("page one"));
+    first.layout();
+    ReportPage second;
+    second.addText(QStringLiteral("A"), QRectF(40, 40, 100, 16), QStringLiteral("page two"));
+    second.layout();
+    QCOMPARE(csvLines(report::pagesToCsv({&first, nullptr, &second})),
+             QStringList({QStringLiteral("page one"), QString(), QStringLiteral("page two")}));
+}
+
+void TstReportSheetWriter::fileIsUtf8WithMark()
+{
+    ReportPage page;
+    page.addText(QStringLiteral("Title"), QRectF(40, 40, 300, 16),
+                 QStringLiteral("選定結果 500 mm/s"));
+    page.layout();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("result.csv"));
+    QVERIFY(report::exportCsv({&page}, path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("選定結果 500 mm/s\r\n").toUtf8());
+}
+
+void TstReportSheetWriter::unwritableFileFails()
+{
+    ReportPage page;
+    page.layout();
+    QTemporaryDir dir;
+    QVERIFY(!report::exportCsv({&page}, dir.filePath(QStringLiteral("missing/result.csv"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/result.csv"))));
+}
+
+KOVA_REGISTER_TEST(TstReportSheetWriter);
+#include "tst_ReportSheetWriter.moc"
