@@ -261,6 +261,11 @@ void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
     // A control missing from the form leaves its cell empty.
     for (const Copy &c : CopyTable())
         setText(c.target, report::controlText(source(c.source)));
+    // A selection has no judgement marks: the page hides that column, and the report does not
+    // head a column it leaves empty.
+    if (auto *judgement = qobject_cast<QWidget *>(source(QStringLiteral("Lblpanding")));
+        judgement && judgement->isHidden())
+        setText(QStringLiteral("BtnShuoming"), QString());
     // The chart is drawn for the report's box in memory; no file is left behind.
     auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
     page().setImage(QStringLiteral("QRImg"), report::renderChart(chart, kChartSize));

@@ -308,6 +308,14 @@ void TstReportsEndToEnd::reportInEachLanguage()
                  .ok)
             bad << QStringLiteral("html failed");
         bad << reportFaults(*report);
+        // A judgement column (actuator and rotary) is headed only when its rows have marks.
+        if (!report->text(QStringLiteral("BtnShuoming")).isEmpty()) {
+            for (int row = 1; row <= 9; ++row) {
+                if (!report->text(QStringLiteral("Lblmingcheng%1").arg(row)).isEmpty()
+                    && report->text(QStringLiteral("BtnShuoming%1").arg(row)).isEmpty())
+                    bad << QStringLiteral("judgement %1 empty").arg(row);
+            }
+        }
         dialog->reject();
     });
     timer->start();
