@@ -1,7 +1,9 @@
 #include "ChartPicture.h"
 
+#include <QAbstractAxis>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
@@ -20,6 +22,30 @@ void layOut(QChart *chart, const QSizeF &size)
 }
 
 } // namespace
+
+QList<std::pair<QAbstractAxis *, QFont>> fitAxisTitles(QChart *chart)
+{
+    QList<std::pair<QAbstractAxis *, QFont>> saved;
+    const QRectF plot = chart->plotArea();
+    for (QAbstractAxis *axis : chart->axes()) {
+        if (axis->titleText().isEmpty() || !axis->isTitleVisible())
+            continue;
+        const QFont font = axis->titleFont();
+        const qreal room = axis->orientation() == Qt::Vertical ? plot.height() : plot.width();
+        const qreal need = QFontMetricsF(font).horizontalAdvance(axis->titleText());
+        if (need <= room || room <= 0.0)
+            continue;
+        QFont smaller = font;
+        const qreal factor = std::max(0.6, room / need * 0.95);
+        if (font.pointSizeF() > 0)
+            smaller.setPointSizeF(font.pointSizeF() * factor);
+        else
+            smaller.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
+        axis->setTitleFont(smaller);
+        saved.append({axis, font});
+    }
+    return saved;
+}
 
 QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
 {
@@ -40,6 +66,9 @@ QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
     // Laid out in the box's own size, so axis labels and titles are sized as on a page.
     chart->setPos(0, 0);
     layOut(chart, designSize);
+    const QList<std::pair<QAbstractAxis *, QFont>> titleFonts = fitAxisTitles(chart);
+    if (!titleFonts.isEmpty())
+        layOut(chart, designSize);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -47,6 +76,8 @@ QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
         view->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
                               QRectF(QPointF(0, 0), designSize), Qt::IgnoreAspectRatio);
     }
+    for (const auto &[axis, font] : titleFonts)
+        axis->setTitleFont(font);
     chart->setPos(position);
     layOut(chart, onScreen);
     const int dotsPerMeter = int(std::lround(3780 * scale));

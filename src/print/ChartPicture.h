@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
+#include <QList>
 #include <QSizeF>
 
+#include <utility>
+
+class QAbstractAxis;
+class QChart;
 class QChartView;
 
 namespace report {
@@ -12,5 +18,10 @@ namespace report {
 // rather than being a screen grab stretched or clipped to it. The view on screen is left as it
 // was. The image's dpi is 96 x scale, so the page draws it at designSize. Null without a chart.
 QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale = 4.0);
+
+// An axis title longer than its laid-out axis is cut short with dots by the chart; this sets
+// each such title in a smaller type (down to 60 %, as a fitted report text) and answers the
+// fonts to put back. Lay the chart out again afterwards.
+QList<std::pair<QAbstractAxis *, QFont>> fitAxisTitles(QChart *chart);
 
 } // namespace report

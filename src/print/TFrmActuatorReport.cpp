@@ -45,7 +45,7 @@ struct Column
 constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 96},
                                                    {"Lbldanwei", 138, 47},
                                                    {"Lblrulizhi", 187, 62},
-                                                   {"Lblrongxuzhi", 252, 62},
+                                                   {"Lblrongxuzhi", 250, 65},
                                                    {"Lblbilv", 319, 45},
                                                    {"BtnShuoming", 370, 43}}};
 

@@ -93,7 +93,8 @@ void TFrmRotaryReport::buildLayout()
     p.addHRule(38, 756, 83);
     p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
     p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 0, kLine)).autoSize = true;
-    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 372, 91);
+    // The label ends short of the user's name, as on the other reports.
+    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 362, 91);
     p.addText(QStringLiteral("QRUser"), QRectF(408, 91, 0, kLine)).autoSize = true;
     p.addRightAlignedText(QStringLiteral("QRLblDate"), 38 + 611, 91);
     p.addText(QStringLiteral("QRDate"), QRectF(662, 91, 0, kLine)).autoSize = true;
@@ -152,9 +153,12 @@ void TFrmRotaryReport::buildLayout()
     p.addText(QStringLiteral("LblInput"), QRectF(423, 144, 0, kLine)).autoSize = true;
     for (int r = 0; r < 19; ++r) {
         const qreal y = kInputY[r];
-        p.addText(s(kInputRows[r][0]), QRectF(479, y, 107, kLine), QString(), {},
+        // Names may use the box's whole left part; a value without a unit runs to the box's
+        // edge (load kinds and centre-of-gravity texts are long).
+        p.addText(s(kInputRows[r][0]), QRectF(420, y, 166, kLine), QString(), {},
                   Qt::AlignRight | Qt::AlignTop);
-        p.addText(s(kInputRows[r][1]), QRectF(593, y, 83, kLine));
+        p.addText(s(kInputRows[r][1]),
+                  QRectF(593, y, kInputRows[r][2] ? 83 : 752 - 593, kLine));
         if (kInputRows[r][2])
             p.addText(s(kInputRows[r][2]), QRectF(680, y, 0, kLine)).autoSize = true;
     }
@@ -162,9 +166,10 @@ void TFrmRotaryReport::buildLayout()
     p.addText(QStringLiteral("LblShiyang"), QRectF(421, 549, 0, kLine)).autoSize = true;
     for (int r = 1; r <= 13; ++r) {
         const qreal y = kSpecY[r - 1];
-        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(427, y, 107, kLine), QString(), {},
+        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 128, kLine), QString(), {},
                   Qt::AlignRight | Qt::AlignTop);
-        p.addText(QStringLiteral("Lblshiyang%1_2").arg(r), QRectF(554, y, 83, kLine));
+        p.addText(QStringLiteral("Lblshiyang%1_2").arg(r),
+                  QRectF(554, y, hasUnit(r) ? 83 : 752 - 554, kLine));
         if (hasUnit(r))
             p.addText(QStringLiteral("Lblshiyang%1_3").arg(r), QRectF(645, y, 78, kLine));
     }
@@ -256,6 +261,11 @@ void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
     // A control missing from the form leaves its cell empty.
     for (const Copy &c : CopyTable())
         setText(c.target, report::controlText(source(c.source)));
+    // A selection has no judgement marks: the page hides that column, and the report does not
+    // head a column it leaves empty.
+    if (auto *judgement = qobject_cast<QWidget *>(source(QStringLiteral("Lblpanding")));
+        judgement && judgement->isHidden())
+        setText(QStringLiteral("BtnShuoming"), QString());
     // The chart is drawn for the report's box in memory; no file is left behind.
     auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
     page().setImage(QStringLiteral("QRImg"), report::renderChart(chart, kChartSize));

@@ -1,5 +1,6 @@
 #include "TFrmpringdetael.h"
 
+#include "ReportLogo.h"
 #include "TFrmPrint.h"
 #include "TextUnits.h"
 
@@ -23,6 +24,10 @@ constexpr qreal kTableX = 38, kTableY = 644, kTableW = 378;
 constexpr qreal kColumnX[5] = {161, 218, 292, 350, 391};
 // A value longer than this many code-page units prints in a wide box in a small font.
 constexpr int kLongValueUnits = 30;
+// Names end at 200 from a box's left with their colon; values start a gap after it and a long
+// one wraps inside the box (340 wide).
+constexpr qreal kValueOffset = 205;
+constexpr qreal kLongValueWidth = 340 - kValueOffset - 4;
 
 const char *const kRunTimePrefix = "rt_";
 
@@ -45,7 +50,7 @@ void TFrmpringdetael::buildLayout()
     report::ReportPage &p = page();
     const ReportFont bold{QStringLiteral("Arial"), 10, true};
     // Page header and title bands.
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 38, 130, 42));
+    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 38, 130, 42), report::reportLogo());
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 580, 22), {},
               ReportFont{QStringLiteral("Arial"), 12, true});
     p.addHRule(38, 756, 83);
@@ -82,24 +87,26 @@ void TFrmpringdetael::buildLayout()
     for (int r = 0; r < 4; ++r) {
         p.addText(QStringLiteral("QRLabel%1").arg(9 + r), QRectF(42, rowsY[r], 93, 16));
         p.addText(QStringLiteral("QRLabel%1").arg(1 + r), QRectF(147, rowsY[r], 55, 16));
-        p.addText(QStringLiteral("InUnit%1").arg(1 + r), QRectF(208, rowsY[r], 48, 16));
+        p.addText(QStringLiteral("InUnit%1").arg(1 + r), QRectF(208, rowsY[r], 40, 16));
     }
     p.addText(QStringLiteral("QrLabSpeciality1"), QRectF(42, rowsY[4], 93, 16));
     p.addText(QStringLiteral("QrLabSpeciality2"), QRectF(147, rowsY[4], 55, 16));
-    p.addText(QStringLiteral("InUnit5"), QRectF(208, rowsY[4], 48, 16));
+    p.addText(QStringLiteral("InUnit5"), QRectF(208, rowsY[4], 40, 16));
     p.addText(QStringLiteral("QrLabSpeciality3"), QRectF(42, rowsY[5], 93, 16));
     p.addText(QStringLiteral("QrLabSpeciality4"), QRectF(147, rowsY[5], 55, 16));
-    p.addText(QStringLiteral("InUnit6"), QRectF(208, rowsY[5], 48, 16));
+    p.addText(QStringLiteral("InUnit6"), QRectF(208, rowsY[5], 40, 16));
     p.addText(QStringLiteral("QrLabSpecialityAdd"), QRectF(261, 596, 40, 16), {}, {},
               Qt::AlignRight | Qt::AlignTop);
     for (qreal y : {485, 507, 527, 548, 569, 591, 612})
         p.addHRule(38, 417, y);
-    for (qreal x : {144, 204, 258, 345, 383})
+    // The time names are the longest texts of the table: their column takes what the units
+    // and the time values can spare.
+    for (qreal x : {144, 204, 250, 350, 383})
         p.addVRule(x, 485, 612);
     const qreal timesY[5] = {491, 512, 532, 553, 574};
     for (int r = 0; r < 5; ++r) {
-        p.addText(QStringLiteral("Res%1_1").arg(r + 1), QRectF(261, timesY[r], 82, 16));
-        p.addText(QStringLiteral("Res%1_2").arg(r + 1), QRectF(348, timesY[r], 33, 16));
+        p.addText(QStringLiteral("Res%1_1").arg(r + 1), QRectF(252, timesY[r], 96, 16));
+        p.addText(QStringLiteral("Res%1_2").arg(r + 1), QRectF(352, timesY[r], 29, 16));
         p.addText(QStringLiteral("Res%1_3").arg(r + 1), QRectF(387, timesY[r], 25, 16));
     }
 
@@ -131,6 +138,11 @@ void TFrmpringdetael::buildLayout()
     p.addMemo(QStringLiteral("QRMemo1"), QRectF(115, 880, 631, 193));
     p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1088, 46, 16), {}, bold);
     p.addText(QStringLiteral("QRVersion"), QRectF(96, 1088, 169, 16), {}, bold);
+    // The cells of the tables are narrow: a longer text prints smaller rather than cut.
+    for (report::Element &e : p.elements()) {
+        if (e.kind == report::ElementKind::Text && !e.autoSize && e.rect.width() > 0)
+            e.fitWidth = true;
+    }
 }
 
 void TFrmpringdetael::FillForPrint(TFrmPrint &dialog)
@@ -247,12 +259,12 @@ void TFrmpringdetael::buildNameValueRows(const QList<TInPutNameValue> &rows,
         const QString value = prefix + QStringLiteral("Value%1").arg(i);
         const qreal y = top + 25 + 20 * i + 10 * upToThis;
         if (report::textUnits(row.Value) > kLongValueUnits) {
-            Element &e = p.addText(value, QRectF(left + 195, y, 220, 30), row.Value,
+            Element &e = p.addText(value, QRectF(left + kValueOffset, y, kLongValueWidth, 30), row.Value,
                                    ReportFont{QStringLiteral("Arial"), 8, false},
                                    Qt::AlignCenter);
             e.wordWrap = true;
         } else {
-            Element &e = p.addText(value, QRectF(left + 195, y, 150, 15), row.Value);
+            Element &e = p.addText(value, QRectF(left + kValueOffset, y, 150, 15), row.Value);
             e.autoSize = true;
             e.wordWrap = true;
         }
@@ -319,7 +331,8 @@ void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)
         for (int c = 0; c < 6; ++c) {
             const QString name = prefix + QStringLiteral("Load%1_%2").arg(r).arg(c);
             p.addText(name, QRectF(edges[c], kTableY + 32 + 26 * r, edges[c + 1] - edges[c], 16),
-                      cells[c], {}, Qt::AlignHCenter | Qt::AlignTop);
+                      cells[c], {}, Qt::AlignHCenter | Qt::AlignTop)
+                .fitWidth = true;
             LoadCellLabels << name;
         }
     }

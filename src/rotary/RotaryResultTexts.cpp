@@ -72,7 +72,8 @@ std::array<SpecificationText, 13> specificationTexts(const ResultSet &row, const
         {col("Back"), QStringLiteral("deg")},
         {col("Rep"), QStringLiteral("deg")},
         {columnText(row, QStringLiteral("Act_Type_") + language), QString()},
-        {col("T_Min") + QLatin1Char('-') + col("T_Max"), QStringLiteral("degC")},
+        // Written as the actuator's specifications and every temperature input write it.
+        {col("T_Min") + QLatin1Char('-') + col("T_Max"), QStringLiteral("°C")},
         {col("Dew_Min") + QLatin1Char('-') + col("Dew_Max"), QStringLiteral("%")},
         {col("Feq_Max"), QStringLiteral("c.p.m")},
         {col("Mass"), QStringLiteral("kg")},

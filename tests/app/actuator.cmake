@@ -8,6 +8,7 @@ kova_add_test(tst_app_actuator GUI
         app/tst_ActuatorHistoryEndToEnd.cpp
         app/tst_SettingsEndToEnd.cpp
         app/tst_ActuatorReportEndToEnd.cpp
+        app/tst_ReportsEndToEnd.cpp
     LIBS app_startup)
 target_include_directories(tst_app_actuator PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 set_tests_properties(tst_app_actuator PROPERTIES ENVIRONMENT

@@ -7,6 +7,10 @@
 
 #include <QDir>
 #include <QFrame>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QValueAxis>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -55,6 +59,7 @@ private slots:
     void timeRows();
     void fillLeavesInputRowsAndTakesTexts();
     void chartDrawnForItsBox();
+    void longAxisTitleSetSmallerNotCut();
     void htmlExportNamesItsPictures();
     void pdfThatCannotBeWrittenSaysSo();
 
@@ -319,6 +324,50 @@ void TstTFrmActuatorReport::chartDrawnForItsBox()
     QVERIFY2(left < picture.width() / 8, qPrintable(QString::number(left)));
     QVERIFY2(right > picture.width() * 7 / 8, qPrintable(QString::number(right)));
     QVERIFY(report::renderChart(nullptr, TFrmActuatorReport::kChartSize).isNull());
+}
+
+// The rotary speed axis is titled "Angular speed deg/s": in the report's box the chart cut it
+// to "Angular speed d...".
+void TstTFrmActuatorReport::longAxisTitleSetSmallerNotCut()
+{
+    SpeedChartView view;
+    view.resize(900, 300);
+    view.show();
+    core::SpeedChartData data;
+    data.speed = {{0, 0}, {0.1, 100}, {1.7, 100}, {1.8, 0}};
+    data.position = {{0, 0}, {1.8, 180}};
+    data.speedAxis = {120, 30};
+    data.positionAxis = {200, 50};
+    data.timeAxis = core::ChartAxis{2.0, 0.5};
+    view.showMotion(data);
+    const QString title = QStringLiteral("Angular speed deg/s");
+    view.LeftAxis->setTitleText(title);
+    QCoreApplication::processEvents();
+    const QFont screenFont = view.LeftAxis->titleFont();
+    const auto shownTitle = [&view] {
+        for (QGraphicsItem *item : view.scene()->items()) {
+            auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            if (text && text->isVisible() && text->toPlainText().startsWith(QLatin1String("Angular")))
+                return text->toPlainText();
+        }
+        return QString();
+    };
+    QChart *chart = view.chart();
+    const QSizeF onScreen = chart->size();
+    chart->resize(TFrmActuatorReport::kChartSize);
+    chart->layout()->activate();
+    QVERIFY2(shownTitle() != title, qPrintable(shownTitle())); // cut in the box as it was
+    const auto saved = report::fitAxisTitles(chart);
+    chart->layout()->activate();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(shownTitle(), title);
+    for (const auto &[axis, font] : saved)
+        axis->setTitleFont(font);
+    chart->resize(onScreen);
+    chart->layout()->activate();
+    // Drawing the report's picture leaves the screen's title font as it was.
+    QVERIFY(!report::renderChart(&view, TFrmActuatorReport::kChartSize).isNull());
+    QCOMPARE(view.LeftAxis->titleFont(), screenFont);
 }
 
 void TstTFrmActuatorReport::htmlExportNamesItsPictures()

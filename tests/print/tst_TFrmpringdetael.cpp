@@ -110,8 +110,15 @@ void TstTFrmpringdetael::longValueBox()
     r.FillReport(p);
     const report::Element *e = r.page().find(r.InputNameLabels[1]);
     QVERIFY(e);
-    QCOMPARE(e->rect.width(), wide ? 220.0 : 150.0);
     QCOMPARE(e->font.pointSize, wide ? 8.0 : 10.0);
+    if (wide) {
+        // Wrapped inside the conditions box (it ran 75 px past the box's right edge).
+        QVERIFY(e->wordWrap);
+        QVERIFY(e->rect.right() <= 416 + 340 - 4);
+        QVERIFY(e->rect.width() >= 120);
+    } else {
+        QCOMPARE(e->rect.width(), 150.0);
+    }
 }
 
 void TstTFrmpringdetael::loadTable_data()

@@ -113,13 +113,16 @@ void TstReportPage::fixedWidthText_data()
     QTest::addColumn<bool>("fit");
     QTest::addColumn<bool>("smaller");
     QTest::addColumn<bool>("clipped");
+    QTest::addColumn<bool>("cut"); // part of the text is lost
 
     const QString cell = QStringLiteral("2.0 ~ 1000.0");
-    QTest::newRow("fits as it is") << 200.0 << cell << true << false << false;
-    QTest::newRow("a little too wide: smaller font") << 62.0 << cell << true << true << true;
-    QTest::newRow("far too wide: smallest font, clipped") << 20.0 << cell << true << true << true;
-    QTest::newRow("without fitting: clipped") << 62.0 << cell << false << false << true;
-    QTest::newRow("no width: never clipped") << 0.0 << cell << true << false << false;
+    QTest::newRow("fits as it is") << 200.0 << cell << true << false << false << false;
+    QTest::newRow("a little too wide: smaller font")
+        << 62.0 << cell << true << true << true << false;
+    QTest::newRow("far too wide: smallest font, clipped")
+        << 20.0 << cell << true << true << true << true;
+    QTest::newRow("without fitting: clipped") << 62.0 << cell << false << false << true << true;
+    QTest::newRow("no width: never clipped") << 0.0 << cell << true << false << false << false;
 }
 
 void TstReportPage::fixedWidthText()
@@ -129,6 +132,7 @@ void TstReportPage::fixedWidthText()
     QFETCH(bool, fit);
     QFETCH(bool, smaller);
     QFETCH(bool, clipped);
+    QFETCH(bool, cut);
     report::ReportPage page;
     page.addText(QStringLiteral("Cell"), QRectF(252, 650, width, 16), text).fitWidth = fit;
     page.layout();
@@ -136,6 +140,7 @@ void TstReportPage::fixedWidthText()
     QCOMPARE(e->laidPointSize < 10.0, smaller);
     QVERIFY(e->laidPointSize >= 6.0);
     QCOMPARE(e->laidClipped, clipped);
+    QCOMPARE(e->laidCut, cut);
     if (clipped) {
         // Nothing drawn outside the cell, and the cell not left empty.
         const QImage image = report::renderPage(page, 2.0);

@@ -97,6 +97,7 @@ void TstRotaryTexts::specifications()
     QCOMPARE(spec[0].unit, QStringLiteral("deg/s"));
     QCOMPARE(spec[3].value, QStringLiteral("Belt"));
     QCOMPARE(spec[4].value, QStringLiteral("0-40"));
+    QCOMPARE(spec[4].unit, QStringLiteral("°C"));
     QCOMPARE(spec[5].value, QStringLiteral("35-85"));
     QCOMPARE(spec[7].value, QStringLiteral("0.9"));
     QCOMPARE(spec[9].value, QStringLiteral("24"));

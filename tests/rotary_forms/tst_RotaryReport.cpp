@@ -54,7 +54,9 @@ void TstRotaryReport::fillsFromTheResultPage()
     report.setSourceForm(form.get());
     report.FillReport(nullptr);
     QCOMPARE(report.text("Lblpinfan2_2"), QStringLiteral("RTA30B-A"));
-    QCOMPARE(report.text("Lbldanwei1"), QStringLiteral("kg.m2"));
+    // The unit as the language names it, as on the conditions (the catalogue's symbol was shown).
+    QCOMPARE(report.text("Lbldanwei1"), QStringLiteral("kg·m²"));
+    QCOMPARE(report.text("Lbldanwei3"), QStringLiteral("deg/s²"));
     QCOMPARE(report.text("Lblbilv3"), QStringLiteral("150.0%"));
     QCOMPARE(report.text("BtnShuoming3"), QStringLiteral("NG"));
     QCOMPARE(report.text("EdtLC_in"), QStringLiteral("-"));

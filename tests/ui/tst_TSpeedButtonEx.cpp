@@ -143,6 +143,7 @@ private Q_SLOTS:
     void unitHint_data();
     void unitHint();
     void wiredInput();
+    void twoWrongFieldsDoNotTradeTheFocus();
     void parametersRebuilt();
 
 private:
@@ -463,6 +464,49 @@ void TstTSpeedButtonEx::wiredInput()
     QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QCoreApplication::sendEvent(f.combo, &away);
     QCOMPARE(recorder->requests.size(), 1);
+}
+
+// Leaving one wrong field for another wrong one: the check of the first gives it the focus
+// back, and the second, losing it so, is not checked (they handed the focus to each other
+// until the stack overflowed, with a message each time).
+void TstTSpeedButtonEx::twoWrongFieldsDoNotTradeTheFocus()
+{
+    QWidget window;
+    ComponentList list;
+    struct Row
+    {
+        QLabel *label;
+        QComboBox *combo;
+        TSpeedButtonEx *button;
+    };
+    QList<Row> rows;
+    UnitBinding b(*m_units, texts());
+    for (const QString &name : {QStringLiteral("Stroke"), QStringLiteral("Reach")}) {
+        Row r{new QLabel(name + QLatin1Char(':'), &window), new QComboBox(&window),
+              new TSpeedButtonEx(&window)};
+        r.combo->setEditable(true);
+        r.label->setObjectName(QStringLiteral("Lbl") + name);
+        r.combo->setObjectName(QStringLiteral("Cmb") + name);
+        r.button->setObjectName(QStringLiteral("SB") + name);
+        for (QObject *o : std::initializer_list<QObject *>{r.label, r.combo, r.button})
+            list.add(o);
+        QVERIFY(b.BindInput(1, 10, r.combo, r.button, list));
+        b.WireInput(r.combo, r.button, r.label, list);
+        r.combo->setEditText(QStringLiteral("900"));
+        rows << r;
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    rows[0].combo->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(rows[0].combo->hasFocus());
+    ScopedMessageRecorder recorder;
+    rows[1].combo->setFocus(Qt::TabFocusReason);
+    QCOMPARE(messageTexts(recorder.recorder()),
+             QStringList{"Stroke:|Range: 1<=x<=500mm!"});
+    QVERIFY(rows[0].combo->hasFocus());
+    // Leaving the first field again still checks it.
+    rows[1].combo->setFocus(Qt::TabFocusReason);
+    QCOMPARE(recorder->requests.size(), 2);
 }
 
 void TstTSpeedButtonEx::parametersRebuilt()

@@ -19,7 +19,7 @@
 class FormsEnvironment
 {
 public:
-    bool setUp()
+    bool setUp(const QString &language = QStringLiteral("English"))
     {
         if (!m_saved) {
             m_programPath = ProgramPath;
@@ -42,7 +42,8 @@ public:
         if (!ok)
             return false;
         core::setProgramPath(to);
-        m_lan = std::make_unique<TXMLLan>(ProgramPath + QStringLiteral("Language/English.xml"));
+        m_lan = std::make_unique<TXMLLan>(ProgramPath + QStringLiteral("Language/") + language
+                                          + QStringLiteral(".xml"));
         if (!m_lan->active())
             return false;
         const TXMLLan *lan = m_lan.get();

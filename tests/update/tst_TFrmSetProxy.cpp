@@ -67,6 +67,8 @@ void TstTFrmSetProxy::enabledInputs()
     QTest::mouseClick(form.cboxUseProxy, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(form.cboxUseProxy, Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(form.edtUseName->isEnabled(), nameEnabled);
+    // Written as the OK of every message ("Ok" stood here alone).
+    QCOMPARE(form.btnOk->text(), m_env.message(QStringLiteral("MSGOK")));
     if (use && login)
         kovatest::grabForm(&form, QStringLiteral("FrmSetProxy"));
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -20,6 +21,48 @@
 
 using kovatest::UpdateFixture;
 using kovatest::UpdateTestServer;
+
+namespace {
+
+// What a reader of the page in view would see as wrong: a raw language key, a label cut off,
+// an empty explanation.
+QStringList pageFaults(QWidget *form)
+{
+    static const QRegularExpression rawKey(
+        QStringLiteral("^[A-Za-z_]+[0-9]*\\.(Caption|Hint|Text|Lines)[0-9]*$"));
+    QStringList bad;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(form))
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            text = label->text();
+            if (!label->wordWrap() && !text.contains(QLatin1Char('\n'))
+                && label->fontMetrics().horizontalAdvance(text) > label->contentsRect().width() + 1)
+                bad << w->objectName() + QStringLiteral(": cut off ") + text;
+        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+            text = button->text();
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) {
+            text = memo->toPlainText();
+            if (text.trimmed().isEmpty() && memo->isReadOnly())
+                bad << w->objectName() + QStringLiteral(": empty");
+        }
+        if (rawKey.match(text.trimmed()).hasMatch()
+            || (!text.isEmpty() && text == w->objectName()))
+            bad << w->objectName() + QStringLiteral(": raw ") + text;
+    }
+    return bad;
+}
+
+// The language a test row runs in: its data tag when that names one.
+QString rowLanguage()
+{
+    const char *tag = QTest::currentDataTag();
+    return tag && QLatin1String(tag) == QLatin1String("Japanese") ? QStringLiteral("Japanese")
+                                                                    : QStringLiteral("English");
+}
+
+} // namespace
 
 class TstTFrmUpdate : public QObject
 {
@@ -29,11 +72,13 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanupTestCase() { m_env.tearDown(); }
+    void walkThroughWizard_data();
     void walkThroughWizard();
     void selectPathChecks_data();
     void selectPathChecks();
     void cancelDuringDownload();
     void titleBarCloseDuringDownload();
+    void versionFileFailureAsksForProxy_data();
     void versionFileFailureAsksForProxy();
     void statusAnimation();
     void changeFolder_data();
@@ -58,7 +103,7 @@ void TstTFrmUpdate::initTestCase()
 void TstTFrmUpdate::init()
 {
     // A fresh program folder and server for every test.
-    QVERIFY(m_env.setUp());
+    QVERIFY(m_env.setUp(rowLanguage()));
     m_install = ProgramPath.chopped(1);
     m_server = std::make_unique<UpdateTestServer>();
     QVERIFY(m_server->start());
@@ -89,8 +134,18 @@ void TstTFrmUpdate::configure(TFrmUpdate &wizard)
     wizard.TimeoutMs = 5000;
 }
 
+void TstTFrmUpdate::walkThroughWizard_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Japanese") << QStringLiteral("-ja");
+}
+
+// Every page in each language: no raw key, nothing cut off, no empty explanation.
 void TstTFrmUpdate::walkThroughWizard()
 {
+    QFETCH(QString, suffix);
+    QStringList bad;
     ScopedMessageRecorder messages;
     TFrmUpdate wizard;
     configure(wizard);
@@ -100,14 +155,16 @@ void TstTFrmUpdate::walkThroughWizard()
     QVERIFY(!wizard.btnBack->isEnabled());
     QCOMPARE(wizard.btnNext->text(), m_env.item("FrmUpdate", "btnNext.Caption0"));
     QVERIFY(!wizard.mem2Welcome->toPlainText().isEmpty());
-    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-1-Welcome"));
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-1-Welcome") + suffix);
+    bad << pageFaults(&wizard);
 
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QCOMPARE(wizard.Step, 3);
     QCOMPARE(wizard.nbMain->currentIndex(), 4);
     QCOMPARE(wizard.lbl4InstallFolder->text(), m_install);
     QVERIFY(wizard.btnBack->isEnabled());
-    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-3-SelectPath"));
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-3-SelectPath") + suffix);
+    bad << pageFaults(&wizard);
     QTest::mouseClick(wizard.btnBack, Qt::LeftButton);
     QCOMPARE(wizard.Step, 1);
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
@@ -118,7 +175,8 @@ void TstTFrmUpdate::walkThroughWizard()
     QCOMPARE(wizard.nbMain->currentIndex(), 5);
     QCOMPARE(wizard.btnNext->text(), m_env.item("FrmUpdate", "btnNext.Caption1"));
     QCOMPARE(wizard.BaseUrl, m_server->baseUrl());
-    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-4-BeforeCopyFile"));
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-4-BeforeCopyFile") + suffix);
+    bad << pageFaults(&wizard);
 
     // The copy page as it looks while the last file arrives, with its log open.
     bool copyPageSeen = false;
@@ -127,7 +185,8 @@ void TstTFrmUpdate::walkThroughWizard()
             copyPageSeen = wizard.nbMain->currentIndex() == 7 && !wizard.btnNext->isEnabled()
                            && !wizard.btnBack->isEnabled() && wizard.btnCancel->isEnabled();
             wizard.btnDetailed1Click();
-            kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-5-CopyFile"));
+            kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-5-CopyFile") + suffix);
+    bad << pageFaults(&wizard);
         }
     };
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
@@ -145,7 +204,8 @@ void TstTFrmUpdate::walkThroughWizard()
     QCOMPARE(wizard.sgLog->cell(2, 3), QStringLiteral("6 KB"));
     QCOMPARE(wizard.lblLog->text(), m_env.message("MSG0072") + QStringLiteral("    3"));
     QCOMPARE(wizard.sgCopyLog->rowCount(), 4);
-    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-6-Finish"));
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-6-Finish") + suffix);
+    bad << pageFaults(&wizard);
 
     QCOMPARE(UpdateFixture::readAll(ProgramPath + "img/new.bin"), m_picture);
     QCOMPARE(update::databaseVersionOf(ProgramPath + "data/VLKData.db"), QStringLiteral("9.9"));
@@ -155,6 +215,8 @@ void TstTFrmUpdate::walkThroughWizard()
     QCOMPARE(m_released, 1);
     QCOMPARE(m_reopened, 1);
     QVERIFY(!UpdatePending); // no program file came
+
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
 
     QTest::mouseClick(wizard.btnNext, Qt::LeftButton);
     QVERIFY(!wizard.isVisible());
@@ -233,8 +295,17 @@ void TstTFrmUpdate::titleBarCloseDuringDownload()
     QCOMPARE(UpdateFixture::folderSnapshot(m_install), before);
 }
 
+void TstTFrmUpdate::versionFileFailureAsksForProxy_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("English") << QString();
+    QTest::newRow("Japanese") << QStringLiteral("-ja");
+}
+
 void TstTFrmUpdate::versionFileFailureAsksForProxy()
 {
+    QFETCH(QString, suffix);
+    QStringList bad;
     ScopedMessageRecorder messages;
     m_server->statusFor.insert("/upd/VLK_VERSION.ini", 404);
     TFrmUpdate wizard;
@@ -250,7 +321,8 @@ void TstTFrmUpdate::versionFileFailureAsksForProxy()
         ++shown;
         QVERIFY(!FrmSetProxy->Accepted);
         if (shown == 1) {
-            kovatest::grabForm(FrmSetProxy, QStringLiteral("FrmSetProxy-asked"));
+            kovatest::grabForm(FrmSetProxy, QStringLiteral("FrmSetProxy-asked") + suffix);
+            bad << pageFaults(FrmSetProxy);
             FrmSetProxy->cboxUseProxy->setChecked(false);
             FrmSetProxy->btnOkClick();
             QTimer::singleShot(50, &wizard, answer);
@@ -263,6 +335,9 @@ void TstTFrmUpdate::versionFileFailureAsksForProxy()
     wizard.btnNextClick();
     QCOMPARE(shown, 2);
     QCOMPARE(wizard.Step, 7);
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-8-Failed") + suffix);
+    bad << pageFaults(&wizard);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
 }
 
 void TstTFrmUpdate::statusAnimation()

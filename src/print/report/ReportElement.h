@@ -72,6 +72,7 @@ struct Element
     QList<QRectF> laidLineRects; // one rect per line, in design px
     qreal laidPointSize = 0.0;   // the font size drawn (font.pointSize unless fitted)
     bool laidClipped = false;    // drawing is clipped to laidRect
+    bool laidCut = false;        // even at the fitted size the text is wider: part is not drawn
 };
 
 } // namespace report

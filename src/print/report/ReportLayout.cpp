@@ -84,13 +84,16 @@ void fitToWidth(Element &e, const QStringList &lines, const QFontMetricsF &metri
         widest = std::max(widest, metrics.horizontalAdvance(line));
     if (widest <= e.rect.width())
         return;
+    qreal scale = 1.0;
     if (e.fitWidth) {
         constexpr qreal smallest = 0.6;
         // 5 % to spare: glyphs at another device's resolution come out a little wider or
         // narrower; the clip below only trims what rounding still puts over the edge.
-        e.laidPointSize = e.font.pointSize * std::max(smallest, e.rect.width() / widest * 0.95);
+        scale = std::max(smallest, e.rect.width() / widest * 0.95);
+        e.laidPointSize = e.font.pointSize * scale;
     }
     e.laidClipped = true;
+    e.laidCut = widest * scale > e.rect.width();
 }
 
 void layoutText(Element &e)
@@ -100,6 +103,7 @@ void layoutText(Element &e)
     const qreal lineHeight = metrics.lineSpacing();
     e.laidPointSize = e.font.pointSize;
     e.laidClipped = false;
+    e.laidCut = false;
 
     QStringList lines;
     const QStringList paragraphs = splitLines(e.text);

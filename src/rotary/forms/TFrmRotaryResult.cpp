@@ -162,8 +162,14 @@ void TFrmRotary::ShowResultRows()
 {
     const bool inertial = RotaryCondition.LoadType == 1;
     const auto texts = rotary::resultRowTexts(RotaryResult, inertial);
+    // The rows are in the catalogue's base units; they are named as every other unit of the
+    // program is, from the language file (kg·m², not the catalogue's kg.m2).
+    static constexpr int kUnitCategories[9] = {15, 9, 12, 12, 11, 5, 5, 5, 9};
     for (int i = 0; i < 9; ++i) {
         RotaryResultRow &r = rows[i];
+        const QString unit = m_units.texts().unitName(kUnitCategories[i], 0);
+        if (!unit.isEmpty())
+            r.unit->setText(unit);
         // In selection mode the marks stay hidden with their design text: never NG.
         const bool ng = calculationMode() && r.mark->text() == QStringLiteral("NG");
         SetResultMark(ng, r.name, r.value, r.allowable, r.ratio, r.unit, nullptr);

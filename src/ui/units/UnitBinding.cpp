@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
@@ -22,8 +24,19 @@ namespace {
 
 const TSinglePara NoPara{};
 
+// True while a check gives the focus back to the field it found wrong. The field that loses
+// the focus then is not checked: two wrong fields would hand the focus to each other for
+// ever, each with its message. That field is checked when the user leaves it next time.
+bool g_returningFocus = false;
+
+void returnFocus(QWidget *field)
+{
+    const QScopedValueRollback<bool> returning(g_returningFocus, true);
+    field->setFocus();
+}
+
 // Runs a handler when its watched widget loses the focus to another field of the same
-// window (not when another window or a popup takes it).
+// window (not when another window or a popup takes it, nor when a check takes it back).
 class FocusOutFilter : public QObject
 {
 public:
@@ -38,7 +51,8 @@ protected:
     {
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+                && !g_returningFocus)
                 m_handler();
         }
         return QObject::eventFilter(watched, event);
@@ -389,7 +403,7 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
         if (units::readNumber(text.trimmed()))
             return true;
         TUnitManage::ShowConvertError(text, m_texts);
-        Combo->setFocus();
+        returnFocus(Combo);
         return false;
     }
     const units::InputCheck check = units::checkInput(text, *pop);
@@ -399,7 +413,7 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
     if (check.outcome == units::InputCheck::Outcome::OutOfRange) {
         TUnitManage::ShowRangeMessage(Caption, button->text(), check.maxText, check.minText,
                                       check.rangeMode, m_texts);
-        Combo->setFocus();
+        returnFocus(Combo);
         return false;
     }
     if (check.rewrite && check.roundedText != text) {

@@ -65,7 +65,7 @@ void TFrmSetProxy::buildClient()
     edtUsePassword = named<QLineEdit>(gboxProxy, "edtUsePassword");
     edtUsePassword->setEchoMode(QLineEdit::Password);
     btnOk = named<QPushButton>(panClient, "btnOk");
-    btnOk->setText(QStringLiteral("Ok"));
+    btnOk->setText(QStringLiteral("OK"));
     btnOk->setDefault(true);
     btnCancel = named<QPushButton>(panClient, "btnCancel");
 

@@ -1,0 +1,419 @@
+// What a user takes away from each tool's result page: the report, through the print button
+// and the print dialog, written as PDF and as HTML in English and in Japanese; and the history
+// file, saved and opened again in Japanese under a unit scheme of the user's.
+#include "Globals.h"
+#include "ControlText.h"
+#include "RunningProgram.h"
+#include "SchemePage.h"
+#include "history/ScriptedFileDialogs.h"
+#include "ScreenGrab.h"
+#include "TBaseClass.h"
+#include "TFrmAllSetting.h"
+#include "TestRegistry.h"
+#include "mainwindow/MainShellServices.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StringGrid.h"
+#include "skin/TSkinButton.h"
+
+#include "ConditionPage.h"
+#include "ReportForm.h"
+#include "ResultPage.h"
+#include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "TypeSelectionPages.h"
+
+#include "GripperConditionPage.h"
+#include "GripperResultPage.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmMoment.h"
+#include "TFrmRotary.h"
+
+#include "TFrmPrint.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+class TstReportsEndToEnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void reportInEachLanguage_data();
+    void reportInEachLanguage();
+    void historyInJapaneseAndWorkshopUnits_data();
+    void historyInJapaneseAndWorkshopUnits();
+
+private:
+    void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
+    // Each tool on its result page; the texts are typed in the units the inputs show.
+    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"));
+    TSkinButton *rotaryResult();
+    TSkinButton *gripperResult(const QStringList &inputs = {"10", "0.2", "0.1", "10", "5"});
+
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+namespace {
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void typeCondition(QComboBox *combo, const QString &text)
+{
+    QLineEdit *edit = combo->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+
+// What a reader of the page would see as wrong: a raw language key, a text cut off (wider than
+// its box even at the smallest fitted size), two texts drawn over each other, no logo.
+QStringList reportFaults(const ReportForm &report)
+{
+    static const QRegularExpression rawKey(QStringLiteral("^[A-Za-z_]+[0-9]*\\.(Caption|Hint)$"));
+    QStringList bad;
+    for (const report::ReportPage *page : report.pages()) {
+        QList<const report::Element *> sized;
+        for (const report::Element &e : page->elements()) {
+            if (!e.visible)
+                continue;
+            if (e.kind == report::ElementKind::Image && e.name == QLatin1String("QRImage5")
+                && e.image.isNull())
+                bad << QStringLiteral("no logo");
+            if (e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
+                continue;
+            if (rawKey.match(e.text).hasMatch() || e.text == e.name)
+                bad << e.name + QStringLiteral(": raw ") + e.text;
+            if (e.laidCut)
+                bad << e.name + QStringLiteral(": cut off ") + e.text;
+            if (e.autoSize)
+                sized << &e;
+        }
+        // Auto-sized texts are as wide as their ink, so any overlap is drawn over.
+        for (qsizetype i = 0; i < sized.size(); ++i) {
+            for (qsizetype j = i + 1; j < sized.size(); ++j) {
+                const QRectF overlap = sized[i]->laidRect.adjusted(0.5, 0.5, -0.5, -0.5)
+                                           .intersected(sized[j]->laidRect);
+                if (!overlap.isEmpty())
+                    bad << sized[i]->name + QStringLiteral(" over ") + sized[j]->name
+                               + QStringLiteral(": ") + sized[i]->text + QStringLiteral(" / ")
+                               + sized[j]->text;
+            }
+        }
+    }
+    return bad;
+}
+
+// Every text the result page shows, by control: labels, edits and button captions.
+QMap<QString, QString> shownTexts(QWidget *form)
+{
+    QMap<QString, QString> texts;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || !w->isVisibleTo(form))
+            continue;
+        if (w->inherits("QLabel") || w->inherits("QLineEdit") || w->inherits("QAbstractButton")
+            || w->inherits("TSkinButton"))
+            texts.insert(w->objectName(), report::controlText(w));
+    }
+    return texts;
+}
+
+} // namespace
+
+void TstReportsEndToEnd::init()
+{
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+}
+
+void TstReportsEndToEnd::cleanup()
+{
+    delete FrmMoment.data();
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+void TstReportsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
+{
+    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
+                                 TFrmAllSetting dialog(owner);
+                                 steps(dialog);
+                                 m_program.messages->recorder().answers = {int(ModalResult::Yes)};
+                                 dialog.BitBtnCloseClick();
+                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
+                                         dialog.UnitListChanged()};
+                             },
+                             {}, [] { return false; }, {}});
+    click(m_shell->skbOtherSet);
+    settle();
+    m_program.messages->recorder().requests.clear();
+}
+
+// Calculation mode, type 1, one named model.
+TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
+{
+    click(m_shell->toolButton(3));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
+    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
+                  QStringLiteral("25"));
+    QTimer::singleShot(0, form, [] {
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    click(input.BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return nullptr;
+    return form->resultPage->SkbPrint;
+}
+
+TSkinButton *TstReportsEndToEnd::rotaryResult()
+{
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    TFrmRotary *rotary = FrmRotary.data();
+    if (!rotary)
+        return nullptr;
+    click(rotary->ImageType1);
+    click(rotary->BtnSelType1_Next);
+    click(rotary->BtnNext);
+    if (rotary->currentPage() != int(TFrmRotary::PgResult))
+        return nullptr;
+    return rotary->BtnPrint;
+}
+
+TSkinButton *TstReportsEndToEnd::gripperResult(const QStringList &inputs)
+{
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *gripper = FrmGurippaSelect.data();
+    if (!gripper)
+        return nullptr;
+    auto &c = *gripper->cond;
+    typeCondition(c.CBStroke, inputs.value(0));
+    typeCondition(c.CBMass, inputs.value(1));
+    typeCondition(c.CBFriction, inputs.value(2));
+    typeCondition(c.CBGraspPoint, inputs.value(3));
+    typeCondition(c.CBOverhang, inputs.value(4));
+    click(c.SkbNext);
+    click(gripper->loads->SkbNext2);
+    if (gripper->currentPage() != int(TFrmGurippaSelect::PgSelecteResult))
+        return nullptr;
+    return gripper->result->SkbPrint;
+}
+
+void TstReportsEndToEnd::reportInEachLanguage_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("language");
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
+        QTest::addRow("actuator %s", qPrintable(language)) << 3 << language;
+        QTest::addRow("rotary %s", qPrintable(language)) << 1 << language;
+        QTest::addRow("gripper %s", qPrintable(language)) << 2 << language;
+    }
+}
+
+void TstReportsEndToEnd::reportInEachLanguage()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, language);
+    if (language != BaseClass->Language) {
+        runSettings([&language](TFrmAllSetting &dialog) {
+            dialog.BitBtnLanguageClick();
+            QVERIFY(dialog.selectLanguage(language));
+        });
+    }
+    QCOMPARE(BaseClass->Language, language);
+    TSkinButton *print = tool == 3 ? actuatorResult() : tool == 1 ? rotaryResult()
+                                                                   : gripperResult();
+    QVERIFY(print);
+    settle();
+    const QString name = QStringLiteral("e2e_report_%1_%2")
+                             .arg(tool == 3 ? "actuator" : tool == 1 ? "rotary" : "gripper")
+                             .arg(language.left(2).toLower());
+    QTemporaryDir dir;
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    const QString out = shots.isEmpty() ? dir.path() : shots;
+    QDir().mkpath(out);
+    bool ran = false;
+    QStringList bad;
+    QTimer *timer = new QTimer(this);
+    timer->setInterval(20);
+    connect(timer, &QTimer::timeout, this, [&, timer] {
+        auto *dialog = qobject_cast<TFrmPrint *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        ran = true;
+        kovatest::grabForm(dialog, name + QStringLiteral("_dialog"));
+        dialog->EdtCaption->setText(QStringLiteral("Line 3 feeder 第3ライン"));
+        dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
+        dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line.\n確認済み"));
+        ReportForm *report = TFrmPrint::ReportForTool(ToolType);
+        if (!report) {
+            bad << QStringLiteral("no report");
+            dialog->reject();
+            return;
+        }
+        report->ApplyTexts();
+        report->FillForPrint(*dialog);
+        report->Prepare();
+        const QString pdf = out + QLatin1Char('/') + name + QStringLiteral(".pdf");
+        if (!report->ExportPdf(pdf).ok)
+            bad << QStringLiteral("pdf failed");
+        if (!report->ExportHtml(report::htmlExportPaths(out, name + QStringLiteral("_html"),
+                                                        QStringLiteral("report")))
+                 .ok)
+            bad << QStringLiteral("html failed");
+        bad << reportFaults(*report);
+        // A judgement column (actuator and rotary) is headed only when its rows have marks.
+        if (!report->text(QStringLiteral("BtnShuoming")).isEmpty()) {
+            for (int row = 1; row <= 9; ++row) {
+                if (!report->text(QStringLiteral("Lblmingcheng%1").arg(row)).isEmpty()
+                    && report->text(QStringLiteral("BtnShuoming%1").arg(row)).isEmpty())
+                    bad << QStringLiteral("judgement %1 empty").arg(row);
+            }
+        }
+        dialog->reject();
+    });
+    timer->start();
+    click(print);
+    QVERIFY(ran);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (!pdftoppm.isEmpty() && !shots.isEmpty()) {
+        QProcess convert;
+        convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("110"),
+                                 QStringLiteral("-png"), out + QLatin1Char('/') + name + ".pdf",
+                                 out + QLatin1Char('/') + name + QStringLiteral("_pdf")});
+        QVERIFY(convert.waitForFinished(60000));
+    }
+}
+
+void TstReportsEndToEnd::historyInJapaneseAndWorkshopUnits_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("actuator check") << 3 << QStringLiteral("lift.CEA");
+    QTest::newRow("rotary") << 1 << QStringLiteral("indexer.SER");
+    QTest::newRow("gripper") << 2 << QStringLiteral("fingers.SEG");
+}
+
+void TstReportsEndToEnd::historyInJapaneseAndWorkshopUnits()
+{
+    QFETCH(int, tool);
+    QFETCH(QString, file);
+    runSettings([](TFrmAllSetting &dialog) {
+        dialog.BitBtnLanguageClick();
+        QVERIFY(dialog.selectLanguage(QStringLiteral("Japanese")));
+        dialog.BitBtnUnitClick();
+        SchemePage *page = dialog.pageUnitScheme;
+        for (int row = 1; row < page->SgUnitGroup->rowCount(); ++row) {
+            if (page->SgUnitGroup->cell(0, row) == QLatin1String("Workshop units")) {
+                page->SgUnitGroup->setCurrentCell(row, 0);
+                page->SgUnitGroupSelectCell(row);
+            }
+        }
+    });
+    QCOMPARE(BaseClass->Language, QStringLiteral("Japanese"));
+    QCOMPARE(BaseClass->DefaultSchemeID, 2);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(file);
+    ui::ScopedFileDialogs dialogs;
+    // The same conditions as in the reports, in centimetres and grams.
+    QVERIFY(tool == 3   ? actuatorResult(QStringLiteral("10"))
+            : tool == 1 ? rotaryResult()
+                        : gripperResult({"1", "200", "0.1", "1", "0.5"}));
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    settle();
+    const auto form = [tool]() -> QWidget * {
+        return tool == 3 ? static_cast<QWidget *>(FrmActuator.data())
+               : tool == 1 ? static_cast<QWidget *>(FrmRotary.data())
+                           : static_cast<QWidget *>(FrmGurippaSelect.data());
+    };
+    const QMap<QString, QString> saved = shownTexts(form());
+    QVERIFY(saved.size() > 20);
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_history_saved_") + file);
+    dialogs->answers << path;
+    if (tool == 3) {
+        click(FrmActuator->resultPage->SkbSave);
+        click(FrmActuator->resultPage->SkbCancel);
+    } else if (tool == 1) {
+        click(FrmRotary->BtnSave);
+        click(FrmRotary->BtnCancel2);
+        delete FrmMoment.data();
+    } else {
+        click(FrmGurippaSelect->result->SkbSave);
+        click(FrmGurippaSelect->result->SkbCancel);
+    }
+    QVERIFY(QFile::exists(path));
+    m_program.messages->recorder().requests.clear();
+
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    settle();
+    QVERIFY(form());
+    QVERIFY2(m_program.messages->recorder().requests.isEmpty(),
+             qPrintable(m_program.messages->recorder().requests.value(0).msg));
+    kovatest::grabForm(m_shell, QStringLiteral("e2e_history_opened_") + file);
+    const QMap<QString, QString> opened = shownTexts(form());
+    QStringList differences;
+    for (auto it = saved.cbegin(); it != saved.cend(); ++it) {
+        if (opened.value(it.key(), QStringLiteral("<hidden>")) != it.value())
+            differences << QStringLiteral("%1: \"%2\" -> \"%3\"")
+                               .arg(it.key(), it.value(),
+                                    opened.value(it.key(), QStringLiteral("<hidden>")));
+    }
+    for (auto it = opened.cbegin(); it != opened.cend(); ++it) {
+        if (!saved.contains(it.key()))
+            differences << QStringLiteral("%1: new \"%2\"").arg(it.key(), it.value());
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(u"; ")));
+}
+
+KOVA_REGISTER_TEST(TstReportsEndToEnd);
+#include "tst_ReportsEndToEnd.moc"
