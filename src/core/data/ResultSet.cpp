@@ -163,8 +163,12 @@ bool ResultSet::Locate(const QString &name, const QVariant &value)
         const QVariant &cell = column < row.size() ? row.at(column) : missing;
         const bool textCell = cell.typeId() == QMetaType::QString;
         bool match = false;
-        if (textCell)
-            match = static_cast<const QString *>(cell.constData())->compare(wanted, Qt::CaseInsensitive) == 0;
+        if (textCell) {
+            // Case folding maps one code unit to one, so texts of other lengths never match.
+            const QString &text = *static_cast<const QString *>(cell.constData());
+            match = text.size() == wanted.size()
+                    && text.compare(wanted, Qt::CaseInsensitive) == 0;
+        }
         else if (textValue)
             match = cell.toString().compare(wanted, Qt::CaseInsensitive) == 0;
         else
