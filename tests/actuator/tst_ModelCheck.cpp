@@ -90,7 +90,7 @@ RunState searchAndCheck(int type, int use)
     if (!cs.fx.ok())
         return state;
     ActuatorSearch &search = *cs.search;
-    for (const QString voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
+    for (const QString &voltage : {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
         search.InputValue = conditionsFor(type, use, voltage);
         state.searched = search.Search();
         if (state.searched)
