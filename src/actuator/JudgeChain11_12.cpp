@@ -169,9 +169,10 @@ bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass)
             }
         }
         last = v;
-        const QString parts
-            = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                      : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
+                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        });
         // No vertical limit and no curve: nothing says the load may hang on this model.
         return RowVerdict{v != -1.0 && !(v < mass), parts};
     };
@@ -215,8 +216,10 @@ bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
             = CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
                                      search.input().pianxinjuli_in);
         search.MomentMass = limit;
-        return RowVerdict{limit == -1.0 || core::lessOrSame(mass, limit),
-                          QStringLiteral(",Vertical_m1=") + core::NumberFormat::floatToStr(limit)};
+        return RowVerdict{
+            limit == -1.0 || core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
+                return QStringLiteral(",Vertical_m1=") + core::NumberFormat::floatToStr(limit);
+            })};
     };
     return runRowJudge(search, judge);
 }
@@ -241,9 +244,10 @@ bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
         const double limit = CalcHorizontalMomentMass(
             g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
         search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit),
-                          QStringLiteral(",Horizontal_m1=")
-                              + core::NumberFormat::floatToStr(limit)};
+        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",Horizontal_m1=")
+                                     + core::NumberFormat::floatToStr(limit);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -323,8 +327,10 @@ bool JudgeTransferredMass11_12(ActuatorSearch &search)
         const double limit = CalcTransferredMassLimit(t, search.input());
         search.AllowTransferredMassMax = limit;
         search.AllowTransferredMassMin = 0.0;
-        return RowVerdict{!(search.input().bansongwuzhiliang_in > limit),
-                          QStringLiteral(",m_Max=") + core::NumberFormat::floatToStr(limit)};
+        return RowVerdict{
+            !(search.input().bansongwuzhiliang_in > limit), traceParts(search, [&]() -> QString {
+                return QStringLiteral(",m_Max=") + core::NumberFormat::floatToStr(limit);
+            })};
     };
     return runRowJudge(search, judge);
 }

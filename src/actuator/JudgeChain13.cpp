@@ -126,9 +126,11 @@ bool JudgeMass13(ActuatorSearch &search, quint8 vertical, int kind, double mass)
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(item, v, QStringLiteral("-"))
-                                      : QLatin1Char(',') + item + QLatin1Char('=')
-                                            + core::NumberFormat::floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(item, v, QStringLiteral("-"))
+                           : QLatin1Char(',') + item + QLatin1Char('=')
+                                 + core::NumberFormat::floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -159,9 +161,10 @@ bool JudgeSideLoad13(ActuatorSearch &search, int kind, double mass)
             search.AllowSideLoadMax = max;
         }
         // A row without F carries no side load.
-        return RowVerdict{max != -1.0 && mass * 9.8 <= max,
-                          valuePart(search.text(QStringLiteral("LblName5")), max,
-                                    QStringLiteral("-"))};
+        return RowVerdict{max != -1.0 && mass * 9.8 <= max, traceParts(search, [&]() -> QString {
+                              return valuePart(search.text(QStringLiteral("LblName5")), max,
+                                               QStringLiteral("-"));
+                          })};
     };
     return runRowJudge(search, judge);
 }

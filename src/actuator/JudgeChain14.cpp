@@ -147,8 +147,10 @@ bool JudgeMass14(ActuatorSearch &search, quint8 mounting, quint8 kind, double ma
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(item, v, QStringLiteral(" -"))
-                                      : QLatin1Char(',') + item + QLatin1Char('=') + floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(item, v, QStringLiteral(" -"))
+                           : QLatin1Char(',') + item + QLatin1Char('=') + floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -232,11 +234,12 @@ bool JudgePushForce14(ActuatorSearch &search)
         }
         // A limit the catalogue does not define never lets a force pass.
         const bool known = max != -1.0 && min != -1.0;
-        return RowVerdict{known && core::lessOrSame(needed, max)
-                              && core::greaterOrSame(needed, min),
-                          QStringLiteral(",min=") + floatToStr(min) + QStringLiteral(",max=")
-                              + floatToStr(max) + QStringLiteral(",necessary=")
-                              + floatToStr(needed)};
+        return RowVerdict{
+            known && core::lessOrSame(needed, max) && core::greaterOrSame(needed, min),
+            traceParts(search, [&]() -> QString {
+                return QStringLiteral(",min=") + floatToStr(min) + QStringLiteral(",max=")
+                       + floatToStr(max) + QStringLiteral(",necessary=") + floatToStr(needed);
+            })};
     };
     return runRowJudge(search, judge);
 }

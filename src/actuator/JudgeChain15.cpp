@@ -136,8 +136,10 @@ bool JudgeMass15(ActuatorSearch &search, double mass)
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(column, v, QStringLiteral(" -"))
-                                      : QStringLiteral(",m_Max_horizontal=") + floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(column, v, QStringLiteral(" -"))
+                           : QStringLiteral(",m_Max_horizontal=") + floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -202,13 +204,15 @@ bool JudgeOverhang15(ActuatorSearch &search)
             return RowVerdict{true, QString(), false};
         }
         RowVerdict verdict;
+        const bool tracing = search.tracing();
         for (int i = 0; i < columns.size(); ++i) {
             // A missing limit (-1 or empty) fails every overhang, zero included.
             const double limit = search.limitValue(columns.at(i));
             if (limit < 0.0 || std::fabs(inputs.at(i)) > limit)
                 verdict.pass = false;
-            verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
-                             + search.QueryData.AsString(columns.at(i));
+            if (tracing)
+                verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
+                                 + search.QueryData.AsString(columns.at(i));
         }
         return verdict;
     };

@@ -102,12 +102,15 @@ bool judgeAccel(ActuatorSearch &search, bool deceleration)
                 search.AllowAccelMax = limit;
                 search.AllowAccelMin = 0.0;
             }
-            return RowVerdict{true, valuePart(QStringLiteral("a_Max_CAL"), limit,
-                                              QStringLiteral("-"))};
+            return RowVerdict{true, traceParts(search, [&]() -> QString {
+                                  return valuePart(QStringLiteral("a_Max_CAL"), limit,
+                                                   QStringLiteral("-"));
+                              })};
         }
         // A missing limit (-1) fails every acceleration.
-        return RowVerdict{core::lessOrSame(value, limit),
-                          QStringLiteral(",a_Max_CAL=") + floatToStr(limit)};
+        return RowVerdict{core::lessOrSame(value, limit), traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",a_Max_CAL=") + floatToStr(limit);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -196,15 +199,17 @@ bool JudgeMassByAccel16(ActuatorSearch &search)
         const double limit = GetMassByAccel16(row, in);
         search.AllowMassMax = limit;
         search.AllowMassMin = 0.0;
-        const QString prefix = in.Ms_in == 0 ? QStringLiteral("m_Max_horizontal_")
-                                             : QStringLiteral("m_Max_wall_");
-        QString parts = QStringLiteral(",m_Max=")
-                        + floatToStr(row.AsFloat(QStringLiteral("m_Max_horizontal")));
-        for (int band : {5000, 10000, 15000, 20000}) {
-            parts += QStringLiteral(",m_Max_") + QString::number(band) + QLatin1Char('=')
-                     + floatToStr(row.AsFloat(prefix + QString::number(band)));
-        }
-        parts += QStringLiteral(",m1_max=") + floatToStr(limit);
+        const QString parts = traceParts(search, [&]() -> QString {
+            const QString prefix = in.Ms_in == 0 ? QStringLiteral("m_Max_horizontal_")
+                                                 : QStringLiteral("m_Max_wall_");
+            QString text = QStringLiteral(",m_Max=")
+                           + floatToStr(row.AsFloat(QStringLiteral("m_Max_horizontal")));
+            for (int band : {5000, 10000, 15000, 20000}) {
+                text += QStringLiteral(",m_Max_") + QString::number(band) + QLatin1Char('=')
+                        + floatToStr(row.AsFloat(prefix + QString::number(band)));
+            }
+            return text + QStringLiteral(",m1_max=") + floatToStr(limit);
+        });
         return RowVerdict{!(in.m_in > limit && !core::sameValue(in.m_in, limit)), parts};
     };
     return runRowJudge(search, judge);

@@ -131,9 +131,10 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
     judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
     judge.judgeRow = [&](bool compute) {
         last = cell(search.QueryData, column).value_or(-1.0);
-        const QString parts = compute ? valuePart(QStringLiteral("m_Max"), last,
-                                                  QStringLiteral(" -"))
-                                      : QStringLiteral(",m_Max=") + floatToStr(last);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(QStringLiteral("m_Max"), last, QStringLiteral(" -"))
+                           : QStringLiteral(",m_Max=") + floatToStr(last);
+        });
         // A mass column without a value gives the model no allowable mass.
         return RowVerdict{last != -1.0 && core::lessOrSame(mass, last), parts};
     };
@@ -162,7 +163,9 @@ bool JudgeVerticalM1(ActuatorSearch &search, quint8 kind, double mass)
                                  : CalcVerticalMomentMass(*moment, search.input().pianxinjuli_in);
         search.MomentMass = limit;
         return RowVerdict{limit == -1.0 || core::lessOrSame(mass, limit),
-                          QStringLiteral(",Vertical_m1=") + floatToStr(limit)};
+                          traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",Vertical_m1=") + floatToStr(limit);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -221,8 +224,9 @@ bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
         const double limit = CalcHorizontalMomentMass18_19(
             g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
         search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit),
-                          QStringLiteral(",Horizontal_m1=") + floatToStr(limit)};
+        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",Horizontal_m1=") + floatToStr(limit);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -283,12 +287,12 @@ bool JudgeTransferredMass(ActuatorSearch &search)
         const auto item = [](const char *name, double value) {
             return QLatin1Char(',') + QLatin1String(name) + QLatin1Char('=') + floatToStr(value);
         };
-        const QString parts = item("m_Max", limit) + item("M1", t.M1) + item("M2", t.M2)
-                              + item("M3", t.M3) + item("FB", t.FB) + item("st", in.Stroke_in)
-                              + item("L1", in.L1_in) + item("FAB", t.FAB) + item("AL", t.AL)
-                              + item("FA", t.FA) + item("Min_F", minF)
-                              + item("E", minF * minF * t.Eo) + item("F1", f1) + item("F2", f2)
-                              + item("F", f);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return item("m_Max", limit) + item("M1", t.M1) + item("M2", t.M2) + item("M3", t.M3)
+                   + item("FB", t.FB) + item("st", in.Stroke_in) + item("L1", in.L1_in)
+                   + item("FAB", t.FAB) + item("AL", t.AL) + item("FA", t.FA) + item("Min_F", minF)
+                   + item("E", minF * minF * t.Eo) + item("F1", f1) + item("F2", f2) + item("F", f);
+        });
         return RowVerdict{!(in.bansongwuzhiliang_in > limit), parts};
     };
     return runRowJudge(search, judge);

@@ -133,9 +133,10 @@ bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
                 v = value.Y;
         }
         last = v;
-        const QString parts
-            = compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                      : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
+                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
+        });
         // No vertical limit and no curve: nothing says the load may hang on this model.
         return RowVerdict{v != -1.0 && !(v < mass), parts};
     };

@@ -158,9 +158,11 @@ bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
         // A limit the catalogue does not give never lets a force pass.
         const bool known = max != -1.0 && min != -1.0;
         return RowVerdict{known && !(needed > max) && !(needed < min),
-                          QStringLiteral(",min=") + floatToStr(min) + QStringLiteral(",max=")
-                              + floatToStr(max) + QLatin1Char(',') + search.text(label)
-                              + floatToStr(needed)};
+                          traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",min=") + floatToStr(min)
+                                     + QStringLiteral(",max=") + floatToStr(max) + QLatin1Char(',')
+                                     + search.text(label) + floatToStr(needed);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -197,8 +199,10 @@ bool JudgeMassVertical20_22(ActuatorSearch &search, quint8 kind, double mass)
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(column, v, QStringLiteral(" -"))
-                                      : QStringLiteral(",m_Max_vertical=") + floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(column, v, QStringLiteral(" -"))
+                           : QStringLiteral(",m_Max_vertical=") + floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);

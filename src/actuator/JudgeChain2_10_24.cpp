@@ -221,10 +221,11 @@ bool JudgeMass2_10_24(ActuatorSearch &search, quint8 code, const QString &series
                 v = value.Y;
         }
         last = v;
-        const QString parts
-            = compute ? valuePart(massItem(code), v, QStringLiteral(" -"))
-                      : QLatin1Char(',') + massItem(code) + QLatin1Char('=')
-                            + core::NumberFormat::floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(massItem(code), v, QStringLiteral(" -"))
+                           : QLatin1Char(',') + massItem(code) + QLatin1Char('=')
+                                 + core::NumberFormat::floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);

@@ -65,9 +65,10 @@ bool judgeMass(ActuatorSearch &search, const MassJudgeKind &kind, quint8 massKin
                 v = value.Y;
         }
         last = v;
-        const QString parts = compute ? valuePart(kind.column, v, QStringLiteral(" -"))
-                                      : QLatin1Char(',') + kind.column + QLatin1Char('=')
-                                            + floatToStr(v);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(kind.column, v, QStringLiteral(" -"))
+                           : QLatin1Char(',') + kind.column + QLatin1Char('=') + floatToStr(v);
+        });
         return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -275,10 +276,12 @@ bool JudgePushForce3_8_9(ActuatorSearch &search, quint8 mounting)
         // A limit the catalogue does not define never lets a force pass.
         const bool pass = needed && max != -1.0 && min != -1.0
                           && core::lessOrSame(*needed, max) && core::greaterOrSame(*needed, min);
-        const QString parts = valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), max, QStringLiteral("-"))
-                              + QLatin1Char(',') + search.text(QStringLiteral("LblName9"))
-                              + (needed ? floatToStr(*needed) : QStringLiteral("-"));
+        const QString parts = traceParts(search, [&]() -> QString {
+            return valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
+                   + valuePart(QStringLiteral("max"), max, QStringLiteral("-")) + QLatin1Char(',')
+                   + search.text(QStringLiteral("LblName9"))
+                   + (needed ? floatToStr(*needed) : QStringLiteral("-"));
+        });
         return RowVerdict{pass, parts};
     };
     return runRowJudge(search, judge);

@@ -105,8 +105,9 @@ bool judgeAcceleration(ActuatorSearch &search, bool deceleration)
             else if (!deceleration)
                 editBuffered(search, a1Column, limit);
         }
-        return RowVerdict{core::lessOrSame(value, limit),
-                          QStringLiteral(",a_Max_CAL=") + floatToStr(limit)};
+        return RowVerdict{core::lessOrSame(value, limit), traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",a_Max_CAL=") + floatToStr(limit);
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -160,15 +161,19 @@ bool JudgeMass26to29(ActuatorSearch &search)
             const std::optional<double> kept
                 = curveType ? buffered(search, bufferColumn) : std::nullopt;
             last = kept.value_or(massAllowable(search, true));
-            return RowVerdict{true, valuePart(QStringLiteral("m_Max_Horizontal"), last,
-                                              QStringLiteral(" -"))};
+            return RowVerdict{true, traceParts(search, [&]() -> QString {
+                                  return valuePart(QStringLiteral("m_Max_Horizontal"), last,
+                                                   QStringLiteral(" -"));
+                              })};
         }
         last = massAllowable(search, false);
         if (curveType)
             appendBuffered(search, bufferColumn, last);
         // A column of -1 without a curve (type 27) or an empty one carries nothing.
         return RowVerdict{last != -1.0 && core::lessOrSame(m, last),
-                          QStringLiteral(",m_Max_Horizontal=") + floatToStr(last)};
+                          traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",m_Max_Horizontal=") + floatToStr(last);
+                          })};
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);
@@ -201,13 +206,15 @@ bool JudgeOverhang26to29(ActuatorSearch &search)
                                     QStringLiteral("Lx_sh_Max")};
         const double inputs[3] = {in.Lz_in, in.Ly_in, in.Lx_in};
         RowVerdict verdict;
+        const bool tracing = search.tracing();
         for (int i = 0; i < 3; ++i) {
             // A missing limit (-1 or empty) fails every overhang, zero included.
             const double limit = search.limitValue(columns[i]);
             if (limit < 0.0 || std::fabs(inputs[i]) > limit)
                 verdict.pass = false;
-            verdict.parts += QLatin1Char(',') + columns[i] + QLatin1Char('=')
-                             + search.QueryData.AsString(columns[i]);
+            if (tracing)
+                verdict.parts += QLatin1Char(',') + columns[i] + QLatin1Char('=')
+                                 + search.QueryData.AsString(columns[i]);
         }
         return verdict;
     };

@@ -44,6 +44,16 @@ struct RowVerdict
     bool traced = true; // false: the row gets no trace line
 };
 
+// The trace parts of a row, built only while someone reads the trace: a search judges
+// thousands of rows, and text nobody reads would cost more than the judging.
+template <typename Build>
+QString traceParts(const ActuatorSearch &search, Build &&build)
+{
+    if (!search.tracing())
+        return QString();
+    return build();
+}
+
 struct RowJudge
 {
     const char *name = "";

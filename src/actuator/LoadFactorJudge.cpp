@@ -74,13 +74,16 @@ bool runLoadFactorJudge(ActuatorSearch &search, const LoadFactorJudge &judge)
         if (judge.recorded)
             judge.recorded(limits);
         if (compute)
-            return RowVerdict{true, computeLine(limits)};
+            return RowVerdict{true,
+                              traceParts(search, [&]() -> QString { return computeLine(limits); })};
         if (!judge.judged)
             return RowVerdict{true, QString(), false};
         const std::optional<double> factor = overhangLoadFactor(search.input(), limits, judge);
         // A load factor of exactly 1 is still carried.
         const bool carried = factor && core::lessOrSame(*factor, 1.0);
-        return RowVerdict{carried || !judge.filterRows, filterLine(limits, judge)};
+        return RowVerdict{carried || !judge.filterRows, traceParts(search, [&]() -> QString {
+                              return filterLine(limits, judge);
+                          })};
     };
     return runRowJudge(search, row);
 }

@@ -53,11 +53,13 @@ bool judgeTipLoad(ActuatorSearch &search, const char *name, quint8 kind, double 
             search.AllowSideLoadMax = allowable.value_or(-1.0);
             search.AllowSideLoadMin = 0.0;
         }
-        const QString value = allowable ? floatToStr(*allowable) : QStringLiteral("-");
         // A rod without a computable allowable carries no side load.
-        return RowVerdict{allowable && !(mass * 9.8 > *allowable),
-                          QLatin1Char(',') + search.text(QStringLiteral("LblName5"))
-                              + QLatin1Char('=') + value};
+        return RowVerdict{
+            allowable && !(mass * 9.8 > *allowable), traceParts(search, [&]() -> QString {
+                const QString value = allowable ? floatToStr(*allowable) : QStringLiteral("-");
+                return QLatin1Char(',') + search.text(QStringLiteral("LblName5")) + QLatin1Char('=')
+                       + value;
+            })};
     };
     return runRowJudge(search, judge);
 }
@@ -139,8 +141,10 @@ bool judgeDutyAccel(ActuatorSearch &search, bool deceleration)
     judge.judgeRow = [&](bool compute) {
         last = accelLimitB(search);
         const QString missing = deceleration ? QStringLiteral(" -") : QStringLiteral("-");
-        const QString parts = compute ? valuePart(QStringLiteral("a_Max"), last, missing)
-                                      : QStringLiteral(",a_Max=") + floatToStr(last);
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(QStringLiteral("a_Max"), last, missing)
+                           : QStringLiteral(",a_Max=") + floatToStr(last);
+        });
         // A missing limit (-1) fails every positive acceleration.
         return RowVerdict{!(value > last && !core::sameValue(value, last)), parts};
     };
@@ -206,11 +210,12 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
             last = column;
         else
             last = std::min(column, horizontal);
-        const QString parts
-            = QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
-              + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"), horizontal,
-                                     QStringLiteral(" -"))
-                         : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
+        const QString parts = traceParts(search, [&]() -> QString {
+            return QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
+                   + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"), horizontal,
+                                          QStringLiteral(" -"))
+                              : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
+        });
         return RowVerdict{last != -1.0 && !(mass > last), parts};
     };
     const bool passed = runRowJudge(search, judge);
@@ -232,9 +237,11 @@ bool JudgeLxInput(ActuatorSearch &search)
         const double lx = search.input().Lx_in;
         const double minimum = search.limitValue(QStringLiteral("L"));
         return RowVerdict{!search.QueryData.isNull(QStringLiteral("L")) && !(lx < minimum),
-                          QStringLiteral(",InputValue.Lx_in=") + floatToStr(lx)
-                              + QStringLiteral(",L=")
-                              + search.QueryData.AsString(QStringLiteral("L"))};
+                          traceParts(search, [&]() -> QString {
+                              return QStringLiteral(",InputValue.Lx_in=") + floatToStr(lx)
+                                     + QStringLiteral(",L=")
+                                     + search.QueryData.AsString(QStringLiteral("L"));
+                          })};
     };
     return runRowJudge(search, judge);
 }

@@ -268,9 +268,11 @@ bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QStrin
         }
         // A limit the catalogue does not define never lets a force pass.
         const bool known = upper != -1.0 && lower != -1.0;
-        return RowVerdict{known && in.F_in <= upper && in.F_in >= lower,
-                          valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
-                              + valuePart(QStringLiteral("max"), upper, QStringLiteral("-"))};
+        const bool pass = known && in.F_in <= upper && in.F_in >= lower;
+        return RowVerdict{pass, traceParts(search, [&]() -> QString {
+                              return valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
+                                     + valuePart(QStringLiteral("max"), upper, QStringLiteral("-"));
+                          })};
     };
     return runRowJudge(search, judge);
 }
@@ -315,13 +317,15 @@ bool JudgeOverhang(ActuatorSearch &search)
             return RowVerdict{true, QString(), false};
         }
         RowVerdict verdict;
+        const bool tracing = search.tracing();
         for (int i = 0; i < columns.size(); ++i) {
             // A missing limit (-1 or empty) fails every overhang, zero included.
             const double limit = search.limitValue(columns.at(i));
             if (limit < 0.0 || std::fabs(inputs.at(i)) > limit)
                 verdict.pass = false;
-            verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
-                             + search.QueryData.AsString(columns.at(i));
+            if (tracing)
+                verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
+                                 + search.QueryData.AsString(columns.at(i));
         }
         return verdict;
     };
