@@ -239,9 +239,13 @@ bool JudgeLoadFactor26to29(ActuatorSearch &search)
     judge.recorded = [&search](const OverhangLimits &limits) {
         if (!search.filtering(FilterTest::NoModel))
             return;
-        editBuffered(search, QStringLiteral("Lz_Max"), limits.lz);
-        editBuffered(search, QStringLiteral("Ly_Max"), limits.ly);
-        editBuffered(search, QStringLiteral("Lx_Max"), limits.lx);
+        // One look-up serves the three columns: writing them leaves the model's row where it is.
+        if (!locateBuffered(search))
+            return;
+        ResultSet &buffer = search.tempBuffer();
+        buffer.setField(QStringLiteral("Lz_Max"), limits.lz);
+        buffer.setField(QStringLiteral("Ly_Max"), limits.ly);
+        buffer.setField(QStringLiteral("Lx_Max"), limits.lx);
     };
     return runLoadFactorJudge(search, judge);
 }
