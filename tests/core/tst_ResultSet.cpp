@@ -9,6 +9,7 @@ class TstResultSet : public QObject
 private Q_SLOTS:
     void walkAndRead();
     void locateIgnoresCase();
+    void locateFollowsBufferWrites();
     void columnNames_data();
     void columnNames();
     void columnsFollowEveryNewRead();
@@ -37,6 +38,44 @@ void TstResultSet::locateIgnoresCase()
     QCOMPARE(rs.RecNo(), 2);
     QVERIFY(!rs.Locate(QStringLiteral("Model_No"), QStringLiteral("none")));
     QCOMPARE(rs.RecNo(), 2);
+}
+
+// A buffer is located by model many times while rows are appended and written: every
+// look-up answers by the rows as they are now, the first of equal texts winning.
+void TstResultSet::locateFollowsBufferWrites()
+{
+    const QString model = QStringLiteral("Model_No");
+    ResultSet rs({QStringLiteral("ID"), model},
+                 {{1, QStringLiteral("A-1")}, {2, QStringLiteral("B-2")}, {3, QStringLiteral("a-1")}});
+    QVERIFY(rs.Locate(model, QStringLiteral("A-1")));
+    QCOMPARE(rs.RecNo(), 1);
+    // Renaming the first row leaves its twin as the first match.
+    rs.setField(model, QStringLiteral("C-3"));
+    QVERIFY(rs.Locate(model, QStringLiteral("A-1")));
+    QCOMPARE(rs.RecNo(), 3);
+    QVERIFY(rs.Locate(model, QStringLiteral("c-3")));
+    QCOMPARE(rs.RecNo(), 1);
+    // An appended row is found once it is written, and its empty cell reads as empty text.
+    rs.Append();
+    QVERIFY(rs.Locate(model, QString()));
+    QCOMPARE(rs.RecNo(), 4);
+    rs.setField(model, QStringLiteral("D-4"));
+    QVERIFY(rs.Locate(model, QStringLiteral("d-4")));
+    QCOMPARE(rs.RecNo(), 4);
+    // Writing another column keeps every model where it was.
+    rs.setField(QStringLiteral("ID"), 9);
+    QVERIFY(rs.Locate(model, QStringLiteral("B-2")));
+    QCOMPARE(rs.RecNo(), 2);
+    // A number is compared as a number, a text looks through numbers as text.
+    QVERIFY(rs.Locate(QStringLiteral("ID"), 9));
+    QCOMPARE(rs.RecNo(), 4);
+    QVERIFY(rs.Locate(QStringLiteral("ID"), QStringLiteral("2")));
+    QCOMPARE(rs.RecNo(), 2);
+    // New rows replace the old ones.
+    rs.setData({QStringLiteral("ID"), model}, {{5, QStringLiteral("B-2")}});
+    QVERIFY(!rs.Locate(model, QStringLiteral("D-4")));
+    QVERIFY(rs.Locate(model, QStringLiteral("b-2")));
+    QCOMPARE(rs.RecNo(), 1);
 }
 
 void TstResultSet::columnNames_data()

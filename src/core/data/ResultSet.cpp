@@ -1,5 +1,7 @@
 #include "ResultSet.h"
 
+#include <algorithm>
+
 ResultSet::ResultSet(const QStringList &columns, const QList<QVariantList> &rows)
 {
     setData(columns, rows);
@@ -13,6 +15,7 @@ void ResultSet::setData(const QStringList &columns, const QList<QVariantList> &r
         indexColumns();
     }
     m_rows = rows;
+    m_valueIndex.reset();
     m_active = true;
     m_current = m_rows.isEmpty() ? -1 : 0;
 }
@@ -22,6 +25,7 @@ void ResultSet::Close()
     m_columns.clear();
     m_columnIndex.reset();
     m_rows.clear();
+    m_valueIndex.reset();
     m_current = -1;
     m_active = false;
 }
@@ -153,9 +157,22 @@ bool ResultSet::Locate(const QString &name, const QVariant &value)
     const int column = columnIndex(name);
     if (column < 0)
         return false;
-    // Cells are compared where they are, without copying them: a temp buffer is searched
-    // once per candidate.
     const bool textValue = value.typeId() == QMetaType::QString;
+    // The index folds one code unit at a time, as the comparison folds every text without
+    // surrogates; the rare other text takes the walk below.
+    if (textValue) {
+        const QString wanted = value.toString();
+        const bool plain = std::none_of(wanted.cbegin(), wanted.cend(),
+                                        [](QChar c) { return c.isSurrogate(); });
+        if (plain) {
+            const int row = indexedRow(column, wanted);
+            if (row < 0)
+                return false;
+            m_current = row;
+            return true;
+        }
+    }
+    // Cells are compared where they are, without copying them.
     const QString wanted = value.toString();
     const QVariant missing;
     for (int i = 0; i < m_rows.size(); ++i) {
@@ -181,6 +198,24 @@ bool ResultSet::Locate(const QString &name, const QVariant &value)
     return false;
 }
 
+int ResultSet::indexedRow(int column, const QString &wanted)
+{
+    if (!m_valueIndex || m_valueIndex->column != column) {
+        m_valueIndex.emplace();
+        m_valueIndex->column = column;
+    }
+    ValueIndex &index = *m_valueIndex;
+    // emplace keeps the first row of equal texts, as a walk from the top finds it; a NULL
+    // or missing cell reads as empty text, as the walk compares it.
+    for (; index.rows < m_rows.size(); ++index.rows) {
+        const QVariantList &row = m_rows.at(index.rows);
+        index.first.emplace(column < row.size() ? row.at(column).toString() : QString(),
+                            index.rows);
+    }
+    const auto found = index.first.find(wanted);
+    return found == index.first.end() ? -1 : found->second;
+}
+
 void ResultSet::Append()
 {
     QVariantList row;
@@ -199,4 +234,6 @@ void ResultSet::setField(const QString &name, const QVariant &value)
     if (row.size() < m_columns.size())
         row.resize(m_columns.size());
     row[column] = value;
+    if (m_valueIndex && m_valueIndex->column == column)
+        m_valueIndex.reset();
 }

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 // In-memory table of query rows with an explicit cursor. Stands in for the client datasets
@@ -73,6 +74,16 @@ private:
     };
     using ColumnIndex = std::unordered_map<QString, int, FoldedHash, FoldedEqual>;
     void indexColumns();
+    // Locate's index of one column: cell text without regard to case -> first row holding
+    // it. A buffer is searched once per candidate; a walk over all its rows each time grows
+    // with the square of the candidates.
+    struct ValueIndex
+    {
+        int column = -1;
+        int rows = 0; // rows indexed so far; rows appended later join at the next look-up
+        ColumnIndex first;
+    };
+    int indexedRow(int column, const QString &wanted);
 
     QStringList m_columns;
     // Built when the columns are set: name -> first column of that name. Sets read with
@@ -81,4 +92,5 @@ private:
     QList<QVariantList> m_rows;
     int m_current = -1;
     bool m_active = false;
+    std::optional<ValueIndex> m_valueIndex; // dropped when rows are replaced or it is written
 };
