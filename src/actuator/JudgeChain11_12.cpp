@@ -28,7 +28,7 @@ QString massTitle(quint8 kind)
 void readKept(const ResultSet &row, const char *name, double &value)
 {
     const QString column = QLatin1String(name);
-    if (!row.isNull(column) && !row.AsString(column).trimmed().isEmpty())
+    if (!row.isBlank(column))
         value = row.AsFloat(column);
 }
 

@@ -19,8 +19,7 @@ namespace {
 std::optional<double> cell(const ResultSet &row, const char *name)
 {
     const QString column = QLatin1String(name);
-    if (row.columnIndex(column) < 0 || row.isNull(column)
-        || row.AsString(column).trimmed().isEmpty())
+    if (row.isBlank(column))
         return std::nullopt;
     return row.AsFloat(column);
 }

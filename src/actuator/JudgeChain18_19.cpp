@@ -28,7 +28,7 @@ QString massTitle(quint8 kind)
 std::optional<double> cell(const ResultSet &row, const char *name)
 {
     const QString column = QLatin1String(name);
-    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+    if (row.isBlank(column))
         return std::nullopt;
     return row.AsFloat(column);
 }

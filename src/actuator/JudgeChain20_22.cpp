@@ -55,7 +55,7 @@ const QString &series()
 std::optional<double> force(const ResultSet &row, const char *name)
 {
     const QString column = QLatin1String(name);
-    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+    if (row.isBlank(column))
         return std::nullopt;
     return row.AsFloat(column);
 }

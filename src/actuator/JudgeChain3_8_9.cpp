@@ -80,7 +80,7 @@ bool judgeMass(ActuatorSearch &search, const MassJudgeKind &kind, quint8 massKin
 double forceCell(const ResultSet &row, const char *name)
 {
     const QString column = QLatin1String(name);
-    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+    if (row.isBlank(column))
         return -1.0;
     return row.AsFloat(column);
 }

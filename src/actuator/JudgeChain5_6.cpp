@@ -17,7 +17,7 @@ namespace {
 std::optional<double> force(const ResultSet &row, const char *name)
 {
     const QString column = QLatin1String(name);
-    if (row.isNull(column) || row.AsString(column).trimmed().isEmpty())
+    if (row.isBlank(column))
         return std::nullopt;
     return row.AsFloat(column);
 }

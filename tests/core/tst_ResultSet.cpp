@@ -10,6 +10,8 @@ private Q_SLOTS:
     void walkAndRead();
     void locateIgnoresCase();
     void locateFollowsBufferWrites();
+    void blankCells_data();
+    void blankCells();
     void columnNames_data();
     void columnNames();
     void columnsFollowEveryNewRead();
@@ -76,6 +78,34 @@ void TstResultSet::locateFollowsBufferWrites()
     QVERIFY(!rs.Locate(model, QStringLiteral("D-4")));
     QVERIFY(rs.Locate(model, QStringLiteral("b-2")));
     QCOMPARE(rs.RecNo(), 1);
+}
+
+void TstResultSet::blankCells_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("blank");
+    QTest::newRow("NULL") << QVariant() << "F" << true;
+    QTest::newRow("empty text") << QVariant(QString()) << "F" << true;
+    QTest::newRow("white space") << QVariant(QStringLiteral(" \t ")) << "F" << true;
+    QTest::newRow("text zero") << QVariant(QStringLiteral(" 0 ")) << "F" << false;
+    QTest::newRow("real zero") << QVariant(0.0) << "F" << false;
+    QTest::newRow("integer zero") << QVariant(qint64(0)) << "F" << false;
+    QTest::newRow("missing column") << QVariant(1.0) << "G" << true;
+}
+
+// A cell gives no value when it is NULL, missing or only white space, as its printed text
+// shows; a number of any kind always gives one.
+void TstResultSet::blankCells()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, column);
+    QFETCH(bool, blank);
+    ResultSet rs({QStringLiteral("F")}, {{cell}});
+    QCOMPARE(rs.isBlank(column), blank);
+    QCOMPARE(rs.isBlank(column), rs.AsString(column).trimmed().isEmpty());
+    rs.Next();
+    QVERIFY(rs.isBlank(QStringLiteral("F"))); // past the last row
 }
 
 void TstResultSet::columnNames_data()

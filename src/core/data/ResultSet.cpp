@@ -116,6 +116,23 @@ bool ResultSet::isNull(const QString &name) const
     return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
 }
 
+bool ResultSet::isBlank(const QString &name) const
+{
+    const QVariant v = FieldByName(name);
+    if (v.isNull())
+        return true;
+    // A number always prints as digits; only a text can be blank. Deciding so without
+    // printing it matters: judges ask this of several columns of every candidate.
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return false;
+    default:
+        return v.toString().trimmed().isEmpty();
+    }
+}
+
 double ResultSet::AsFloat(const QString &name) const
 {
     const QVariant v = FieldByName(name);

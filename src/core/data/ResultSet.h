@@ -43,6 +43,8 @@ public:
     QVariant FieldByName(const QString &name) const;
     bool hasField(const QString &name) const { return columnIndex(name) >= 0; }
     bool isNull(const QString &name) const;
+    // NULL, missing, or a text of nothing but white space: a cell that gives no value.
+    bool isBlank(const QString &name) const;
     // Conversions as the original read columns: empty or NULL gives 0 / "".
     double AsFloat(const QString &name) const;
     int AsInteger(const QString &name) const;
