@@ -71,7 +71,8 @@ private:
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const noexcept
         {
-            return a.compare(b, Qt::CaseInsensitive) == 0;
+            // Callers mostly spell a name as it is stored; an exact match needs no folding.
+            return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
         }
     };
     using ColumnIndex = std::unordered_map<QString, int, FoldedHash, FoldedEqual>;
