@@ -218,8 +218,7 @@ bool ResultSet::Locate(const QString &name, const QVariant &value)
 int ResultSet::indexedRow(int column, const QString &wanted)
 {
     if (!m_valueIndex || m_valueIndex->column != column) {
-        m_valueIndex.emplace();
-        m_valueIndex->column = column;
+        m_valueIndex.emplace(column);
     }
     ValueIndex &index = *m_valueIndex;
     // emplace keeps the first row of equal texts, as a walk from the top finds it; a NULL

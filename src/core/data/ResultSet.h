@@ -82,6 +82,9 @@ private:
     // with the square of the candidates.
     struct ValueIndex
     {
+        // Built for one column; an explicit constructor because clang cannot default-construct
+        // a nested class with member initialisers inside std::optional of its enclosing class.
+        explicit ValueIndex(int indexedColumn) : column(indexedColumn) {}
         int column = -1;
         int rows = 0; // rows indexed so far; rows appended later join at the next look-up
         ColumnIndex first;
