@@ -4,6 +4,7 @@ kova_add_test(tst_app_actuator GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         ui/RunningProgram.cpp ui/RunningProgram.h
+        ui/UserInput.cpp ui/UserInput.h
         app/tst_ActuatorEndToEnd.cpp
         app/tst_ActuatorHistoryEndToEnd.cpp
         app/tst_SettingsEndToEnd.cpp

@@ -9,6 +9,7 @@
 #include "TXMLLan.h"
 #include "RunningProgram.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 
@@ -64,31 +65,13 @@ private:
 
 namespace {
 
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+using kovatest::click;
+using kovatest::typeCondition;
+using kovatest::settle;
 
 // Types a condition as the engineer does: the old text selected and overwritten, then the
 // field left with the tab key.
-void typeCondition(QComboBox *combo, const QString &text)
-{
-    QLineEdit *edit = combo->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &out);
-}
-
 // Lets the pending layout requests run, as the event loop does before the window is painted.
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
-
 // The main window as it shows the result, and the whole result page, also below its edge.
 void grabResult(QWidget *shell, TFrmActuator *form, const QString &name)
 {

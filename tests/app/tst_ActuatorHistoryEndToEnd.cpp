@@ -7,6 +7,7 @@
 #include "SystemIni.h"
 #include "RunningProgram.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "history/ScriptedFileDialogs.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
@@ -42,16 +43,7 @@ private:
     TFrmMainShell *m_shell = nullptr;
 };
 
-namespace {
-
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-} // namespace
+using kovatest::click;
 
 void TstActuatorHistoryEndToEnd::init()
 {

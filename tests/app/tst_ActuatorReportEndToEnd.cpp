@@ -8,6 +8,7 @@
 #include "TXMLLan.h"
 #include "ReportSheetWriter.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "mainwindow/TFrmMainShell.h"
 
 #include "CandidatePage.h"
@@ -67,21 +68,8 @@ private:
 
 namespace {
 
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void typeCondition(QComboBox *combo, const QString &text)
-{
-    QLineEdit *edit = combo->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &out);
-}
+using kovatest::click;
+using kovatest::typeCondition;
 
 // Runs check on the next modal window of class T, from inside its loop.
 template<class T>

@@ -5,6 +5,7 @@
 #include "MessageService.h"
 #include "RunningProgram.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "history/ScriptedFileDialogs.h"
 #include "mainwindow/TFrmMainShell.h"
 
@@ -40,12 +41,7 @@ private:
 
 namespace {
 
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
+using kovatest::click;
 
 void typeInto(QComboBox *combo, const QString &text)
 {

@@ -10,6 +10,7 @@
 #include "TBaseClass.h"
 #include "TFrmAllSetting.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "widgets/PictureButton.h"
@@ -69,27 +70,9 @@ private:
 
 namespace {
 
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void typeCondition(QComboBox *combo, const QString &text)
-{
-    QLineEdit *edit = combo->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &out);
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using kovatest::click;
+using kovatest::typeCondition;
+using kovatest::settle;
 
 
 // What a reader of the page would see as wrong: a raw language key, a text cut off (wider than

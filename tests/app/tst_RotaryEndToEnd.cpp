@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "RunningProgram.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "history/ScriptedFileDialogs.h"
 #include "mainwindow/TFrmMainShell.h"
 
@@ -35,16 +36,7 @@ private:
     TFrmMainShell *m_shell = nullptr;
 };
 
-namespace {
-
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-} // namespace
+using kovatest::click;
 
 void TstRotaryEndToEnd::init()
 {

@@ -6,6 +6,7 @@
 #include "TBaseClass.h"
 #include "TFrmAllSetting.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "widgets/SelectionFrame.h"
@@ -63,27 +64,9 @@ private:
 
 namespace {
 
-void click(QWidget *widget)
-{
-    QVERIFY(widget);
-    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
-    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-}
-
-void typeCondition(QComboBox *combo, const QString &text)
-{
-    QLineEdit *edit = combo->lineEdit();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &out);
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
-}
+using kovatest::click;
+using kovatest::typeCondition;
+using kovatest::settle;
 
 // Visible labels whose text is a raw key or does not fit their width.
 QStringList badLabels(QWidget *root)
