@@ -210,8 +210,13 @@ int Startup::run()
 {
     if (const std::optional<int> code = start())
         return *code;
-    m_main->show();
+    showMainWindow();
     return QApplication::exec();
+}
+
+void Startup::showMainWindow()
+{
+    m_main->show();
 }
 
 std::optional<int> Startup::createMainWindow()

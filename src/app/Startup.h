@@ -62,6 +62,8 @@ public:
     // Everything before the message loop. nullopt: the program goes on (the main window is
     // ready to be shown); otherwise the exit code to end with. Errors are reported here.
     std::optional<int> start();
+    // Shows the main window start() made ready.
+    void showMainWindow();
     // start(), then the main window and the message loop.
     int run();
 

@@ -1,0 +1,275 @@
+// Time from the program's start to its main window on the screen, beside a bare Qt Widgets
+// window of the same size shown the same way, in the same run. The program's path is main()'s:
+// the common unit on the generated program folder, the message and file-dialog services, then
+// app::Startup to the shown main window (the terms of use answered at once, as a user who has
+// read them would). "Shown" is exposed and painted once.
+//
+// Process/...: whole processes, from starting the executable to the line it writes when its
+// window is shown; what a user waits for. Process/Startup runs this program's start as main()
+// does (this executable with --show-main-window), Process/BareWindow a bare Qt Widgets program
+// (bench_startup_bare); Process/Startup's counters give the bare program's time of the same
+// iterations and the ratio. InProcess/...: the same two paths in this process, after the
+// application object exists: what start-up itself adds, for profiling. The program is torn
+// down after each start, outside the timed part.
+#include "GuiMessageService.h"
+#include "KovaApplication.h"
+#include "MessageService.h"
+#include "Startup.h"
+#include "SystemIni.h"
+#include "history/QtFileDialogService.h"
+#include "mainwindow/TFrmMainShell.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QProcess>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QString ProgramFolder = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/");
+
+// Notes the first paint a widget receives.
+class PaintWatch : public QObject
+{
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Shows window and processes events until it is exposed and painted.
+bool showAndWait(QWidget &window)
+{
+    PaintWatch watch;
+    window.installEventFilter(&watch);
+    window.show();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(watch.painted && window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (std::chrono::steady_clock::now() > giveUp) {
+            window.removeEventFilter(&watch);
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    window.removeEventFilter(&watch);
+    return true;
+}
+
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+double secondsSince(std::chrono::steady_clock::time_point begin)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+// The size the program's main window takes on this screen.
+QSize mainWindowSize = QSize(1024, 738);
+
+// One bare window of the main window's size, shown; its time in seconds (negative: failed).
+double showBareWindow()
+{
+    const auto begin = std::chrono::steady_clock::now();
+    double seconds = -1;
+    {
+        QMainWindow window;
+        window.resize(mainWindowSize);
+        if (showAndWait(window))
+            seconds = secondsSince(begin);
+    }
+    flushDeletes();
+    return seconds;
+}
+
+// One start of the program as main() runs it, to the main window shown; its time in seconds
+// (negative: failed). The program is torn down after the clock stops.
+double startProgram()
+{
+    const auto begin = std::chrono::steady_clock::now();
+    double seconds = -1;
+    {
+        core::startCommonUnit(ProgramFolder);
+        installMessageService(std::make_unique<GuiMessageService>());
+        ui::installFileDialogService(std::make_unique<ui::QtFileDialogService>());
+        app::Startup startup(app::Startup::Options{[] { return true; }});
+        if (!startup.start()) {
+            startup.showMainWindow();
+            if (showAndWait(*startup.mainWindow())) {
+                seconds = secondsSince(begin);
+                mainWindowSize = startup.mainWindow()->size();
+            }
+        }
+    }
+    flushDeletes();
+    return seconds;
+}
+
+void BM_InProcessStartup(benchmark::State &state)
+{
+    double kova = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        const double program = startProgram();
+        const double window = showBareWindow();
+        if (program < 0 || window < 0) {
+            state.SkipWithError("a window was not shown");
+            return;
+        }
+        state.SetIterationTime(program);
+        kova += program;
+        bare += window;
+    }
+    const double n = double(state.iterations());
+    state.counters["kova_ms"] = 1000.0 * kova / n;
+    state.counters["bare_ms"] = 1000.0 * bare / n;
+    state.counters["ratio"] = bare > 0 ? kova / bare : 0;
+}
+
+void BM_InProcessBareWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double window = showBareWindow();
+        if (window < 0) {
+            state.SkipWithError("the window was not shown");
+            return;
+        }
+        state.SetIterationTime(window);
+    }
+}
+
+// Runs program until it writes "shown"; the time to that line in seconds (negative: failed).
+// The process ends after the clock stops.
+double runUntilShown(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const auto begin = std::chrono::steady_clock::now();
+    process.start(program, arguments);
+    double seconds = -1;
+    QByteArray out;
+    while (process.waitForReadyRead(10000)) {
+        out += process.readAllStandardOutput();
+        if (out.contains("shown")) {
+            seconds = secondsSince(begin);
+            break;
+        }
+    }
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return -1;
+    return seconds;
+}
+
+double runKovaProcess()
+{
+    return runUntilShown(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--show-main-window")});
+}
+
+double runBareProcess()
+{
+    return runUntilShown(QStringLiteral(KOVA_BARE_WINDOW_PROGRAM),
+                         {QString::number(mainWindowSize.width()),
+                          QString::number(mainWindowSize.height())});
+}
+
+void BM_ProcessStartup(benchmark::State &state)
+{
+    double kova = 0;
+    double bare = 0;
+    for (auto _ : state) {
+        const double program = runKovaProcess();
+        const double window = runBareProcess();
+        if (program < 0 || window < 0) {
+            state.SkipWithError("a program did not show its window");
+            return;
+        }
+        state.SetIterationTime(program);
+        kova += program;
+        bare += window;
+    }
+    const double n = double(state.iterations());
+    state.counters["kova_ms"] = 1000.0 * kova / n;
+    state.counters["bare_ms"] = 1000.0 * bare / n;
+    state.counters["ratio"] = bare > 0 ? kova / bare : 0;
+}
+
+void BM_ProcessBareWindow(benchmark::State &state)
+{
+    for (auto _ : state) {
+        const double window = runBareProcess();
+        if (window < 0) {
+            state.SkipWithError("the bare program did not show its window");
+            return;
+        }
+        state.SetIterationTime(window);
+    }
+}
+
+// The child of Process/Startup: main()'s start to the main window shown, "shown" on stdout,
+// then the program torn down.
+int showMainWindowAndEnd(int argc, char **argv)
+{
+    KovaApplication app(argc, argv);
+    const bool shown = startProgram() >= 0;
+    if (shown) {
+        std::puts("shown");
+        std::fflush(stdout);
+    }
+    return shown ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--show-main-window") == 0)
+            return showMainWindowAndEnd(argc, argv);
+    }
+    KovaApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (!QFileInfo::exists(ProgramFolder + QStringLiteral("data/VLKData.db"))) {
+        qCritical("no program folder at %s; build it first", qPrintable(ProgramFolder));
+        return 1;
+    }
+    // The first window of a process loads fonts and styles for both: not what InProcess
+    // compares. This start also gives the main window's size on this screen.
+    if (startProgram() < 0 || showBareWindow() < 0) {
+        qCritical("the program did not start on %s", qPrintable(ProgramFolder));
+        return 1;
+    }
+    benchmark::RegisterBenchmark("Process/Startup", BM_ProcessStartup)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+    benchmark::RegisterBenchmark("Process/BareWindow", BM_ProcessBareWindow)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(20);
+    benchmark::RegisterBenchmark("InProcess/Startup", BM_InProcessStartup)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("InProcess/BareWindow", BM_InProcessBareWindow)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
