@@ -153,6 +153,8 @@ Startup::Startup(Options options)
 
 Startup::~Startup()
 {
+    // Nothing freed below makes a form again.
+    removeFormMakers();
     m_main.reset();
     m_rotaryReport.reset();
     m_gripperReport.reset();
@@ -194,7 +196,7 @@ std::optional<int> Startup::start()
             closeSplash();
             return failed;
         }
-        createAutoForms();
+        installFormMakers();
         closeSplash();
         return std::nullopt;
     } catch (const std::exception &e) {
@@ -292,14 +294,24 @@ void Startup::wireCoreServices()
     ui::installHelpViewer(*BaseClass);
 }
 
-void Startup::createAutoForms()
+void Startup::installFormMakers()
 {
-    m_rotaryChange = std::make_unique<TFrmRotaryChange>();
-    FrmRotaryChange = m_rotaryChange.get();
-    m_debugInfo = std::make_unique<TFrmDebugInfo>();
-    FrmDebugInfo = m_debugInfo.get();
-    // With the shipped System.ini the window is never shown: then no trace line is built.
-    m_debugInfo->listenToTrace(BaseClass->TestDataVisible == 0);
+    // The shared forms start-up does not show are made on first use, and freed by ~Startup.
+    FrmRotaryChange.setMaker([this] {
+        m_rotaryChange = std::make_unique<TFrmRotaryChange>();
+        return m_rotaryChange.get();
+    });
+    FrmDebugInfo.setMaker([this] {
+        m_debugInfo = std::make_unique<TFrmDebugInfo>();
+        return m_debugInfo.get();
+    });
+    // A trace window that is shown after searches (TESTDATAVISIBLE=0) holds every line from
+    // the first search on, so it is there from the start. With the shipped System.ini it is
+    // never shown: then nobody listens and no trace line is built.
+    if (BaseClass->TestDataVisible == 0)
+        FrmDebugInfo->listenToTrace(true);
+    else
+        TFrmDebugInfo::detachTraceSinks();
     BaseClass->setDebugInfoViewer([](const QStringList &lines) {
         if (!FrmDebugInfo)
             return;
@@ -307,14 +319,32 @@ void Startup::createAutoForms()
         FrmDebugInfo->placeInside(FrmMainShell);
         FrmDebugInfo->exec();
     });
-    m_gurippaChange = std::make_unique<TFrmGurippaChange>();
-    FrmGurippaChange = m_gurippaChange.get();
+    FrmGurippaChange.setMaker([this] {
+        m_gurippaChange = std::make_unique<TFrmGurippaChange>();
+        return m_gurippaChange.get();
+    });
     // The actuator tool replaces this report at each result; the report keeps the instance.
-    TFrmActuatorReport::ReplaceInstance();
-    m_gripperReport = std::make_unique<TFrmpringdetael>();
-    Frmpringdetael = m_gripperReport.get();
-    m_rotaryReport = std::make_unique<TFrmRotaryReport>();
-    FrmRotaryReport = m_rotaryReport.get();
+    FrmActuatorReport.setMaker([] { return TFrmActuatorReport::ReplaceInstance(); });
+    Frmpringdetael.setMaker([this] {
+        m_gripperReport = std::make_unique<TFrmpringdetael>();
+        return m_gripperReport.get();
+    });
+    FrmRotaryReport.setMaker([this] {
+        m_rotaryReport = std::make_unique<TFrmRotaryReport>();
+        return m_rotaryReport.get();
+    });
+    // The last step of the gauge, which the gripper report made when it was created here.
+    TFrmSplash::StepProgress(15);
+}
+
+void Startup::removeFormMakers()
+{
+    FrmRotaryChange.setMaker({});
+    FrmDebugInfo.setMaker({});
+    FrmGurippaChange.setMaker({});
+    FrmActuatorReport.setMaker({});
+    Frmpringdetael.setMaker({});
+    FrmRotaryReport.setMaker({});
 }
 
 void Startup::closeSplash()

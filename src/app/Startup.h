@@ -41,8 +41,8 @@ void installMainShellServices();
 
 // The main routine from the common unit's start to the message loop, and the program's
 // lasting objects: the data module, the application object, the units manager, the main
-// window and the forms created at start-up. Destroying it frees them (main window first) and
-// clears their globals.
+// window and the shared forms it makes on first use (choosers, reports, the trace window).
+// Destroying it frees them (main window first) and clears their globals.
 class Startup
 {
 public:
@@ -75,7 +75,9 @@ private:
     std::optional<int> createMainWindow();
     // Reports language texts that could not be read; the exit code when none can.
     std::optional<int> reportLanguageTexts();
-    void createAutoForms();
+    // Lets the shared forms that start-up does not show be made on first use.
+    void installFormMakers();
+    void removeFormMakers();
     void closeSplash();
     void wireCoreServices();
 

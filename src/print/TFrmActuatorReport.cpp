@@ -16,7 +16,7 @@
 #include <array>
 #include <memory>
 
-QPointer<TFrmActuatorReport> FrmActuatorReport;
+ui::LazyForm<TFrmActuatorReport> FrmActuatorReport;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportForm.h"
+#include "forms/LazyForm.h"
 
 #include <QList>
 #include <QPointer>
@@ -83,4 +84,5 @@ private:
 };
 
 // The report the print dialog produces for the actuator tool.
-extern QPointer<TFrmActuatorReport> FrmActuatorReport;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmActuatorReport> FrmActuatorReport;

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-QPointer<TFrmRotaryReport> FrmRotaryReport;
+ui::LazyForm<TFrmRotaryReport> FrmRotaryReport;
 
 namespace {
 

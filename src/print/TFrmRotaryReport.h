@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ReportForm.h"
+#include "forms/LazyForm.h"
 
 #include <QList>
 #include <QPointer>
@@ -43,4 +44,5 @@ private:
     QPointer<QWidget> m_source;
 };
 
-extern QPointer<TFrmRotaryReport> FrmRotaryReport;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmRotaryReport> FrmRotaryReport;

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-QPointer<TFrmpringdetael> Frmpringdetael;
+ui::LazyForm<TFrmpringdetael> Frmpringdetael;
 
 namespace {
 

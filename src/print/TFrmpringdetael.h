@@ -3,6 +3,7 @@
 #include "ReportForm.h"
 
 #include "CommonRecords.h"
+#include "forms/LazyForm.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -41,4 +42,5 @@ private:
     QString m_lastChart;
 };
 
-extern QPointer<TFrmpringdetael> Frmpringdetael;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmpringdetael> Frmpringdetael;

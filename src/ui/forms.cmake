@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
     forms/FormTexts.cpp forms/FormTexts.h
+    forms/LazyForm.h
     forms/PictureFiles.cpp forms/PictureFiles.h
     forms/SavePathCheck.cpp forms/SavePathCheck.h
     forms/StyleImageChoice.cpp forms/StyleImageChoice.h

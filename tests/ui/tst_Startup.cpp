@@ -12,6 +12,7 @@
 #include "TFrmpringdetael.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
+#include "TraceSink.h"
 #include "TestRegistry.h"
 #include "forms/FormTexts.h"
 #include "forms/TFrmDebugInfo.h"
@@ -28,6 +29,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -44,6 +46,8 @@ class TstStartup : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void completeStart();
+    void traceWindow_data();
+    void traceWindow();
     void missingDatabase_data();
     void missingDatabase();
     void damagedSettingsFile();
@@ -84,7 +88,7 @@ void TstStartup::completeStart()
         QCOMPARE(startup.start(), std::nullopt);
         QVERIFY(messages->requests.isEmpty());
         QVERIFY(messages->plainMessages.isEmpty());
-        // 15 + 15 + 35 + 20 from the main window, 15 from the gripper report.
+        // 15 + 15 + 35 + 20 from the main window, 15 for the forms made on first use.
         QCOMPARE(startup.finalGauge(), 100);
         QVERIFY(!FrmSplash);
 
@@ -94,6 +98,10 @@ void TstStartup::completeStart()
         QCOMPARE(BaseClass->UnitManage->UnitFreedom, BaseClass->UnitFreedom);
         QVERIFY(!MsgButtonCaptions.isEmpty());
         QCOMPARE(FrmMainShell.data(), startup.mainWindow());
+        // The shared forms start-up does not show wait for their first use, then are there.
+        QVERIFY(!FrmRotaryChange.exists() && !FrmDebugInfo.exists());
+        QVERIFY(!FrmGurippaChange.exists() && !FrmActuatorReport.exists());
+        QVERIFY(!Frmpringdetael.exists() && !FrmRotaryReport.exists());
         for (QWidget *form : std::initializer_list<QWidget *>{
                  FrmRotaryChange, FrmDebugInfo, FrmGurippaChange, FrmActuatorReport,
                  Frmpringdetael, FrmRotaryReport})
@@ -112,11 +120,47 @@ void TstStartup::completeStart()
         QCOMPARE(FrmMainShell->size(), QSize(1024, 738).boundedTo(workArea.expandedTo({738, 738})));
         QCOMPARE(FrmMainShell->pos(), QPoint(0, 0));
     }
-    // Ending frees everything start-up made and clears its globals.
+    // Ending frees everything start-up made and clears its globals; nothing makes a form
+    // again afterwards.
     QVERIFY(!BaseClass);
     QVERIFY(!DM);
     QVERIFY(!FrmMainShell);
     QVERIFY(!FrmDebugInfo);
+    QVERIFY(!FrmGurippaChange && !FrmActuatorReport && !FrmRotaryReport);
+}
+
+void TstStartup::traceWindow_data()
+{
+    QTest::addColumn<QString>("testDataVisible");
+    QTest::addColumn<bool>("listens");
+
+    QTest::newRow("TESTDATAVISIBLE=0: shown after searches") << "0" << true;
+    QTest::newRow("TESTDATAVISIBLE=1, as shipped: never shown") << "1" << false;
+}
+
+// The trace window takes every line from the start when it is shown after searches; as
+// shipped nobody listens, so no search builds a line, and the window waits for a first use.
+void TstStartup::traceWindow()
+{
+    QFETCH(QString, testDataVisible);
+    QFETCH(bool, listens);
+
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder restoreAfterwards;
+    const QString dir = kovatest::buildProgramDir();
+    QVERIFY(core::IniFile(dir + QStringLiteral("System.ini"))
+                .writeString(QStringLiteral("System"), QStringLiteral("TESTDATAVISIBLE"),
+                             testDataVisible));
+    core::startCommonUnit(dir);
+    app::Startup startup(agreeing());
+    QCOMPARE(startup.start(), std::nullopt);
+    QCOMPARE(FrmDebugInfo.exists(), listens);
+    QCOMPARE(core::traceEnabled(), listens);
+    core::traceLine(QStringLiteral("--------Input Value--------"));
+    QVERIFY(FrmDebugInfo && !FrmDebugInfo->isVisible());
+    QCOMPARE(FrmDebugInfo->Memo1->toPlainText(),
+             listens ? QStringLiteral("--------Input Value--------") : QString());
+    QCOMPARE(core::traceEnabled(), listens); // a window made later does not start listening
 }
 
 void TstStartup::missingDatabase_data()

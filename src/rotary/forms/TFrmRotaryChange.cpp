@@ -18,7 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
-QPointer<TFrmRotaryChange> FrmRotaryChange;
+ui::LazyForm<TFrmRotaryChange> FrmRotaryChange;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/TFrmShell.h"
+#include "forms/LazyForm.h"
 
 #include <QPointer>
 
@@ -40,4 +41,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 };
 
-extern QPointer<TFrmRotaryChange> FrmRotaryChange;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmRotaryChange> FrmRotaryChange;

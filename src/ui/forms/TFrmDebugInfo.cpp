@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-QPointer<TFrmDebugInfo> FrmDebugInfo;
+ui::LazyForm<TFrmDebugInfo> FrmDebugInfo;
 
 TFrmDebugInfo::TFrmDebugInfo(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
@@ -102,6 +102,11 @@ void TFrmDebugInfo::listenToTrace(bool shownAfterSearches)
         attachTraceSink();
         return;
     }
+    detachTraceSinks();
+}
+
+void TFrmDebugInfo::detachTraceSinks()
+{
     core::setTraceHandler({});
     core::setTraceClearHandler({});
     core::setTraceBatchHandler({});

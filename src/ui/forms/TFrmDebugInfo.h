@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ComponentList.h"
+#include "LazyForm.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -31,6 +32,8 @@ public:
     // The wiring of start-up: a window that is shown after searches (TESTDATAVISIBLE=0) takes
     // every trace line; one that is never shown takes none, so no search builds them.
     void listenToTrace(bool shownAfterSearches);
+    // Leaves core::traceLine without a target, so that no search builds trace lines.
+    static void detachTraceSinks();
 
     QPlainTextEdit *Memo1 = nullptr;
     QPushButton *Button1 = nullptr;
@@ -45,4 +48,5 @@ private:
     ComponentList m_components;
 };
 
-extern QPointer<TFrmDebugInfo> FrmDebugInfo;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmDebugInfo> FrmDebugInfo;

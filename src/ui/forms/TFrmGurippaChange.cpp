@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QPointer<TFrmGurippaChange> FrmGurippaChange;
+ui::LazyForm<TFrmGurippaChange> FrmGurippaChange;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "ControllerCatalogue.h"
 #include "skin/TFrmShell.h"
+#include "LazyForm.h"
 
 #include <QList>
 #include <QPointer>
@@ -79,4 +80,5 @@ private:
     void BtnCancelClick();
 };
 
-extern QPointer<TFrmGurippaChange> FrmGurippaChange;
+// Made on first use by the maker start-up installs.
+extern ui::LazyForm<TFrmGurippaChange> FrmGurippaChange;
