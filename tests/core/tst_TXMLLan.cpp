@@ -96,6 +96,8 @@ private Q_SLOTS:
     void saveKeepsLeadingComment();
     void deepNestingRefused_data();
     void deepNestingRefused();
+    void nestingCountedThroughMarkup_data();
+    void nestingCountedThroughMarkup();
     void fontElement_data();
     void fontElement();
     void shippedMessages_data();
@@ -543,6 +545,79 @@ void TstTXMLLan::deepNestingRefused()
     const TXMLLan lan(path);
     QCOMPARE(lan.active(), loaded);
     QVERIFY2(clock.elapsed() < 5000, "a deep file must be refused without being read");
+}
+
+namespace {
+
+// A file of depth levels: each level is open followed by inside, then close at the end.
+QByteArray nestedFile(int depth, const QByteArray &inside, const QByteArray &open,
+                      const QByteArray &close = "</L>",
+                      const QByteArray &declaration =
+                          "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")
+{
+    QByteArray text = declaration;
+    for (int i = 0; i < depth; ++i)
+        text += open + inside;
+    text += "x";
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+QByteArray utf16(const QByteArray &utf8)
+{
+    const QString text = QStringLiteral("\ufeff") + QString::fromUtf8(utf8);
+    return QByteArray(reinterpret_cast<const char *>(text.utf16()), text.size() * 2);
+}
+
+} // namespace
+
+// Markup that only looks like tags opens or closes no level, and tags that look like
+// something else still count: the depth limit holds however the levels are written.
+void TstTXMLLan::nestingCountedThroughMarkup_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("'/>' in a quoted value, 33 levels")
+        << nestedFile(33, {}, "<L a=\"/>\">") << false;
+    QTest::newRow("'>' in quoted values, 33 levels")
+        << nestedFile(33, {}, "<L a='>' b=\"x>\">") << false;
+    QTest::newRow("end tags in comments, 33 levels")
+        << nestedFile(33, "<!-- </L> -->", "<L>") << false;
+    QTest::newRow("end tags in character data, 33 levels")
+        << nestedFile(33, "<![CDATA[</L>]]>", "<L>") << false;
+    QTest::newRow("end tags in processing instructions, 33 levels")
+        << nestedFile(33, "<?note </L>?>", "<L>") << false;
+    QTest::newRow("document type, 33 levels")
+        << nestedFile(33, {}, "<L>", "</L>", "<?xml version=\"1.0\"?><!DOCTYPE L>") << false;
+    // U+222F is the bytes '/' and '"' in UTF-16: they must not be read as markup.
+    QTest::newRow("UTF-16 with quote bytes inside characters, 33 levels")
+        << utf16(nestedFile(33, {}, "<L a=\"\u222f\">", "</L>",
+                            "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"))
+        << false;
+    QTest::newRow("UTF-16 with quote bytes inside characters, 32 levels")
+        << utf16(nestedFile(32, {}, "<L a=\"\u222f\">", "</L>",
+                            "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"))
+        << true;
+    // The empty elements inside the 31st level are the 32nd.
+    QTest::newRow("empty elements and markup in every level, 32 levels")
+        << nestedFile(31, "<E/><E a=\"/\" /><!-- <L> --><![CDATA[<L>]]><?note <L>?>", "<L>")
+        << true;
+    QTest::newRow("'>' in quoted values, 32 levels")
+        << nestedFile(32, {}, "<L a='>' b=\"<\">") << false; // '<' may not stand in a value
+    QTest::newRow("no declaration, 33 levels") << nestedFile(33, {}, "<L>", "</L>", {}) << false;
+}
+
+void TstTXMLLan::nestingCountedThroughMarkup()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, loaded);
+    const QString path = writeFile(QStringLiteral("nested.xml"), text);
+    if (!loaded)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not loaded")));
+    const TXMLLan lan(path);
+    QCOMPARE(lan.active(), loaded);
 }
 
 void TstTXMLLan::fontElement_data()
