@@ -27,15 +27,22 @@ QString normalizePath(const QString &path)
 
 namespace {
 
-// Entries of folder named name without regard to case, the exact spelling first.
-QStringList matchingEntries(const QString &folder, const QString &name)
+// The exact spelling of name in folder, when it exists.
+QString exactEntry(const QString &folder, const QString &name)
+{
+    if (name.isEmpty())
+        return {};
+    const QString path = QDir(folder).filePath(name);
+    return QFileInfo::exists(path) ? path : QString();
+}
+
+// Entries of folder named name without regard to case in another spelling, in name order.
+QStringList otherSpellings(const QString &folder, const QString &name)
 {
     QStringList found;
     if (name.isEmpty())
         return found;
     const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
-        found << dir.filePath(name);
     const QStringList entries =
         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                       QDir::Name);
@@ -46,15 +53,25 @@ QStringList matchingEntries(const QString &folder, const QString &name)
     return found;
 }
 
-// Walks the parts below folder; where several spellings exist, each is tried in turn.
+// Walks the parts below folder; where several spellings exist, each is tried in turn, the
+// exact spelling first. The folder is listed only when the exact spelling leads nowhere.
 QString findParts(const QString &folder, const QStringList &parts, int index)
 {
     if (index == parts.size())
         return folder;
-    for (const QString &candidate : matchingEntries(folder, parts.at(index))) {
+    const auto tryCandidate = [&](const QString &candidate) -> QString {
         if (index + 1 < parts.size() && !QFileInfo(candidate).isDir())
-            continue;
-        const QString found = findParts(candidate, parts, index + 1);
+            return {};
+        return findParts(candidate, parts, index + 1);
+    };
+    const QString exact = exactEntry(folder, parts.at(index));
+    if (!exact.isEmpty()) {
+        const QString found = tryCandidate(exact);
+        if (!found.isEmpty())
+            return found;
+    }
+    for (const QString &candidate : otherSpellings(folder, parts.at(index))) {
+        const QString found = tryCandidate(candidate);
         if (!found.isEmpty())
             return found;
     }
@@ -65,7 +82,10 @@ QString findParts(const QString &folder, const QStringList &parts, int index)
 
 QString findFileNoCase(const QString &folder, const QString &name)
 {
-    const QStringList found = matchingEntries(normalizePath(folder), name);
+    const QString exact = exactEntry(normalizePath(folder), name);
+    if (!exact.isEmpty())
+        return exact;
+    const QStringList found = otherSpellings(normalizePath(folder), name);
     return found.isEmpty() ? QString() : found.first();
 }
 

@@ -38,8 +38,9 @@ void TstFileUtils::initTestCase()
     const QString program = m_root.path() + QStringLiteral("/Program Files/KOVA");
     QVERIFY(QDir().mkpath(program + QStringLiteral("/img")));
     QVERIFY(QDir().mkpath(program + QStringLiteral("/HELP/English")));
+    QVERIFY(QDir().mkpath(program + QStringLiteral("/NOTES")));
     for (const char *name : {"/img/Main_English.JPG", "/img/RUBK6.jpg", "/img/both.bmp",
-                             "/img/both.BMP", "/HELP/English/3.htm"}) {
+                             "/img/both.BMP", "/HELP/English/3.htm", "/Notes", "/NOTES/a.txt"}) {
         QFile f(program + QLatin1String(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
@@ -57,6 +58,8 @@ void TstFileUtils::findProgramFile_data()
     QTest::newRow("folder in other case") << "help/english/3.HTM" << "HELP/English/3.htm";
     QTest::newRow("backslash path") << "HELP\\English\\3.htm" << "HELP/English/3.htm";
     QTest::newRow("exact spelling preferred") << "img/both.BMP" << "img/both.BMP";
+    QTest::newRow("exact spelling is a file, not the folder")
+        << "Notes/a.txt" << "NOTES/a.txt";
     QTest::newRow("missing file") << "img/none.bmp" << "";
     QTest::newRow("missing folder") << "Language/English.xml" << "";
 }

@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <map>
+#include <tuple>
+
 namespace {
 
 struct StyleBitmaps
@@ -15,6 +18,21 @@ struct StyleBitmaps
     const char *move;
     const char *down;
 };
+
+// The wide faces composed so far, by picture and size: the buttons of a row share one, and a
+// hover repaints without scaling the picture again.
+const QImage &composedWideFace(const QPixmap &face, const QSize &size)
+{
+    static std::map<std::tuple<qint64, int, int>, QImage> faces;
+    const auto key = std::make_tuple(face.cacheKey(), size.width(), size.height());
+    auto at = faces.find(key);
+    if (at == faces.end()) {
+        if (faces.size() >= 64)
+            faces.clear();
+        at = faces.emplace(key, ui::composeWideFace(face.toImage(), size)).first;
+    }
+    return at->second;
+}
 
 StyleBitmaps bitmapsOf(TSkinButtonStyle style)
 {
@@ -133,9 +151,9 @@ void TSkinButton::paintGlyph(QPainter &painter)
 void TSkinButton::paintWide(QPainter &painter)
 {
     const QPixmap &face = m_hot ? m_move : m_up;
-    painter.drawImage(0, 0, ui::composeWideFace(face.toImage(), size()));
+    painter.drawImage(0, 0, composedWideFace(face, size()));
     if ((m_pressed && m_hot) || m_downIn)
-        painter.drawImage(0, 0, ui::composeWideFace(m_down.toImage(), size()));
+        painter.drawImage(0, 0, composedWideFace(m_down, size()));
     paintCaption(painter);
 }
 
