@@ -176,6 +176,10 @@ Startup::~Startup()
 std::optional<int> Startup::start()
 {
     try {
+        // The language file takes long to read: it is read on another thread while the
+        // splash and the main window are made.
+        if (const QString file = TBaseClass::languageFileOf(DefaultLanguage); !file.isEmpty())
+            TXMLLan::ReadAhead(file);
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();

@@ -189,8 +189,7 @@ void TBaseClass::openLanguageTexts()
     m_languageTexts = LanguageTexts::Opened;
     m_failedLanguageFile.clear();
     const QString english = QStringLiteral("Language/English.xml");
-    QString file = core::findProgramFile(QStringLiteral("Language/") + Language
-                                         + QStringLiteral(".xml"));
+    QString file = languageFileOf(Language);
     if (file.isEmpty()) {
         // Without its file every text of the language would be empty; English is shipped.
         qWarning("no language file for %s; the English texts are used", qPrintable(Language));
@@ -215,6 +214,11 @@ void TBaseClass::openLanguageTexts()
         }
     }
     m_languageTexts = LanguageTexts::Missing;
+}
+
+QString TBaseClass::languageFileOf(const QString &Language)
+{
+    return core::findProgramFile(QStringLiteral("Language/") + Language + QStringLiteral(".xml"));
 }
 
 int TBaseClass::GetLanguageID(const QString &Language)

@@ -79,6 +79,8 @@ public:
 
     // Numeric language identifier of a language name (exact, case-sensitive); 0 unknown.
     static int GetLanguageID(const QString &Language);
+    // The language file of Language in the program folder; empty when there is none.
+    static QString languageFileOf(const QString &Language);
     // Language name of an identifier; empty when unknown.
     static QString languageNameOf(int id);
     // Index of a language name in LanEnabled; -1 unknown.

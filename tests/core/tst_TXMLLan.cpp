@@ -98,6 +98,8 @@ private Q_SLOTS:
     void deepNestingRefused();
     void nestingCountedThroughMarkup_data();
     void nestingCountedThroughMarkup();
+    void readAheadStandsInOnce_data();
+    void readAheadStandsInOnce();
     void fontElement_data();
     void fontElement();
     void shippedMessages_data();
@@ -618,6 +620,50 @@ void TstTXMLLan::nestingCountedThroughMarkup()
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not loaded")));
     const TXMLLan lan(path);
     QCOMPARE(lan.active(), loaded);
+}
+
+void TstTXMLLan::readAheadStandsInOnce_data()
+{
+    QTest::addColumn<QByteArray>("text"); // empty: no file
+    QTest::addColumn<QString>("warning"); // of a file that is not loaded, empty: loaded
+
+    QTest::newRow("language file") << QByteArray(Fixture) << QString();
+    QTest::newRow("missing file") << QByteArray() << QStringLiteral("No such file");
+    QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\"?><a><b></a>")
+                                     << QStringLiteral("tag mismatch");
+    QTest::newRow("nested too deep") << nestedFile(33, {}, "<L>")
+                                     << QStringLiteral("nested deeper than 32");
+}
+
+// A file read ahead gives the component that opens it what reading it then would give, once:
+// a later component reads the file as it is by then, and another file is never stood in for.
+void TstTXMLLan::readAheadStandsInOnce()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, warning);
+    const QString path = m_dir->filePath(QStringLiteral("ahead.xml"));
+    if (!text.isEmpty())
+        QCOMPARE(writeFile(QStringLiteral("ahead.xml"), text), path);
+
+    TXMLLan::ReadAhead(path);
+    const TXMLLan other(m_path); // not the file read ahead
+    QCOMPARE(other.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
+             QStringLiteral("B"));
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+    const TXMLLan ahead(path);
+    QCOMPARE(ahead.active(), warning.isEmpty());
+    if (ahead.active())
+        QCOMPARE(ahead.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
+                 QStringLiteral("B"));
+
+    // Changed after it was read ahead: the next component reads it again.
+    QByteArray changed(Fixture);
+    changed.replace("value=\"B\"", "value=\"changed\"");
+    QCOMPARE(writeFile(QStringLiteral("ahead.xml"), changed), path);
+    const TXMLLan later(path);
+    QCOMPARE(later.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
+             QStringLiteral("changed"));
 }
 
 void TstTXMLLan::fontElement_data()

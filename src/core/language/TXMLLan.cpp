@@ -8,6 +8,8 @@
 #include <QXmlStreamReader>
 
 #include <cstring>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -203,29 +205,88 @@ bool refusedAsTooDeep(const QByteArray &bytes)
 
 } // namespace
 
-bool TXMLLan::load(const QString &FileName, QString *error)
+namespace {
+
+struct ParsedFile
 {
-    m_active = false;
-    m_doc.clear();
+    QDomDocument doc;
+    QString error; // when not ok
+    bool ok = false;
+};
+
+// Reads and parses a language file; touches nothing but its own objects, so it may run on
+// another thread.
+ParsedFile parseFile(const QString &FileName)
+{
+    ParsedFile parsed;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        *error = FileName + QStringLiteral(": ") + file.errorString();
-        return false;
+        parsed.error = FileName + QStringLiteral(": ") + file.errorString();
+        return parsed;
     }
     const QByteArray bytes = file.readAll();
     if (refusedAsTooDeep(bytes)) {
-        *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
-                                .arg(kMaxLanguageDepth);
-        return false;
+        parsed.error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
+                                      .arg(kMaxLanguageDepth);
+        return parsed;
     }
     QString message;
     int line = 0;
     int column = 0;
-    if (!m_doc.setContent(bytes, false, &message, &line, &column)) {
-        *error = QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
-        m_doc.clear();
+    if (!parsed.doc.setContent(bytes, false, &message, &line, &column)) {
+        parsed.error =
+            QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
+        parsed.doc.clear();
+        return parsed;
+    }
+    parsed.ok = true;
+    return parsed;
+}
+
+// The file being read ahead, and its document when it is read.
+struct PendingRead
+{
+    QString fileName;
+    std::future<ParsedFile> parsed;
+};
+
+PendingRead &pendingRead()
+{
+    static PendingRead slot;
+    return slot;
+}
+
+} // namespace
+
+void TXMLLan::ReadAhead(const QString &FileName)
+{
+    PendingRead &slot = pendingRead();
+    try {
+        slot.parsed = std::async(std::launch::async, parseFile, FileName);
+        slot.fileName = FileName;
+    } catch (const std::system_error &) {
+        // No thread to spare: the file is read when it is opened.
+        slot.fileName.clear();
+    }
+}
+
+bool TXMLLan::load(const QString &FileName, QString *error)
+{
+    m_active = false;
+    m_doc.clear();
+    PendingRead &slot = pendingRead();
+    ParsedFile parsed;
+    if (slot.parsed.valid() && slot.fileName == FileName) {
+        parsed = slot.parsed.get();
+        slot.fileName.clear();
+    } else {
+        parsed = parseFile(FileName);
+    }
+    if (!parsed.ok) {
+        *error = parsed.error;
         return false;
     }
+    m_doc = parsed.doc;
     m_active = true;
     if (!m_doc.childNodes().at(1).isElement())
         qWarning().noquote() << "Language file" << FileName

@@ -18,6 +18,11 @@ public:
     // Loads FileName; a missing or malformed file leaves the component without a document.
     explicit TXMLLan(const QString &FileName);
 
+    // Starts reading FileName on another thread while the caller goes on; the next component
+    // that loads exactly this file takes the document read ahead instead of reading it again.
+    // Only one file is read ahead at a time.
+    static void ReadAhead(const QString &FileName);
+
     // Switches to another file; nothing happens when FileName equals the current name
     // exactly. Returns false (no document afterwards) when the new file cannot be loaded.
     bool SetFileName(const QString &FileName);
