@@ -176,10 +176,11 @@ Startup::~Startup()
 std::optional<int> Startup::start()
 {
     try {
-        // The language file takes long to read: it is read on another thread while the
-        // splash and the main window are made.
+        // The language file and the main window's picture take long to read: they are read
+        // on other threads while the splash and the main window are made.
         if (const QString file = TBaseClass::languageFileOf(DefaultLanguage); !file.isEmpty())
             TXMLLan::ReadAhead(file);
+        TFrmMainShell::readPictureAhead(DefaultLanguage);
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();

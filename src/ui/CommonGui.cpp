@@ -25,6 +25,9 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <future>
+#include <system_error>
+
 QPointer<QWidget> FocusShape;
 
 namespace {
@@ -210,11 +213,58 @@ void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOw
     setBackground(Control, Enabled);
 }
 
+namespace {
+
+// The picture file being decoded ahead, and its image when it is decoded.
+struct PendingImage
+{
+    QString path;
+    std::future<QImage> image;
+};
+
+PendingImage &pendingImage()
+{
+    static PendingImage slot;
+    return slot;
+}
+
+// The picture of path: the one decoded ahead when it is of this file, else read now.
+bool loadPicture(QPixmap &picture, const QString &path)
+{
+    PendingImage &slot = pendingImage();
+    if (slot.image.valid() && slot.path == path) {
+        QImage image = slot.image.get();
+        slot.path.clear();
+        if (!image.isNull()) {
+            picture = QPixmap::fromImage(std::move(image));
+            return !picture.isNull();
+        }
+    }
+    return picture.load(path);
+}
+
+} // namespace
+
+void ReadImageAhead(const QString &Name)
+{
+    const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
+    if (!file.exists)
+        return;
+    PendingImage &slot = pendingImage();
+    try {
+        slot.image = std::async(std::launch::async, [path = file.path] { return QImage(path); });
+        slot.path = file.path;
+    } catch (const std::system_error &) {
+        // No thread to spare: the picture is decoded when it is shown.
+        slot.path.clear();
+    }
+}
+
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
 {
     const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
     QPixmap picture;
-    if (file.exists && picture.load(file.path)) {
+    if (file.exists && loadPicture(picture, file.path)) {
         if (Image)
             Image->setPixmap(picture);
         return true;

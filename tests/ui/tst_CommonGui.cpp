@@ -4,6 +4,7 @@
 #include "MessageService.h"
 #include "NumKeyFilter.h"
 #include "NumberFormat.h"
+#include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
 #include "language/HintHook.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void hintSwitchedOff();
     void loadImage_data();
     void loadImage();
+    void imageReadAheadStandsInOnce();
     void numKeyFilter_data();
     void numKeyFilter();
     void enterMovesFocus();
@@ -189,11 +191,18 @@ void TstCommonGui::loadImage_data()
     QTest::addColumn<bool>("showError");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QString>("message"); // file part of the path in the message; empty: none
+    QTest::addColumn<bool>("readAhead");     // ReadImageAhead(name) first
 
-    QTest::newRow("only the JPG exists") << "Main_English" << true << true << "";
-    QTest::newRow("missing, error shown") << "None" << true << false << "img/None.JPG";
-    QTest::newRow("missing, no error") << "None" << false << false << "";
-    QTest::newRow("damaged picture, error shown") << "bad" << true << false << "img/bad.bmp";
+    for (const bool ahead : {false, true}) {
+        const char *const suffix = ahead ? ", read ahead" : "";
+        QTest::addRow("only the JPG exists%s", suffix) << "Main_English" << true << true << ""
+                                                        << ahead;
+        QTest::addRow("missing, error shown%s", suffix)
+            << "None" << true << false << "img/None.JPG" << ahead;
+        QTest::addRow("missing, no error%s", suffix) << "None" << false << false << "" << ahead;
+        QTest::addRow("damaged picture, error shown%s", suffix)
+            << "bad" << true << false << "img/bad.bmp" << ahead;
+    }
 }
 
 void TstCommonGui::loadImage()
@@ -202,17 +211,52 @@ void TstCommonGui::loadImage()
     QFETCH(bool, showError);
     QFETCH(bool, loaded);
     QFETCH(QString, message);
+    QFETCH(bool, readAhead);
     ScopedMessageRecorder recorder;
+    if (readAhead)
+        ReadImageAhead(name);
     QLabel image;
     QPixmap before(3, 3);
     before.fill(Qt::red);
     image.setPixmap(before);
     QCOMPARE(LoadImage(&image, name, showError), loaded);
     QCOMPARE(image.pixmap().size(), loaded ? QSize(16, 8) : QSize(3, 3));
+    if (loaded)
+        QCOMPARE(image.pixmap().toImage(),
+                 QPixmap(TBaseClass::imagePathFor(name).path).toImage());
     const QStringList expected = message.isEmpty()
         ? QStringList()
         : QStringList{QStringLiteral("Load Image Error!(") + ProgramPath + message + ")"};
     QCOMPARE(recorder->plainMessages, expected);
+}
+
+// A picture read ahead is shown once: a later load reads the file as it is by then, and a
+// picture read ahead for another name never stands in.
+void TstCommonGui::imageReadAheadStandsInOnce()
+{
+    const QString path = ProgramPath + QStringLiteral("img/Ahead.bmp");
+    const auto save = [&path](QSize size, QColor colour) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(colour);
+        return picture.save(path, "BMP");
+    };
+    QVERIFY(save({4, 4}, Qt::red));
+    ReadImageAhead(QStringLiteral("Ahead"));
+    QLabel image;
+    QVERIFY(LoadImage(&image, QStringLiteral("Ahead"), true));
+    QCOMPARE(image.pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+
+    QVERIFY(save({2, 2}, Qt::blue));
+    QVERIFY(LoadImage(&image, QStringLiteral("Ahead"), true));
+    QCOMPARE(image.pixmap().size(), QSize(2, 2));
+
+    ReadImageAhead(QStringLiteral("Main_English"));
+    QVERIFY(save({5, 5}, Qt::green));
+    QVERIFY(LoadImage(&image, QStringLiteral("Ahead"), true));
+    QCOMPARE(image.pixmap().size(), QSize(5, 5));
+    QVERIFY(LoadImage(&image, QStringLiteral("Main_English"), true));
+    QCOMPARE(image.pixmap().size(), QSize(16, 8));
+    QVERIFY(QFile::remove(path));
 }
 
 void TstCommonGui::numKeyFilter_data()

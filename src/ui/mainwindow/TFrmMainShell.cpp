@@ -151,6 +151,11 @@ void TFrmMainShell::SetTitleHints()
         updateMaxHint(MaxButton->SkinButtonStyle());
 }
 
+void TFrmMainShell::readPictureAhead(const QString &language)
+{
+    ReadImageAhead(QStringLiteral("Main_") + language); // the picture applyLanguage loads
+}
+
 void TFrmMainShell::applyLanguage()
 {
     ui::applyFormTexts(this, [this](QObject *sender, Qt::KeyboardModifiers shift, int x, int y) {

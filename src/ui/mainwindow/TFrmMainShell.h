@@ -42,6 +42,8 @@ public:
     // Texts of the current language on this form (hint handler HintMouseMove), the hint of
     // skbNew and the main picture "Main_" + language.
     void applyLanguage();
+    // Starts decoding the main picture of language ahead (see ReadImageAhead).
+    static void readPictureAhead(const QString &language);
 
     // Operations.
     void HintMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift = {}, int X = 0, int Y = 0);
