@@ -69,26 +69,8 @@ private:
 namespace {
 
 using kovatest::click;
+using kovatest::onNextModal;
 using kovatest::typeCondition;
-
-// Runs check on the next modal window of class T, from inside its loop.
-template<class T>
-void onNextModal(std::function<void(T *)> check)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        check(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start();
-}
 
 // The dark pixels per row (vertical) or per column of a page image.
 QList<double> inkProfile(const QImage &page, Qt::Orientation along)
