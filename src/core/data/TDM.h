@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -51,9 +52,16 @@ public:
     ResultSet QryRotaryMain;
     ResultSet CaclValDataSet;
 
+    // The statements GetData and CountRows keep prepared; defined where they are read.
+    class StatementCache;
+
 private:
+    // The cache of the open connection; nullptr for a driver other than SQLite.
+    StatementCache *statements();
+
     QString m_connectionName;
     std::unordered_map<QString, QSqlQuery> m_prepared;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 // The one data module, created by the main window at start-up.
