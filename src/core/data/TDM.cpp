@@ -74,7 +74,6 @@ bool TDM::ConnectTo(const QString &databaseFile)
 
 void TDM::Disconnect()
 {
-    m_prepared.clear();
     // Kept statements would keep the file open after the connection closes.
     m_statements.reset();
     if (!QSqlDatabase::contains(m_connectionName))
@@ -95,23 +94,6 @@ bool TDM::Connected() const
 QSqlDatabase TDM::database() const
 {
     return QSqlDatabase::database(m_connectionName, false);
-}
-
-QSqlQuery *TDM::preparedQuery(const QString &sql)
-{
-    auto it = m_prepared.find(sql);
-    if (it != m_prepared.end())
-        return &it->second;
-    if (!Connected())
-        return nullptr;
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-        return nullptr;
-    }
-    return &m_prepared.emplace(sql, std::move(query)).first->second;
 }
 
 bool TDM::GetData(const QString &sql, ResultSet &data)
@@ -293,13 +275,44 @@ private:
 
 namespace {
 
-// One SELECT read straight from SQLite into rows of the QVariants the Qt driver gives:
-// whole numbers as qlonglong, reals as double, text as QString, NULL as a null QString
-// variant; column names without double quotes. Reading through QSqlQuery costs several
-// times more per cell (a QSqlRecord per statement, a cached copy of every row).
-// data null: the rows are only counted into *counted, no cell is read.
+// One cell as the Qt driver gives it: whole numbers as qlonglong, reals as double, text as
+// QString, NULL as a null QString variant.
+QVariant cellValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        // The pointer first, then its size, as SQLite asks.
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default: {
+        // The stored UTF-8 converted by Qt: SQLite's own UTF-16 conversion allocates a second
+        // copy of every text cell.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+// What one read gives back: every row, only their number, or only the first row's first cell.
+struct Reading
+{
+    ResultSet *data = nullptr;
+    int *counted = nullptr;
+    QVariant *first = nullptr; // stays invalid when there is no row
+};
+
+// One SELECT read straight from SQLite, column names without double quotes. Reading through
+// QSqlQuery costs several times more per cell (a QSqlRecord per statement, a cached copy of
+// every row).
 bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList &params,
-              ResultSet *data, int *counted = nullptr)
+              const Reading &reading)
 {
     TDM::StatementCache::Entry *entry = cache.find(sql);
     if (!entry)
@@ -331,7 +344,11 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
             cache.forget(entry);
             return false;
         }
-        if (!data) {
+        if (reading.first) {
+            *reading.first = cellValue(raw, 0);
+            return true;
+        }
+        if (!reading.data) {
             ++counting;
             continue;
         }
@@ -339,32 +356,8 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
             count = sqlite3_column_count(raw);
         QVariantList row;
         row.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            switch (sqlite3_column_type(raw, i)) {
-            case SQLITE_INTEGER:
-                row.append(QVariant(qlonglong(sqlite3_column_int64(raw, i))));
-                break;
-            case SQLITE_FLOAT:
-                row.append(QVariant(sqlite3_column_double(raw, i)));
-                break;
-            case SQLITE_NULL:
-                row.append(QVariant(QMetaType::fromType<QString>()));
-                break;
-            case SQLITE_BLOB: {
-                // The pointer first, then its size, as SQLite asks.
-                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(raw, i));
-                row.append(QVariant(QByteArray(bytes, sqlite3_column_bytes(raw, i))));
-                break;
-            }
-            default: {
-                // The stored UTF-8 converted by Qt: SQLite's own UTF-16 conversion allocates
-                // a second copy of every text cell.
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(raw, i));
-                row.append(QVariant(QString::fromUtf8(text, sqlite3_column_bytes(raw, i))));
-                break;
-            }
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            row.append(cellValue(raw, i));
         rows.append(std::move(row));
     }
     const int reprepares = sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -372,10 +365,10 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
         entry->columns = columnNames(raw);
         entry->reprepares = reprepares;
     }
-    if (data)
-        data->setData(entry->columns, rows);
-    else
-        *counted = counting;
+    if (reading.data)
+        reading.data->setData(entry->columns, rows);
+    else if (reading.counted)
+        *reading.counted = counting;
     return true;
 }
 
@@ -399,7 +392,7 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
     if (!Connected())
         return false;
     if (StatementCache *cache = statements())
-        return readRows(*cache, sql, params, &data);
+        return readRows(*cache, sql, params, {&data});
     QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!runStatement(query, sql, params))
@@ -420,13 +413,29 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
     return true;
 }
 
+std::optional<QVariant> TDM::FirstValue(const QString &sql, const QVariantList &params)
+{
+    if (!Connected())
+        return std::nullopt;
+    QVariant value;
+    if (StatementCache *cache = statements()) {
+        if (!readRows(*cache, sql, params, {nullptr, nullptr, &value}))
+            return std::nullopt;
+        return value;
+    }
+    ResultSet data;
+    if (!GetData(sql, params, data))
+        return std::nullopt;
+    return data.IsEmpty() || data.columns().isEmpty() ? QVariant() : data.rows().at(0).at(0);
+}
+
 std::optional<int> TDM::CountRows(const QString &sql)
 {
     if (!Connected())
         return std::nullopt;
     if (StatementCache *cache = statements()) {
         int rows = 0;
-        if (!readRows(*cache, sql, {}, nullptr, &rows))
+        if (!readRows(*cache, sql, {}, {nullptr, &rows}))
             return std::nullopt;
         return rows;
     }
