@@ -3,7 +3,6 @@
 #include "NumberFormat.h"
 #include "TDM.h"
 
-
 #include <algorithm>
 
 namespace core {
