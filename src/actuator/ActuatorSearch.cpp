@@ -11,6 +11,7 @@
 #include "TraceSink.h"
 
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 
 #include <cmath>
@@ -83,6 +84,7 @@ bool ActuatorSearch::Search(const QString &modelNoText)
 
 bool ActuatorSearch::searchCandidates(const QString &modelNoText)
 {
+    m_kept = {};
     if (calculating()) {
         const QString modelNo = modelNoText.trimmed();
         if (modelNo.isEmpty())
@@ -135,6 +137,7 @@ std::optional<QString> ActuatorSearch::BuildCandidateQuery()
     const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=")
                         + ids->join(QStringLiteral(" OR ID=")) + QLatin1Char(')');
     m_parts = CandidateParts{sql, *ids, {}, {}};
+    m_kept = {};
     return sql;
 }
 
@@ -315,11 +318,63 @@ void ActuatorSearch::excludeCurrentRow()
 
 Rerun ActuatorSearch::rerunCandidates(const char *judge)
 {
-    if (!rerunKeepingRows() && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
+    if (!dropExcludedRows() && !rerunKeepingRows()
+        && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
+        m_kept = {};
         qWarning("actuator search: %s: the candidate query failed", judge);
         return Rerun::Failed;
     }
+    rememberKeptRows();
+    if (m_context.rerunObserver)
+        m_context.rerunObserver(CandidateSQL, QueryData);
     return QueryData.IsEmpty() ? Rerun::Empty : Rerun::Rows;
+}
+
+void ActuatorSearch::rememberKeptRows()
+{
+    m_kept = {};
+    const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
+    if (CandidateSQL != m_parts.sql || m_parts.ids.isEmpty() || idColumn < 0)
+        return;
+    m_kept.conditions = m_parts.conditions;
+    m_kept.excluded = m_parts.excluded.size();
+    m_kept.ids.reserve(QueryData.RecordCount());
+    for (const QVariantList &row : QueryData.rows())
+        m_kept.ids.append(row.value(idColumn).toLongLong());
+}
+
+// A judge that walks the rows only excludes some of them: when nothing else changed since
+// the last re-run, its answer is those rows without the excluded ones, in the same ID order.
+// The database would parse and plan the whole ID list again for that. False when the rows
+// are not the ones the last re-run left.
+bool ActuatorSearch::dropExcludedRows()
+{
+    if (m_kept.excluded < 0 || CandidateSQL != m_parts.sql
+        || m_parts.conditions != m_kept.conditions || m_parts.excluded.size() < m_kept.excluded)
+        return false;
+    const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
+    const QList<QVariantList> &rows = QueryData.rows();
+    if (!QueryData.Active() || idColumn < 0 || rows.size() != m_kept.ids.size())
+        return false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).value(idColumn).toLongLong() != m_kept.ids.at(i))
+            return false;
+    }
+    QSet<qint64> dropped;
+    for (qsizetype i = m_kept.excluded; i < m_parts.excluded.size(); ++i) {
+        bool number = false;
+        dropped.insert(m_parts.excluded.at(i).toLongLong(&number));
+        if (!number)
+            return false;
+    }
+    QList<QVariantList> kept;
+    kept.reserve(rows.size());
+    for (const QVariantList &row : rows) {
+        if (!dropped.contains(row.value(idColumn).toLongLong()))
+            kept.append(row);
+    }
+    QueryData.setData(QueryData.columns(), kept);
+    return true;
 }
 
 // The candidate SQL only ever gains conditions, so its rows are a subset of the rows read

@@ -47,6 +47,9 @@ struct JudgeContext
     std::function<void(const StopMessage &)> showMessage;
     // Sees every SQL text the search runs.
     std::function<void(const QString &sql)> queryObserver;
+    // Sees the candidates each re-run leaves, with the candidate SQL they answer; some
+    // re-runs are answered without a query.
+    std::function<void(const QString &candidateSql, const ResultSet &rows)> rerunObserver;
 };
 
 // The test that puts a judge into filter mode; otherwise it computes the allowables of the
@@ -181,11 +184,22 @@ private:
     std::optional<QStringList> shortestStrokeIds(const ResultSet &groups) const;
     void showMessage(const StopMessage &message) const;
     bool rerunKeepingRows();
+    bool dropExcludedRows();
+    void rememberKeptRows();
     QString remainingIdsQuery() const;
     bool runQuery(const QString &sql, const QVariantList &params, ResultSet &into) const;
 
     JudgeContext m_context;
     CandidateParts m_parts;
+    // The candidates as the last re-run left them, with the conditions and the number of
+    // exclusions they answer (excluded < 0: nothing kept).
+    struct KeptRows
+    {
+        QString conditions;
+        qsizetype excluded = -1;
+        QList<qint64> ids;
+    };
+    KeptRows m_kept;
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
     mutable bool m_curveFailed = false;

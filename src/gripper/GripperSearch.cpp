@@ -171,10 +171,11 @@ bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
                                                 row.AsFloat(QStringLiteral("OVH_ALL_40")))
                              : -1.0;
         const double lh = sumLH(Cond.GripPointL, Cond.OverhangH);
-        core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_100=") + num(f100)
-                        + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",JUD_P=")
-                        + num(p) + QStringLiteral(",OVH_ALL=") + num(ovh)
-                        + QStringLiteral(",OVH_CAL=") + num(lh));
+        if (core::traceEnabled())
+            core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_100=") + num(f100)
+                            + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",JUD_P=")
+                            + num(p) + QStringLiteral(",OVH_ALL=") + num(ovh)
+                            + QStringLiteral(",OVH_CAL=") + num(lh));
         return ovh != -1.0 && !(lh > ovh) ? 1 : 0;
     });
 }
@@ -204,9 +205,10 @@ bool GripperSearch::JudgeSp(const TGurippaCondition &Cond, bool Reopen)
     return walkRows([&](const ResultSet &row) {
         const double lo = row.AsFloat(QStringLiteral("OA_SP_MIN_ALL"));
         const double hi = row.AsFloat(QStringLiteral("OA_SP_MAX_ALL"));
-        core::traceLine(modelPrefix(row) + QStringLiteral(",OA_SP_MIN_ALL=") + num(lo)
-                        + QStringLiteral(",OA_SP_MAX_ALL=") + num(hi) + QStringLiteral(",OA_SP=")
-                        + num(v));
+        if (core::traceEnabled())
+            core::traceLine(modelPrefix(row) + QStringLiteral(",OA_SP_MIN_ALL=") + num(lo)
+                            + QStringLiteral(",OA_SP_MAX_ALL=") + num(hi)
+                            + QStringLiteral(",OA_SP=") + num(v));
         return lo > v || v > hi ? 0 : 1;
     });
 }
@@ -229,16 +231,18 @@ bool GripperSearch::JudgeFB(const TGurippaCondition &Cond, bool Reopen)
             || row.AsFloat(QStringLiteral("OA_SP_MAX_ALL")) < v)
             return 2;
         double factors[5];
-        QString line = modelPrefix(row) + QStringLiteral(",HAND_MAX=") + num(handMax)
-                       + QStringLiteral(",HAND_JUD_100=") + num(f100)
-                       + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",OA_SP=")
-                       + num(v);
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
             factors[i] = row.AsFloat(QLatin1String(bandColumns[i]));
-            line += QLatin1Char(',') + QLatin1String(bandColumns[i]) + QLatin1Char('=')
-                    + num(factors[i]);
+        if (core::traceEnabled()) {
+            QString line = modelPrefix(row) + QStringLiteral(",HAND_MAX=") + num(handMax)
+                           + QStringLiteral(",HAND_JUD_100=") + num(f100)
+                           + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",OA_SP=")
+                           + num(v);
+            for (int i = 0; i < 5; ++i)
+                line += QLatin1Char(',') + QLatin1String(bandColumns[i]) + QLatin1Char('=')
+                        + num(factors[i]);
+            core::traceLine(line);
         }
-        core::traceLine(line);
         // Bands 5..10, 10..20, .. 40..50, inclusive; a shared end belongs to the lower band.
         for (int i = 0; i < 5; ++i) {
             const double lo = i == 0 ? 5.0 : 10.0 * i;

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QTest>
 
 using actuator::ActuatorSearch;
 
@@ -206,7 +207,33 @@ std::unique_ptr<ActuatorSearch> ActuatorFixture::makeSearch(quint8 toolType)
     };
     context.controlText = [this](const QString &name) { return texts.value(name, name); };
     context.queryObserver = [this](const QString &sql) { queries << sql; };
+    context.rerunObserver = [this](const QString &sql, const ResultSet &rows) {
+        reruns << Rerun{sql, idsOf(rows)};
+    };
     return std::make_unique<ActuatorSearch>(context);
+}
+
+QList<QList<int>> ActuatorFixture::rowsAfterEachRerun()
+{
+    const auto idsLeftBy = [this](const QString &sql) {
+        ResultSet rows;
+        return dm().GetData(sql, rows) ? idsOf(rows) : QList<int>{-1};
+    };
+    QList<QList<int>> left;
+    for (const QString &sql : std::as_const(queries)) {
+        if (sql.startsWith(QLatin1String("SELECT * FROM Actuator WHERE (ID="))) {
+            left << idsLeftBy(sql + QStringLiteral(" ORDER BY ID ASC"));
+            break;
+        }
+    }
+    for (const Rerun &rerun : std::as_const(reruns)) {
+        const QList<int> expected = idsLeftBy(rerun.sql + QStringLiteral(" ORDER BY ID ASC"));
+        if (!QTest::qCompare(rerun.ids, expected, "rerun.ids", "the database's rows", __FILE__,
+                             __LINE__))
+            return {};
+        left << rerun.ids;
+    }
+    return left;
 }
 
 std::unique_ptr<ActuatorSearch> ActuatorFixture::searchOver(const QList<int> &ids, quint8 toolType)

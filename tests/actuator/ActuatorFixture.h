@@ -51,6 +51,17 @@ public:
     std::unique_ptr<actuator::ActuatorSearch> computeOn(int id, quint8 toolType = 0);
 
     QStringList queries; // every SQL text a search of this fixture ran
+    // Each re-run of the candidates: the candidate SQL it answered and the IDs it left.
+    struct Rerun
+    {
+        QString sql;
+        QList<int> ids;
+    };
+    QList<Rerun> reruns;
+    // The candidates of the last search, then the rows left after each re-run. Each is
+    // checked against what the database gives for its SQL; QTest reports a difference and
+    // the list is empty then.
+    QList<QList<int>> rowsAfterEachRerun();
 
     // Model numbers of the rows of a result set, in their order.
     static QStringList modelsOf(const ResultSet &rows);

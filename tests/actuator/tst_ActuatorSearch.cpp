@@ -57,6 +57,7 @@ private Q_SLOTS:
     void rerunGivesWhatAFullReadGives_data();
     void rerunGivesWhatAFullReadGives();
     void rerunAfterTheCandidateQuery();
+    void exclusionsAloneAreDroppedWithoutAQuery();
     void eachCurvePointReadOncePerRun();
 };
 
@@ -627,6 +628,66 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
     QCOMPARE(idsOf(search->QueryData), QList<int>{2});
+}
+
+// A judge that only excludes rows since the last re-run is answered from the rows that re-run
+// left; anything else since (a condition, rows read anew) goes back to the database.
+void TstActuatorSearch::exclusionsAloneAreDroppedWithoutAQuery()
+{
+    ActuatorFixture fx;
+    for (double a : {1000.0, 2000.0, 3000.0, 4000.0, 5000.0, 6000.0})
+        fx.addRow({{"TypeID", 30}, {"a_Max", a}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    const auto databaseIds = [&] {
+        ResultSet full;
+        return fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full)
+                   ? idsOf(full)
+                   : QList<int>{-1};
+    };
+    const auto exclude = [&](int id) {
+        QVERIFY(search->QueryData.Locate(QStringLiteral("ID"), id));
+        search->excludeCurrentRow();
+    };
+
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral(">="), 2000.0);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 3, 4, 5, 6}));
+
+    qsizetype asked = fx.queries.size();
+    exclude(3);
+    exclude(5);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.size(), asked);
+    QCOMPARE(idsOf(search->QueryData), databaseIds());
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 4, 6}));
+    QCOMPARE(search->QueryData.RecNo(), 1);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(search->QueryData.rows(), full.rows());
+
+    // A condition between: the database answers.
+    exclude(2);
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral("<="), 5000.0);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.size(), asked + 1);
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
+
+    // Rows read anew in between are not the rows the re-run left.
+    asked = fx.queries.size();
+    QVERIFY(search->OpenQuery(QStringLiteral("SELECT * FROM Actuator WHERE ID IN (1, 4)"),
+                              QString()));
+    exclude(1);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.size(), asked + 2);
+    QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
+
+    // Every row excluded: nothing is left, as the database says.
+    exclude(4);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Empty);
+    QCOMPARE(idsOf(search->QueryData), databaseIds());
 }
 
 // The rows of a chain run share their charts: each point of a curve is read from the

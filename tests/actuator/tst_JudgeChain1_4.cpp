@@ -754,8 +754,9 @@ void TstJudgeChain1_4::judgesOnTheCatalogue_data()
     }
 }
 
-// Which judge removed which rows: each judge in filter mode ends with one query for the IDs
-// it left, so running those queries again gives the rows after every judge.
+// Which judge removed which rows: each judge in filter mode ends with one re-run of the
+// candidates, and the rows each re-run left (each the database's answer to its SQL) are the
+// rows after every judge.
 void TstJudgeChain1_4::judgesOnTheCatalogue()
 {
     QFETCH(int, type);
@@ -775,19 +776,9 @@ void TstJudgeChain1_4::judgesOnTheCatalogue()
     QVERIFY(search->Search());
     QVERIFY(!search->QueryData.IsEmpty());
 
-    const auto idsLeftBy = [&fx](const QString &sql) {
-        ResultSet rows;
-        return fx.dm().GetData(sql, rows) ? idsOf(rows) : QList<int>{-1};
-    };
     // left[0]: the candidates; left[i]: the rows after the i-th judge.
-    QList<QList<int>> left;
-    for (const QString &sql : std::as_const(fx.queries)) {
-        const bool candidates = sql.startsWith(QLatin1String("SELECT * FROM Actuator WHERE (ID="));
-        const bool rerun = sql.startsWith(QLatin1String("SELECT ID FROM Actuator WHERE ID IN ("))
-                           || sql.startsWith(QLatin1String("SELECT ID FROM ("));
-        if (left.isEmpty() ? candidates : rerun)
-            left << idsLeftBy(sql);
-    }
+    const QList<QList<int>> left = fx.rowsAfterEachRerun();
+    QVERIFY(!left.isEmpty());
     // The search traces its input first, under a header of its own.
     QStringList judges = judgeSequence(trace.lines);
     QVERIFY(judges.value(0).contains(QLatin1String("Input Value")));

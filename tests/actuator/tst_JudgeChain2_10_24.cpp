@@ -81,6 +81,9 @@ std::unique_ptr<ActuatorSearch> catalogueSearch(ActuatorFixture &fx)
     context.curveValue = [&fx](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
     context.controlText = [](const QString &name) { return name; };
     context.queryObserver = [&fx](const QString &sql) { fx.queries << sql; };
+    context.rerunObserver = [&fx](const QString &sql, const ResultSet &rows) {
+        fx.reruns << ActuatorFixture::Rerun{sql, idsOf(rows)};
+    };
     return std::make_unique<ActuatorSearch>(context);
 }
 
@@ -709,8 +712,9 @@ void TstJudgeChain2_10_24::judgesOnTheCatalogue_data()
         << 10 << 2 << QVariantMap{{"Ly_in", 190.0}} << steps(level, {{"OVH", {D10}}});
 }
 
-// Which judge removed which rows: each filtering judge ends with one query for the IDs it
-// left, so running those queries again gives the rows after every judge.
+// Which judge removed which rows: each filtering judge ends with one re-run of the
+// candidates, and the rows each re-run left (each the database's answer to its SQL) are the
+// rows after every judge.
 void TstJudgeChain2_10_24::judgesOnTheCatalogue()
 {
     QFETCH(int, type);
@@ -728,18 +732,9 @@ void TstJudgeChain2_10_24::judgesOnTheCatalogue()
     QVERIFY(search->Search());
     QVERIFY(!search->QueryData.IsEmpty());
 
-    const auto idsLeftBy = [&fx](const QString &sql) {
-        ResultSet rows;
-        return fx.dm().GetData(sql, rows) ? idsOf(rows) : QList<int>{-1};
-    };
-    QList<QList<int>> left;
-    for (const QString &sql : std::as_const(fx.queries)) {
-        const bool candidates = sql.startsWith(QLatin1String("SELECT * FROM Actuator WHERE (ID="));
-        const bool rerun = sql.startsWith(QLatin1String("SELECT ID FROM Actuator WHERE ID IN ("))
-                           || sql.startsWith(QLatin1String("SELECT ID FROM ("));
-        if (left.isEmpty() ? candidates : rerun)
-            left << idsLeftBy(sql);
-    }
+    // left[0]: the candidates; left[i]: the rows after the i-th judge.
+    const QList<QList<int>> left = fx.rowsAfterEachRerun();
+    QVERIFY(!left.isEmpty());
     QStringList judges = judgeSequence(trace.lines);
     QVERIFY(judges.value(0).contains(QLatin1String("Input Value")));
     judges.removeFirst();

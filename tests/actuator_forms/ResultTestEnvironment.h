@@ -8,8 +8,8 @@
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "../ui/ProgramFixture.h"
 #include "forms/FormTexts.h"
-#include "language/FormTextApplier.h"
 #include "units/UnitBinding.h"
 
 #include <QVBoxLayout>
@@ -45,20 +45,7 @@ public:
         units->UnitFreedom = true;
         if (!units->Loaded() || !units->LoadSeries(1))
             return false;
-        const TXMLLan *lan = base.Lan.get();
-        ui::TextSource source;
-        source.message = [lan](const QString &key) { return lan->GetMessage(key); };
-        source.item = [lan](const QString &form, const QString &item) {
-            return lan->GetItemValue(form, item);
-        };
-        source.buttonCaptions = [] { return QStringLiteral("Yes;No;OK;Cancel;Save;Don't save"); };
-        source.applyForm = [lan](QWidget *form, const ui::HintHandler &hint) {
-            ::HintHandler handler;
-            if (hint)
-                handler = [hint](QObject *sender) { hint(sender, {}, 0, 0); };
-            ApplyForm(*lan, form, handler);
-        };
-        ui::setTextSource(std::move(source));
+        kovatest::setFormTexts(*base.Lan);
         return true;
     }
 

@@ -10,4 +10,6 @@ list(APPEND TST_ACTUATOR_FORMS_SOURCES
     actuator_forms/tst_SystemPictureChoice.cpp
     actuator_forms/tst_TFrmStyleImg_Actuator.cpp
     ui/ScreenGrab.cpp ui/ScreenGrab.h
+    ui/ProgramFixture.cpp ui/ProgramFixture.h
+    ui/UserInput.cpp ui/UserInput.h
 )

@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
+#include "../ui/UserInput.h"
 #include "TestRegistry.h"
 
 #include "ActuatorTexts.h"
@@ -176,10 +177,9 @@ void TstActuatorFormSearch::stops()
     QFETCH(QString, titleLabel);
     auto form = typeOneForm(quint8(toolType));
     if (!stroke.isEmpty())
-        ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::Stroke), stroke, false);
+        kovatest::typeInto(form->inputPage->combo(ConditionInput::Stroke), stroke, false);
     if (!temperature.isEmpty())
-        ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::Temperature),
-                                      temperature);
+        kovatest::typeInto(form->inputPage->combo(ConditionInput::Temperature), temperature);
     form->inputPage->REModel_No->setText(modelNo);
     form->search().ResultModelID = modelId;
     m_fixture->messages().requests.clear();

@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
+#include "../ui/UserInput.h"
 #include "TestRegistry.h"
 
 #include "ActuatorTexts.h"
@@ -233,7 +234,7 @@ void TstActuatorInputPage::strokeFollowsMounting()
     m_fixture->walkToType(*form, 11);
     QComboBox *stroke = form->inputPage->combo(ConditionInput::Stroke);
     const QStringList all = texts(stroke);
-    ActuatorFormFixture::typeInto(stroke, all.last());
+    kovatest::typeInto(stroke, all.last());
     form->inputPage->RdoUse3->click();
     ResultSet rows;
     DM->GetData(QStringLiteral("SELECT DISTINCT Stroke FROM Actuator WHERE TypeID=11 AND "
@@ -400,7 +401,7 @@ void TstActuatorInputPage::badInput()
     QComboBox *combo = form->inputPage->combo(which);
     form->FillInputValue();
     const TInputValue conditions = form->InputValue();
-    ActuatorFormFixture::typeInto(combo, text);
+    kovatest::typeInto(combo, text);
     QCOMPARE(m_fixture->messageKeys({"MSGConvertError", "MSG0017"}), keys);
     if (titledByLabel)
         QCOMPARE(m_fixture->messages().requests.last().caption,
@@ -477,8 +478,7 @@ void TstActuatorInputPage::fillInputValue()
     auto form = m_fixture->openForm(0);
     m_fixture->walkToType(*form, 12);
     form->inputPage->RdoUse3->click();
-    ActuatorFormFixture::typeInto(form->inputPage->combo(ConditionInput::ObjectMass),
-                                  QStringLiteral("7.5"));
+    kovatest::typeInto(form->inputPage->combo(ConditionInput::ObjectMass), QStringLiteral("7.5"));
     form->FillInputValue();
     const TInputValue &in = form->InputValue();
     QCOMPARE(in.TypeID, quint8(12));
@@ -569,7 +569,7 @@ void TstActuatorInputPage::everyField()
     const auto which = ConditionInput(input);
     for (int i = 0; i < unitClicks; ++i)
         form->inputPage->unitButton(which)->click();
-    ActuatorFormFixture::typeInto(form->inputPage->combo(which), text, false);
+    kovatest::typeInto(form->inputPage->combo(which), text, false);
     form->FillInputValue();
     const TInputValue &after = form->InputValue();
     // Within the 15 digits the unit conversion keeps.

@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
+#include "../ui/UserInput.h"
 #include "TestRegistry.h"
 
 #include "ConditionInputs.h"
@@ -221,7 +222,7 @@ void TstActuatorUnitSchemes::typedValuesConvertFromWhatWasTyped()
     QFETCH(double, kept);
     auto form = openTypeOne(scheme);
     QComboBox *combo = form->inputPage->combo(ConditionInput(input));
-    ActuatorFormFixture::typeInto(combo, typed);
+    kovatest::typeInto(combo, typed);
     QVERIFY(m_fixture->messages().requests.isEmpty());
     // Conversion factors of the unit table; one rounding step of tolerance.
     QVERIFY(qAbs(form->inputPage->unitButton(ConditionInput(input))->CurNum - kept) < 1e-9);

@@ -2,6 +2,7 @@
 // the model check of the Calculate button with changed values.
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
+#include "../ui/UserInput.h"
 #include "TestRegistry.h"
 
 #include "CandidatePage.h"
@@ -141,7 +142,7 @@ std::unique_ptr<TFrmActuator> TstResultPage::resultOf(quint8 toolType, bool push
     (pushing ? input.RdoUse2 : input.RdoUse1)->click();
     (withoutGuide ? input.RdoNo : input.RdoIn)->click();
     if (!stroke.isEmpty())
-        ActuatorFormFixture::typeInto(input.combo(ConditionInput::Stroke), stroke);
+        kovatest::typeInto(input.combo(ConditionInput::Stroke), stroke);
     if (toolType == 3) {
         input.REModel_No->setText(QStringLiteral("RUX32R-L16-M0-200"));
         form->search().ResultModelID = 9;
@@ -306,7 +307,7 @@ void TstResultPage::accelerationChangedOnThePage()
     const double after = before / 2.0;
     QVERIFY(!motion.SBCalculate->isEnabled());
 
-    ActuatorFormFixture::typeInto(motion.CBa1_ResultIn, QString::number(after));
+    kovatest::typeInto(motion.CBa1_ResultIn, QString::number(after));
     QCOMPARE(motion.SBa1_ResultIn->CurNum, after);
     QVERIFY(motion.SBCalculate->isEnabled());
     QVERIFY(page.loadRates->row(1).RetValue->text().isEmpty());
@@ -370,7 +371,7 @@ void TstResultPage::refusedValueOnCalculate()
     const TInputValue before = form->InputValue();
     auto *combo = form->findChild<QComboBox *>(field);
     QVERIFY(combo);
-    ActuatorFormFixture::typeInto(combo, text, false);
+    kovatest::typeInto(combo, text, false);
     QVERIFY(motion.SBCalculate->isEnabled());
     const QStringList shown = shownResult(*form);
     // A text that is no number is reported already while it is typed.
@@ -412,7 +413,7 @@ void TstResultPage::refusedValueLeftForCalculate()
     const double before = form->InputValue().a1_in;
     motion.CBa1_ResultIn->setFocus();
     QVERIFY(motion.CBa1_ResultIn->hasFocus());
-    ActuatorFormFixture::typeInto(motion.CBa1_ResultIn, QStringLiteral("0"), false);
+    kovatest::typeInto(motion.CBa1_ResultIn, QStringLiteral("0"), false);
 
     QTest::mouseClick(motion.SBCalculate, Qt::LeftButton);
     QCOMPARE(m_fixture->messages().requests.size(), 1);
@@ -510,7 +511,7 @@ void TstResultPage::transferUseStaysTransfer()
     QVERIFY(!shown.contains(QStringLiteral("Plm_in")));
     QCOMPARE(summary.Application_in.field->text(), input.RdoUse3->text());
 
-    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("50"));
+    kovatest::typeInto(motion.CBV_ResultIn, QStringLiteral("50"));
     motion.SBCalculate->clicked();
     QCOMPARE(form->InputValue().Use_in, 2);
     QCOMPARE(form->InputValue().V_in, 50.0);
@@ -564,7 +565,7 @@ void TstResultPage::beltSliderRatesItsBufferedAllowables()
     QVERIFY(accel > 0.0);
 
     ResultInputsPanel &motion = *page.inputs;
-    ActuatorFormFixture::typeInto(motion.CBV_ResultIn, QStringLiteral("350"));
+    kovatest::typeInto(motion.CBV_ResultIn, QStringLiteral("350"));
     motion.SBCalculate->clicked();
     QVERIFY2(m_fixture->messages().requests.isEmpty(),
              qPrintable(m_fixture->messages().requests.value(0).msg));

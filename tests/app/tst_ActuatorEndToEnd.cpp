@@ -55,8 +55,6 @@ private Q_SLOTS:
     void calculation();
 
 private:
-    // Tool button and new-selection button of the main window, then group 1 and type 1.
-    TFrmActuator *openTypeOne(int toolType);
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
 
     RunningProgram m_program;
@@ -108,26 +106,9 @@ void TstActuatorEndToEnd::cleanup()
     m_shell = nullptr;
 }
 
-TFrmActuator *TstActuatorEndToEnd::openTypeOne(int toolType)
-{
-    click(m_shell->toolButton(toolType));
-    click(m_shell->skbNew);
-    TFrmActuator *form = FrmActuator.data();
-    if (!form)
-        return nullptr;
-    click(form->groupPage->groupPictures.at(0));
-    click(form->groupPage->BtnSelType1_Next);
-    click(form->typePage->picture(1, 1));
-    click(form->typePage->BtnSelType2_Next);
-    // The 24 V supply, chosen from the list (type 1 lists a 48 V family too).
-    QComboBox *voltage = form->inputPage->CBVoltage;
-    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
-    return form;
-}
-
 void TstActuatorEndToEnd::selectionFromTheMainWindow()
 {
-    TFrmActuator *form = openTypeOne(0);
+    TFrmActuator *form = m_program.openActuatorTypeOne(0);
     QVERIFY(form);
     QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
     QCOMPARE(int(form->InputValue().TypeID), 1);
@@ -204,7 +185,7 @@ void TstActuatorEndToEnd::calculation()
     QFETCH(QString, temperature);
     QFETCH(QString, key);
 
-    TFrmActuator *form = openTypeOne(3);
+    TFrmActuator *form = m_program.openActuatorTypeOne(3);
     QVERIFY(form);
     actuator::forms::ConditionPage &input = *form->inputPage;
     QVERIFY(input.REModel_No->isVisible());

@@ -64,16 +64,8 @@ void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
     const QString path = dir.filePath(QStringLiteral("lift.SEA"));
     ui::ScopedFileDialogs dialogs;
 
-    click(m_shell->toolButton(0));
-    click(m_shell->skbNew);
-    TFrmActuator *form = FrmActuator.data();
+    TFrmActuator *form = m_program.openActuatorTypeOne(0);
     QVERIFY(form);
-    click(form->groupPage->groupPictures.at(0));
-    click(form->groupPage->BtnSelType1_Next);
-    click(form->typePage->picture(1, 1));
-    click(form->typePage->BtnSelType2_Next);
-    QComboBox *voltage = form->inputPage->CBVoltage;
-    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     click(form->inputPage->BtnInputValue_Next);
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
     StringGrid *grid = form->candidatePage->SGSeries;

@@ -69,26 +69,8 @@ private:
 namespace {
 
 using kovatest::click;
+using kovatest::onNextModal;
 using kovatest::typeCondition;
-
-// Runs check on the next modal window of class T, from inside its loop.
-template<class T>
-void onNextModal(std::function<void(T *)> check)
-{
-    auto *timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, check] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        check(dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    timer->start();
-}
 
 // The dark pixels per row (vertical) or per column of a page image.
 QList<double> inkProfile(const QImage &page, Qt::Orientation along)
@@ -169,17 +151,9 @@ void TstActuatorReportEndToEnd::cleanup()
 // Calculation mode, type 1, a model that passes every check.
 TFrmActuator *TstActuatorReportEndToEnd::checkModel()
 {
-    click(m_shell->toolButton(3));
-    click(m_shell->skbNew);
-    TFrmActuator *form = FrmActuator.data();
+    TFrmActuator *form = m_program.openActuatorTypeOne(3);
     if (!form)
         return nullptr;
-    click(form->groupPage->groupPictures.at(0));
-    click(form->groupPage->BtnSelType1_Next);
-    click(form->typePage->picture(1, 1));
-    click(form->typePage->BtnSelType2_Next);
-    QComboBox *voltage = form->inputPage->CBVoltage;
-    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
     typeCondition(input.combo(ConditionInput::Temperature), QStringLiteral("25"));

@@ -16,10 +16,8 @@
 #include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,13 +40,7 @@ private:
 namespace {
 
 using kovatest::click;
-
-void typeInto(QComboBox *combo, const QString &text)
-{
-    combo->setEditText(text);
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(combo, &out);
-}
+using kovatest::typeInto;
 
 } // namespace
 

@@ -58,7 +58,6 @@ private Q_SLOTS:
     void historyInJapaneseAndWorkshopUnits();
 
 private:
-    void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
     // Each tool on its result page; the texts are typed in the units the inputs show.
     TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"));
     TSkinButton *rotaryResult();
@@ -142,36 +141,11 @@ void TstReportsEndToEnd::cleanup()
     m_shell = nullptr;
 }
 
-void TstReportsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
-{
-    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
-                                 TFrmAllSetting dialog(owner);
-                                 steps(dialog);
-                                 m_program.messages->recorder().answers = {int(ModalResult::Yes)};
-                                 dialog.BitBtnCloseClick();
-                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
-                                         dialog.UnitListChanged()};
-                             },
-                             {}, [] { return false; }, {}});
-    click(m_shell->skbOtherSet);
-    settle();
-    m_program.messages->recorder().requests.clear();
-}
-
-// Calculation mode, type 1, one named model.
 TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
 {
-    click(m_shell->toolButton(3));
-    click(m_shell->skbNew);
-    TFrmActuator *form = FrmActuator.data();
+    TFrmActuator *form = m_program.openActuatorTypeOne(3);
     if (!form)
         return nullptr;
-    click(form->groupPage->groupPictures.at(0));
-    click(form->groupPage->BtnSelType1_Next);
-    click(form->typePage->picture(1, 1));
-    click(form->typePage->BtnSelType2_Next);
-    QComboBox *voltage = form->inputPage->CBVoltage;
-    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
     typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
@@ -242,7 +216,7 @@ void TstReportsEndToEnd::reportInEachLanguage()
     QFETCH(int, tool);
     QFETCH(QString, language);
     if (language != BaseClass->Language) {
-        runSettings([&language](TFrmAllSetting &dialog) {
+        m_program.runSettings([&language](TFrmAllSetting &dialog) {
             dialog.BitBtnLanguageClick();
             QVERIFY(dialog.selectLanguage(language));
         });
@@ -328,7 +302,7 @@ void TstReportsEndToEnd::historyInJapaneseAndWorkshopUnits()
 {
     QFETCH(int, tool);
     QFETCH(QString, file);
-    runSettings([](TFrmAllSetting &dialog) {
+    m_program.runSettings([](TFrmAllSetting &dialog) {
         dialog.BitBtnLanguageClick();
         QVERIFY(dialog.selectLanguage(QStringLiteral("Japanese")));
         dialog.BitBtnUnitClick();

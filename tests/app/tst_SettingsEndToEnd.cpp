@@ -56,7 +56,6 @@ private Q_SLOTS:
 private:
     // Runs the settings button of the main window with steps driving the dialog, then Yes.
     void runSettings(const std::function<void(TFrmAllSetting &)> &steps);
-    TFrmActuator *openTypeOne();
 
     RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
@@ -120,35 +119,7 @@ void TstSettingsEndToEnd::cleanup()
 
 void TstSettingsEndToEnd::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
 {
-    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
-                                 TFrmAllSetting dialog(owner);
-                                 steps(dialog);
-                                 m_program.messages->recorder().answers = {int(ModalResult::Yes)};
-                                 dialog.BitBtnCloseClick();
-                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
-                                         dialog.UnitListChanged()};
-                             },
-                             {}, [] { return false; }, {}});
-    click(m_shell->skbOtherSet);
-    settle();
-    QCOMPARE(m_program.messages->recorder().requests.size(), 1); // the save question only
-    m_program.messages->recorder().requests.clear();
-}
-
-TFrmActuator *TstSettingsEndToEnd::openTypeOne()
-{
-    click(m_shell->toolButton(0));
-    click(m_shell->skbNew);
-    TFrmActuator *form = FrmActuator.data();
-    if (!form)
-        return nullptr;
-    click(form->groupPage->groupPictures.at(0));
-    click(form->groupPage->BtnSelType1_Next);
-    click(form->typePage->picture(1, 1));
-    click(form->typePage->BtnSelType2_Next);
-    QComboBox *voltage = form->inputPage->CBVoltage;
-    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
-    return form;
+    QCOMPARE(m_program.runSettings(steps), 1); // the save question only
 }
 
 // The rotary table and gripper tools at the main window's design size, in English and in
@@ -302,7 +273,7 @@ void TstSettingsEndToEnd::japaneseFromTheDialog()
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
     kovatest::grabForm(m_shell, QStringLiteral("e2e_main_ja"));
 
-    TFrmActuator *form = openTypeOne();
+    TFrmActuator *form = m_program.openActuatorTypeOne(0);
     QVERIFY(form);
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), QStringLiteral("100"));
@@ -363,7 +334,7 @@ void TstSettingsEndToEnd::userSchemeInTheActuatorTool()
     QCOMPARE(BaseClass->DefaultSchemeID, 4);
     QVERIFY(!BaseClass->UnitFreedom);
 
-    TFrmActuator *form = openTypeOne();
+    TFrmActuator *form = m_program.openActuatorTypeOne(0);
     QVERIFY(form);
     actuator::forms::ConditionPage &input = *form->inputPage;
     QCOMPARE(input.unitButton(actuator::forms::ConditionInput::Stroke)->text(),

@@ -1,8 +1,10 @@
 #include "TDM.h"
 #include "TestRegistry.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The data module reads query rows straight from SQLite; every caller was written against
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void badStatementsFail();
     void countWithoutReading_data();
     void countWithoutReading();
+    void keptStatementsReadTheCurrentData();
 
 private:
     TDM m_db;
@@ -147,6 +150,76 @@ void TstTDM::countWithoutReading()
     QVERIFY(m_db.GetData(sql, data));
     QCOMPARE(data.RecordCount(), rows);
     QCOMPARE(m_db.CountRows(sql), std::optional<int>(rows));
+}
+
+// Statements stay prepared between reads; what they read must still be what the file holds
+// now: other bound values, a changed table, another writer, another file behind the same text.
+void TstTDM::keptStatementsReadTheCurrentData()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString first = dir.filePath(QStringLiteral("first.db"));
+    const QString second = dir.filePath(QStringLiteral("second.db"));
+    for (const QString &file : {first, second}) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery make(db);
+        QVERIFY(make.exec(QStringLiteral("CREATE TABLE k (ID INTEGER PRIMARY KEY, v TEXT)")));
+        QVERIFY(make.exec(QStringLiteral("INSERT INTO k (v) VALUES ('%1-a'), ('%1-b')")
+                              .arg(file == first ? QLatin1String("one") : QLatin1String("two"))));
+    }
+    const auto values = [](TDM &dm, const QString &sql, const QVariantList &params = {}) {
+        ResultSet data;
+        QStringList got;
+        if (!dm.GetData(sql, params, data))
+            return QStringList{QStringLiteral("failed")};
+        for (data.First(); !data.Eof(); data.Next())
+            got << data.AsString(QStringLiteral("v"));
+        return got;
+    };
+    const QString byId = QStringLiteral("SELECT * FROM k WHERE ID = ?");
+    const QString all = QStringLiteral("SELECT * FROM k ORDER BY ID");
+
+    TDM dm;
+    QVERIFY(dm.ConnectTo(first));
+    QCOMPARE(values(dm, byId, {1}), QStringList{"one-a"});
+    QCOMPARE(values(dm, byId, {2}), QStringList{"one-b"});
+    QCOMPARE(values(dm, byId, {3}), QStringList{});
+
+    // A writer on another connection is not blocked by a statement kept after its read.
+    QCOMPARE(values(dm, all), (QStringList{"one-a", "one-b"}));
+    {
+        QSqlQuery write(QSqlDatabase::database(first));
+        QVERIFY2(write.exec(QStringLiteral("INSERT INTO k (v) VALUES ('one-c')")),
+                 qPrintable(write.lastError().text()));
+    }
+    QCOMPARE(values(dm, all), (QStringList{"one-a", "one-b", "one-c"}));
+
+    // A changed table: the columns of "*" follow it.
+    QVERIFY(dm.Execute(QStringLiteral("ALTER TABLE k ADD COLUMN w INTEGER DEFAULT 5")));
+    ResultSet data;
+    QVERIFY(dm.GetData(all, data));
+    QCOMPARE(data.columns(), (QStringList{"ID", "v", "w"}));
+    QCOMPARE(data.AsInteger(QStringLiteral("w")), 5);
+
+    // More texts than are kept, then the first again.
+    for (int i = 0; i < 100; ++i)
+        QCOMPARE(dm.CountRows(QStringLiteral("SELECT * FROM k WHERE ID > %1").arg(i)),
+                 std::optional<int>(std::max(0, 3 - i)));
+    QCOMPARE(values(dm, byId, {2}), QStringList{"one-b"});
+
+    // The same text on another file after a reconnection reads that file; the first file
+    // is no longer held open.
+    QVERIFY(dm.ConnectTo(second));
+    QCOMPARE(values(dm, all), (QStringList{"two-a", "two-b"}));
+    QSqlDatabase::database(first).close();
+    QSqlDatabase::removeDatabase(first);
+    QVERIFY(QFile::remove(first));
+    dm.Disconnect();
+    QSqlDatabase::database(second).close();
+    QSqlDatabase::removeDatabase(second);
+    QVERIFY(QFile::remove(second));
 }
 
 KOVA_REGISTER_TEST(TstTDM);

@@ -3,4 +3,6 @@ list(APPEND TST_GRIPPER_FORMS_SOURCES
     gripper_forms/tst_TFrmGurippaSelect.cpp
     gripper_forms/tst_GripperFormHistory.cpp
     ui/ScreenGrab.cpp ui/ScreenGrab.h
+    ui/ProgramFixture.cpp ui/ProgramFixture.h
+    ui/UserInput.cpp ui/UserInput.h
 )

@@ -1,6 +1,7 @@
 #include "GripperFormFixture.h"
 #include "TFrmGurippaSelect.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 
 #include "HistoryFiles.h"
 #include "HistoryScrambler.h"
@@ -85,11 +86,11 @@ std::unique_ptr<Form> TstGripperFormHistory::resultForm(quint8 toolType, int ser
     form->CBSeriesSelect();
     if (toolType == 5)
         c.CBModel->setCurrentIndex(0);
-    GripperFormFixture::typeInto(c.CBStroke, stroke);
-    GripperFormFixture::typeInto(c.CBMass, QStringLiteral("0.2"));
-    GripperFormFixture::typeInto(c.CBFriction, QStringLiteral("0.1"));
-    GripperFormFixture::typeInto(c.CBGraspPoint, QStringLiteral("10"));
-    GripperFormFixture::typeInto(c.CBOverhang, QStringLiteral("5"));
+    kovatest::typeInto(c.CBStroke, stroke);
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
+    kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
     form->SkbNextClick();
     if (form->currentPage() == Form::PgExtCondition)
         form->SkbNext2Click();

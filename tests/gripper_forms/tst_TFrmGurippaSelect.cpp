@@ -3,6 +3,7 @@
 #include "TestRegistry.h"
 
 #include "ScreenGrab.h"
+#include "UserInput.h"
 
 #include "TBaseClass.h"
 #include "TUnitManage.h"
@@ -51,7 +52,7 @@ void fillConditions(Form &f, const QVariantMap &v)
         {"Speed", c.CByadangsudu}};
     for (auto [key, combo] : inputs) {
         if (v.contains(QLatin1String(key)) && combo->isEnabled())
-            GripperFormFixture::typeInto(combo, v.value(QLatin1String(key)).toString());
+            kovatest::typeInto(combo, v.value(QLatin1String(key)).toString());
     }
 }
 
@@ -60,7 +61,7 @@ void checkLoad(Form &f, QCheckBox *box, QList<QComboBox *> inputs, const QString
     box->setChecked(true);
     f.ExterLoadClick(box);
     for (int i = 0; i < inputs.size(); ++i)
-        GripperFormFixture::typeInto(inputs[i], values.value(i));
+        kovatest::typeInto(inputs[i], values.value(i));
 }
 
 const QStringList judgeKeys = {"MSGJUDGEFL", "MSGJUDGELH", "MSGJUDGELHB", "MSGJUDGEFA",
@@ -232,9 +233,9 @@ void TstTFrmGurippaSelect::seriesSetUp()
     QVERIFY(c.Rbxingshi_jiben->isChecked());
     // RUVMG takes 0.4 kg and refuses 0.41 kg.
     form->Rbxingshi_2Click();
-    GripperFormFixture::typeInto(c.CBMass, QStringLiteral("0.4"));
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.4"));
     QVERIFY(fx.messages().requests.isEmpty());
-    GripperFormFixture::typeInto(c.CBMass, QStringLiteral("0.41"));
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.41"));
     QCOMPARE(fx.messages().requests.size(), 1);
     // RUVN hides the overhang row.
     form->ImgSClick();

@@ -2,6 +2,8 @@
 kova_add_test(tst_print GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
+        ui/ProgramFixture.cpp ui/ProgramFixture.h
+        ui/UserInput.cpp ui/UserInput.h
         print/PrintTestEnvironment.h
         print/tst_TFrmActuatorReport.cpp
         print/tst_TFrmPrint.cpp

@@ -12,6 +12,7 @@
 #include "HistoryWriter.h"
 #include "ScreenGrab.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
 #include "history/FormHistoryWriter.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/SpeedChartView.h"
@@ -220,7 +221,7 @@ void TstTFrmRotary::continuousAngleRange()
     next(*m_form, 2);
     QCOMPARE(m_form->ANG.combo->count(), 9);
     QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("360"));
-    RotaryFormFixture::typeInto(m_form->ANG.combo, QStringLiteral("-720"));
+    kovatest::typeInto(m_form->ANG.combo, QStringLiteral("-720"), false);
     QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
                                        m_form->components()));
     QVERIFY(m_form->BtnNextClick());
@@ -232,7 +233,7 @@ void TstTFrmRotary::zeroSwingAngleDoesNotHang()
 {
     m_form = m_fixture->openForm(1);
     next(*m_form, 2);
-    RotaryFormFixture::typeInto(m_form->ANG.combo, QStringLiteral("0"));
+    kovatest::typeInto(m_form->ANG.combo, QStringLiteral("0"), false);
     // The step used to loop for ever on a total time of 0.
     QVERIFY(m_form->BtnNextClick());
     QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(QStringLiteral("Rotary_MSG15"))});
@@ -262,8 +263,8 @@ void TstTFrmRotary::calculatorTotalsReachTheFormInBaseUnits()
     // Two point masses: 2 kg at 100 mm (0.02 kg.m2) and 1 kg at 50 mm (0.0025 kg.m2).
     for (const auto &[mass, distance] : {std::pair{"2", "100"}, std::pair{"1", "50"}}) {
         calc.BtnNewClick();
-        RotaryFormFixture::typeInto(calc.input(1, "m1").combo, QLatin1String(mass));
-        RotaryFormFixture::typeInto(calc.input(1, "I").combo, QLatin1String(distance));
+        kovatest::typeInto(calc.input(1, "m1").combo, QLatin1String(mass), false);
+        kovatest::typeInto(calc.input(1, "I").combo, QLatin1String(distance), false);
         QVERIFY(calc.BtnCaclClick());
         QVERIFY(calc.Btndenglu->isEnabled());
         calc.BtndengluClick();

@@ -1,12 +1,20 @@
 #include "RunningProgram.h"
 
+#include "ConditionPage.h"
 #include "Globals.h"
 #include "Startup.h"
 #include "SystemIni.h"
+#include "TFrmActuator.h"
+#include "TFrmAllSetting.h"
 #include "TestRegistry.h"
+#include "TypeSelectionPages.h"
+#include "UserInput.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "skin/TSkinButton.h"
+#include "widgets/PictureButton.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -46,4 +54,39 @@ void RunningProgram::stop()
     messages.reset();
     shell = nullptr;
     ToolType = 0;
+}
+
+TFrmActuator *RunningProgram::openActuatorTypeOne(int toolType)
+{
+    using kovatest::click;
+    click(shell->toolButton(toolType));
+    click(shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return nullptr;
+    click(form->groupPage->groupPictures.at(0));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(1, 1));
+    click(form->typePage->BtnSelType2_Next);
+    QComboBox *voltage = form->inputPage->CBVoltage;
+    voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
+    return form;
+}
+
+int RunningProgram::runSettings(const std::function<void(TFrmAllSetting &)> &steps)
+{
+    ui::setMainShellDialogs({[&](QWidget *owner) -> ui::SettingsChanges {
+                                 TFrmAllSetting dialog(owner);
+                                 steps(dialog);
+                                 messages->recorder().answers = {int(ModalResult::Yes)};
+                                 dialog.BitBtnCloseClick();
+                                 return {dialog.LanguageChanged, dialog.UnitSchemeChanged,
+                                         dialog.UnitListChanged()};
+                             },
+                             {}, [] { return false; }, {}});
+    kovatest::click(shell->skbOtherSet);
+    kovatest::settle();
+    const int shown = int(messages->recorder().requests.size());
+    messages->recorder().requests.clear();
+    return shown;
 }

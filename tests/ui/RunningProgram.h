@@ -4,11 +4,14 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace app {
 class Startup;
 }
+class TFrmActuator;
+class TFrmAllSetting;
 class TFrmMainShell;
 
 // The real start-up on a fresh temporary program folder, with messages recorded: for tests
@@ -22,6 +25,14 @@ public:
     bool start();
     // Frees the main window and whatever the run left waiting for deletion.
     void stop();
+
+    // The actuator tool of toolType (0 selection, 3 calculation) on a new selection from the
+    // main window, through group 1 and type 1 to the condition page, with the 24 V supply
+    // chosen from the list (type 1 lists a 48 V family too); null when the form did not open.
+    TFrmActuator *openActuatorTypeOne(int toolType);
+    // The settings dialog from the main window: steps run on it, then it closes with Yes to its
+    // save question. Returns how many messages were shown, and forgets them.
+    int runSettings(const std::function<void(TFrmAllSetting &)> &steps);
 
     QString dir;                      // the program folder, with a trailing "/"
     TFrmMainShell *shell = nullptr;   // shown and exposed after start()

@@ -24,6 +24,15 @@ void typeCondition(QComboBox *combo, const QString &text)
     QApplication::sendEvent(combo, &out);
 }
 
+void typeInto(QComboBox *combo, const QString &text, bool leave)
+{
+    combo->setEditText(text);
+    if (!leave)
+        return;
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(combo, &out);
+}
+
 void settle()
 {
     for (int i = 0; i < 3; ++i)

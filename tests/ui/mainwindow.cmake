@@ -10,6 +10,7 @@ kova_add_test(tst_app GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
         ui/RunningProgram.cpp ui/RunningProgram.h
+        ui/UserInput.cpp ui/UserInput.h
         ui/tst_NeighbourForms.cpp
         ui/tst_SettingsDialog.cpp
         ui/tst_TermsForms.cpp

@@ -4,8 +4,8 @@
 #include "IniFile.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
+#include "../ui/ProgramFixture.h"
 #include "forms/FormTexts.h"
-#include "language/FormTextApplier.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,20 +46,7 @@ public:
                                           + QStringLiteral(".xml"));
         if (!m_lan->active())
             return false;
-        const TXMLLan *lan = m_lan.get();
-        ui::TextSource source;
-        source.message = [lan](const QString &key) { return lan->GetMessage(key); };
-        source.item = [lan](const QString &form, const QString &item) {
-            return lan->GetItemValue(form, item);
-        };
-        source.buttonCaptions = [] { return QStringLiteral("Yes;No;OK;Cancel;Save;Don't save"); };
-        source.applyForm = [lan](QWidget *form, const ui::HintHandler &hint) {
-            ::HintHandler handler;
-            if (hint)
-                handler = [hint](QObject *sender) { hint(sender, {}, 0, 0); };
-            ApplyForm(*lan, form, handler);
-        };
-        ui::setTextSource(std::move(source));
+        kovatest::setFormTexts(*m_lan);
         return true;
     }
 

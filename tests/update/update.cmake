@@ -19,6 +19,7 @@ set_tests_properties(tst_update PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscree
 kova_add_test(tst_update_forms GUI
     SOURCES
         ui/ScreenGrab.cpp ui/ScreenGrab.h
+        ui/ProgramFixture.cpp ui/ProgramFixture.h
         update/FormsEnvironment.h
         update/UpdateFixture.cpp update/UpdateFixture.h
         update/tst_TFrmSetProxy.cpp

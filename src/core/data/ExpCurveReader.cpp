@@ -3,8 +3,6 @@
 #include "NumberFormat.h"
 #include "TDM.h"
 
-#include <QSqlError>
-
 #include <algorithm>
 
 namespace core {
@@ -88,29 +86,17 @@ QString ExpCurveReader::ExpQueryValue(const char *column, Tail tail, double curv
     static const QString noRow = QStringLiteral("-1");
     if (m_failed)
         return noRow;
-    QSqlQuery *query = m_dm.preparedQuery(statementText(column, tail));
-    if (!query) {
-        fail("statement cannot be prepared");
+    QVariantList params{m_series, m_key.PageNumber, m_key.PictureNumber};
+    if (tail != Tail::Segment)
+        params << statementCurveNumber(curve);
+    if (tail == Tail::CurveSegment || tail == Tail::Segment)
+        params << segment;
+    const std::optional<QVariant> value = m_dm.FirstValue(statementText(column, tail), params);
+    if (!value) {
+        fail("the statement failed");
         return noRow;
     }
-    query->bindValue(0, m_series);
-    query->bindValue(1, m_key.PageNumber);
-    query->bindValue(2, m_key.PictureNumber);
-    int next = 3;
-    if (tail != Tail::Segment)
-        query->bindValue(next++, statementCurveNumber(curve));
-    if (tail == Tail::CurveSegment || tail == Tail::Segment)
-        query->bindValue(next++, segment);
-
-    QString answer = noRow;
-    if (!query->exec()) {
-        fail(qPrintable(query->lastError().text()));
-    } else if (query->next()) {
-        answer = query->value(0).toString();
-    } else if (query->lastError().isValid()) {
-        fail(qPrintable(query->lastError().text()));
-    }
-    query->finish();
+    const QString answer = value->isValid() ? value->toString() : noRow;
     return answer;
 }
 

@@ -11,6 +11,8 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <list>
+#include <memory>
 
 TDM *DM = nullptr;
 
@@ -72,7 +74,8 @@ bool TDM::ConnectTo(const QString &databaseFile)
 
 void TDM::Disconnect()
 {
-    m_prepared.clear();
+    // Kept statements would keep the file open after the connection closes.
+    m_statements.reset();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -91,23 +94,6 @@ bool TDM::Connected() const
 QSqlDatabase TDM::database() const
 {
     return QSqlDatabase::database(m_connectionName, false);
-}
-
-QSqlQuery *TDM::preparedQuery(const QString &sql)
-{
-    auto it = m_prepared.find(sql);
-    if (it != m_prepared.end())
-        return &it->second;
-    if (!Connected())
-        return nullptr;
-    QSqlQuery query(database());
-    query.setForwardOnly(true);
-    if (!query.prepare(sql)) {
-        qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql),
-                 qPrintable(query.lastError().text()));
-        return nullptr;
-    }
-    return &m_prepared.emplace(sql, std::move(query)).first->second;
 }
 
 bool TDM::GetData(const QString &sql, ResultSet &data)
@@ -176,39 +162,167 @@ int bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
     }
 }
 
-struct StatementCloser
+// The columns' names as the Qt driver gives them: without double quotes.
+QStringList columnNames(sqlite3_stmt *statement)
 {
-    void operator()(sqlite3_stmt *statement) const { sqlite3_finalize(statement); }
+    const int count = sqlite3_column_count(statement);
+    QStringList columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns << QString::fromUtf8(sqlite3_column_name(statement, i)).remove(QLatin1Char('"'));
+    return columns;
+}
+
+// Puts a statement back for its next use: no read lock is held between uses and no bound
+// value carries over to the next caller.
+struct StatementReset
+{
+    void operator()(sqlite3_stmt *statement) const
+    {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
 };
 
-// One SELECT read straight from SQLite into rows of the QVariants the Qt driver gives:
-// whole numbers as qlonglong, reals as double, text as QString, NULL as a null QString
-// variant; column names without double quotes. Reading through QSqlQuery costs several
-// times more per cell (a QSqlRecord per statement, a cached copy of every row).
-// data null: the rows are only counted into *counted, no cell is read.
-bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, ResultSet *data,
-              int *counted = nullptr)
+} // namespace
+
+// Statements kept prepared on the connection, the most recently used first. Parsing is most
+// of what one statement over a wide table costs (a model's row of table Actuator: 133 columns
+// parsed for one row read), and the same texts recur at every check and search. The number
+// kept is bounded: a search's re-runs with changing ID lists would otherwise pile up.
+class TDM::StatementCache
 {
+public:
+    struct Entry
+    {
+        QString sql;
+        sqlite3_stmt *statement = nullptr;
+        QStringList columns; // shared by every set read through it
+        int reprepares = 0;  // SQLite re-prepares a statement after a schema change
+    };
+
+    explicit StatementCache(sqlite3 *db) : m_db(db) {}
+    ~StatementCache() { clear(); }
+    StatementCache(const StatementCache &) = delete;
+    StatementCache &operator=(const StatementCache &) = delete;
+
+    sqlite3 *db() const { return m_db; }
+
+    // The entry for sql, prepared now when it is not kept; nullptr (logged) when the text
+    // does not prepare or holds more than one statement.
+    Entry *find(const QString &sql)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (it->sql != sql)
+                continue;
+            m_entries.splice(m_entries.begin(), m_entries, it);
+            return &m_entries.front();
+        }
+        sqlite3_stmt *raw = nullptr;
+        const void *tail = nullptr;
+        if (sqlite3_prepare16_v3(m_db, sql.utf16(), int(sql.size() * sizeof(QChar)),
+                                 SQLITE_PREPARE_PERSISTENT, &raw, &tail)
+            != SQLITE_OK) {
+            qWarning("TDM: cannot prepare \"%s\": %s", qPrintable(sql), sqlite3_errmsg(m_db));
+            sqlite3_finalize(raw);
+            return nullptr;
+        }
+        if (!raw) {
+            qWarning("TDM: no statement in \"%s\"", qPrintable(sql));
+            return nullptr;
+        }
+        const auto *rest = static_cast<const QChar *>(tail);
+        const qsizetype used =
+            rest ? rest - reinterpret_cast<const QChar *>(sql.utf16()) : sql.size();
+        if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
+            qWarning("TDM: more than one statement in \"%s\"", qPrintable(sql));
+            sqlite3_finalize(raw);
+            return nullptr;
+        }
+        if (m_entries.size() >= Capacity) {
+            sqlite3_finalize(m_entries.back().statement);
+            m_entries.pop_back();
+        }
+        m_entries.push_front({sql, raw, columnNames(raw),
+                              sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_REPREPARE, 0)});
+        return &m_entries.front();
+    }
+
+    // A statement that failed is prepared afresh at its next use.
+    void forget(const Entry *entry)
+    {
+        for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+            if (&*it == entry) {
+                sqlite3_finalize(it->statement);
+                m_entries.erase(it);
+                return;
+            }
+        }
+    }
+
+    void clear()
+    {
+        for (const Entry &entry : m_entries)
+            sqlite3_finalize(entry.statement);
+        m_entries.clear();
+    }
+
+private:
+    static constexpr std::size_t Capacity = 32;
+    sqlite3 *m_db;
+    std::list<Entry> m_entries;
+};
+
+namespace {
+
+// One cell as the Qt driver gives it: whole numbers as qlonglong, reals as double, text as
+// QString, NULL as a null QString variant.
+QVariant cellValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QMetaType::fromType<QString>());
+    case SQLITE_BLOB: {
+        // The pointer first, then its size, as SQLite asks.
+        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
+        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+    }
+    default: {
+        // The stored UTF-8 converted by Qt: SQLite's own UTF-16 conversion allocates a second
+        // copy of every text cell.
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+    }
+    }
+}
+
+// What one read gives back: every row, only their number, or only the first row's first cell.
+struct Reading
+{
+    ResultSet *data = nullptr;
+    int *counted = nullptr;
+    QVariant *first = nullptr; // stays invalid when there is no row
+};
+
+// One SELECT read straight from SQLite, column names without double quotes. Reading through
+// QSqlQuery costs several times more per cell (a QSqlRecord per statement, a cached copy of
+// every row).
+bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList &params,
+              const Reading &reading)
+{
+    TDM::StatementCache::Entry *entry = cache.find(sql);
+    if (!entry)
+        return false;
+    sqlite3_stmt *raw = entry->statement;
+    const std::unique_ptr<sqlite3_stmt, StatementReset> inUse(raw);
     const auto failed = [&](const char *what) {
-        qWarning("TDM: %s \"%s\": %s", what, qPrintable(sql), sqlite3_errmsg(db));
+        qWarning("TDM: %s \"%s\": %s", what, qPrintable(sql), sqlite3_errmsg(cache.db()));
         return false;
     };
-    sqlite3_stmt *raw = nullptr;
-    const void *tail = nullptr;
-    if (sqlite3_prepare16_v2(db, sql.utf16(), int(sql.size() * sizeof(QChar)), &raw, &tail)
-        != SQLITE_OK)
-        return failed("cannot prepare");
-    const std::unique_ptr<sqlite3_stmt, StatementCloser> statement(raw);
-    if (!statement) {
-        qWarning("TDM: no statement in \"%s\"", qPrintable(sql));
-        return false;
-    }
-    const auto *rest = static_cast<const QChar *>(tail);
-    const qsizetype used = rest ? rest - reinterpret_cast<const QChar *>(sql.utf16()) : sql.size();
-    if (!QStringView(sql).mid(used).trimmed().isEmpty()) {
-        qWarning("TDM: more than one statement in \"%s\"", qPrintable(sql));
-        return false;
-    }
     if (sqlite3_bind_parameter_count(raw) != params.size()) {
         qWarning("TDM: parameter count mismatch in \"%s\"", qPrintable(sql));
         return false;
@@ -217,76 +331,69 @@ bool readRows(sqlite3 *db, const QString &sql, const QVariantList &params, Resul
         if (bindValue(raw, i + 1, params.at(i)) != SQLITE_OK)
             return failed("cannot bind a value of");
     }
-    if (!data) {
-        int rows = 0;
-        for (;;) {
-            const int step = sqlite3_step(raw);
-            if (step == SQLITE_DONE)
-                break;
-            if (step != SQLITE_ROW)
-                return failed("statement failed");
-            ++rows;
-        }
-        *counted = rows;
-        return true;
-    }
-    const int count = sqlite3_column_count(raw);
-    QStringList columns;
-    columns.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        columns << QString::fromUtf8(sqlite3_column_name(raw, i)).remove(QLatin1Char('"'));
-    }
     QList<QVariantList> rows;
+    int counting = 0;
+    // Taken after the first step: a change of the table re-prepares the statement there.
+    int count = -1;
     for (;;) {
         const int step = sqlite3_step(raw);
         if (step == SQLITE_DONE)
             break;
-        if (step != SQLITE_ROW)
-            return failed("statement failed");
+        if (step != SQLITE_ROW) {
+            failed("statement failed");
+            cache.forget(entry);
+            return false;
+        }
+        if (reading.first) {
+            *reading.first = cellValue(raw, 0);
+            return true;
+        }
+        if (!reading.data) {
+            ++counting;
+            continue;
+        }
+        if (count < 0)
+            count = sqlite3_column_count(raw);
         QVariantList row;
         row.reserve(count);
-        for (int i = 0; i < count; ++i) {
-            switch (sqlite3_column_type(raw, i)) {
-            case SQLITE_INTEGER:
-                row.append(QVariant(qlonglong(sqlite3_column_int64(raw, i))));
-                break;
-            case SQLITE_FLOAT:
-                row.append(QVariant(sqlite3_column_double(raw, i)));
-                break;
-            case SQLITE_NULL:
-                row.append(QVariant(QMetaType::fromType<QString>()));
-                break;
-            case SQLITE_BLOB: {
-                // The pointer first, then its size, as SQLite asks.
-                const auto *bytes = static_cast<const char *>(sqlite3_column_blob(raw, i));
-                row.append(QVariant(QByteArray(bytes, sqlite3_column_bytes(raw, i))));
-                break;
-            }
-            default: {
-                const auto *text = static_cast<const char16_t *>(sqlite3_column_text16(raw, i));
-                const qsizetype length = sqlite3_column_bytes16(raw, i) / qsizetype(sizeof(QChar));
-                row.append(QVariant(QString::fromUtf16(text, length)));
-                break;
-            }
-            }
-        }
+        for (int i = 0; i < count; ++i)
+            row.append(cellValue(raw, i));
         rows.append(std::move(row));
     }
-    data->setData(columns, rows);
+    const int reprepares = sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepares != entry->reprepares) {
+        entry->columns = columnNames(raw);
+        entry->reprepares = reprepares;
+    }
+    if (reading.data)
+        reading.data->setData(entry->columns, rows);
+    else if (reading.counted)
+        *reading.counted = counting;
     return true;
 }
 
 } // namespace
+
+TDM::StatementCache *TDM::statements()
+{
+    sqlite3 *handle = sqliteHandle(database());
+    if (!handle) {
+        m_statements.reset();
+        return nullptr;
+    }
+    if (!m_statements || m_statements->db() != handle)
+        m_statements = std::make_unique<StatementCache>(handle);
+    return m_statements.get();
+}
 
 bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &data)
 {
     data.Close();
     if (!Connected())
         return false;
-    const QSqlDatabase db = database();
-    if (sqlite3 *handle = sqliteHandle(db))
-        return readRows(handle, sql, params, &data);
-    QSqlQuery query(db);
+    if (StatementCache *cache = statements())
+        return readRows(*cache, sql, params, {&data});
+    QSqlQuery query(database());
     query.setForwardOnly(true);
     if (!runStatement(query, sql, params))
         return false;
@@ -306,14 +413,29 @@ bool TDM::GetData(const QString &sql, const QVariantList &params, ResultSet &dat
     return true;
 }
 
+std::optional<QVariant> TDM::FirstValue(const QString &sql, const QVariantList &params)
+{
+    if (!Connected())
+        return std::nullopt;
+    QVariant value;
+    if (StatementCache *cache = statements()) {
+        if (!readRows(*cache, sql, params, {nullptr, nullptr, &value}))
+            return std::nullopt;
+        return value;
+    }
+    ResultSet data;
+    if (!GetData(sql, params, data))
+        return std::nullopt;
+    return data.IsEmpty() || data.columns().isEmpty() ? QVariant() : data.rows().at(0).at(0);
+}
+
 std::optional<int> TDM::CountRows(const QString &sql)
 {
     if (!Connected())
         return std::nullopt;
-    const QSqlDatabase db = database();
-    if (sqlite3 *handle = sqliteHandle(db)) {
+    if (StatementCache *cache = statements()) {
         int rows = 0;
-        if (!readRows(handle, sql, {}, nullptr, &rows))
+        if (!readRows(*cache, sql, {}, {nullptr, &rows}))
             return std::nullopt;
         return rows;
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -32,6 +33,9 @@ public:
     bool GetData(const QString &sql, ResultSet &data);
     // The same with positional parameters bound to the "?" placeholders.
     bool GetData(const QString &sql, const QVariantList &params, ResultSet &data);
+    // The first row's first cell of one SELECT, converted as GetData converts it; an invalid
+    // QVariant when there is no row, nullopt on any error.
+    std::optional<QVariant> FirstValue(const QString &sql, const QVariantList &params);
     // Number of rows one SELECT returns, read without their values; nullopt on any error.
     std::optional<int> CountRows(const QString &sql);
     // Runs a statement that returns no rows (settings dialog writes).
@@ -39,10 +43,6 @@ public:
 
     QSqlDatabase database() const;
 
-    // A forward-only statement prepared once and kept until the connection closes, for
-    // statements run many times with different bound values. nullptr (error logged) when it
-    // cannot be prepared. The caller binds, executes, reads and calls finish().
-    QSqlQuery *preparedQuery(const QString &sql);
 
     // Datasets used directly by the tools.
     ResultSet TemQuery;
@@ -51,9 +51,15 @@ public:
     ResultSet QryRotaryMain;
     ResultSet CaclValDataSet;
 
+    // The statements GetData and CountRows keep prepared; defined where they are read.
+    class StatementCache;
+
 private:
+    // The cache of the open connection; nullptr for a driver other than SQLite.
+    StatementCache *statements();
+
     QString m_connectionName;
-    std::unordered_map<QString, QSqlQuery> m_prepared;
+    std::unique_ptr<StatementCache> m_statements;
 };
 
 // The one data module, created by the main window at start-up.
