@@ -1,9 +1,34 @@
 // The language-file loader and its look-ups on any file: nothing crashes, hangs or
-// recurses without bound.
+// recurses without bound, and the depth counted from the bytes is never below the depth the
+// reader reaches (a file the bytes vouch for is read without counting again).
 #include "FuzzSupport.h"
+#include "NestingDepth.h"
 #include "TXMLLan.h"
 
 #include <QStringList>
+#include <QXmlStreamReader>
+
+#include <cstdlib>
+
+namespace {
+
+// The deepest nesting the reader reaches before the end or its first error.
+int readerDepth(const QByteArray &bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    int deepest = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement)
+            deepest = std::max(deepest, ++depth);
+        else if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return deepest;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -12,6 +37,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return true;
     }();
     Q_UNUSED(quiet);
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    if (core::markupInBytes(bytes)) {
+        const int counted = core::deepestNesting(bytes);
+        if (counted >= 0 && counted < readerDepth(bytes))
+            std::abort();
+    }
     const QString path = kovafuzz::writeInput(QStringLiteral("English.xml"), data, size);
     const TXMLLan lan(path);
     if (!lan.active())

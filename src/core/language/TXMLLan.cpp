@@ -2,12 +2,12 @@
 
 #include "FileUtils.h"
 #include "LanguageFileWriter.h"
+#include "NestingDepth.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include <cstring>
 #include <future>
 #include <system_error>
 
@@ -108,95 +108,12 @@ bool nestedTooDeep(const QByteArray &bytes)
     return false;
 }
 
-// Whether every byte below 0x80 of the file is the ASCII character it reads as: the file is
-// UTF-8 (no NUL byte, so no UTF-16 or UTF-32, and a declaration that names no other
-// encoding). Then markup can be found in the bytes themselves.
-bool markupInBytes(QByteArrayView text)
-{
-    if (text.contains('\0'))
-        return false;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text = text.sliced(3);
-    if (!text.startsWith("<?xml"))
-        return true;
-    const qsizetype close = text.indexOf("?>");
-    if (close < 0)
-        return false;
-    const QByteArrayView declaration = text.first(close);
-    qsizetype at = declaration.indexOf("encoding");
-    if (at < 0)
-        return true;
-    at = declaration.indexOf('=', at);
-    if (at < 0)
-        return false;
-    const QByteArrayView rest = declaration.sliced(at + 1).trimmed();
-    if (rest.isEmpty() || (rest.front() != '"' && rest.front() != '\''))
-        return false;
-    const qsizetype end = rest.indexOf(rest.front(), 1);
-    if (end < 0)
-        return false;
-    const QByteArrayView name = rest.sliced(1, end - 1);
-    return name.compare("UTF-8", Qt::CaseInsensitive) == 0
-           || name.compare("UTF8", Qt::CaseInsensitive) == 0;
-}
-
-// The deepest nesting of elements the bytes can hold, counted from the markup alone: a start
-// tag that does not close itself opens a level, an end tag closes one; comments, processing
-// instructions, character data and quoted attribute values are stepped over. It never counts
-// fewer levels than the reader finds before its first error. -1 when a declaration (a document
-// type, which may define entities that hold elements) leaves the count to the reader.
-int deepestNesting(QByteArrayView text)
-{
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    const auto skipPast = [&](const char *p, QByteArrayView terminator) -> const char * {
-        const qsizetype at = QByteArrayView(p, end - p).indexOf(terminator);
-        return at < 0 ? end : p + at + terminator.size();
-    };
-    int depth = 0;
-    int deepest = 0;
-    while (p < end) {
-        p = static_cast<const char *>(std::memchr(p, '<', size_t(end - p)));
-        if (!p || ++p == end)
-            break;
-        const QByteArrayView at(p, end - p);
-        if (*p == '/') {
-            depth = qMax(0, depth - 1);
-            p = skipPast(p, ">");
-        } else if (*p == '?') {
-            p = skipPast(p, "?>");
-        } else if (at.startsWith("!--")) {
-            p = skipPast(p + 3, "-->");
-        } else if (at.startsWith("![CDATA[")) {
-            p = skipPast(p + 8, "]]>");
-        } else if (*p == '!') {
-            return -1;
-        } else {
-            deepest = qMax(deepest, ++depth);
-            char last = 0;
-            while (p < end && *p != '>') {
-                if (*p == '"' || *p == '\'') {
-                    const char *close = static_cast<const char *>(
-                        std::memchr(p + 1, *p, size_t(end - p - 1)));
-                    if (!close)
-                        return deepest;
-                    p = close;
-                }
-                last = *p++;
-            }
-            if (last == '/')
-                --depth;
-        }
-    }
-    return deepest;
-}
-
 // Whether the file nests elements deeper than a language file may. The count from the bytes
 // answers at once for a file of normal depth; the reader decides every other case.
 bool refusedAsTooDeep(const QByteArray &bytes)
 {
-    if (markupInBytes(bytes)) {
-        const int deepest = deepestNesting(bytes);
+    if (core::markupInBytes(bytes)) {
+        const int deepest = core::deepestNesting(bytes);
         if (deepest >= 0 && deepest <= kMaxLanguageDepth)
             return false;
     }
