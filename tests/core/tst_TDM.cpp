@@ -119,6 +119,11 @@ void TstTDM::badStatementsFail_data()
     QTest::newRow("no statement") << "  " << QVariantList{};
     QTest::newRow("a value short") << "SELECT ? + ?" << QVariantList{1};
     QTest::newRow("a value too many") << "SELECT ?" << QVariantList{1, 2};
+    // Prepares, then fails while its rows are read: an integer overflow.
+    QTest::newRow("fails when run") << "SELECT abs(-9223372036854775807 - 1)" << QVariantList{};
+    QTest::newRow("fails after rows")
+        << "SELECT abs(CASE WHEN ID < 3 THEN 1 ELSE -9223372036854775807 - 1 END) FROM t"
+        << QVariantList{};
 }
 
 void TstTDM::badStatementsFail()
@@ -131,6 +136,12 @@ void TstTDM::badStatementsFail()
     QVERIFY(data.columns().isEmpty());
     if (params.isEmpty())
         QCOMPARE(m_db.CountRows(sql), std::nullopt);
+    // The first value is there before the failing row.
+    QCOMPARE(m_db.FirstValue(sql, params).has_value(),
+             QByteArray(QTest::currentDataTag()) == "fails after rows");
+    // A failed statement leaves the connection able to read.
+    QVERIFY(m_db.GetData(QStringLiteral("SELECT * FROM t"), data));
+    QCOMPARE(data.RecordCount(), 3);
 }
 
 void TstTDM::countWithoutReading_data()

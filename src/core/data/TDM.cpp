@@ -318,7 +318,7 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
     if (!entry)
         return false;
     sqlite3_stmt *raw = entry->statement;
-    const std::unique_ptr<sqlite3_stmt, StatementReset> inUse(raw);
+    std::unique_ptr<sqlite3_stmt, StatementReset> inUse(raw);
     const auto failed = [&](const char *what) {
         qWarning("TDM: %s \"%s\": %s", what, qPrintable(sql), sqlite3_errmsg(cache.db()));
         return false;
@@ -341,6 +341,8 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
             break;
         if (step != SQLITE_ROW) {
             failed("statement failed");
+            // Finalized by forget: nothing is left to reset.
+            inUse.release();
             cache.forget(entry);
             return false;
         }
