@@ -175,6 +175,16 @@ Startup::~Startup()
 
 std::optional<int> Startup::start()
 {
+    // What start-up read ahead serves start-up only: a file read again later (after the
+    // terms chose another language, say, and the settings edited this one) is read anew.
+    struct DropReadAhead
+    {
+        ~DropReadAhead()
+        {
+            TXMLLan::DropReadAhead();
+            DropImageReadAhead();
+        }
+    } dropReadAhead;
     try {
         // The language file and the main window's picture take long to read: they are read
         // on other threads while the splash and the main window are made.

@@ -260,6 +260,13 @@ void ReadImageAhead(const QString &Name)
     }
 }
 
+void DropImageReadAhead()
+{
+    PendingImage &slot = pendingImage();
+    slot.image = {};
+    slot.path.clear();
+}
+
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
 {
     const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);

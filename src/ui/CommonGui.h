@@ -43,8 +43,10 @@ void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOw
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError);
 // Starts decoding the picture LoadImage finds for Name on another thread while the caller
 // goes on; the next LoadImage of that file shows it instead of decoding the file again. Only
-// one picture is read ahead at a time; one that is never shown waits for the next.
+// one picture is read ahead at a time.
 void ReadImageAhead(const QString &Name);
+// Forgets a picture decoded ahead that nobody showed.
+void DropImageReadAhead();
 
 // When Edit is an edit or a memo, gives it the hint and the mouse-move (hint) handler of
 // Label, so that the hint line shows the label's hint over the edit too; any other control is

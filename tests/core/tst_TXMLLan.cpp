@@ -664,6 +664,17 @@ void TstTXMLLan::readAheadStandsInOnce()
     const TXMLLan later(path);
     QCOMPARE(later.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
              QStringLiteral("changed"));
+
+    // Read ahead, never taken, dropped when start-up ends: a component that opens the file
+    // after it changed reads it as it is then, not as it was read ahead.
+    TXMLLan::ReadAhead(path);
+    QTest::qWait(200); // the read ahead is done long before
+    changed.replace("value=\"changed\"", "value=\"again\"");
+    QCOMPARE(writeFile(QStringLiteral("ahead.xml"), changed), path);
+    TXMLLan::DropReadAhead();
+    const TXMLLan afterDrop(path);
+    QCOMPARE(afterDrop.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblB.Caption")),
+             QStringLiteral("again"));
 }
 
 void TstTXMLLan::fontElement_data()

@@ -187,6 +187,14 @@ void TXMLLan::ReadAhead(const QString &FileName)
     }
 }
 
+void TXMLLan::DropReadAhead()
+{
+    PendingRead &slot = pendingRead();
+    // A future of std::async waits for its thread when it is let go.
+    slot.parsed = {};
+    slot.fileName.clear();
+}
+
 bool TXMLLan::load(const QString &FileName, QString *error)
 {
     m_active = false;

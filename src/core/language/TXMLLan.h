@@ -22,6 +22,8 @@ public:
     // that loads exactly this file takes the document read ahead instead of reading it again.
     // Only one file is read ahead at a time.
     static void ReadAhead(const QString &FileName);
+    // Forgets a document read ahead that nobody took: read later, the file may have changed.
+    static void DropReadAhead();
 
     // Switches to another file; nothing happens when FileName equals the current name
     // exactly. Returns false (no document afterwards) when the new file cannot be loaded.
