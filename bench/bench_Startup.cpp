@@ -19,6 +19,8 @@
 #include "history/QtFileDialogService.h"
 #include "mainwindow/TFrmMainShell.h"
 
+#include "WindowShown.h"
+
 #include <QEvent>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -35,38 +37,7 @@ namespace {
 
 const QString ProgramFolder = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/");
 
-// Notes the first paint a widget receives.
-class PaintWatch : public QObject
-{
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Shows window and processes events until it is exposed and painted.
-bool showAndWait(QWidget &window)
-{
-    PaintWatch watch;
-    window.installEventFilter(&watch);
-    window.show();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(watch.painted && window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (std::chrono::steady_clock::now() > giveUp) {
-            window.removeEventFilter(&watch);
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    window.removeEventFilter(&watch);
-    return true;
-}
+using benchwindow::showAndWait;
 
 void flushDeletes()
 {
@@ -120,25 +91,32 @@ double startProgram()
     return seconds;
 }
 
-void BM_InProcessStartup(benchmark::State &state)
+// Times program in each iteration and window beside it; both averages and their ratio are
+// reported.
+void timeBeside(benchmark::State &state, double (*program)(), double (*window)())
 {
     double kova = 0;
     double bare = 0;
     for (auto _ : state) {
-        const double program = startProgram();
-        const double window = showBareWindow();
-        if (program < 0 || window < 0) {
+        const double programSeconds = program();
+        const double windowSeconds = window();
+        if (programSeconds < 0 || windowSeconds < 0) {
             state.SkipWithError("a window was not shown");
             return;
         }
-        state.SetIterationTime(program);
-        kova += program;
-        bare += window;
+        state.SetIterationTime(programSeconds);
+        kova += programSeconds;
+        bare += windowSeconds;
     }
     const double n = double(state.iterations());
     state.counters["kova_ms"] = 1000.0 * kova / n;
     state.counters["bare_ms"] = 1000.0 * bare / n;
     state.counters["ratio"] = bare > 0 ? kova / bare : 0;
+}
+
+void BM_InProcessStartup(benchmark::State &state)
+{
+    timeBeside(state, startProgram, showBareWindow);
 }
 
 void BM_InProcessBareWindow(benchmark::State &state)
@@ -190,23 +168,7 @@ double runBareProcess()
 
 void BM_ProcessStartup(benchmark::State &state)
 {
-    double kova = 0;
-    double bare = 0;
-    for (auto _ : state) {
-        const double program = runKovaProcess();
-        const double window = runBareProcess();
-        if (program < 0 || window < 0) {
-            state.SkipWithError("a program did not show its window");
-            return;
-        }
-        state.SetIterationTime(program);
-        kova += program;
-        bare += window;
-    }
-    const double n = double(state.iterations());
-    state.counters["kova_ms"] = 1000.0 * kova / n;
-    state.counters["bare_ms"] = 1000.0 * bare / n;
-    state.counters["ratio"] = bare > 0 ? kova / bare : 0;
+    timeBeside(state, runKovaProcess, runBareProcess);
 }
 
 void BM_ProcessBareWindow(benchmark::State &state)

@@ -1,6 +1,7 @@
 #include "CommonGui.h"
 
 #include "ComponentList.h"
+#include "FileReadAhead.h"
 #include "MessageService.h"
 #include "NumberFormat.h"
 #include "TBaseClass.h"
@@ -25,8 +26,7 @@
 #include <QTextEdit>
 #include <QUrl>
 
-#include <future>
-#include <system_error>
+#include <optional>
 
 QPointer<QWidget> FocusShape;
 
@@ -215,30 +215,18 @@ void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOw
 
 namespace {
 
-// The picture file being decoded ahead, and its image when it is decoded.
-struct PendingImage
+core::FileReadAhead<QImage> &pendingImage()
 {
-    QString path;
-    std::future<QImage> image;
-};
-
-PendingImage &pendingImage()
-{
-    static PendingImage slot;
-    return slot;
+    static core::FileReadAhead<QImage> ahead;
+    return ahead;
 }
 
 // The picture of path: the one decoded ahead when it is of this file, else read now.
 bool loadPicture(QPixmap &picture, const QString &path)
 {
-    PendingImage &slot = pendingImage();
-    if (slot.image.valid() && slot.path == path) {
-        QImage image = slot.image.get();
-        slot.path.clear();
-        if (!image.isNull()) {
-            picture = QPixmap::fromImage(std::move(image));
-            return !picture.isNull();
-        }
+    if (std::optional<QImage> image = pendingImage().take(path); image && !image->isNull()) {
+        picture = QPixmap::fromImage(std::move(*image));
+        return !picture.isNull();
     }
     return picture.load(path);
 }
@@ -248,23 +236,13 @@ bool loadPicture(QPixmap &picture, const QString &path)
 void ReadImageAhead(const QString &Name)
 {
     const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
-    if (!file.exists)
-        return;
-    PendingImage &slot = pendingImage();
-    try {
-        slot.image = std::async(std::launch::async, [path = file.path] { return QImage(path); });
-        slot.path = file.path;
-    } catch (const std::system_error &) {
-        // No thread to spare: the picture is decoded when it is shown.
-        slot.path.clear();
-    }
+    if (file.exists)
+        pendingImage().start(file.path, [](const QString &path) { return QImage(path); });
 }
 
 void DropImageReadAhead()
 {
-    PendingImage &slot = pendingImage();
-    slot.image = {};
-    slot.path.clear();
+    pendingImage().drop();
 }
 
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)

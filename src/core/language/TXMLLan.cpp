@@ -1,5 +1,6 @@
 #include "TXMLLan.h"
 
+#include "FileReadAhead.h"
 #include "FileUtils.h"
 #include "LanguageFileWriter.h"
 #include "NestingDepth.h"
@@ -8,8 +9,7 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
-#include <future>
-#include <system_error>
+#include <optional>
 
 namespace {
 
@@ -160,53 +160,30 @@ ParsedFile parseFile(const QString &FileName)
     return parsed;
 }
 
-// The file being read ahead, and its document when it is read.
-struct PendingRead
+core::FileReadAhead<ParsedFile> &pendingRead()
 {
-    QString fileName;
-    std::future<ParsedFile> parsed;
-};
-
-PendingRead &pendingRead()
-{
-    static PendingRead slot;
-    return slot;
+    static core::FileReadAhead<ParsedFile> ahead;
+    return ahead;
 }
 
 } // namespace
 
 void TXMLLan::ReadAhead(const QString &FileName)
 {
-    PendingRead &slot = pendingRead();
-    try {
-        slot.parsed = std::async(std::launch::async, parseFile, FileName);
-        slot.fileName = FileName;
-    } catch (const std::system_error &) {
-        // No thread to spare: the file is read when it is opened.
-        slot.fileName.clear();
-    }
+    pendingRead().start(FileName, parseFile);
 }
 
 void TXMLLan::DropReadAhead()
 {
-    PendingRead &slot = pendingRead();
-    // A future of std::async waits for its thread when it is let go.
-    slot.parsed = {};
-    slot.fileName.clear();
+    pendingRead().drop();
 }
 
 bool TXMLLan::load(const QString &FileName, QString *error)
 {
     m_active = false;
     m_doc.clear();
-    PendingRead &slot = pendingRead();
-    ParsedFile parsed;
-    if (slot.parsed.valid() && slot.fileName == FileName) {
-        parsed = slot.parsed.get();
-        slot.fileName.clear();
-    } else {
-        parsed = parseFile(FileName);
-    }
+    std::optional<ParsedFile> ahead = pendingRead().take(FileName);
+    const ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
     if (!parsed.ok) {
         *error = parsed.error;
         return false;
