@@ -136,25 +136,9 @@ void runSearch(benchmark::State &state, TDM *dm, const Case *c, bool shown)
     state.counters["candidates"] = candidates;
 }
 
-// The conditions of candidate step 1 beyond type and stroke, as the search puts them.
-QString offeredCondition(const TInputValue &in)
-{
-    const int type = in.TypeID;
-    const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
-    QString sql = QStringLiteral("Power_supply_voltage LIKE '%") + in.Voltage_in.left(5)
-                  + QStringLiteral("%'");
-    if ((type == 2 || type == 10 || type == 24) && vertical)
-        sql += QStringLiteral(" AND MountingID<>-1");
-    if ((type == 11 || type == 12 || type == 18 || type == 19) && in.Use_in == 2)
-        sql += QStringLiteral(" AND MountingID=-1");
-    if (type == 15 && in.Ms_in == 2)
-        sql += QStringLiteral(" AND MountingID<>-1");
-    return sql;
-}
-
 // Per family of the type with a stroke long enough: its shortest such row (first in
 // catalogue order among equals), kept when any such row of the family is offered for the
-// mounting, use and voltage. The window runs over the narrow columns; the whole rows are
+// mounting, use and voltage (the search's own conditions). The window runs over the narrow columns; the whole rows are
 // read by rowid.
 QString floorQuery(const TInputValue &in)
 {
@@ -165,9 +149,9 @@ QString floorQuery(const TInputValue &in)
                " WINDOW family AS (PARTITION BY stroke_selection ORDER BY Stroke, ID),"
                " whole AS (PARTITION BY stroke_selection))"
                " WHERE pick=1 AND offered) ORDER BY ID")
-        .arg(offeredCondition(in))
-        .arg(in.TypeID)
-        .arg(in.Stroke_in, 0, 'g', 15);
+        // One pass: the voltage pattern holds '%' signs.
+        .arg(QStringLiteral("1") + actuator::familyConditions(in), QString::number(in.TypeID),
+             QString::number(in.Stroke_in, 'g', 15));
 }
 
 void runFloor(benchmark::State &state, TDM *dm, const Case *c)

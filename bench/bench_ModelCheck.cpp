@@ -80,6 +80,30 @@ actuator::CycleTimeInput motion(const TInputValue &in, double restingTime)
     return m;
 }
 
+// What the result page computes once a check has left its allowables: the load-rate table
+// (its number of lines returned) and the cycle time.
+int computeResult(const actuator::ActuatorSearch &search,
+                  const actuator::LoadRateFormat &format)
+{
+    const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
+    const actuator::LoadRateTable table =
+        actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
+    const actuator::CycleTimeResult cycle =
+        actuator::computeCycleTime(motion(search.InputValue, resting));
+    benchmark::DoNotOptimize(table);
+    benchmark::DoNotOptimize(cycle);
+    return int(table.layout.order.size());
+}
+
+// The search of the result page on the model of c, its allowables not yet computed.
+void pickModel(actuator::ActuatorSearch &search, const Case &c)
+{
+    search.InputValue = conditions(c);
+    search.ResultModelNo = QLatin1String(c.modelNo);
+    search.ResultModelID = c.id;
+    search.FirstPass = false;
+}
+
 void runModelCheck(benchmark::State &state, TDM *dm, Case c)
 {
     actuator::JudgeContext context;
@@ -97,24 +121,14 @@ void runModelCheck(benchmark::State &state, TDM *dm, Case c)
     const auto format = actuator::fixedInBaseUnit(2);
     int shownRows = 0;
     for (auto _ : state) {
-        search.InputValue = conditions(c);
-        search.ResultModelNo = QLatin1String(c.modelNo);
-        search.ResultModelID = c.id;
-        search.FirstPass = false;
+        pickModel(search, c);
         search.resetAllowables();
         if (!search.OpenModelRow() || !search.RunJudgeChain()) {
             state.SkipWithError(qPrintable(QStringLiteral("the check stopped: ")
                                            + search.LastMessage.key));
             return;
         }
-        const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
-        const actuator::LoadRateTable table =
-            actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
-        const actuator::CycleTimeResult cycle =
-            actuator::computeCycleTime(motion(search.InputValue, resting));
-        benchmark::DoNotOptimize(table);
-        benchmark::DoNotOptimize(cycle);
-        shownRows = int(table.layout.order.size());
+        shownRows = computeResult(search, format);
     }
     state.counters["table_lines"] = shownRows;
     state.counters["queries_per_check"] =
@@ -132,24 +146,14 @@ void runResultOnly(benchmark::State &state, TDM *dm, Case c)
     context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
     context.showMessage = [](const actuator::StopMessage &) {};
     actuator::ActuatorSearch search(context);
-    search.InputValue = conditions(c);
-    search.ResultModelNo = QLatin1String(c.modelNo);
-    search.ResultModelID = c.id;
-    search.FirstPass = false;
+    pickModel(search, c);
     if (!search.OpenModelRow() || !search.RunJudgeChain()) {
         state.SkipWithError("the check stopped");
         return;
     }
     const auto format = actuator::fixedInBaseUnit(2);
-    for (auto _ : state) {
-        const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
-        const actuator::LoadRateTable table =
-            actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
-        const actuator::CycleTimeResult cycle =
-            actuator::computeCycleTime(motion(search.InputValue, resting));
-        benchmark::DoNotOptimize(table);
-        benchmark::DoNotOptimize(cycle);
-    }
+    for (auto _ : state)
+        computeResult(search, format);
 }
 
 } // namespace

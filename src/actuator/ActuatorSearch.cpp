@@ -146,10 +146,18 @@ std::optional<QString> ActuatorSearch::BuildCandidateQuery()
 QString ActuatorSearch::familiesQuery() const
 {
     const TInputValue &in = InputValue;
+    const QString sql
+        = QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=")
+          + QString::number(in.TypeID) + QStringLiteral(" AND Stroke>=") + sqlNumber(in.Stroke_in)
+          + familyConditions(in);
+    // The original database returned DISTINCT rows sorted; the order fixes the ID list.
+    return sql + QStringLiteral(" ORDER BY stroke_selection");
+}
+
+QString familyConditions(const TInputValue &in)
+{
     const int type = in.TypeID;
-    QString sql = QStringLiteral("SELECT distinct stroke_selection FROM Actuator WHERE TypeID=")
-                  + QString::number(type) + QStringLiteral(" AND Stroke>=")
-                  + sqlNumber(in.Stroke_in);
+    QString sql;
     const bool vertical = in.Ms_in == 3 || in.Ms_in == 4;
     if ((type == 2 || type == 10 || type == 24) && vertical)
         sql += QStringLiteral(" AND MountingID<>-1");
@@ -157,10 +165,8 @@ QString ActuatorSearch::familiesQuery() const
         sql += QStringLiteral(" AND MountingID=-1");
     if (type == 15 && in.Ms_in == 2)
         sql += QStringLiteral(" AND MountingID<>-1");
-    sql += QStringLiteral(" AND Power_supply_voltage LIKE ")
+    return sql + QStringLiteral(" AND Power_supply_voltage LIKE ")
            + quoted(QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%'));
-    // The original database returned DISTINCT rows sorted; the order fixes the ID list.
-    return sql + QStringLiteral(" ORDER BY stroke_selection");
 }
 
 // Step 2: per family the row of the shortest stroke not below the input, whatever its

@@ -62,6 +62,10 @@ enum class FilterTest {
 
 enum class Rerun { Rows, Empty, Failed };
 
+// What step 1 of the candidate query asks of a type's families besides the type and the
+// stroke: the mounting and use rules and the supply voltage, as " AND ..." terms.
+QString familyConditions(const TInputValue &in);
+
 // Trace header forms: hyphens before and after the label's caption.
 enum class Dashes { D23_34, D30_31, D34_39 };
 

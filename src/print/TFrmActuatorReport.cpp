@@ -25,7 +25,7 @@ using report::ReportFont;
 constexpr qreal kLine = 16.0; // height of a one-line label at 10 pt
 constexpr qreal kBoxPen = 2.0;
 
-// Top of the input rows 1..23 and of the specification rows 1..10, design px.
+// Top of the input rows 1..23 and of the model data rows 1..10, design px.
 constexpr std::array<int, TFrmActuatorReport::kInputRows> kInputRowY{
     162, 179, 197, 214, 230, 247, 265, 282, 299, 316, 334, 351,
     367, 384, 402, 419, 435, 453, 470, 486, 503, 521, 538};

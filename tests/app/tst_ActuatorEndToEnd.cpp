@@ -126,8 +126,8 @@ void TstActuatorEndToEnd::selectionFromTheMainWindow()
     StringGrid *grid = form->candidatePage->SGSeries;
     QVERIFY(grid->rowCount() >= 3);
     kovatest::grabForm(m_shell, QStringLiteral("e2e_actuator_candidates"));
-    // Issue 10: at the design size the button bar covered the lower border of the grid and of
-    // the specification box.
+    // At the design size the button bar once covered the lower border of the grid and of the
+    // model data box.
     QCOMPARE(m_shell->size(), QSize(1024, 738));
     for (QWidget *box : {static_cast<QWidget *>(grid),
                          static_cast<QWidget *>(form->candidatePage->MoSpec)}) {

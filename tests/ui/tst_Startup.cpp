@@ -29,6 +29,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSqlQuery>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSqlDatabase>

@@ -3,13 +3,11 @@
 #include "ResultSet.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 
 // The data module: the one connection to the product database (data/VLKData.db, SQLite)
 // and the datasets the tools run their SQL through.
