@@ -29,11 +29,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QSqlQuery>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <csignal>
