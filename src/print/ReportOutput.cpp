@@ -1,11 +1,13 @@
 #include "ReportOutput.h"
 
+#include "FileUtils.h"
 #include "ReportRenderer.h"
 #include "ReportSheetWriter.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QPageLayout>
@@ -15,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolBar>
 
@@ -145,26 +146,21 @@ OutputResult setUpPrinter(QPrinter &printer, QWidget *parent)
 
 OutputResult exportPdf(const QList<const ReportPage *> &pages, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return {false, kSaveFail};
-    }
+    // Made in memory, then written by the one safe save, which fails on a failed sync.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(1200);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageOrientation(QPageLayout::Portrait);
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-        if (!paintPages(writer, pages)) {
-            file.cancelWriting();
+        if (!paintPages(writer, pages))
             return {false, kSaveFail};
-        }
     }
-    if (!file.commit()) {
-        qWarning("cannot save %s", qPrintable(path));
+    if (!core::writeFileSafely(path, bytes))
         return {false, kSaveFail};
-    }
     return {};
 }
 

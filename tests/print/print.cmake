@@ -5,6 +5,7 @@ kova_add_test(tst_print GUI
         ui/ProgramFixture.cpp ui/ProgramFixture.h
         ui/UserInput.cpp ui/UserInput.h
         print/PrintTestEnvironment.h
+        print/tst_ReportSaves.cpp
         print/tst_TFrmActuatorReport.cpp
         print/tst_TFrmPrint.cpp
         print/tst_TFrmpringdetael.cpp

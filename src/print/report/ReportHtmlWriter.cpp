@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace report {
 
@@ -94,19 +93,16 @@ QString elementHtml(const Element &e)
     return {};
 }
 
+// Encoded in memory, then written by the one safe save, which fails on a failed sync.
 bool saveImageSafely(const QImage &image, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    if (!image.save(&file, "BMP")) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
         qWarning("cannot encode the picture %s", qPrintable(path));
-        file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return core::writeFileSafely(path, bytes);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "ReportSheetWriter.h"
 
-#include <QSaveFile>
+#include "FileUtils.h"
 
 #include <algorithm>
 
@@ -94,18 +94,8 @@ QByteArray pagesToCsv(const QList<const ReportPage *> &pages)
 
 bool exportCsv(const QList<const ReportPage *> &pages, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning("cannot write %s: %s", qPrintable(path), qPrintable(file.errorString()));
-        return false;
-    }
-    const QByteArray bom("\xEF\xBB\xBF");
-    const QByteArray body = pagesToCsv(pages);
-    if (file.write(bom) != bom.size() || file.write(body) != body.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The safe save fails on a failed sync, which a committed QSaveFile ignores.
+    return core::writeFileSafely(path, QByteArray("\xEF\xBB\xBF") + pagesToCsv(pages));
 }
 
 } // namespace report
