@@ -20,6 +20,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -204,6 +206,12 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(zoomBox);
         QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
+        // The page opens at its top, where the title and the header are, not half way down.
+        auto *pageView = view->findChild<QGraphicsView *>();
+        QVERIFY(pageView);
+        QScrollBar *down = pageView->verticalScrollBar();
+        QVERIFY(down->maximum() > down->minimum()); // at 100 % the page is taller than the window
+        QCOMPARE(down->value(), down->minimum());
         // The preview saves the same page as PDF, and its texts as a spreadsheet.
         auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
         QVERIFY(pdf);
