@@ -51,6 +51,7 @@ private slots:
     void helpOpensTheTopic();
     void htmlExportWritesAndCloses();
     void htmlExportCancelledWritesNothing();
+    void htmlExportThatFailsSaysSo();
 
 private:
     PrintTestEnvironment m_env;
@@ -347,6 +348,31 @@ void TstTFrmPrint::htmlExportCancelledWritesNothing()
     QVERIFY(!d.isVisible());
     QVERIFY(!frmSetSavePath);
     QVERIFY(messages->requests.isEmpty());
+}
+
+// A file where the export folder should be: the page cannot be written, and the user is told
+// so once the dialog has closed, instead of the export ending without a word.
+void TstTFrmPrint::htmlExportThatFailsSaysSo()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("rep")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScopedMessageRecorder messages;
+    TFrmPrint &d = *FrmPrint;
+    d.show();
+    onNextModal<TfrmSetSavePath>([&dir](TfrmSetSavePath *save) {
+        save->selectFolder(dir.path());
+        save->ediDir->setText(QStringLiteral("rep"));
+        save->ediFileName->setText(QStringLiteral("a"));
+        save->btnOk->click();
+    });
+    d.btnexprotClick();
+    QVERIFY(!d.isVisible());
+    QVERIFY(!frmSetSavePath);
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, m_env.message(QStringLiteral("SAVEFILEFAIL")));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("rep"))).isFile());
 }
 
 KOVA_REGISTER_TEST(TstTFrmPrint);
