@@ -54,6 +54,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void inputRowsOfTheCheck();
+    void inputRowsKeepAPanelThePageLeavesOut();
     void printDialogFillsTheReport();
     void pdfShowsThePreviewPage();
     void eachCheckReplacesTheReport();
@@ -200,6 +201,28 @@ void TstActuatorReportEndToEnd::inputRowsOfTheCheck()
     QCOMPARE(report.text(QStringLiteral("QRLabel%1_2").arg(last)), MotorTypeNames[0]);
     QVERIFY(report.text(QStringLiteral("QRLabel%1_1").arg(report.RowIndex)).isEmpty());
     QVERIFY(form->resultPage->SkbPrint->isEnabled());
+}
+
+// The report repeats the conditions of the type and use, not what the result page shows: a
+// value the condition page does not ask for leaves the page's summary but stays in the report.
+void TstActuatorReportEndToEnd::inputRowsKeepAPanelThePageLeavesOut()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    QFrame *massRow = form->inputPage->rowPanel(actuator::InputRow::M);
+    QVERIFY(massRow && !massRow->isHidden());
+    massRow->hide();
+    form->SBCalculateClick();
+    const ConditionSummaryPanel &summary = *form->resultPage->summary;
+    QVERIFY(summary.panel(actuator::SummaryPanel::M)->isHidden());
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    QStringList captions;
+    for (int n = 1; n < report.RowIndex; ++n)
+        captions << report.text(QStringLiteral("QRLabel%1_1").arg(n));
+    QVERIFY2(captions.contains(summary.m_in.caption->text()), qPrintable(captions.join(u'|')));
+    const qsizetype mass = captions.indexOf(summary.m_in.caption->text());
+    QCOMPARE(captions.value(mass - 1), summary.Temperature_in.caption->text());
+    QCOMPARE(captions.value(mass + 1), summary.V_in.caption->text());
 }
 
 void TstActuatorReportEndToEnd::printDialogFillsTheReport()
