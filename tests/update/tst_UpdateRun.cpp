@@ -52,6 +52,7 @@ enum Fault {
     SettingsWithoutSystem,
     PathEscape,
     LinkEscape,
+    IntoStagingFolder,
     InstallBlocked,
 };
 
@@ -110,6 +111,11 @@ void setUpFault(UpdateFixture &f, int fault)
         QFile::link(QFileInfo(f.install()).absolutePath(), f.install() + QStringLiteral("/out"));
         s.setFile(QStringLiteral("/upd/out/x.bin"), "x");
         f.setListed(f.listed + QStringList{QStringLiteral("out\\x.bin;;x")});
+        break;
+    case IntoStagingFolder:
+        // The update's own work folder, emptied once the files are in place.
+        s.setFile(QStringLiteral("/upd/.kova-update/x.bin"), "x");
+        f.setListed(f.listed + QStringList{QStringLiteral(".kova-update\\x.bin;;x")});
         break;
     case InstallBlocked:
         // A file where the listed folder must go: found only when moving into place, after
@@ -226,6 +232,8 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
                                                  << "UpdateErrVerify";
     QTest::newRow("listed path leaves the folder") << int(PathEscape) << "UpdateErrPath";
     QTest::newRow("listed folder links outside") << int(LinkEscape) << "UpdateErrPath";
+    QTest::newRow("listed path in the staging folder") << int(IntoStagingFolder)
+                                                       << "UpdateErrPath";
     QTest::newRow("moving into place fails late") << int(InstallBlocked) << "UpdateErrInstall";
 }
 
@@ -242,7 +250,8 @@ void TstUpdateRun::faultsLeaveInstallUntouched()
     QCOMPARE(f.host.messages, QStringList{key});
     QCOMPARE(f.snapshot(), before);
     QVERIFY(!run.executablePending());
-    if (fault == PathEscape || fault == LinkEscape) // refused before any download
+    if (fault == PathEscape || fault == LinkEscape || fault == IntoStagingFolder)
+        // refused before any download
         QCOMPARE(f.server().requests.size(), 1);
     QCOMPARE(f.host.released, f.host.reopened);
 }
