@@ -276,26 +276,32 @@ private:
 namespace {
 
 // One cell as the Qt driver gives it: whole numbers as qlonglong, reals as double, text as
-// QString, NULL as a null QString variant.
+// QString, NULL as a null QString variant. The cell is taken once as a value: every
+// sqlite3_column_* call looks the column up again. (The value is unprotected; statements
+// are only kept on a connection without a mutex, where that is the same as protected.)
 QVariant cellValue(sqlite3_stmt *statement, int column)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value *cell = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+        return QVariant(qlonglong(sqlite3_value_int64(cell)));
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
+        return QVariant(sqlite3_value_double(cell));
+    case SQLITE_NULL: {
+        // A copy of one null text: no type lookup per cell.
+        static const QVariant nullText(QMetaType::fromType<QString>());
+        return nullText;
+    }
     case SQLITE_BLOB: {
         // The pointer first, then its size, as SQLite asks.
-        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+        const auto *bytes = static_cast<const char *>(sqlite3_value_blob(cell));
+        return QVariant(QByteArray(bytes, sqlite3_value_bytes(cell)));
     }
     default: {
         // The stored UTF-8 converted by Qt: SQLite's own UTF-16 conversion allocates a second
         // copy of every text cell.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(cell)));
     }
     }
 }
@@ -379,7 +385,9 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
 TDM::StatementCache *TDM::statements()
 {
     sqlite3 *handle = sqliteHandle(database());
-    if (!handle) {
+    // Cells are read as unprotected values, which needs a connection without a mutex (Qt
+    // opens its connections so); another is read through QSqlQuery.
+    if (!handle || sqlite3_db_mutex(handle)) {
         m_statements.reset();
         return nullptr;
     }
