@@ -8,6 +8,7 @@
 #include "MessageService.h"
 #include "TraceSink.h"
 
+#include <QSet>
 #include <QTest>
 
 using actuator::ActuatorSearch;
