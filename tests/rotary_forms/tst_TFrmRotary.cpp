@@ -49,6 +49,7 @@ private Q_SLOTS:
     void motionValuesAreCopiedInBaseUnits();
     void calculatorTotalsReachTheFormInBaseUnits();
     void historyRoundTrip();
+    void closingFreesTheCalculator();
     void modelSetChooser();
 
 private:
@@ -138,6 +139,8 @@ void TstTFrmRotary::selectionFindsTheSecondRow()
     QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA20-A"));
+    // The model of the table alone, not the name of the list: the history file keeps it.
+    QCOMPARE(m_form->ResultModelNo, QStringLiteral("RTA20-A"));
     QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA20-A-RUBK6"));
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
     // Inertia 0.001 against 0.0082 at 3000 deg/s2.
@@ -315,6 +318,21 @@ void TstTFrmRotary::historyRoundTrip()
     QCOMPARE(after, before);
     QVERIFY(FrmMoment);
     QCOMPARE(FrmMoment->list().count(), 1);
+}
+
+void TstTFrmRotary::closingFreesTheCalculator()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    QVERIFY(m_form->BtnNextClick());
+    // Cancel ends the selection: the next one must not start with this list.
+    kovatest::click(m_form->BtnCancel2);
+    QVERIFY(!FrmMoment);
+    QVERIFY(!m_form->isVisible());
 }
 
 void TstTFrmRotary::modelSetChooser()

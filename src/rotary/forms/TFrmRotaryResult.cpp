@@ -236,6 +236,7 @@ void TFrmRotary::ShowInputSummary()
 void TFrmRotary::ShowModelSet()
 {
     Edtpinfan[1]->setText(currentRow().AsString(QStringLiteral("MODEL")));
+    ResultModelNo = Edtpinfan[1]->text();
 }
 
 void TFrmRotary::ApplyModelSet(int row)
