@@ -189,6 +189,8 @@ void TstTFrmRotary::calculationMarksAndStops_data()
     QTest::newRow("RTA30A: swing angle stops") << "RTA30A" << false << "Rotary_MSG02" << "";
     // The model used to pass with one row and an out-of-range temperature.
     QTest::newRow("RTA50: temperature stops") << "RTA50" << false << "Rotary_MSG01" << "";
+    // No model chosen (a restored index beyond the list): no row, said so, no page of zeros.
+    QTest::newRow("no model: no row stops") << "" << false << "Rotary_MSG14" << "";
 }
 
 void TstTFrmRotary::calculationMarksAndStops()
