@@ -50,6 +50,7 @@ private Q_SLOTS:
     void calculatorTotalsReachTheFormInBaseUnits();
     void historyRoundTrip();
     void closingFreesTheCalculator();
+    void continuousHistoryKeepsItsAngleRange();
     void modelSetChooser();
 
 private:
@@ -335,6 +336,32 @@ void TstTFrmRotary::closingFreesTheCalculator()
     kovatest::click(m_form->BtnCancel2);
     QVERIFY(!FrmMoment);
     QVERIFY(!m_form->isVisible());
+}
+
+void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form, 2);
+    kovatest::typeInto(m_form->ANG.combo, QStringLiteral("-720"), false);
+    QVERIFY(m_form->BtnNextClick());
+    core::history::HistoryWriter writer;
+    ui::writeFormHistory(*m_form, writer);
+    writer.addValues(rotary::forms::toolKeys(*m_form));
+    QFile file(core::history::historyIniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(writer.toBytes());
+    file.close();
+    m_form.reset();
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(1);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    QCOMPARE(m_form->SelType, 2);
+    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("-720"));
+    // The restored angle is checked against the continuous range, not the catalogue's 0..36000.
+    QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
+                                       m_form->components()));
+    QVERIFY(m_fixture->shown().isEmpty());
 }
 
 void TstTFrmRotary::modelSetChooser()
