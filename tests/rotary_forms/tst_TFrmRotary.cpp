@@ -9,6 +9,10 @@
 #include "TFrmRotaryChange.h"
 
 #include "HistoryFiles.h"
+#include "IniFile.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
 #include "HistoryWriter.h"
 #include "ScreenGrab.h"
 #include "TestRegistry.h"
@@ -51,6 +55,7 @@ private Q_SLOTS:
     void historyRoundTrip();
     void closingFreesTheCalculator();
     void continuousHistoryKeepsItsAngleRange();
+    void catalogueButton();
     void modelSetChooser();
 
 private:
@@ -362,6 +367,38 @@ void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
     QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
                                        m_form->components()));
     QVERIFY(m_fixture->shown().isEmpty());
+}
+
+// The button opened an invented address; the address is the settings' to give.
+void TstTFrmRotary::catalogueButton()
+{
+    for (const bool configured : {false, true}) {
+        m_form.reset();
+        if (configured) {
+            QVERIFY(core::IniFile(core::systemIniPath())
+                        .writeString(QStringLiteral("ProductPage"), QStringLiteral("Rotary_English"),
+                                     QStringLiteral("https://pages.test/rotary")));
+        }
+        m_form = m_fixture->openForm(1);
+        next(*m_form);
+        QVERIFY(m_form->BtnNextClick());
+        QCOMPARE(m_form->BtnOpenWeb->isEnabled(), configured);
+        QCOMPARE(m_form->BtnOpenWeb->toolTip(),
+                 BaseClass->Lan->GetItemValue(QStringLiteral("FrmRotary"),
+                                              configured ? QStringLiteral("BtnOpenWeb.Hint")
+                                                         : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+        if (!configured)
+            continue;
+        QList<QUrl> opened;
+        m_form->setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        m_form->BtnOpenWebClick();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://pages.test/rotary"))});
+        QCOMPARE(m_fixture->shown(),
+                 QStringList{RotaryFormFixture::text(QStringLiteral("MSG_PageNotOpened"))});
+    }
 }
 
 void TstTFrmRotary::modelSetChooser()

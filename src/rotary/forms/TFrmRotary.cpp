@@ -128,6 +128,7 @@ void TFrmRotary::FormCreate()
     Lblpanding->setVisible(calculationMode());
     PnlResultTitle->setText(ui::itemText(QStringLiteral("FrmGurippaSelect"),
                                          QStringLiteral("PnlResultTitle2.Caption")));
+    UpdateWebButton();
     ChartTime->setAxisTitles(ui::itemText(formName(), QStringLiteral("ChartTime.LeftAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.RightAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.BottomAxis")));
