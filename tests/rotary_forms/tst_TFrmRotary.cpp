@@ -56,6 +56,7 @@ private Q_SLOTS:
     void closingFreesTheCalculator();
     void continuousHistoryKeepsItsAngleRange();
     void catalogueButton();
+    void pushingMotion();
     void modelSetChooser();
 
 private:
@@ -399,6 +400,36 @@ void TstTFrmRotary::catalogueButton()
         QCOMPARE(m_fixture->shown(),
                  QStringList{RotaryFormFixture::text(QStringLiteral("MSG_PageNotOpened"))});
     }
+}
+
+void TstTFrmRotary::pushingMotion()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
+    kovatest::click(m_form->Rbyadang);
+    QVERIFY(m_form->PlyadangInput->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->PlT4->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->EdtT[4]->text().isEmpty());
+    QVERIFY(m_form->Btnjisuan->isEnabled());
+    // 180 deg, pushing from 40 deg at RTA20's 20 deg/s, 100 deg/s, 3000 deg/s2 both ways:
+    // T1 = 100/3000, T2 = (40 - 5/3 - 1.6)/100, T3 = 80/3000, T4 = 140/20; T5 = 7.4273.
+    kovatest::click(m_form->Btnjisuan);
+    QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    QCOMPARE(m_form->EdtT[1]->text(), QStringLiteral("0.367"));
+    QCOMPARE(m_form->EdtT[3]->text(), QStringLiteral("7.000"));
+    QCOMPARE(m_form->EdtT[4]->text(), QStringLiteral("7.427"));
+    QVERIFY(!m_form->Btnjisuan->isEnabled());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-pushing"));
+    // The explanation of pushing, and back to the chart.
+    kovatest::click(m_form->Btnshiyitu);
+    QCOMPARE(m_form->NBChart->currentIndex(), 2);
+    m_form->Rbweizhi->click();
+    QCOMPARE(m_form->NBChart->currentIndex(), 1);
+    QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
+    kovatest::click(m_form->Btnshiyitu);
+    QCOMPARE(m_form->NBChart->currentIndex(), 0);
 }
 
 void TstTFrmRotary::modelSetChooser()
