@@ -57,6 +57,7 @@ private Q_SLOTS:
     void continuousHistoryKeepsItsAngleRange();
     void catalogueButton();
     void pushingMotion();
+    void calculatorRefusals();
     void modelSetChooser();
 
 private:
@@ -430,6 +431,49 @@ void TstTFrmRotary::pushingMotion()
     QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
     kovatest::click(m_form->Btnshiyitu);
     QCOMPARE(m_form->NBChart->currentIndex(), 0);
+}
+
+// What the calculator refuses, and the state it must not carry over.
+void TstTFrmRotary::calculatorRefusals()
+{
+    m_form = m_fixture->openForm(1);
+    FrmMoment = new TFrmMoment(nullptr);
+    TFrmMoment &calc = *FrmMoment;
+    // An OK of an earlier showing does not hand totals back.
+    calc.IsOK = true;
+    calc.show();
+    QVERIFY(!calc.IsOK);
+    // No list, no totals.
+    calc.BtnOkClick();
+    QVERIFY(!calc.IsOK);
+    QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(QStringLiteral("Rotary_MSG10"))});
+
+    // A hollow cylinder whose bore is wider than the cylinder.
+    calc.BtnNewClick();
+    calc.Img1Click(7);
+    kovatest::typeInto(calc.input(8, QStringLiteral("d1")).combo, QStringLiteral("20"));
+    kovatest::typeInto(calc.input(8, QStringLiteral("d2")).combo, QStringLiteral("30"));
+    QVERIFY(!calc.BtnCaclClick());
+    QCOMPARE(m_fixture->shown().last(), RotaryFormFixture::text(QStringLiteral("Rotary_MSG13")));
+    QVERIFY(!calc.Btndenglu->isEnabled());
+
+    // A change after a calculation: the shown result is gone, so is the registration.
+    calc.Img1Click(0);
+    QVERIFY(calc.BtnCaclClick());
+    QVERIFY(calc.Btndenglu->isEnabled());
+    kovatest::typeInto(calc.input(1, QStringLiteral("m1")).combo, QStringLiteral("5"));
+    QVERIFY(!calc.Btndenglu->isEnabled());
+    QVERIFY(calc.Edt_I->text().isEmpty());
+
+    // A gear ratio that is not a number stops the calculation with the conversion message.
+    calc.Img1Click(8);
+    calc.input(9, QStringLiteral("AB")).combo->setEditText(QStringLiteral("two"));
+    const qsizetype before = m_fixture->shown().size();
+    QVERIFY(!calc.BtnCaclClick());
+    QCOMPARE(m_fixture->shown().size(), before + 1);
+    QVERIFY(m_fixture->shown().last().startsWith(QStringLiteral("two")));
+    QVERIFY(calc.Edt_I->text().isEmpty());
+    calc.hide();
 }
 
 void TstTFrmRotary::modelSetChooser()
