@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,6 +17,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
 
@@ -98,8 +100,15 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
             if (full >= 0)
                 zoom->setCurrentIndex(full);
         }
-        if (auto *view = dialog.findChild<QPrintPreviewWidget *>())
+        if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
             view->setZoomFactor(1.0);
+            // Zooming keeps the view's centre, half way down the sheet: start at its top,
+            // where the title and the header are.
+            if (auto *pageView = view->findChild<QGraphicsView *>()) {
+                QScrollBar *down = pageView->verticalScrollBar();
+                down->setValue(down->minimum());
+            }
+        }
     });
     dialog.exec();
     return {};

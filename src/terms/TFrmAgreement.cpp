@@ -159,7 +159,15 @@ void TFrmAgreement::applyIniTexts()
 
 void TFrmAgreement::PrintClick()
 {
-    SplitRow = terms::printTerms(imgAgree->pixmap().toImage(), this);
+    QImage picture = imgAgree->pixmap().toImage();
+    if (picture.isNull()) {
+        // Without a picture the screen shows the program's own text: that goes on paper, at
+        // one pixel per pixel whatever the screen's scale.
+        picture = QImage(imgAgree->size(), QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        imgAgree->render(&picture);
+    }
+    SplitRow = terms::printTerms(picture, this);
 }
 
 void TFrmAgreement::skbJapenClick()

@@ -7,6 +7,7 @@
 #include "StagedInstall.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -221,9 +222,14 @@ QString UpdateRun::destinationOf(const TFileInfo &file) const
 UpdateRun::Step UpdateRun::checkDestinations()
 {
     m_destinations.clear();
+    // The staging folder is emptied once the files are in place: nothing may be installed there.
+    const QString staging = QDir::cleanPath(m_settings.installFolder) + QLatin1Char('/')
+                            + StagedInstall::stagingName();
     for (const TFileInfo &file : std::as_const(m_files)) {
         const QString destination = destinationOf(file);
-        if (destination.isEmpty())
+        if (destination.isEmpty()
+            || destination.compare(staging, Qt::CaseInsensitive) == 0
+            || destination.startsWith(staging + QLatin1Char('/'), Qt::CaseInsensitive))
             return fail(QStringLiteral("UpdateErrPath"), file.Folder + QLatin1Char('/') + file.Name);
         if (m_destinations.contains(destination))
             return fail(QStringLiteral("UpdateErrVersionFile"), file.Name);

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void inputRowsOfTheCheck();
+    void inputRowsKeepAPanelThePageLeavesOut();
+    void everySummaryPanelFillsItsRows();
     void printDialogFillsTheReport();
     void pdfShowsThePreviewPage();
     void eachCheckReplacesTheReport();
@@ -200,6 +202,83 @@ void TstActuatorReportEndToEnd::inputRowsOfTheCheck()
     QCOMPARE(report.text(QStringLiteral("QRLabel%1_2").arg(last)), MotorTypeNames[0]);
     QVERIFY(report.text(QStringLiteral("QRLabel%1_1").arg(report.RowIndex)).isEmpty());
     QVERIFY(form->resultPage->SkbPrint->isEnabled());
+}
+
+// The report repeats the conditions of the type and use, not what the result page shows: a
+// value the condition page does not ask for leaves the page's summary but stays in the report.
+void TstActuatorReportEndToEnd::inputRowsKeepAPanelThePageLeavesOut()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    QFrame *massRow = form->inputPage->rowPanel(actuator::InputRow::M);
+    QVERIFY(massRow && !massRow->isHidden());
+    massRow->hide();
+    form->SBCalculateClick();
+    const ConditionSummaryPanel &summary = *form->resultPage->summary;
+    QVERIFY(summary.panel(actuator::SummaryPanel::M)->isHidden());
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    QStringList captions;
+    for (int n = 1; n < report.RowIndex; ++n)
+        captions << report.text(QStringLiteral("QRLabel%1_1").arg(n));
+    QVERIFY2(captions.contains(summary.m_in.caption->text()), qPrintable(captions.join(u'|')));
+    const qsizetype mass = captions.indexOf(summary.m_in.caption->text());
+    QCOMPARE(captions.value(mass - 1), summary.Temperature_in.caption->text());
+    QCOMPARE(captions.value(mass + 1), summary.V_in.caption->text());
+}
+
+// Each of the 19 summary panels of the real result page, by its own name and controls: the
+// rows it adds, with caption, value and unit as the page shows them; all of them once fill the
+// 23 rows exactly.
+void TstActuatorReportEndToEnd::everySummaryPanelFillsItsRows()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    using P = actuator::SummaryPanel;
+    using Value = ConditionSummaryPanel::Value;
+    ConditionSummaryPanel &s = *form->resultPage->summary;
+    const QList<std::pair<P, QList<const Value *>>> panels{
+        {P::Use, {&s.Application_in}},
+        {P::Guide, {&s.Guide_in}},
+        {P::Mounting, {&s.Mounting_in}},
+        {P::Stroke, {&s.Stroke_in, &s.Temperature_in}},
+        {P::M, {&s.m_in}},
+        {P::V, {&s.V_in}},
+        {P::A1A2, {&s.a1_in, &s.a2_in}},
+        {P::F, {&s.F_in}},
+        {P::PushSpeed, {&s.yadangsudu_in}},
+        {P::Jig, {&s.m_jig_in}},
+        {P::Ratio, {&s.ratio_in}},
+        {P::L, {&s.L_in}},
+        {P::Lxyz, {&s.Lx_in, &s.Ly_in, &s.Lz_in}},
+        {P::Eccentric, {&s.pianxinjuli_in}},
+        {P::L1, {&s.L1_in}},
+        {P::ObjectMass, {&s.bansongwuzhiliang_in}},
+        {P::TransferSpeed, {&s.bansongsudu_in}},
+        {P::Voltage, {&s.Voltage_in}},
+        {P::Motor, {&s.Motor_type_in}},
+    };
+    QCOMPARE(int(panels.size()), actuator::summaryPanelCount);
+    // Texts without a unit; the voltage reads as one text ("DC24V").
+    const QList<P> textOnly{P::Use, P::Guide, P::Mounting, P::Voltage, P::Motor};
+    TFrmActuatorReport &report = *FrmActuatorReport;
+    report.ClearInputRows();
+    for (const auto &[p, values] : panels) {
+        const int first = report.RowIndex;
+        report.AddInputRow(s.panel(p));
+        QCOMPARE(report.RowIndex, first + int(values.size()));
+        for (int i = 0; i < values.size(); ++i) {
+            const Value &v = *values.at(i);
+            const QString n = QString::number(first + i);
+            QVERIFY2(!v.caption->text().isEmpty(), qPrintable(actuator::summaryPanelName(p)));
+            QCOMPARE(report.text(QStringLiteral("QRLabel%1_1").arg(n)), v.caption->text());
+            QCOMPARE(report.text(QStringLiteral("QRLabel%1_2").arg(n)), v.field->text());
+            const bool withUnit = !textOnly.contains(p);
+            const QString unit = withUnit ? v.unit->text() : QString();
+            QVERIFY2(!withUnit || !unit.isEmpty(), qPrintable(v.caption->text()));
+            QCOMPARE(report.text(QStringLiteral("QRLabel%1_3").arg(n)), unit);
+        }
+    }
+    QCOMPARE(report.RowIndex, TFrmActuatorReport::kInputRows + 1);
 }
 
 void TstActuatorReportEndToEnd::printDialogFillsTheReport()

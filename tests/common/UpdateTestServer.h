@@ -48,8 +48,8 @@ public:
     bool ignoreRange = false;     // GET always answers 200 with the whole file
     bool headWithoutLength = false;
     QByteArray headLength;        // a Content-Length to claim in HEAD answers instead of the real one
-    bool shortBlocks = false;
-    bool weakTags = false;        // ETags marked weak, which never match in If-Range     // a range answer holds only half of what was asked
+    bool shortBlocks = false;     // a range answer holds only half of what was asked
+    bool weakTags = false;        // ETags marked weak, which never match in If-Range
     bool htmlForEveryPath = false; // a portal page with 200 for every request
     QHash<QString, int> statusFor; // path -> 404, 500, ...
     int delayMs = 0;              // every answer waits this long

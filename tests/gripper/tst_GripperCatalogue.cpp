@@ -81,6 +81,11 @@ void TstGripperCatalogue::selection_data()
     QTest::newRow("RUVMG pitch skips the row without a pitch allowable")
         << with(ruvmg, {{"PitchF", 10.0}, {"PitchL", 10.0}}) << 0 << 0 << "RUVMG16-20";
     QTest::newRow("RUVMG 0.4 kg") << with(ruvmg, {{"Mass", 0.4}}) << 1 << 0 << "";
+    // Direct force 40 N: above size 16's HAND_MAX 36; size 25 has 72 N at L 10 (P 55.6 %,
+    // 77 mm of overhang) and 40 % forces capped at HAND_MIN 15 and 18: the lower one.
+    QTest::newRow("RUVMG direct force 40")
+        << with(ruvmg, {{"FrictionGrip", false}, {"GripForce", 40.0}}) << 0 << 0
+        << "RUVMG25-10";
 
     // RUVT: 0.3 kg needs 58.8 N (117.6 N on the TN 1 row, above its HAND_MAX 78).
     const QVariantMap ruvt = {{"Series", "RUVT"}, {"Stroke", 16.0}, {"Mass", 0.3}};
@@ -90,12 +95,23 @@ void TstGripperCatalogue::selection_data()
         << with(ruvt, {{"GripPointL", 85.0}, {"OverhangH", 0.0}, {"Mass", 0.1}}) << 0 << 0
         << "RUVT32-30";
 
+    // Direct force 12 N: the 40 % forces are capped at HAND_MIN 15, 35 and 40, all above it,
+    // except on the TN 1 row (HAND_MIN 10), which friction grip leaves out.
+    QTest::newRow("RUVT direct force 12")
+        << with(ruvt, {{"FrictionGrip", false}, {"GripForce", 12.0}}) << 0 << 0
+        << "RUVT20-16L";
+
     // RUVN: 0.05 kg needs 9.8 N; size 10, HAND_MIN 4 on two strokes: the lower ID.
     const QVariantMap ruvn = {{"Series", "RUVN"}, {"Stroke", 4.0}, {"Mass", 0.05},
                               {"OverhangH", 0.0}};
     QTest::newRow("RUVN friction") << ruvn << 0 << 0 << "RUVN10-4L";
     QTest::newRow("RUVN longer stroke") << with(ruvn, {{"Stroke", 8.0}}) << 0 << 0
                                         << "RUVN10-10L";
+    // Direct force 40 N on stroke 8: above size 10's HAND_MAX 30; size 16 has 54 N at L 10
+    // (P 74 %, 47.3 mm of L) and a 40 % force capped at HAND_MIN 12.
+    QTest::newRow("RUVN direct force 40")
+        << with(ruvn, {{"Stroke", 8.0}, {"FrictionGrip", false}, {"GripForce", 40.0}}) << 0 << 0
+        << "RUVN16-10";
 }
 
 void TstGripperCatalogue::selection()

@@ -59,6 +59,12 @@ void TstGripperCycle::profiles_data()
         << true << 100.0 << 1000.0 << 1000.0 << 20.0 << 10.0 << 15.0 << int(PushCase::A)
         << QList<double>{0.1, 0.0505, 0.09, 0.5, 0.7405}
         << QList<double>{120, 40, 40, 10, 0.8, 0.2} << 5 << 203;
+    // V never reached: t1 = sqrt((400 + 2 x 1000 x 9.8) / 2e6) = 0.1, down from 100 to Vp 20
+    // in t3 = 0.08, then 2.2 mm at 20 mm/s.
+    QTest::newRow("pushing B, triangle down to Vp")
+        << true << 150.0 << 1000.0 << 1000.0 << 12.0 << 20.0 << 9.8 << int(PushCase::B)
+        << QList<double>{0.1, 0, 0.08, 0.11, 0.29}
+        << QList<double>{180, 60, 20, 5, 0.3, 0.05} << 4 << 202;
     // V below Vp with a1 != a2: up to V at a1, then up to Vp at a2.
     // t2 = (5 - 0.025 - 0.15) / 10 = 0.4825.
     QTest::newRow("pushing C, a2 counts")

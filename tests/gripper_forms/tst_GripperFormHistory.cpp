@@ -51,6 +51,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void controllerChange();
+    void emptyControllerSlotChangesNothing();
     void saveAndReopen_data();
     void saveAndReopen();
     void replayStopsAtAFailedStep();
@@ -123,6 +124,30 @@ void TstGripperFormHistory::controllerChange()
     form->SkbReturn3Click();
     form->SkbNext2Click();
     QCOMPARE(form->SGModelRow, 0);
+}
+
+void TstGripperFormHistory::emptyControllerSlotChangesNothing()
+{
+    QVERIFY(m_fx->ok());
+    // RUVM25-6 has three controllers; the chooser still offers four rows.
+    auto form = m_fx->openForm(5);
+    auto &c = *form->cond;
+    kovatest::typeInto(c.CBStroke, QStringLiteral("6"));
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
+    kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
+    c.CBModel->setCurrentIndex(c.CBModel->findText(QStringLiteral("RUVM25-6")));
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    QCOMPARE(form->result->Edtpinfan2->text(), QStringLiteral("RUVM25-6"));
+    chooseController(*m_chooser, 3, true);
+    form->BtnbiangengClick();
+    QCOMPARE(m_chooser->SGModel->rowCount(), 4);
+    QCOMPARE(form->SGModelRow, 0);
+    QCOMPARE(form->result->Edtpinfan1->text(), QStringLiteral("RUVM25-6-RUBK6"));
+    QCOMPARE(form->result->Edtpinfan3->text(), QStringLiteral("RUBK6-GRUVM"));
+    QCOMPARE(form->ControllerPhoto, QStringLiteral("RUBK6.jpg"));
 }
 
 void TstGripperFormHistory::saveAndReopen_data()

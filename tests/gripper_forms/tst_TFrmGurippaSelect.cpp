@@ -86,6 +86,8 @@ private Q_SLOTS:
     void nextRefusesAStaleInput();
     void calculateKeepsTheShownModel();
     void missingModelNeverOpensTheResult();
+    void explanations_data();
+    void explanations();
 };
 
 void TstTFrmGurippaSelect::selection_data()
@@ -375,6 +377,59 @@ void TstTFrmGurippaSelect::missingModelNeverOpensTheResult()
     form->SkbNext2Click();
     QCOMPARE(form->currentPage(), int(Form::PgExtCondition));
     QCOMPARE(fx.messageKeys(judgeKeys), QStringList{QStringLiteral("MSGEMPTYNO")});
+}
+
+void TstTFrmGurippaSelect::explanations_data()
+{
+    QTest::addColumn<QVariantMap>("conditions");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("key");
+
+    // RUVM16-10: 60 N at L 10 (HAND_MAX), 40 % force capped at HAND_MIN 20, OVH_ALL_40 70.
+    const QVariantMap base = {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                              {"H", "5"}};
+    auto with = [](QVariantMap m, const QVariantMap &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            m.insert(it.key(), it.value());
+        return m;
+    };
+    QTest::newRow("98 N above the allowable force") << with(base, {{"Mass", "0.5"}}) << 0
+                                                    << "MSGJUDGEFL";
+    QTest::newRow("gripping point without an allowable force") << with(base, {{"L", "75"}}) << 0
+                                                               << "MSGSHUOMING1";
+    QTest::newRow("direct force below the 40 % force")
+        << with(base, {{"Direct", true}, {"Force", "5"}}) << 0 << "MSGJUDGEFA";
+    QTest::newRow("gripping point and overhang") << base << 1 << "MSGJUDGELH";
+    QTest::newRow("gripping point alone on RUVN")
+        << QVariantMap{{"Series", 3}, {"Stroke", "4"}, {"Mass", "0.05"}, {"Mu", "0.1"},
+                       {"L", "10"}}
+        << 1 << "MSGSHUOMING1";
+    QTest::newRow("vertical load") << base << 2 << "MSGJUDGEFV";
+    QTest::newRow("pushing speed") << base << 6 << "MSGJUDGESP";
+}
+
+void TstTFrmGurippaSelect::explanations()
+{
+    QFETCH(QVariantMap, conditions);
+    QFETCH(int, row);
+    QFETCH(QString, key);
+
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, conditions);
+    form->SkbNextClick();
+    if (form->currentPage() == Form::PgExtCondition)
+        form->SkbNext2Click();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    fx.messages().requests.clear();
+    form->SBShuomingClick(row);
+    const QStringList keys = {"MSGJUDGEFL", "MSGJUDGEFA", "MSGJUDGEFB", "MSGSHUOMING1",
+                              "MSGJUDGELH", "MSGJUDGEFV", "MSGJUDGEMP", "MSGJUDGEMY",
+                              "MSGJUDGEMR", "MSGJUDGESP"};
+    QCOMPARE(fx.messageKeys(keys), QStringList{key});
+    // Titled by the row's name.
+    QCOMPARE(fx.messages().requests.first().caption, form->result->rows[row].name->text());
 }
 
 KOVA_REGISTER_TEST(TstTFrmGurippaSelect);

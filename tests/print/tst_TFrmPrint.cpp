@@ -20,6 +20,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QFileInfo>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -49,6 +51,7 @@ private slots:
     void helpOpensTheTopic();
     void htmlExportWritesAndCloses();
     void htmlExportCancelledWritesNothing();
+    void htmlExportThatFailsSaysSo();
 
 private:
     PrintTestEnvironment m_env;
@@ -204,6 +207,12 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QVERIFY(zoomBox);
         QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
+        // The page opens at its top, where the title and the header are, not half way down.
+        auto *pageView = view->findChild<QGraphicsView *>();
+        QVERIFY(pageView);
+        QScrollBar *down = pageView->verticalScrollBar();
+        QVERIFY(down->maximum() > down->minimum()); // at 100 % the page is taller than the window
+        QCOMPARE(down->value(), down->minimum());
         // The preview saves the same page as PDF, and its texts as a spreadsheet.
         auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
         QVERIFY(pdf);
@@ -339,6 +348,31 @@ void TstTFrmPrint::htmlExportCancelledWritesNothing()
     QVERIFY(!d.isVisible());
     QVERIFY(!frmSetSavePath);
     QVERIFY(messages->requests.isEmpty());
+}
+
+// A file where the export folder should be: the page cannot be written, and the user is told
+// so once the dialog has closed, instead of the export ending without a word.
+void TstTFrmPrint::htmlExportThatFailsSaysSo()
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath(QStringLiteral("rep")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ScopedMessageRecorder messages;
+    TFrmPrint &d = *FrmPrint;
+    d.show();
+    onNextModal<TfrmSetSavePath>([&dir](TfrmSetSavePath *save) {
+        save->selectFolder(dir.path());
+        save->ediDir->setText(QStringLiteral("rep"));
+        save->ediFileName->setText(QStringLiteral("a"));
+        save->btnOk->click();
+    });
+    d.btnexprotClick();
+    QVERIFY(!d.isVisible());
+    QVERIFY(!frmSetSavePath);
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, m_env.message(QStringLiteral("SAVEFILEFAIL")));
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("rep"))).isFile());
 }
 
 KOVA_REGISTER_TEST(TstTFrmPrint);

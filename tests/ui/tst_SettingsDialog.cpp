@@ -40,6 +40,7 @@ private Q_SLOTS:
     void leavingWithoutYes_data();
     void leavingWithoutYes();
     void yesCommits();
+    void failedCommitSavesNothing();
     void pendingRowIsSaved();
     void areaKeptAcrossRestart();
     void deleteQuestion_data();
@@ -275,6 +276,39 @@ void TstSettingsDialog::yesCommits()
                           rows));
     rows.First();
     QVERIFY(rows.AsInteger(QStringLiteral("n")) > 0);
+}
+
+void TstSettingsDialog::failedCommitSavesNothing()
+{
+    // A row that breaks a deferred reference makes the COMMIT itself fail.
+    QVERIFY(DM->Execute(QStringLiteral("PRAGMA foreign_keys=ON")));
+    QVERIFY(DM->Execute(QStringLiteral("CREATE TABLE ProbeParent (ID INTEGER PRIMARY KEY)")));
+    QVERIFY(DM->Execute(QStringLiteral("CREATE TABLE ProbeChild (ParentID INTEGER REFERENCES "
+                                       "ProbeParent(ID) DEFERRABLE INITIALLY DEFERRED)")));
+    BaseClass->UnitFreedom = true;
+    BaseClass->DefaultSchemeID = 0;
+    const QString language = BaseClass->Language;
+    const int schemes = count("SELECT COUNT(*) FROM UnitSchemeMaster");
+    {
+        TFrmAllSetting dialog;
+        addScheme(dialog, QStringLiteral("Lost"), QStringLiteral("memo"));
+        QVERIFY(!BaseClass->UnitFreedom);
+        QVERIFY(DM->Execute(QStringLiteral("INSERT INTO ProbeChild VALUES (99)")));
+        dialog.BitBtnLanguageClick();
+        QVERIFY(dialog.selectLanguage(QStringLiteral("Japanese")));
+        m_messages->recorder().answers = {int(ModalResult::Yes)};
+        dialog.BitBtnCloseClick();
+        QVERIFY(!dialog.transactionOpen());
+        // The user is told, and nothing is handed back as saved.
+        QCOMPARE(m_messages->recorder().requests.last().msg, BaseClass->message("SAVEFILEFAIL"));
+        QVERIFY(!dialog.LanguageChanged && !dialog.UnitSchemeChanged);
+    }
+    QVERIFY(BaseClass->UnitFreedom);
+    QCOMPARE(BaseClass->DefaultSchemeID, 0);
+    QCOMPARE(BaseClass->Language, language);
+    QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster"), schemes);
+    TFrmAllSetting later;
+    QVERIFY(later.transactionOpen());
 }
 
 void TstSettingsDialog::pendingRowIsSaved()

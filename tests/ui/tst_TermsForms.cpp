@@ -209,6 +209,15 @@ void TstTermsForms::missingPictureKeepsCaptions()
     TFrmAgreement form;
     QCOMPARE(form.skbAgree->Caption(), QStringLiteral("I agree"));
     QVERIFY(!form.imgAgree->text().isEmpty()); // the program's own text of the terms
+    // Print puts on paper what the screen shows, not an empty page.
+    int printedDark = 0;
+    terms::setTermsPreview([&printedDark](TFrmPrintAgree &report) {
+        saveReport(report, QStringLiteral("FrmPrintAgree_text"));
+        for (int i = 0; i < report.pageCount(); ++i)
+            printedDark += darkRows(report::renderPage(report.pageAt(i)), 113, 113 + 500);
+    });
+    form.PrintClick();
+    QVERIFY(printedDark > 100);
 }
 
 KOVA_REGISTER_TEST(TstTermsForms);

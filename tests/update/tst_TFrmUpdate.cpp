@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void titleBarCloseDuringDownload();
     void versionFileFailureAsksForProxy_data();
     void versionFileFailureAsksForProxy();
+    void downloadedProgramSetsUpdatePending_data();
+    void downloadedProgramSetsUpdatePending();
     void statusAnimation();
     void changeFolder_data();
     void changeFolder();
@@ -338,6 +341,45 @@ void TstTFrmUpdate::versionFileFailureAsksForProxy()
     kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-8-Failed") + suffix);
     bad << pageFaults(&wizard);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
+}
+
+void TstTFrmUpdate::downloadedProgramSetsUpdatePending_data()
+{
+    QTest::addColumn<bool>("laterFileFails");
+    QTest::newRow("every file arrives") << false;
+    QTest::newRow("a later file fails") << true;
+}
+
+// The main window's exit step runs only when the wizard says a program file waits.
+void TstTFrmUpdate::downloadedProgramSetsUpdatePending()
+{
+    QFETCH(bool, laterFileFails);
+    ScopedMessageRecorder messages;
+    const QByteArray oldProgram = UpdateTestServer::nonPeriodicBytes(3000, 31);
+    const QByteArray newProgram = UpdateTestServer::nonPeriodicBytes(5000, 32);
+    QVERIFY(UpdateFixture::writeAll(ProgramPath + "kova", oldProgram));
+    m_server->setFile("/upd/kova", newProgram);
+    m_server->setFile("/upd/VLK_VERSION.ini",
+                      "[FileVersion]\nDataBaseVersion=9.9\nIniFileVersion=2.0\n[FileInfo]\n"
+                      "FileCount=2\nFileName[1]=kova;2026-05-04 10:07;5 KB\n"
+                      "FileName[2]=img\\new.bin;2026-05-04 10:08;6 KB\n");
+    if (laterFileFails)
+        m_server->statusFor.insert("/upd/img/new.bin", 500);
+    UpdatePending = false;
+    TFrmUpdate wizard;
+    configure(wizard);
+    wizard.show();
+    wizard.Step = 4;
+    wizard.btnNextClick();
+    const bool pending = UpdatePending;
+    UpdatePending = false;
+    QCOMPARE(wizard.Step, laterFileFails ? 7 : 6);
+    QCOMPARE(pending, !laterFileFails);
+    QCOMPARE(UpdateFixture::readAll(ProgramPath + "kova"), oldProgram);
+    QCOMPARE(QFileInfo::exists(ProgramPath + "kova.bak"), !laterFileFails);
+    QCOMPARE(QFileInfo::exists(ProgramPath + "update.bat"), !laterFileFails);
+    if (!laterFileFails)
+        QCOMPARE(UpdateFixture::readAll(ProgramPath + "kova.bak"), newProgram);
 }
 
 void TstTFrmUpdate::statusAnimation()

@@ -52,6 +52,8 @@ enum Fault {
     SettingsWithoutSystem,
     PathEscape,
     LinkEscape,
+    IntoStagingFolder,
+    ListedTwice,
     InstallBlocked,
 };
 
@@ -110,6 +112,15 @@ void setUpFault(UpdateFixture &f, int fault)
         QFile::link(QFileInfo(f.install()).absolutePath(), f.install() + QStringLiteral("/out"));
         s.setFile(QStringLiteral("/upd/out/x.bin"), "x");
         f.setListed(f.listed + QStringList{QStringLiteral("out\\x.bin;;x")});
+        break;
+    case IntoStagingFolder:
+        // The update's own work folder, emptied once the files are in place.
+        s.setFile(QStringLiteral("/upd/.kova-update/x.bin"), "x");
+        f.setListed(f.listed + QStringList{QStringLiteral(".kova-update\\x.bin;;x")});
+        break;
+    case ListedTwice:
+        // Two entries, one file: which of them would stay is left to chance.
+        f.setListed(f.listed + QStringList{QStringLiteral("IMG\\a.bin;;again")});
         break;
     case InstallBlocked:
         // A file where the listed folder must go: found only when moving into place, after
@@ -226,6 +237,9 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
                                                  << "UpdateErrVerify";
     QTest::newRow("listed path leaves the folder") << int(PathEscape) << "UpdateErrPath";
     QTest::newRow("listed folder links outside") << int(LinkEscape) << "UpdateErrPath";
+    QTest::newRow("listed path in the staging folder") << int(IntoStagingFolder)
+                                                       << "UpdateErrPath";
+    QTest::newRow("one file listed twice") << int(ListedTwice) << "UpdateErrVersionFile";
     QTest::newRow("moving into place fails late") << int(InstallBlocked) << "UpdateErrInstall";
 }
 
@@ -242,7 +256,9 @@ void TstUpdateRun::faultsLeaveInstallUntouched()
     QCOMPARE(f.host.messages, QStringList{key});
     QCOMPARE(f.snapshot(), before);
     QVERIFY(!run.executablePending());
-    if (fault == PathEscape || fault == LinkEscape) // refused before any download
+    if (fault == PathEscape || fault == LinkEscape || fault == IntoStagingFolder
+        || fault == ListedTwice)
+        // refused before any download
         QCOMPARE(f.server().requests.size(), 1);
     QCOMPARE(f.host.released, f.host.reopened);
 }

@@ -191,11 +191,11 @@ void TstVersionFile::listedDate()
 
 void TstVersionFile::malformedFilesNeverAccepted()
 {
-    // Random bytes, cut-off good files and flipped bytes: none may crash or pass.
+    // Random bytes, cut-off good files, flipped bytes and huge counts: none may crash or pass.
     QRandomGenerator random(20261212);
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 400; ++i) {
         QByteArray text;
-        switch (i % 3) {
+        switch (i % 4) {
         case 0:
             text = kovatest::UpdateTestServer::nonPeriodicBytes(int(random.bounded(1, 600)),
                                                                 quint32(i + 1));
@@ -204,6 +204,15 @@ void TstVersionFile::malformedFilesNeverAccepted()
             // Cut before the second entry: the count of three can no longer be met.
             text = kGood.left(int(random.bounded(kGood.indexOf("FileName[2]"))));
             break;
+        case 3: {
+            // A count far beyond the entries, up to beyond any integer.
+            const QByteArray huge = QByteArray::number(random.bounded(4, 1 << 30))
+                                    + QByteArray(int(random.bounded(0, 12)), '9');
+            text = kGood;
+            text.replace(i % 8 == 3 ? "FileCount=3" : "InfoCount=2",
+                         (i % 8 == 3 ? "FileCount=" : "InfoCount=") + huge);
+            break;
+        }
         default:
             text = kGood;
             for (int f = 0; f < 3; ++f) {

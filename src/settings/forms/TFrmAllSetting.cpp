@@ -381,7 +381,17 @@ void TFrmAllSetting::BitBtnCloseClick()
         // A value still being typed belongs to what is saved: it is posted inside the
         // transaction, not after its end, where it would be written on its own.
         pageGeneralMaster->postPendingRow();
-        m_transaction.commit();
+        // A transaction that never opened wrote directly: there is nothing left to commit.
+        if (m_transaction.isOpen() && !m_transaction.commit()) {
+            // The commit undid the dialog's changes; settings that point at them (a new
+            // scheme's id) must not be handed back either, so the whole save is refused.
+            ShowMessageBox(ui::messageText(QStringLiteral("SAVEFILEFAIL")),
+                           ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                           MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+            endWithoutSaving();
+            close();
+            return;
+        }
         m_saved = true;
         pageGeneralMaster->UnitListChanged = true;
         if (LanguagePageFresh)

@@ -25,9 +25,10 @@ class ValueListPage;
 // The settings dialog, a notebook of four pages: the lists of common values, the interface
 // language with the sales area, the unit schemes, and About. Everything it changes in the
 // product database stays in one transaction opened when it is made: Yes to the save question
-// commits it and hands the changes back to the main window (three flags); every other way out,
-// the title bar's close included, rolls it back and leaves the run as it was. Only languages
-// that are enabled and have a language file beside the program can be chosen.
+// commits it and hands the changes back to the main window (three flags), or, when the commit
+// fails, says so and saves nothing; every other way out, the title bar's close included, rolls
+// it back and leaves the run as it was. Only languages that are enabled and have a language
+// file beside the program can be chosen.
 class TFrmAllSetting : public TFrmShell
 {
     Q_OBJECT

@@ -387,6 +387,9 @@ void TFrmUpdate::RunUpdate()
     m_running = false;
     Files = m_run->files();
     UrlInfo = m_run->urlInfo();
+    // The main window puts the new program file in place at exit only when told so.
+    if (m_run->executablePending())
+        UpdatePending = true;
     m_run.reset();
     if (outcome == update::RunOutcome::Offline && !Cancelled) {
         btnCancel->setEnabled(true);
