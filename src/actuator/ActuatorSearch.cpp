@@ -535,7 +535,7 @@ QString ActuatorSearch::rowLine(const QString &parts) const
 
 double ActuatorSearch::limitValue(const QString &column) const
 {
-    return QueryData.isNull(column) ? -1.0 : QueryData.AsFloat(column);
+    return QueryData.AsFloatOr(column, -1.0);
 }
 
 } // namespace actuator

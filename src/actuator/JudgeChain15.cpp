@@ -17,7 +17,8 @@ using core::NumberFormat::floatToStr;
 namespace {
 
 const QString Series = QStringLiteral("RUR");
-const QString StMaxTitle = QStringLiteral("st_max");
+// The maximum-stroke stops are titled with the stroke's own label, as the engineer reads it.
+const QString StMaxTitle = QStringLiteral("LblStroke");
 
 // Curve number of stroke s in bands given by their upper ends (curve 1 for the first);
 // 0 when the stroke lies outside every band.

@@ -50,36 +50,47 @@ bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
     return true;
 }
 
-std::vector<ChainCase> chainCases(const TInputValue &in)
+// The steps read the masses from the search they judge, so one table serves every search
+// and a check builds none.
+const std::vector<ChainCase> &chainCases()
 {
-    const double m = in.m_in;
-    const double jig = in.m_jig_in;
-    const Step temperature = &JudgeTemperature;
-    const Step accel = &JudgeAccel;
-    const Step decel = &JudgeDecel;
-    const Step speedV = &JudgeSpeedVertical;
-    const Step speedH = &JudgeSpeedHorizontal;
-    const Step stroke = &JudgeStrokeMax;
-    const Step pushSpeed = &JudgePushSpeed;
-    const Step pushForce = &JudgePushForce;
-    const Step massV1 = [m](ActuatorSearch &s) { return JudgeMassVerticalCurve(s, 1, m); };
-    const Step massV2 = [jig](ActuatorSearch &s) { return JudgeMassVerticalCurve(s, 2, jig); };
-    const Step rod1 = [m](ActuatorSearch &s) { return JudgeRodLoad(s, 1, m); };
-    const Step rod2 = [jig](ActuatorSearch &s) { return JudgeRodLoad(s, 2, jig); };
-    const Step class1 = [m](ActuatorSearch &s) { return accelerationStep(s, 1, m); };
-    const Step class2 = [jig](ActuatorSearch &s) { return accelerationStep(s, 2, jig); };
-    return {
-        {0, {3, 4}, {temperature, decel, accel, speedV, massV1}, nullptr, 0},
-        {0, {0}, {temperature, speedH, class1}, nullptr, 0},
-        {0, {3, 4}, {temperature, accel, decel, speedV, massV1}, nullptr, 1},
-        {0, {0}, {temperature, stroke, rod1, speedH, class1}, nullptr, 1},
-        {1,
-         {3, 4},
-         {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
-         "LblNotice_1.Caption"},
-        {1, {0}, {temperature, pushSpeed, pushForce, speedH, class2}, "LblNotice_2.Caption", 0},
-        {1, {0}, {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2}, nullptr, 1},
-    };
+    static const std::vector<ChainCase> cases = [] {
+        const Step temperature = &JudgeTemperature;
+        const Step accel = &JudgeAccel;
+        const Step decel = &JudgeDecel;
+        const Step speedV = &JudgeSpeedVertical;
+        const Step speedH = &JudgeSpeedHorizontal;
+        const Step stroke = &JudgeStrokeMax;
+        const Step pushSpeed = &JudgePushSpeed;
+        const Step pushForce = &JudgePushForce;
+        const Step massV1 = [](ActuatorSearch &s) {
+            return JudgeMassVerticalCurve(s, 1, s.input().m_in);
+        };
+        const Step massV2 = [](ActuatorSearch &s) {
+            return JudgeMassVerticalCurve(s, 2, s.input().m_jig_in);
+        };
+        const Step rod1 = [](ActuatorSearch &s) { return JudgeRodLoad(s, 1, s.input().m_in); };
+        const Step rod2 = [](ActuatorSearch &s) { return JudgeRodLoad(s, 2, s.input().m_jig_in); };
+        const Step class1 = [](ActuatorSearch &s) {
+            return accelerationStep(s, 1, s.input().m_in);
+        };
+        const Step class2 = [](ActuatorSearch &s) {
+            return accelerationStep(s, 2, s.input().m_jig_in);
+        };
+        return std::vector<ChainCase>{
+            {0, {3, 4}, {temperature, decel, accel, speedV, massV1}, nullptr, 0},
+            {0, {0}, {temperature, speedH, class1}, nullptr, 0},
+            {0, {3, 4}, {temperature, accel, decel, speedV, massV1}, nullptr, 1},
+            {0, {0}, {temperature, stroke, rod1, speedH, class1}, nullptr, 1},
+            {1,
+             {3, 4},
+             {temperature, pushSpeed, pushForce, speedV, accel, decel, massV2},
+             "LblNotice_1.Caption"},
+            {1, {0}, {temperature, pushSpeed, pushForce, speedH, class2}, "LblNotice_2.Caption", 0},
+            {1, {0}, {temperature, pushSpeed, pushForce, stroke, rod2, speedH, class2}, nullptr, 1},
+        };
+    }();
+    return cases;
 }
 
 } // namespace
@@ -87,7 +98,7 @@ std::vector<ChainCase> chainCases(const TInputValue &in)
 bool JudgeChain1_4(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    return runChainCases(search, chainCases(search.input()));
+    return runChainCases(search, chainCases());
 }
 
 std::optional<TExpressKey> verticalMassCurveKey(const ResultSet &row, const TInputValue &input)

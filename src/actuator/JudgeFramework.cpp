@@ -68,6 +68,9 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
 
 QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &label)
 {
+    // A header is only ever written to the trace: a check without a reader builds none.
+    if (!search.tracing())
+        return QString();
     int before = 30;
     int after = 31;
     if (dashes == Dashes::D23_34) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <functional>
 
@@ -25,12 +26,13 @@ struct ColumnJudge
 {
     const char *name = "";
     FilterTest test = FilterTest::NoModel;
-    QList<ColumnCondition> conditions;
+    // Judges name one or two columns; held in place, a judge of a check allocates nothing.
+    QVarLengthArray<ColumnCondition, 2> conditions;
     QString key;
     QString calculationKey; // used instead of key in calculation mode; empty: none
     QString titleLabel;
     Dashes dashes = Dashes::D30_31;
-    QStringList traceColumns;                    // each traced as ",<column>=<cell text>"
+    QVarLengthArray<QString, 2> traceColumns;    // each traced as ",<column>=<cell text>"
     std::function<void(ActuatorSearch &)> store; // compute mode, on the current row
 };
 

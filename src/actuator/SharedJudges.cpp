@@ -36,7 +36,7 @@ ColumnJudge massColumnJudge(const char *name, FilterTest test, const QString &co
 double column(const ResultSet &row, const char *name)
 {
     const QString key = QLatin1String(name);
-    return row.isNull(key) ? -1.0 : row.AsFloat(key);
+    return row.AsFloatOr(key, -1.0);
 }
 
 // Linear between two duty-ratio breakpoints given in percent.

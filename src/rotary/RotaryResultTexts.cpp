@@ -115,17 +115,15 @@ WebPage webPageFor(const QString &language)
     return WebPage::None;
 }
 
-QString webAddress(const QString &language)
+QString webAddressKey(const QString &language)
 {
-    // Our catalogue site; the rotary tables have one product page and one document per edition.
-    const QString root = QStringLiteral("https://catalogue.kova.example/rotary");
+    // The addresses are the settings' to give: the program names the page, not where it is.
     switch (webPageFor(language)) {
     case WebPage::ProductPage:
-        return root + QStringLiteral("/index.html");
     case WebPage::OwnCatalogue:
-        return root + QStringLiteral("/catalogue_") + language + QStringLiteral(".pdf");
+        return QStringLiteral("Rotary_") + language;
     case WebPage::EnglishCatalogue:
-        return root + QStringLiteral("/catalogue_English.pdf");
+        return QStringLiteral("Rotary_English");
     case WebPage::None:
         break;
     }

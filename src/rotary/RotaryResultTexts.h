@@ -46,8 +46,9 @@ ModelSetColumns modelSetColumns(const ResultSet &row, int setIndex, const QStrin
 // Which catalogue page the web button opens for a language.
 enum class WebPage { ProductPage, OwnCatalogue, EnglishCatalogue, None };
 WebPage webPageFor(const QString &language);
-// The address the web button opens for a language; empty when it opens nothing.
-QString webAddress(const QString &language);
+// Key of section ProductPage of System.ini that holds the address the web button opens for a
+// language ("Rotary_Japanese", "Rotary_English"); empty when the language has none.
+QString webAddressKey(const QString &language);
 
 // Picture and caption key of the loads explanation for friction (RbFR2) and position (RbPos2)
 // and the mounting list index (0: -90, 1: 0, 2: 90): "Rotary_JiaoDu_21_F90.jpg".

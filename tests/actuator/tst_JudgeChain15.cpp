@@ -151,7 +151,7 @@ void TstJudgeChain15::strokeMax()
     QCOMPARE(search->CandidateSQL.contains(QStringLiteral("st_Max>=")), condition);
     QCOMPARE(search->LastMessage.key, stop);
     if (!stop.isEmpty())
-        QCOMPARE(search->LastMessage.titleLabel, QStringLiteral("st_max"));
+        QCOMPARE(search->LastMessage.titleLabel, QStringLiteral("LblStroke"));
     if (kept >= 0) {
         // The horizontal condition waits for the next judge's re-run.
         QVERIFY(search->rerunCandidates("test") != actuator::Rerun::Failed);

@@ -4,9 +4,11 @@
 #include "LoadRateTable.h"
 #include "TestRegistry.h"
 
+#include "ExpCurve.h"
 #include "MessageService.h"
 #include "TraceSink.h"
 
+#include <QSet>
 #include <QTest>
 
 using actuator::ActuatorSearch;
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void checksShareNoAllowables();
     void untracedRunsMatchTraced_data();
     void untracedRunsMatchTraced();
+    void everyCurveKeyTheChainsBuildExists();
 };
 
 void TstModelCheck::everyTypeRatesAgainstItsJudges_data()
@@ -239,6 +242,84 @@ void TstModelCheck::untracedRunsMatchTraced()
     QCOMPARE(untraced.allowables, traced.allowables);
     QVERIFY(untraced.candidates == traced.candidates);
     QVERIFY(untraced.model == traced.model);
+}
+
+// Every chart a judge asks for, for every use, guide, mounting, catalogue stroke and supply of
+// every type, and again for the first candidate's check, is in table Exp: a key the catalogue
+// lacks reads as "no curve" and silently removes the row (or gives the result page a "-").
+void TstModelCheck::everyCurveKeyTheChainsBuildExists()
+{
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    QSet<QString> asked;
+    QList<TExpressKey> keys;
+    actuator::JudgeContext context;
+    context.dm = &fx.dm();
+    context.curveValue = [&](const TExpressKey &key) {
+        const QString name = QStringLiteral("%1/%2/%3/%4")
+                                 .arg(key.SeriesName)
+                                 .arg(key.PageNumber)
+                                 .arg(key.PictureNumber)
+                                 .arg(key.CurveNumber);
+        if (!asked.contains(name)) {
+            asked.insert(name);
+            keys << key;
+        }
+        return CalcExpValue(fx.dm(), key);
+    };
+    ActuatorSearch search(context);
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    int checks = 0;
+    for (int type = 1; type <= 29; ++type) {
+        ResultSet strokes;
+        QVERIFY(fx.dm().GetData(QStringLiteral("SELECT DISTINCT Stroke FROM Actuator WHERE TypeID=")
+                                    + QString::number(type),
+                                {}, strokes));
+        for (const QVariantList &stroke : strokes.rows()) {
+            for (int use : {0, 1, 2}) {
+                for (int mounting : {0, 2, 3, 4}) {
+                    for (int guide : {0, 1}) {
+                        for (const QString &voltage :
+                             {QStringLiteral("DC24V"), QStringLiteral("AC100V")}) {
+                            TInputValue in = conditionsFor(type, use, voltage);
+                            in.Guide_in = guide;
+                            in.Ms_in = quint8(mounting);
+                            in.Stroke_in = stroke.value(0).toDouble();
+                            in.Lz_in = 5.0;
+                            in.Ly_in = 5.0;
+                            search.InputValue = in;
+                            search.ResultModelNo.clear();
+                            if (!search.Search())
+                                continue;
+                            search.QueryData.First();
+                            search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
+                            search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+                            if (search.OpenModelRow() && search.RunJudgeChain())
+                                ++checks;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    QVERIFY(checks > 100);
+    QVERIFY(keys.size() > 100);
+    QStringList missing;
+    for (const TExpressKey &key : std::as_const(keys)) {
+        ResultSet found;
+        QVERIFY(fx.dm().GetData(QStringLiteral("SELECT ID FROM Exp WHERE SeriesName=? AND PageNumber=?"
+                                               " AND PictureNumber=? AND CurveNumber=? LIMIT 1"),
+                                {key.SeriesName, key.PageNumber, key.PictureNumber, key.CurveNumber},
+                                found));
+        if (found.IsEmpty())
+            missing << QStringLiteral("%1/%2/%3/%4")
+                           .arg(key.SeriesName)
+                           .arg(key.PageNumber)
+                           .arg(key.PictureNumber)
+                           .arg(key.CurveNumber);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 KOVA_REGISTER_TEST(TstModelCheck);

@@ -48,6 +48,7 @@ private Q_SLOTS:
     void motorTypeFilter();
     void stops_data();
     void stops();
+    void strokeStopIsTitledInWords();
     void calculationPasses();
     void filtersOfType_data();
     void filtersOfType();
@@ -190,6 +191,24 @@ void TstActuatorFormSearch::stops()
     QVERIFY(!m_fixture->messages().requests.first().caption.isEmpty());
     QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// The maximum-stroke stop of type 15 was titled with the column name "st_max"; the engineer
+// reads the stroke label's caption.
+void TstActuatorFormSearch::strokeStopIsTitledInWords()
+{
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 15);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    input.CmbMs->setCurrentIndex(1); // wall
+    kovatest::typeInto(input.combo(ConditionInput::Stroke), QStringLiteral("560"), false);
+    m_fixture->messages().requests.clear();
+    form->BtnInputValue_NextClick();
+    QCOMPARE(m_fixture->messageKeys({QStringLiteral("MSGJUDGE19")}),
+             QStringList{QStringLiteral("MSGJUDGE19")});
+    QCOMPARE(m_fixture->messages().requests.first().caption,
+             input.label(ConditionInput::Stroke)->text());
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
 }
 
 void TstActuatorFormSearch::calculationPasses()

@@ -14,6 +14,7 @@
 #include "NumberFormat.h"
 #include "TBaseClass.h"
 #include "TUnitManage.h"
+#include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "units/UnitBinding.h"
 
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLineEdit>
 #include <QTest>
 
 using actuator::forms::ConditionInput;
@@ -50,6 +52,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TFrmActuator> openTypeOne(int scheme);
+    std::unique_ptr<TFrmActuator> openType(int type, int scheme);
     static QMap<int, double> values(const TFrmActuator &form);
     static QStringList candidates(const TFrmActuator &form);
     static void leave(QComboBox *combo);
@@ -81,9 +84,14 @@ void TstActuatorUnitSchemes::cleanup()
 
 std::unique_ptr<TFrmActuator> TstActuatorUnitSchemes::openTypeOne(int scheme)
 {
+    return openType(1, scheme);
+}
+
+std::unique_ptr<TFrmActuator> TstActuatorUnitSchemes::openType(int type, int scheme)
+{
     BaseClass->UnitManage->DefaultSchemeID = scheme;
     auto form = m_fixture->openForm(0);
-    m_fixture->walkToType(*form, 1);
+    m_fixture->walkToType(*form, type);
     form->inputPage->CBVoltage->setCurrentIndex(
         form->inputPage->CBVoltage->findText(QStringLiteral("DC24V")));
     return form;
@@ -181,14 +189,23 @@ void TstActuatorUnitSchemes::strokeListInTheSchemeUnit()
 
 void TstActuatorUnitSchemes::leavingUntouchedFieldsSaysNothing_data()
 {
-    addSchemes();
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<int>("type");
+    QTest::newRow("imperial") << 1 << 1;
+    QTest::newRow("workshop") << 2 << 1;
+    // Types 13 and 14 open at their longest stroke, 50 mm: 1.969 inch as shown is above
+    // the range's own 1.9685 inch, and only the exact value behind the text lies within it.
+    QTest::newRow("imperial, stroke at the top of its range") << 1 << 14;
+    QTest::newRow("workshop, stroke at the top of its range") << 2 << 14;
 }
 
-// Issue 10: a range message popped up before anything was typed.
+// Issue 10: a range message popped up before anything was typed; on the result page the
+// same untouched stroke then stopped Calculate.
 void TstActuatorUnitSchemes::leavingUntouchedFieldsSaysNothing()
 {
     QFETCH(int, scheme);
-    auto form = openTypeOne(scheme);
+    QFETCH(int, type);
+    auto form = openType(type, scheme);
     form->inputPage->CBka1->setChecked(true);
     form->inputPage->CBKa2->setChecked(true);
     const QMap<int, double> before = values(*form);
@@ -199,6 +216,22 @@ void TstActuatorUnitSchemes::leavingUntouchedFieldsSaysNothing()
         said << request.caption + QStringLiteral(": ") + request.msg;
     QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
     QCOMPARE(values(*form), before);
+
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    ResultInputsPanel &inputs = *form->resultPage->inputs;
+    leave(inputs.CBStroke_ResultIn);
+    // Another speed, calculated with the stroke as it stands.
+    kovatest::typeInto(inputs.CBV_ResultIn, QStringLiteral("5"));
+    Q_EMIT inputs.SBCalculate->clicked();
+    for (const MessageRequest &request : m_fixture->messages().requests)
+        said << request.caption + QStringLiteral(": ") + request.msg;
+    QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+    QVERIFY(!inputs.RetT4->text().isEmpty());
+    QCOMPARE(inputs.SBStroke_ResultIn->CurNum, before.value(int(ConditionInput::Stroke)));
 }
 
 void TstActuatorUnitSchemes::typedValuesConvertFromWhatWasTyped_data()

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void locateFollowsBufferWrites();
     void blankCells_data();
     void blankCells();
+    void numberOrMissing_data();
+    void numberOrMissing();
     void columnNames_data();
     void columnNames();
     void columnsFollowEveryNewRead();
@@ -106,6 +108,35 @@ void TstResultSet::blankCells()
     QCOMPARE(rs.isBlank(column), rs.AsString(column).trimmed().isEmpty());
     rs.Next();
     QVERIFY(rs.isBlank(QStringLiteral("F"))); // past the last row
+}
+
+void TstResultSet::numberOrMissing_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<double>("value");
+    QTest::newRow("real") << QVariant(2.5) << "F" << 2.5;
+    QTest::newRow("integer") << QVariant(qint64(-3)) << "F" << -3.0;
+    QTest::newRow("number text") << QVariant(QStringLiteral("12.5")) << "F" << 12.5;
+    QTest::newRow("other text reads 0") << QVariant(QStringLiteral("60/80")) << "F" << 0.0;
+    QTest::newRow("white space reads 0") << QVariant(QStringLiteral(" ")) << "F" << 0.0;
+    QTest::newRow("NULL") << QVariant(QMetaType::fromType<QString>()) << "F" << -1.0;
+    QTest::newRow("empty text") << QVariant(QString(QLatin1String(""))) << "F" << -1.0;
+    QTest::newRow("missing column") << QVariant(1.0) << "G" << -1.0;
+}
+
+// A limit read in one look-up is what isNull and AsFloat give together: the stand-in where
+// the cell is NULL, empty or missing, else the number (0 for a text that is none).
+void TstResultSet::numberOrMissing()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, column);
+    QFETCH(double, value);
+    ResultSet rs({QStringLiteral("F")}, {{cell}});
+    QCOMPARE(rs.AsFloatOr(column, -1.0), value);
+    QCOMPARE(rs.AsFloatOr(column, -1.0), rs.isNull(column) ? -1.0 : rs.AsFloat(column));
+    rs.Next();
+    QCOMPARE(rs.AsFloatOr(QStringLiteral("F"), -1.0), -1.0); // past the last row
 }
 
 void TstResultSet::columnNames_data()

@@ -525,54 +525,60 @@ void TstTUnitManage::checkInput_data()
     QTest::addColumn<double>("checked");
     QTest::addColumn<bool>("rewrite");
     QTest::addColumn<QString>("rounded");
+    QTest::addColumn<double>("exact"); // behind a text the program wrote; NaN: typed
 
     const int ok = int(Outcome::Accepted);
     const int out = int(Outcome::OutOfRange);
     // The rounded value is checked, not the typed one.
     QTest::newRow("rounds onto max, Confine 0 rejects")
-        << "99.96" << 1 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100.0";
+        << "99.96" << 1 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100.0" << qQNaN();
     QTest::newRow("rounds onto max, Confine 3 accepts")
-        << "99.96" << 1 << 0.0 << 100.0 << 3 << ok << 100.0 << true << "100.0";
+        << "99.96" << 1 << 0.0 << 100.0 << 3 << ok << 100.0 << true << "100.0" << qQNaN();
     QTest::newRow("no decimals, 99.6 is 100 under Confine 0")
-        << "99.6" << 0 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100";
+        << "99.6" << 0 << 0.0 << 100.0 << 0 << out << 100.0 << false << "100" << qQNaN();
     QTest::newRow("ties away from zero") << "12.345" << 2 << 0.0 << 100.0 << 3 << ok << 12.35
-                                         << true << "12.35";
+                                         << true << "12.35" << qQNaN();
     QTest::newRow("8 digits first: 1.005 is 1.01")
-        << "1.005" << 2 << 0.0 << 100.0 << 3 << ok << 1.01 << true << "1.01";
+        << "1.005" << 2 << 0.0 << 100.0 << 3 << ok << 1.01 << true << "1.01" << qQNaN();
     QTest::newRow("Confine 0 rejects min") << "1" << 0 << 1.0 << 500.0 << 0 << out << 1.0
-                                           << false << "1";
+                                           << false << "1" << qQNaN();
     QTest::newRow("Confine 0 accepts inside") << "250" << 0 << 1.0 << 500.0 << 0 << ok << 250.0
-                                              << true << "250";
+                                              << true << "250" << qQNaN();
     QTest::newRow("Confine 1 accepts min") << "1" << 0 << 1.0 << 500.0 << 1 << ok << 1.0
-                                           << true << "1";
+                                           << true << "1" << qQNaN();
     QTest::newRow("Confine 1 rejects max") << "500" << 0 << 1.0 << 500.0 << 1 << out << 500.0
-                                           << false << "500";
+                                           << false << "500" << qQNaN();
     QTest::newRow("Confine 2 rejects min") << "1" << 0 << 1.0 << 500.0 << 2 << out << 1.0
-                                           << false << "1";
+                                           << false << "1" << qQNaN();
     QTest::newRow("Confine 2 accepts max") << "500" << 0 << 1.0 << 500.0 << 2 << ok << 500.0
-                                           << true << "500";
+                                           << true << "500" << qQNaN();
     QTest::newRow("Confine 3 accepts min") << "1" << 0 << 1.0 << 500.0 << 3 << ok << 1.0
-                                           << true << "1";
+                                           << true << "1" << qQNaN();
     QTest::newRow("Confine 3 accepts max") << "500" << 0 << 1.0 << 500.0 << 3 << ok << 500.0
-                                           << true << "500";
+                                           << true << "500" << qQNaN();
     QTest::newRow("Confine 3 rejects above") << "500.4" << 1 << 1.0 << 500.0 << 3 << out
-                                             << 500.4 << false << "500.4";
+                                             << 500.4 << false << "500.4" << qQNaN();
     QTest::newRow("no range mode: accepted as typed")
-        << "9999.999" << 1 << 1.0 << 500.0 << 7 << ok << 10000.0 << false << "10000.0";
+        << "9999.999" << 1 << 1.0 << 500.0 << 7 << ok << 10000.0 << false << "10000.0" << qQNaN();
     QTest::newRow("converted limit is reachable")
-        << "0.3" << 1 << 0.0 << 0.1 + 0.2 << 3 << ok << 0.3 << true << "0.3";
+        << "0.3" << 1 << 0.0 << 0.1 + 0.2 << 3 << ok << 0.3 << true << "0.3" << qQNaN();
     QTest::newRow("converted limit excluded under Confine 0")
-        << "0.3" << 1 << 0.0 << 0.1 + 0.2 << 0 << out << 0.3 << false << "0.3";
+        << "0.3" << 1 << 0.0 << 0.1 + 0.2 << 0 << out << 0.3 << false << "0.3" << qQNaN();
     QTest::newRow("empty text reads 0") << "" << 1 << 0.0 << 100.0 << 3 << ok << 0.0 << true
-                                        << "0.0";
+                                        << "0.0" << qQNaN();
     QTest::newRow("dash after blanks reads 0") << " - " << 1 << 0.0 << 100.0 << 3 << ok << 0.0
-                                               << true << "0.0";
+                                               << true << "0.0" << qQNaN();
     QTest::newRow("small negative rounds to 0") << "-0.01" << 1 << -5.0 << 5.0 << 3 << ok << 0.0
-                                                << true << "0.0";
+                                                << true << "0.0" << qQNaN();
     QTest::newRow("decimal comma") << "12,5" << 1 << 0.0 << 100.0 << 3 << ok << 12.5 << true
-                                   << "12.5";
+                                   << "12.5" << qQNaN();
     QTest::newRow("blanks around a number") << " 12.5 " << 1 << 0.0 << 100.0 << 3 << ok << 12.5
-                                            << true << "12.5";
+                                            << true << "12.5" << qQNaN();
+    // 50 mm written as 1.969 inch against the limit of 50 mm converted, 1.9685 inch: the
+    // value behind the digits decides, not the digits rounded up past the limit.
+    QTest::newRow("program's text rounded past a converted limit")
+        << "1.969" << 3 << 0.0 << 50.0 / 25.4 << 2 << ok << 1.969 << true << "1.969"
+        << 50.0 / 25.4;
 }
 
 void TstTUnitManage::checkInputNotANumber_data()
@@ -622,12 +628,14 @@ void TstTUnitManage::checkInput()
     QFETCH(double, checked);
     QFETCH(bool, rewrite);
     QFETCH(QString, rounded);
+    QFETCH(double, exact);
     TSinglePop pop;
     pop.Avail_DecPoint = decimals;
     pop.InputMin = min;
     pop.InputMax = max;
     pop.Confine = confine;
-    const core::units::InputCheck r = core::units::checkInput(text, pop);
+    const core::units::InputCheck r = core::units::checkInput(
+        text, pop, qIsNaN(exact) ? std::nullopt : std::optional<double>(exact));
     QCOMPARE(int(r.outcome), outcome);
     QCOMPARE(r.value, checked); // read back from the rounded text: exact
     QCOMPARE(r.rewrite, rewrite);

@@ -205,6 +205,12 @@ void TstRotaryTexts::webPages()
     QCOMPARE(rotary::webPageFor("Italian"), rotary::WebPage::OwnCatalogue);
     QCOMPARE(rotary::webPageFor("Russian"), rotary::WebPage::EnglishCatalogue);
     QCOMPARE(rotary::webPageFor("Klingon"), rotary::WebPage::None);
+    // The addresses are set up in System.ini by these keys; the program knows none itself.
+    QCOMPARE(rotary::webAddressKey("Japanese"), QStringLiteral("Rotary_Japanese"));
+    QCOMPARE(rotary::webAddressKey("Italian"), QStringLiteral("Rotary_Italian"));
+    QCOMPARE(rotary::webAddressKey("English"), QStringLiteral("Rotary_English"));
+    QCOMPARE(rotary::webAddressKey("Russian"), QStringLiteral("Rotary_English"));
+    QCOMPARE(rotary::webAddressKey("Klingon"), QString());
 }
 
 KOVA_REGISTER_TEST(TstRotaryTexts);

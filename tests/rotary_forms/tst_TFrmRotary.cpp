@@ -9,6 +9,10 @@
 #include "TFrmRotaryChange.h"
 
 #include "HistoryFiles.h"
+#include "IniFile.h"
+#include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
 #include "HistoryWriter.h"
 #include "ScreenGrab.h"
 #include "TestRegistry.h"
@@ -49,6 +53,11 @@ private Q_SLOTS:
     void motionValuesAreCopiedInBaseUnits();
     void calculatorTotalsReachTheFormInBaseUnits();
     void historyRoundTrip();
+    void closingFreesTheCalculator();
+    void continuousHistoryKeepsItsAngleRange();
+    void catalogueButton();
+    void pushingMotion();
+    void calculatorRefusals();
     void modelSetChooser();
 
 private:
@@ -138,6 +147,8 @@ void TstTFrmRotary::selectionFindsTheSecondRow()
     QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA20-A"));
+    // The model of the table alone, not the name of the list: the history file keeps it.
+    QCOMPARE(m_form->ResultModelNo, QStringLiteral("RTA20-A"));
     QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA20-A-RUBK6"));
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
     // Inertia 0.001 against 0.0082 at 3000 deg/s2.
@@ -186,6 +197,8 @@ void TstTFrmRotary::calculationMarksAndStops_data()
     QTest::newRow("RTA30A: swing angle stops") << "RTA30A" << false << "Rotary_MSG02" << "";
     // The model used to pass with one row and an out-of-range temperature.
     QTest::newRow("RTA50: temperature stops") << "RTA50" << false << "Rotary_MSG01" << "";
+    // No model chosen (a restored index beyond the list): no row, said so, no page of zeros.
+    QTest::newRow("no model: no row stops") << "" << false << "Rotary_MSG14" << "";
 }
 
 void TstTFrmRotary::calculationMarksAndStops()
@@ -315,6 +328,152 @@ void TstTFrmRotary::historyRoundTrip()
     QCOMPARE(after, before);
     QVERIFY(FrmMoment);
     QCOMPARE(FrmMoment->list().count(), 1);
+}
+
+void TstTFrmRotary::closingFreesTheCalculator()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    QVERIFY(m_form->BtnNextClick());
+    // Cancel ends the selection: the next one must not start with this list.
+    kovatest::click(m_form->BtnCancel2);
+    QVERIFY(!FrmMoment);
+    QVERIFY(!m_form->isVisible());
+}
+
+void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form, 2);
+    kovatest::typeInto(m_form->ANG.combo, QStringLiteral("-720"), false);
+    QVERIFY(m_form->BtnNextClick());
+    core::history::HistoryWriter writer;
+    ui::writeFormHistory(*m_form, writer);
+    writer.addValues(rotary::forms::toolKeys(*m_form));
+    QFile file(core::history::historyIniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(writer.toBytes());
+    file.close();
+    m_form.reset();
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(1);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    QCOMPARE(m_form->SelType, 2);
+    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("-720"));
+    // The restored angle is checked against the continuous range, not the catalogue's 0..36000.
+    QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
+                                       m_form->components()));
+    QVERIFY(m_fixture->shown().isEmpty());
+}
+
+// The button opened an invented address; the address is the settings' to give.
+void TstTFrmRotary::catalogueButton()
+{
+    for (const bool configured : {false, true}) {
+        m_form.reset();
+        if (configured) {
+            QVERIFY(core::IniFile(core::systemIniPath())
+                        .writeString(QStringLiteral("ProductPage"), QStringLiteral("Rotary_English"),
+                                     QStringLiteral("https://pages.test/rotary")));
+        }
+        m_form = m_fixture->openForm(1);
+        next(*m_form);
+        QVERIFY(m_form->BtnNextClick());
+        QCOMPARE(m_form->BtnOpenWeb->isEnabled(), configured);
+        QCOMPARE(m_form->BtnOpenWeb->toolTip(),
+                 BaseClass->Lan->GetItemValue(QStringLiteral("FrmRotary"),
+                                              configured ? QStringLiteral("BtnOpenWeb.Hint")
+                                                         : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+        if (!configured)
+            continue;
+        QList<QUrl> opened;
+        m_form->setUrlOpener([&opened](const QUrl &url) {
+            opened << url;
+            return false;
+        });
+        m_form->BtnOpenWebClick();
+        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://pages.test/rotary"))});
+        QCOMPARE(m_fixture->shown(),
+                 QStringList{RotaryFormFixture::text(QStringLiteral("MSG_PageNotOpened"))});
+    }
+}
+
+void TstTFrmRotary::pushingMotion()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
+    kovatest::click(m_form->Rbyadang);
+    QVERIFY(m_form->PlyadangInput->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->PlT4->isVisibleTo(m_form.get()));
+    QVERIFY(m_form->EdtT[4]->text().isEmpty());
+    QVERIFY(m_form->Btnjisuan->isEnabled());
+    // 180 deg, pushing from 40 deg at RTA20's 20 deg/s, 100 deg/s, 3000 deg/s2 both ways:
+    // T1 = 100/3000, T2 = (40 - 5/3 - 1.6)/100, T3 = 80/3000, T4 = 140/20; T5 = 7.4273.
+    kovatest::click(m_form->Btnjisuan);
+    QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    QCOMPARE(m_form->EdtT[1]->text(), QStringLiteral("0.367"));
+    QCOMPARE(m_form->EdtT[3]->text(), QStringLiteral("7.000"));
+    QCOMPARE(m_form->EdtT[4]->text(), QStringLiteral("7.427"));
+    QVERIFY(!m_form->Btnjisuan->isEnabled());
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-pushing"));
+    // The explanation of pushing, and back to the chart.
+    kovatest::click(m_form->Btnshiyitu);
+    QCOMPARE(m_form->NBChart->currentIndex(), 2);
+    m_form->Rbweizhi->click();
+    QCOMPARE(m_form->NBChart->currentIndex(), 1);
+    QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
+    kovatest::click(m_form->Btnshiyitu);
+    QCOMPARE(m_form->NBChart->currentIndex(), 0);
+}
+
+// What the calculator refuses, and the state it must not carry over.
+void TstTFrmRotary::calculatorRefusals()
+{
+    m_form = m_fixture->openForm(1);
+    FrmMoment = new TFrmMoment(nullptr);
+    TFrmMoment &calc = *FrmMoment;
+    // An OK of an earlier showing does not hand totals back.
+    calc.IsOK = true;
+    calc.show();
+    QVERIFY(!calc.IsOK);
+    // No list, no totals.
+    calc.BtnOkClick();
+    QVERIFY(!calc.IsOK);
+    QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(QStringLiteral("Rotary_MSG10"))});
+
+    // A hollow cylinder whose bore is wider than the cylinder.
+    calc.BtnNewClick();
+    calc.Img1Click(7);
+    kovatest::typeInto(calc.input(8, QStringLiteral("d1")).combo, QStringLiteral("20"));
+    kovatest::typeInto(calc.input(8, QStringLiteral("d2")).combo, QStringLiteral("30"));
+    QVERIFY(!calc.BtnCaclClick());
+    QCOMPARE(m_fixture->shown().last(), RotaryFormFixture::text(QStringLiteral("Rotary_MSG13")));
+    QVERIFY(!calc.Btndenglu->isEnabled());
+
+    // A change after a calculation: the shown result is gone, so is the registration.
+    calc.Img1Click(0);
+    QVERIFY(calc.BtnCaclClick());
+    QVERIFY(calc.Btndenglu->isEnabled());
+    kovatest::typeInto(calc.input(1, QStringLiteral("m1")).combo, QStringLiteral("5"));
+    QVERIFY(!calc.Btndenglu->isEnabled());
+    QVERIFY(calc.Edt_I->text().isEmpty());
+
+    // A gear ratio that is not a number stops the calculation with the conversion message.
+    calc.Img1Click(8);
+    calc.input(9, QStringLiteral("AB")).combo->setEditText(QStringLiteral("two"));
+    const qsizetype before = m_fixture->shown().size();
+    QVERIFY(!calc.BtnCaclClick());
+    QCOMPARE(m_fixture->shown().size(), before + 1);
+    QVERIFY(m_fixture->shown().last().startsWith(QStringLiteral("two")));
+    QVERIFY(calc.Edt_I->text().isEmpty());
+    calc.hide();
 }
 
 void TstTFrmRotary::modelSetChooser()

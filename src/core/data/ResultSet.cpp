@@ -101,19 +101,42 @@ void ResultSet::setRecNo(int recNo)
         m_current = recNo - 1;
 }
 
-QVariant ResultSet::FieldByName(const QString &name) const
+const QVariant *ResultSet::cell(const QString &name) const
 {
     const int column = columnIndex(name);
     if (column < 0 || Eof())
-        return {};
+        return nullptr;
     const QVariantList &row = m_rows.at(m_current);
-    return column < row.size() ? row.at(column) : QVariant();
+    return column < row.size() ? &row.at(column) : nullptr;
 }
+
+QVariant ResultSet::FieldByName(const QString &name) const
+{
+    const QVariant *v = cell(name);
+    return v ? *v : QVariant();
+}
+
+namespace {
+bool nullCell(const QVariant *v)
+{
+    return !v || v->isNull()
+           || (v->typeId() == QMetaType::QString
+               && static_cast<const QString *>(v->constData())->isEmpty());
+}
+
+double floatOf(const QVariant &v)
+{
+    if (v.isNull())
+        return 0.0;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? d : 0.0;
+}
+} // namespace
 
 bool ResultSet::isNull(const QString &name) const
 {
-    const QVariant v = FieldByName(name);
-    return v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isEmpty());
+    return nullCell(cell(name));
 }
 
 bool ResultSet::isBlank(const QString &name) const
@@ -135,12 +158,14 @@ bool ResultSet::isBlank(const QString &name) const
 
 double ResultSet::AsFloat(const QString &name) const
 {
-    const QVariant v = FieldByName(name);
-    if (v.isNull())
-        return 0.0;
-    bool ok = false;
-    const double d = v.toDouble(&ok);
-    return ok ? d : 0.0;
+    const QVariant *v = cell(name);
+    return v ? floatOf(*v) : 0.0;
+}
+
+double ResultSet::AsFloatOr(const QString &name, double whenNull) const
+{
+    const QVariant *v = cell(name);
+    return nullCell(v) ? whenNull : floatOf(*v);
 }
 
 int ResultSet::AsInteger(const QString &name) const

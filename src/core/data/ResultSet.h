@@ -47,6 +47,8 @@ public:
     bool isBlank(const QString &name) const;
     // Conversions as the original read columns: empty or NULL gives 0 / "".
     double AsFloat(const QString &name) const;
+    // AsFloat, or whenNull where isNull holds: one look-up where a caller would ask both.
+    double AsFloatOr(const QString &name, double whenNull) const;
     int AsInteger(const QString &name) const;
     QString AsString(const QString &name) const;
 
@@ -90,6 +92,9 @@ private:
         ColumnIndex first;
     };
     int indexedRow(int column, const QString &wanted);
+    // The current row's cell of a column, read in place; nullptr where FieldByName gives an
+    // invalid QVariant.
+    const QVariant *cell(const QString &name) const;
 
     QStringList m_columns;
     // Built when the columns are set: name -> first column of that name. Sets read with

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <list>
 #include <memory>
+#include <utility>
 
 TDM *DM = nullptr;
 
@@ -275,27 +276,40 @@ private:
 
 namespace {
 
-// One cell as the Qt driver gives it: whole numbers as qlonglong, reals as double, text as
-// QString, NULL as a null QString variant.
-QVariant cellValue(sqlite3_stmt *statement, int column)
+// One cell as the Qt driver gives it, handed to put as what its QVariant is made of: whole
+// numbers as qlonglong, reals as double, text as QString, NULL as a null QString variant.
+// The cell is taken once as a value, since every sqlite3_column_* call looks the column up
+// again, and a row makes each QVariant where it stays. (The value is unprotected; statements
+// are only kept on a connection without a mutex, where that is the same as protected.)
+template <typename Put>
+void readCell(sqlite3_stmt *statement, int column, Put &&put)
 {
-    switch (sqlite3_column_type(statement, column)) {
+    sqlite3_value *cell = sqlite3_column_value(statement, column);
+    switch (sqlite3_value_type(cell)) {
     case SQLITE_INTEGER:
-        return QVariant(qlonglong(sqlite3_column_int64(statement, column)));
+        put(qlonglong(sqlite3_value_int64(cell)));
+        return;
     case SQLITE_FLOAT:
-        return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_NULL:
-        return QVariant(QMetaType::fromType<QString>());
+        put(sqlite3_value_double(cell));
+        return;
+    case SQLITE_NULL: {
+        // A copy of one null text: no type lookup per cell.
+        static const QVariant nullText(QMetaType::fromType<QString>());
+        put(nullText);
+        return;
+    }
     case SQLITE_BLOB: {
         // The pointer first, then its size, as SQLite asks.
-        const auto *bytes = static_cast<const char *>(sqlite3_column_blob(statement, column));
-        return QVariant(QByteArray(bytes, sqlite3_column_bytes(statement, column)));
+        const auto *bytes = static_cast<const char *>(sqlite3_value_blob(cell));
+        put(QByteArray(bytes, sqlite3_value_bytes(cell)));
+        return;
     }
     default: {
         // The stored UTF-8 converted by Qt: SQLite's own UTF-16 conversion allocates a second
         // copy of every text cell.
-        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
-        return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(statement, column)));
+        const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(cell));
+        put(QString::fromUtf8(text, sqlite3_value_bytes(cell)));
+        return;
     }
     }
 }
@@ -347,7 +361,9 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
             return false;
         }
         if (reading.first) {
-            *reading.first = cellValue(raw, 0);
+            readCell(raw, 0, [&](auto &&value) {
+                *reading.first = QVariant(std::forward<decltype(value)>(value));
+            });
             return true;
         }
         if (!reading.data) {
@@ -359,7 +375,9 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
         QVariantList row;
         row.reserve(count);
         for (int i = 0; i < count; ++i)
-            row.append(cellValue(raw, i));
+            readCell(raw, i, [&row](auto &&value) {
+                row.emplaceBack(std::forward<decltype(value)>(value));
+            });
         rows.append(std::move(row));
     }
     const int reprepares = sqlite3_stmt_status(raw, SQLITE_STMTSTATUS_REPREPARE, 0);
@@ -379,7 +397,9 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
 TDM::StatementCache *TDM::statements()
 {
     sqlite3 *handle = sqliteHandle(database());
-    if (!handle) {
+    // Cells are read as unprotected values, which needs a connection without a mutex (Qt
+    // opens its connections so); another is read through QSqlQuery.
+    if (!handle || sqlite3_db_mutex(handle)) {
         m_statements.reset();
         return nullptr;
     }

@@ -200,7 +200,7 @@ bool inRange(double value, double min, double max, int confine)
     }
 }
 
-InputCheck checkInput(const QString &text, const TSinglePop &pop)
+InputCheck checkInput(const QString &text, const TSinglePop &pop, std::optional<double> exact)
 {
     InputCheck check;
     const std::optional<double> typed = readNumber(text.trimmed());
@@ -211,7 +211,7 @@ InputCheck checkInput(const QString &text, const TSinglePop &pop)
     check.value = rounded;
     if (pop.Confine < 0 || pop.Confine > 3)
         return check; // no range mode: accepted, the text stays as typed
-    if (inRange(rounded, pop.InputMin, pop.InputMax, pop.Confine)) {
+    if (inRange(exact.value_or(rounded), pop.InputMin, pop.InputMax, pop.Confine)) {
         check.rewrite = true;
         return check;
     }

@@ -67,8 +67,12 @@ struct InputCheck
 // Trims the text (empty or "-" reads 0), rounds to the unit's decimals at 8 significant
 // digits and checks the rounded value against the unit's limits by its Confine. A text that
 // is not a number is checked as 0 (number false): the caller reports it and fails the check
-// even when 0 is accepted, and the field then shows 0 with the unit's decimals.
-InputCheck checkInput(const QString &text, const TSinglePop &pop);
+// even when 0 is accepted, and the field then shows 0 with the unit's decimals. Exact: the
+// value in this unit behind a text the program wrote (a converted default, a list entry);
+// the range takes it in place of its rounded digits, so a limit shown in another unit is
+// not missed by the rounding (50 mm shown as 1.969 inch against a limit of 1.9685 inch).
+InputCheck checkInput(const QString &text, const TSinglePop &pop,
+                      std::optional<double> exact = std::nullopt);
 
 // A limit of a unit as the range message shows it: plain value text; a limit with more
 // decimals than the unit shows (one converted from another unit) is rounded to them towards

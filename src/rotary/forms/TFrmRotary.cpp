@@ -2,6 +2,7 @@
 
 #include "widgets/PictureButton.h"
 #include "RotaryResultTexts.h"
+#include "TFrmMoment.h"
 
 #include "CommonGui.h"
 #include "Globals.h"
@@ -16,6 +17,7 @@
 #include "widgets/SelectionFrame.h"
 #include "widgets/SpeedChartView.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -126,6 +128,7 @@ void TFrmRotary::FormCreate()
     Lblpanding->setVisible(calculationMode());
     PnlResultTitle->setText(ui::itemText(QStringLiteral("FrmGurippaSelect"),
                                          QStringLiteral("PnlResultTitle2.Caption")));
+    UpdateWebButton();
     ChartTime->setAxisTitles(ui::itemText(formName(), QStringLiteral("ChartTime.LeftAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.RightAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.BottomAxis")));
@@ -148,6 +151,16 @@ void TFrmRotary::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!event->spontaneous())
         FormShow();
+}
+
+void TFrmRotary::closeEvent(QCloseEvent *event)
+{
+    // Closing ends the selection: the next one starts without this inertia list. A form the
+    // main window frees without closing it leaves the calculator for the next rotary form.
+    if (BaseClass->dataModule())
+        BaseClass->dataModule()->QryRotaryMain.Close();
+    delete FrmMoment.data();
+    QWidget::closeEvent(event);
 }
 
 void TFrmRotary::FormShow()
@@ -331,8 +344,6 @@ void TFrmRotary::CloseTool()
 {
     if (returnToMainPage())
         returnToMainPage()();
-    if (BaseClass->dataModule())
-        BaseClass->dataModule()->QryRotaryMain.Close();
     close();
 }
 

@@ -21,6 +21,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QUrl;
 class SpeedChartView;
 class TSkinButton;
 class TSpeedButtonEx;
@@ -109,6 +110,9 @@ public:
     void Btndel_IClick();
     void BtnShuomingClick(int row);
     void BtnOpenWebClick();
+    void UpdateWebButton();
+    // What opens the web page; true when it opened (tests put their own in).
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
     void BtnSaveClick();
     void BtnPrintClick();
     void CloseTool();
@@ -222,9 +226,11 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::function<bool(const QUrl &)> m_openUrl;
     void buildSelTypePage();
     void buildConditionPage();
     void buildResultPage();

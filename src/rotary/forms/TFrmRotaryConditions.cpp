@@ -181,7 +181,6 @@ bool TFrmRotary::BtnNextClick()
     if (!outcome.found)
         return false;
     m_model = rotary::RotaryModel::fromRow(query);
-    ResultModelNo = query.AsString(QStringLiteral("Name"));
     m_modelShown = true;
     applyMarks(outcome);
 

@@ -13,6 +13,7 @@
 #include "MessageService.h"
 #include "NumberFormat.h"
 #include "TBaseClass.h"
+#include "SystemIni.h"
 #include "TDM.h"
 #include "TUnitManage.h"
 #include "forms/FormTexts.h"
@@ -236,6 +237,7 @@ void TFrmRotary::ShowInputSummary()
 void TFrmRotary::ShowModelSet()
 {
     Edtpinfan[1]->setText(currentRow().AsString(QStringLiteral("MODEL")));
+    ResultModelNo = Edtpinfan[1]->text();
 }
 
 void TFrmRotary::ApplyModelSet(int row)
@@ -283,11 +285,28 @@ void TFrmRotary::BtnShuomingClick(int row)
                    rows[row - 1].name->text(), 1, 1, ui::msgButtonCaptions(), 0, false);
 }
 
+void TFrmRotary::UpdateWebButton()
+{
+    const bool known =
+        !core::productPageAddress(rotary::webAddressKey(BaseClass->Language)).isEmpty();
+    BtnOpenWeb->setEnabled(known);
+    BtnOpenWeb->setToolTip(ui::itemText(formName(), known ? QStringLiteral("BtnOpenWeb.Hint")
+                                                          : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+}
+
 void TFrmRotary::BtnOpenWebClick()
 {
-    const QString address = rotary::webAddress(BaseClass->Language);
-    if (!address.isEmpty())
-        QDesktopServices::openUrl(QUrl(address));
+    const QString address = core::productPageAddress(rotary::webAddressKey(BaseClass->Language));
+    if (address.isEmpty())
+        return;
+    const QUrl url(address);
+    const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
+    if (opened)
+        return;
+    qWarning("rotary tool: nothing could open %s", qPrintable(address));
+    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   ui::msgButtonCaptions(), 1, true);
 }
 
 void TFrmRotary::Btncalc_IClick()

@@ -32,7 +32,9 @@ bool InputRangeCheck::check(QComboBox *combo, TSpeedButtonEx *button,
         return true;
     // The exit check without its rewrite: a start point keeps its exact value behind the
     // whole number it shows.
-    const units::InputCheck check = units::checkInput(combo->currentText(), *pop);
+    const units::InputCheck check
+        = units::checkInput(combo->currentText(), *pop,
+                            m_binding.ExactShown(button, combo->currentText()));
     if (!check.number) {
         TUnitManage::ShowConvertError(combo->currentText(), m_binding.texts());
         return false;

@@ -319,6 +319,16 @@ std::optional<double> UnitBinding::ExactValue(const TSpeedButtonEx *Button, cons
     return *it;
 }
 
+std::optional<double> UnitBinding::ExactShown(const TSpeedButtonEx *Button,
+                                              const QString &text) const
+{
+    const std::optional<double> exact = ExactValue(Button, text);
+    const TSinglePara *para = ParaOf(Button);
+    if (!exact || !para)
+        return std::nullopt;
+    return units::showValue(*para, Button->ItemIndex, Button->DefaultItemIndex, *exact);
+}
+
 int UnitBinding::SetListValues(TSpeedButtonEx *Button, const QList<double> &Values,
                                const QString &KeepText)
 {
@@ -406,7 +416,7 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
         returnFocus(Combo);
         return false;
     }
-    const units::InputCheck check = units::checkInput(text, *pop);
+    const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
     // A text that is not a number is reported and checked as 0; the check fails either way.
     if (!check.number)
         TUnitManage::ShowConvertError(text, m_texts);

@@ -82,6 +82,8 @@ public:
     // The exact value behind a text the program wrote into the button's field; none for
     // any other text.
     static std::optional<double> ExactValue(const TSpeedButtonEx *Button, const QString &text);
+    // The same value in the button's current unit, unrounded; none for any other text.
+    std::optional<double> ExactShown(const TSpeedButtonEx *Button, const QString &text) const;
 
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
