@@ -1,7 +1,6 @@
 #include "Startup.h"
 
 #include "CommonGui.h"
-#include "ExpCurve.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "IniFile.h"
@@ -9,7 +8,6 @@
 #include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TDM.h"
-#include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "forms/FormTexts.h"
 #include "forms/TFrmDebugInfo.h"
@@ -164,13 +162,6 @@ Startup::~Startup()
     m_rotaryChange.reset();
     m_splash.reset();
     ui::setTextSource({});
-    if (BaseClass == m_base.get())
-        BaseClass = nullptr;
-    m_units.reset();
-    m_base.reset();
-    if (DM == m_dm.get())
-        DM = nullptr;
-    m_dm.reset();
 }
 
 std::optional<int> Startup::start()
@@ -245,30 +236,23 @@ std::optional<int> Startup::createMainWindow()
     core::rememberDesktopPath();
     removeFile(ProgramPath + QStringLiteral("KOVA.exe.bak"));
     update::cleanUpAfterUpdate(ProgramPath, executableName());
-    m_dm = std::make_unique<TDM>();
-    DM = m_dm.get();
-    DM->Connect();
+    m_services.makeDataModule().Connect();
     m_main->CreateTitleButtons();
     TFrmSplash::StepProgress(15);
     m_main->SetInitialLayout();
     TFrmSplash::StepProgress(15);
 
-    m_base = std::make_unique<TBaseClass>(DM);
-    BaseClass = m_base.get();
+    m_services.makeBaseClass();
     // Reports a database that is not open, once; without it nothing can be selected.
     if (!BaseClass->Create())
         return ExitCode::DatabaseMissing;
     if (const std::optional<int> failed = reportLanguageTexts())
         return failed;
-    m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
-    if (!m_units->Loaded()) {
+    if (!m_services.makeUnits(BaseClass->DefaultSchemeID, BaseClass->UnitFreedom)) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
                                         "database. The program will end."));
         return ExitCode::StartupFailed;
     }
-    m_units->DefaultSchemeID = BaseClass->DefaultSchemeID;
-    m_units->UnitFreedom = BaseClass->UnitFreedom;
-    BaseClass->UnitManage = m_units.get();
     BaseClass->LoadCommonTexts();
     wireCoreServices();
     TFrmSplash::StepProgress(35);
@@ -304,8 +288,7 @@ std::optional<int> Startup::reportLanguageTexts()
 void Startup::wireCoreServices()
 {
     wireTextSource();
-    TDM *dm = DM;
-    BaseClass->setCurveEvaluator([dm](const TExpressKey &key) { return CalcExpValue(*dm, key); });
+    m_services.evaluateCurvesOnDataModule();
     ui::installHelpViewer(*BaseClass);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramServices.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -7,8 +9,6 @@
 #include <memory>
 #include <optional>
 
-class TBaseClass;
-class TDM;
 class TFrmActuatorReport;
 class TFrmDebugInfo;
 class TFrmGurippaChange;
@@ -17,7 +17,6 @@ class TFrmRotaryChange;
 class TFrmRotaryReport;
 class TFrmSplash;
 class TFrmpringdetael;
-class TUnitManage;
 
 namespace app {
 
@@ -82,9 +81,8 @@ private:
     void wireCoreServices();
 
     Options m_options;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TBaseClass> m_base;
-    std::unique_ptr<TUnitManage> m_units;
+    // Freed last, after every form that uses them.
+    ProgramServices m_services;
     std::unique_ptr<TFrmSplash> m_splash;
     std::unique_ptr<TFrmMainShell> m_main;
     std::unique_ptr<TFrmRotaryChange> m_rotaryChange;

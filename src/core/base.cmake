@@ -6,6 +6,7 @@ list(APPEND CORE_SOURCES
     FileUtils.cpp FileUtils.h
     IniFile.cpp IniFile.h
     MessageButtonLayout.cpp MessageButtonLayout.h
+    ProgramServices.cpp ProgramServices.h
     SqlText.cpp SqlText.h
     SystemIni.cpp SystemIni.h
     TBaseClass.cpp TBaseClass.h

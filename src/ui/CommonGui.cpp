@@ -7,6 +7,7 @@
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "TUnitManage.h"
+#include "forms/FormTexts.h"
 #include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -302,6 +303,30 @@ void installHelpViewer(TBaseClass &base)
     base.setHelpViewer([](const QString &file) {
         return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     });
+}
+
+bool openWithDesktop(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void openPageOrTell(const QUrl &url, const UrlOpener &opener)
+{
+    // What the browser makes of the address is not looked at; that nothing could open it is.
+    if (opener && opener(url))
+        return;
+    qWarning("nothing could open %s", qPrintable(url.toString()));
+    ShowMessageBox(messageText(QStringLiteral("MSG_PageNotOpened")),
+                   messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   msgButtonCaptions(), 1, true);
+}
+
+void showProductPageButton(QWidget *button, bool addressKnown, const QString &formName)
+{
+    button->setEnabled(addressKnown);
+    button->setToolTip(itemText(formName, addressKnown
+                                              ? QStringLiteral("BtnOpenWeb.Hint")
+                                              : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
 }
 
 } // namespace ui

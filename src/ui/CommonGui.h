@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class ComponentOwner;
@@ -57,6 +59,8 @@ void CopyLabelHint(QLabel *Label, QWidget *Edit);
 // language file for every button, label, radio button and skin button that lacks it.
 void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan);
 
+class QUrl;
+
 namespace ui {
 
 // Whether a widget's hint pops up as a tool tip; the hint text itself stays for the hint
@@ -65,5 +69,15 @@ void setShowHint(QWidget *widget, bool show);
 
 // Lets the application object open help pages with the desktop's HTML viewer.
 void installHelpViewer(TBaseClass &base);
+
+// What opens a web page or a document; true when something opened it. Tests put in their own.
+using UrlOpener = std::function<bool(const QUrl &url)>;
+// The desktop's browser or viewer.
+bool openWithDesktop(const QUrl &url);
+// Opens the address with the opener; when nothing could open it, the user is told so.
+void openPageOrTell(const QUrl &url, const UrlOpener &opener);
+// A product-page button is enabled only when an address is set up for it; its hint (item
+// "BtnOpenWeb.Hint" of the form, else "BtnOpenWeb-NoAddress.Hint") says which.
+void showProductPageButton(QWidget *button, bool addressKnown, const QString &formName);
 
 } // namespace ui

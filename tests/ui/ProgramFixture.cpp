@@ -1,11 +1,9 @@
 #include "ProgramFixture.h"
 
-#include "ExpCurve.h"
 #include "Globals.h"
 #include "NumberFormat.h"
 #include "TBaseClass.h"
 #include "TDM.h"
-#include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "TestRegistry.h"
 #include "forms/FormTexts.h"
@@ -21,25 +19,13 @@ ProgramFixture::ProgramFixture()
         return;
     core::setProgramPath(program);
     core::NumberFormat::setDecimalSeparator(QLatin1Char('.'));
-    m_dm = std::make_unique<TDM>();
-    DM = m_dm.get();
-    if (!DM->Connect())
+    if (!m_services.makeDataModule().Connect() || !m_services.makeBaseClass().Create()
+        || !m_services.makeUnits(0, true))
         return;
-    m_base = std::make_unique<TBaseClass>(DM);
-    BaseClass = m_base.get();
-    if (!BaseClass->Create())
-        return;
-    m_units = std::make_unique<TUnitManage>(DM, TBaseClass::GetLanguageID(BaseClass->Language));
-    if (!m_units->Loaded())
-        return;
-    m_units->DefaultSchemeID = 0;
-    m_units->UnitFreedom = true;
-    BaseClass->UnitManage = m_units.get();
     BaseClass->LoadCommonTexts();
     // Trace lines are only written, never shown, in the tests.
     BaseClass->TestDataVisible = 1;
-    TDM *dm = DM;
-    BaseClass->setCurveEvaluator([dm](const TExpressKey &key) { return CalcExpValue(*dm, key); });
+    m_services.evaluateCurvesOnDataModule();
     m_ok = true;
 }
 
@@ -47,13 +33,7 @@ ProgramFixture::~ProgramFixture()
 {
     if (m_formTexts)
         ui::setTextSource({});
-    if (BaseClass == m_base.get())
-        BaseClass = nullptr;
-    m_units.reset();
-    m_base.reset();
-    if (DM == m_dm.get())
-        DM = nullptr;
-    m_dm.reset();
+    m_services.clear();
     ProgramPath = m_savedProgramPath;
     ToolType = m_savedToolType;
 }

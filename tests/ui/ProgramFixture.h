@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MessageService.h"
+#include "ProgramServices.h"
 #include "TraceSink.h"
 
 #include <QString>
@@ -9,9 +10,6 @@
 #include <functional>
 #include <memory>
 
-class TBaseClass;
-class TDM;
-class TUnitManage;
 class TXMLLan;
 
 namespace kovatest {
@@ -47,9 +45,7 @@ private:
     core::ScopedTraceRecorder m_trace;
     QString m_savedProgramPath;
     quint8 m_savedToolType = 0;
-    std::unique_ptr<TDM> m_dm;
-    std::unique_ptr<TBaseClass> m_base;
-    std::unique_ptr<TUnitManage> m_units;
+    ProgramServices m_services;
     bool m_formTexts = false;
     bool m_ok = false;
 };

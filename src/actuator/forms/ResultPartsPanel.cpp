@@ -13,7 +13,6 @@
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
 
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,7 +65,7 @@ QWidget *twoLineCaption(QLabel *first, QLabel *second, QWidget *parent)
 
 ResultPartsPanel::ResultPartsPanel(QWidget *parent)
     : QWidget(parent)
-    , m_opener([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+    , m_opener(ui::openWithDesktop)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -332,25 +331,14 @@ void ResultPartsPanel::setUrlOpener(UrlOpener opener)
 
 void ResultPartsPanel::BtnOpenWebClick()
 {
-    // What the browser makes of the address is not looked at; that nothing could open it is.
     if (m_productPage.isValid() && !m_productPage.isEmpty() && m_opener)
-        openOrTell(m_productPage);
+        ui::openPageOrTell(m_productPage, m_opener);
 }
 
 void ResultPartsPanel::BtnPDFClick()
 {
     if (!m_pdfFile.isEmpty() && m_opener)
-        openOrTell(QUrl::fromLocalFile(m_pdfFile));
-}
-
-void ResultPartsPanel::openOrTell(const QUrl &url)
-{
-    if (m_opener(url))
-        return;
-    qWarning("result page: nothing could open %s", qPrintable(url.toString()));
-    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
-                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
-                   ui::msgButtonCaptions(), 1, true);
+        ui::openPageOrTell(QUrl::fromLocalFile(m_pdfFile), m_opener);
 }
 
 void ResultPartsPanel::prepareControllerChange(TFrmGurippaChange &chooser, const ResultSet &model,

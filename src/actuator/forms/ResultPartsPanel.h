@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonGui.h"
 #include "PartNumbers.h"
 #include "ProductPage.h"
 #include "Specifications.h"
@@ -28,7 +29,7 @@ class ResultPartsPanel : public QWidget
 
 public:
     // Opens an address; the desktop's browser or viewer unless replaced (tests).
-    using UrlOpener = std::function<bool(const QUrl &url)>;
+    using UrlOpener = ui::UrlOpener;
 
     explicit ResultPartsPanel(QWidget *parent = nullptr);
     ~ResultPartsPanel() override;
@@ -124,7 +125,6 @@ private:
     actuator::PartNumbers m_parts;
     QUrl m_productPage;
     QString m_pdfFile;
-    void openOrTell(const QUrl &url);
 
     UrlOpener m_opener;
     QString m_chooserGridHint;

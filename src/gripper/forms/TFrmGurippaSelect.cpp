@@ -21,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,8 +61,7 @@ TFrmGurippaSelect::TFrmGurippaSelect(QWidget *parent)
     : QWidget(parent),
       m_units(*BaseClass->UnitManage, unitTexts()),
       m_ranges(m_units),
-      m_search(searchContext()),
-      m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+      m_search(searchContext())
 {
     setObjectName(formName());
     buildPages();
@@ -167,11 +165,10 @@ void TFrmGurippaSelect::applyTexts()
     result->BtnOpenWeb->setCaption(
         ui::itemText(QStringLiteral("FrmActuator"), QStringLiteral("BtnOpenWeb.Caption")));
     // Without an address set up for the language the button says why it cannot open one.
-    const bool known = !core::productPageAddress(webAddressKey(BaseClass->Language)).isEmpty();
-    result->BtnOpenWeb->setEnabled(known);
-    result->BtnOpenWeb->setToolTip(ui::itemText(
-        QStringLiteral("FrmActuator"),
-        known ? QStringLiteral("BtnOpenWeb.Hint") : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+    ui::showProductPageButton(
+        result->BtnOpenWeb,
+        !core::productPageAddress(webAddressKey(BaseClass->Language)).isEmpty(),
+        QStringLiteral("FrmActuator"));
 }
 
 void TFrmGurippaSelect::setRange(TSpeedButtonEx *button, double low, double high, int confine)

@@ -7,6 +7,7 @@
 #include "GripperSearch.h"
 #include "LoadFactors.h"
 
+#include "CommonGui.h"
 #include "ComponentList.h"
 #include "units/InputRangeCheck.h"
 #include "units/UnitBinding.h"
@@ -39,7 +40,7 @@ public:
     QString formName() const override { return QStringLiteral("FrmGurippaSelect"); }
 
     // Opens the web button's address (the desktop's browser; tests record it).
-    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    void setUrlOpener(ui::UrlOpener opener) { m_openUrl = std::move(opener); }
 
     // Handlers of the design.
     void FormCreate();
@@ -150,7 +151,7 @@ private:
     InputRangeCheck m_ranges;
     gripper::GripperSearch m_search;
     gripper::LoadFactorTable m_table;
-    std::function<bool(const QUrl &)> m_openUrl;
+    ui::UrlOpener m_openUrl = ui::openWithDesktop;
     bool m_settingUp = false;
 };
 

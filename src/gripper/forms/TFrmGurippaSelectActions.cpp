@@ -193,12 +193,8 @@ void TFrmGurippaSelect::BtnshoumingClick()
 void TFrmGurippaSelect::BtnOpenWebClick()
 {
     const QString address = core::productPageAddress(webAddressKey(BaseClass->Language));
-    if (address.isEmpty() || !m_openUrl || m_openUrl(QUrl(address)))
-        return;
-    qWarning("gripper tool: nothing could open %s", qPrintable(address));
-    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
-                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
-                   ui::msgButtonCaptions(), 1, true);
+    if (!address.isEmpty())
+        ui::openPageOrTell(QUrl(address), m_openUrl);
 }
 
 gripper::PageSnapshot TFrmGurippaSelect::printSnapshot() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommonGui.h"
 #include "ComponentList.h"
 #include "RotaryChecks.h"
 #include "RotarySearch.h"
@@ -112,7 +113,7 @@ public:
     void BtnOpenWebClick();
     void UpdateWebButton();
     // What opens the web page; true when it opened (tests put their own in).
-    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    void setUrlOpener(ui::UrlOpener opener) { m_openUrl = std::move(opener); }
     void BtnSaveClick();
     void BtnPrintClick();
     void CloseTool();
@@ -230,7 +231,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    std::function<bool(const QUrl &)> m_openUrl;
+    ui::UrlOpener m_openUrl = ui::openWithDesktop;
     void buildSelTypePage();
     void buildConditionPage();
     void buildResultPage();

@@ -25,7 +25,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -287,26 +286,17 @@ void TFrmRotary::BtnShuomingClick(int row)
 
 void TFrmRotary::UpdateWebButton()
 {
-    const bool known =
-        !core::productPageAddress(rotary::webAddressKey(BaseClass->Language)).isEmpty();
-    BtnOpenWeb->setEnabled(known);
-    BtnOpenWeb->setToolTip(ui::itemText(formName(), known ? QStringLiteral("BtnOpenWeb.Hint")
-                                                          : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+    ui::showProductPageButton(
+        BtnOpenWeb,
+        !core::productPageAddress(rotary::webAddressKey(BaseClass->Language)).isEmpty(),
+        formName());
 }
 
 void TFrmRotary::BtnOpenWebClick()
 {
     const QString address = core::productPageAddress(rotary::webAddressKey(BaseClass->Language));
-    if (address.isEmpty())
-        return;
-    const QUrl url(address);
-    const bool opened = m_openUrl ? m_openUrl(url) : QDesktopServices::openUrl(url);
-    if (opened)
-        return;
-    qWarning("rotary tool: nothing could open %s", qPrintable(address));
-    ShowMessageBox(ui::messageText(QStringLiteral("MSG_PageNotOpened")),
-                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
-                   ui::msgButtonCaptions(), 1, true);
+    if (!address.isEmpty())
+        ui::openPageOrTell(QUrl(address), m_openUrl);
 }
 
 void TFrmRotary::Btncalc_IClick()
