@@ -32,6 +32,15 @@ TInputValue conditionsFor(int type, int use, const QString &voltage)
     return in;
 }
 
+// The first candidate of a search picked and checked as the result page does.
+bool pickFirstAndCheck(ActuatorSearch &search)
+{
+    search.QueryData.First();
+    search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
+    search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+    return search.OpenModelRow() && search.RunJudgeChain();
+}
+
 // A search of the type on the sample catalogue and its first candidate picked and checked as
 // the result page does; false when no voltage of the type finds a candidate.
 bool searchPickAndCheck(CatalogueSearch &cs, int type, int use)
@@ -42,10 +51,7 @@ bool searchPickAndCheck(CatalogueSearch &cs, int type, int use)
         search.ResultModelNo.clear();
         if (!search.Search())
             continue;
-        search.QueryData.First();
-        search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
-        search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
-        return search.OpenModelRow() && search.RunJudgeChain();
+        return pickFirstAndCheck(search);
     }
     return false;
 }
@@ -103,10 +109,7 @@ RunState searchAndCheck(int type, int use)
     state.candidates = search.QueryData.rows();
     state.candidateRecNo = search.QueryData.RecNo();
     if (state.searched) {
-        search.QueryData.First();
-        search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
-        search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
-        state.checked = search.OpenModelRow() && search.RunJudgeChain();
+        state.checked = pickFirstAndCheck(search);
         state.model = search.QueryData.rows();
         state.modelRecNo = search.QueryData.RecNo();
     }
@@ -292,10 +295,7 @@ void TstModelCheck::everyCurveKeyTheChainsBuildExists()
                             search.ResultModelNo.clear();
                             if (!search.Search())
                                 continue;
-                            search.QueryData.First();
-                            search.ResultModelNo = search.QueryData.AsString(QStringLiteral("Model_No"));
-                            search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
-                            if (search.OpenModelRow() && search.RunJudgeChain())
+                            if (pickFirstAndCheck(search))
                                 ++checks;
                         }
                     }

@@ -28,6 +28,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// Answers the next save-location dialog with page "a" in folder "rep" under the given folder.
+void exportToRepA(const QString &folder)
+{
+    onNextModal<TfrmSetSavePath>([folder](TfrmSetSavePath *save) {
+        save->selectFolder(folder);
+        save->ediDir->setText(QStringLiteral("rep"));
+        save->ediFileName->setText(QStringLiteral("a"));
+        save->btnOk->click();
+    });
+}
+
+} // namespace
+
 class TstTFrmPrint : public QObject
 {
     Q_OBJECT
@@ -322,12 +337,7 @@ void TstTFrmPrint::htmlExportWritesAndCloses()
     TFrmPrint &d = *FrmPrint;
     d.show();
     d.EdtCaption->setText(QStringLiteral("<Title & Co>"));
-    onNextModal<TfrmSetSavePath>([&dir](TfrmSetSavePath *save) {
-        save->selectFolder(dir.path());
-        save->ediDir->setText(QStringLiteral("rep"));
-        save->ediFileName->setText(QStringLiteral("a"));
-        save->btnOk->click();
-    });
+    exportToRepA(dir.path());
     d.btnexprotClick();
     QVERIFY(!d.isVisible());
     QVERIFY(!frmSetSavePath);
@@ -361,12 +371,7 @@ void TstTFrmPrint::htmlExportThatFailsSaysSo()
     ScopedMessageRecorder messages;
     TFrmPrint &d = *FrmPrint;
     d.show();
-    onNextModal<TfrmSetSavePath>([&dir](TfrmSetSavePath *save) {
-        save->selectFolder(dir.path());
-        save->ediDir->setText(QStringLiteral("rep"));
-        save->ediFileName->setText(QStringLiteral("a"));
-        save->btnOk->click();
-    });
+    exportToRepA(dir.path());
     d.btnexprotClick();
     QVERIFY(!d.isVisible());
     QVERIFY(!frmSetSavePath);

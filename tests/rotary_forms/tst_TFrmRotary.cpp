@@ -64,6 +64,8 @@ private:
     std::unique_ptr<RotaryFormFixture> m_fixture;
     std::unique_ptr<TFrmRotary> m_form;
     void next(TFrmRotary &form, int selType = 1) const;
+    // The form written to the history file as a save does, its tool keys in the same write.
+    static bool saveHistory(TFrmRotary &form);
 };
 
 void TstTFrmRotary::init()
@@ -86,6 +88,15 @@ void TstTFrmRotary::next(TFrmRotary &form, int selType) const
 {
     form.ImageType1Click(selType);
     form.BtnSelType1_NextClick();
+}
+
+bool TstTFrmRotary::saveHistory(TFrmRotary &form)
+{
+    core::history::HistoryWriter writer;
+    ui::writeFormHistory(form, writer);
+    writer.addValues(rotary::forms::toolKeys(form));
+    QFile file(core::history::historyIniPath());
+    return file.open(QIODevice::WriteOnly) && file.write(writer.toBytes()) >= 0;
 }
 
 void TstTFrmRotary::startsOnTheMotionTypes()
@@ -309,13 +320,7 @@ void TstTFrmRotary::historyRoundTrip()
     const QStringList before = {m_form->Edtpinfan[0]->text(), m_form->rows[2].ratio->text(),
                                 m_form->rows[2].mark->text(), m_form->EdtT[4]->text()};
 
-    core::history::HistoryWriter writer;
-    ui::writeFormHistory(*m_form, writer);
-    writer.addValues(rotary::forms::toolKeys(*m_form));
-    QFile file(core::history::historyIniPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(writer.toBytes());
-    file.close();
+    QVERIFY(saveHistory(*m_form));
     m_form.reset();
     delete FrmMoment.data();
 
@@ -351,13 +356,7 @@ void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
     next(*m_form, 2);
     kovatest::typeInto(m_form->ANG.combo, QStringLiteral("-720"), false);
     QVERIFY(m_form->BtnNextClick());
-    core::history::HistoryWriter writer;
-    ui::writeFormHistory(*m_form, writer);
-    writer.addValues(rotary::forms::toolKeys(*m_form));
-    QFile file(core::history::historyIniPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(writer.toBytes());
-    file.close();
+    QVERIFY(saveHistory(*m_form));
     m_form.reset();
 
     rotary::forms::registerRotaryTool();
