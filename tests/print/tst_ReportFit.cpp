@@ -1,0 +1,389 @@
+// Nothing on a report is cut off, run over or printed smaller than designed. Every text
+// element of the three reports gets the longest text it can be given: the longest caption
+// the tool form it copies from has for it in each shipped language, the widest number, the
+// longest unit, the longest model number; then each text must fit its box at its design
+// size, measured at the printer's resolution, and stay inside the box drawn round it.
+#include "PrintTestEnvironment.h"
+#include "ReportFonts.h"
+#include "ReportLayout.h"
+#include "TFrmActuatorReport.h"
+#include "TFrmRotaryReport.h"
+#include "TFrmpringdetael.h"
+
+#include "TestRegistry.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+namespace {
+
+constexpr qreal kPrinterDpi = 1200.0;
+// The widest value a cell shows: five digits and two decimals (a speed in mm/s or an
+// acceleration in workshop units), and a range of two such values.
+const QString kWidestNumber = QStringLiteral("88888.88");
+const QString kWidestRange = QStringLiteral("-88.8 ~ 888.8");
+// A load rate in percent: four digits and one decimal.
+const QString kWidestRate = QStringLiteral("8888.8");
+// A time in seconds: two digits and three decimals.
+const QString kWidestTime = QStringLiteral("88.888");
+
+// Item texts of one form of a language file, by item name.
+QHash<QString, QString> formItems(const QString &languageFile, const QString &form)
+{
+    QHash<QString, QString> items;
+    QFile file(languageFile);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return items;
+    const QDomElement forms = doc.documentElement().firstChildElement(QStringLiteral("Forms"));
+    for (QDomElement item = forms.firstChildElement(form).firstChildElement(); !item.isNull();
+         item = item.nextSiblingElement())
+        items.insert(item.attribute(QStringLiteral("ItemName")), item.attribute(QStringLiteral("value")));
+    return items;
+}
+
+// Texts of the language file's groups whose element name matches pattern ("MotorType\\d").
+QStringList groupTexts(const QString &languageFile, const QString &pattern)
+{
+    QStringList texts;
+    QFile file(languageFile);
+    QDomDocument doc;
+    if (!file.open(QIODevice::ReadOnly) || !doc.setContent(&file))
+        return texts;
+    const QRegularExpression re(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    const QDomElement groups = doc.documentElement().firstChildElement(QStringLiteral("Groups"));
+    for (QDomElement group = groups.firstChildElement(); !group.isNull();
+         group = group.nextSiblingElement()) {
+        for (QDomElement e = group.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+            if (re.match(e.tagName()).hasMatch())
+                texts << e.text();
+        }
+    }
+    return texts;
+}
+
+QStringList matching(const QHash<QString, QString> &items, const QString &pattern)
+{
+    const QRegularExpression re(QLatin1Char('^') + pattern + QLatin1Char('$'));
+    QStringList texts;
+    for (auto it = items.cbegin(); it != items.cend(); ++it) {
+        if (re.match(it.key()).hasMatch())
+            texts << it.value();
+    }
+    return texts;
+}
+
+QStringList column(const QString &sql)
+{
+    QStringList values;
+    QSqlQuery query(QSqlDatabase::database(QStringLiteral("fit")));
+    if (query.exec(sql)) {
+        while (query.next())
+            values << query.value(0).toString();
+    }
+    return values;
+}
+
+qreal printedWidth(const QString &text, const report::ReportFont &font)
+{
+    // Measured as the printer draws it, converted back to design px.
+    static QImage printer = [] {
+        QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+        image.setDotsPerMeterX(int(kPrinterDpi / 0.0254));
+        image.setDotsPerMeterY(int(kPrinterDpi / 0.0254));
+        return image;
+    }();
+    const QFontMetricsF metrics(report::deviceFont(font, kPrinterDpi), &printer);
+    qreal widest = 0.0;
+    for (const QString &line : report::splitLines(text))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    // The device font is scaled for a painter that maps design px onto the printer, so its
+    // advances are design px already.
+    return widest;
+}
+
+// The longest of the candidates as the element's font prints them.
+QString longest(const QStringList &candidates, const report::ReportFont &font)
+{
+    QString best;
+    qreal bestWidth = -1.0;
+    for (const QString &text : candidates) {
+        const qreal width = printedWidth(text, font);
+        if (width > bestWidth) {
+            best = text;
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+struct Rule
+{
+    QString element;     // pattern of element names
+    QStringList sources; // item-name patterns of the tool form
+    QStringList values;  // further texts
+};
+
+// The frame no other frame holds that holds rect: the box a text belongs to.
+QRectF boxOf(const report::ReportPage &page, const QRectF &rect)
+{
+    QRectF box(0, 0, 794, 1123); // on the sheet (the footer stands in the bottom margin)
+    for (const report::Element &e : page.elements()) {
+        if (e.kind == report::ElementKind::Frame && e.rect.width() > 200
+            && e.rect.adjusted(-1, -1, 1, 1).contains(rect.center())
+            && e.rect.width() * e.rect.height() < box.width() * box.height())
+            box = e.rect;
+    }
+    return box;
+}
+
+} // namespace
+
+class TstReportFit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyTextFits_data();
+    void everyTextFits();
+
+private:
+    PrintTestEnvironment m_env;
+    QStringList m_units;
+    QStringList m_models;
+};
+
+void TstReportFit::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fit"));
+    db.setDatabaseName(ProgramPath + QStringLiteral("data/VLKData.db"));
+    QVERIFY(db.open());
+    m_units = column(QStringLiteral("SELECT DISTINCT UnitName FROM UnitCategory"));
+    m_models = column(QStringLiteral("SELECT Model_No FROM Actuator"))
+               + column(QStringLiteral("SELECT MODEL FROM Rotary"))
+               + column(QStringLiteral("SELECT Model_No FROM Gurippa"));
+    QVERIFY(!m_units.isEmpty());
+    QVERIFY(!m_models.isEmpty());
+}
+
+void TstReportFit::cleanupTestCase()
+{
+    QSqlDatabase::database(QStringLiteral("fit")).close();
+    QSqlDatabase::removeDatabase(QStringLiteral("fit"));
+    m_env.tearDown();
+}
+
+void TstReportFit::everyTextFits_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"English", "Japanese"}) {
+        for (const char *tool : {"actuator", "rotary", "gripper"})
+            QTest::addRow("%s %s", tool, language) << QString::fromLatin1(tool)
+                                                    << QString::fromLatin1(language);
+    }
+}
+
+void TstReportFit::everyTextFits()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, language);
+    const QString file = ProgramPath + QStringLiteral("Language/") + language + QStringLiteral(".xml");
+    TBaseClass base;
+    base.Lan = std::make_unique<TXMLLan>(file);
+    TBaseClass *previous = BaseClass;
+    BaseClass = &base;
+    kovatest::setFormTexts(*base.Lan);
+    const auto restore = qScopeGuard([previous, this] {
+        BaseClass = previous;
+        kovatest::setFormTexts(*m_env.base.Lan);
+    });
+
+    const QStringList numbers{kWidestNumber};
+    const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
+    std::unique_ptr<ReportForm> report;
+    QString source;
+    QList<Rule> rules;
+    // Texts a report has of its own: its language element's captions.
+    if (tool == QLatin1String("actuator")) {
+        report = std::make_unique<TFrmActuatorReport>();
+        source = QStringLiteral("FrmActuator");
+        rules = {
+            {"QRLabel\\d+_1", {"Lbl\\w+_in\\.Caption"}, {}},
+            {"QRLabel\\d+_2", {"RdoUse\\d\\.Caption", "RdoIn\\.Caption", "RdoNo\\.Caption", "Ms_\\w+",
+                               "RbGuide\\d\\.Caption"}, numbers},
+            {"QRLabel\\d+_3", {}, m_units},
+            {"Lblmingcheng\\d", {"LblName\\d+\\.Caption"}, {}},
+            {"Lblmingcheng", {"LblName\\.Caption"}, {}},
+            {"Lbldanwei", {"LblUnit\\.Caption"}, {}},
+            {"Lblrulizhi", {"LblValue\\.Caption"}, {}},
+            {"Lblrongxuzhi", {"LblMax\\.Caption"}, {}},
+            {"Lblbilv", {"LblRate\\.Caption"}, {}},
+            {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
+            {"Lbldanwei\\d", {}, m_units},
+            {"(Lblrulizhi|Lblrongxuzhi|EdtT)\\d", {}, numbers},
+            {"Lblbilv\\d", {}, {kWidestRate}},
+            {"BtnShuoming\\d", {}, marks},
+            {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
+            {"BtnT\\d", {}, m_units},
+            {"Lblpinfan\\d_1", {"Lblpinfan\\d+\\.Caption"}, {}},
+            {"Lblpinfan\\d_2", {}, m_models},
+            {"QRLabel(1|4|12|9|15|19|25|22|28|32)",
+             {"caption(PowerRated|Guide|Drive|Lead|Repeatability|Temperature|Humidity|BodyMass)\\.Caption",
+              "LblPower_\\w+\\.Caption"}, {}},
+            {"QRLabel(2|5|13|20|26|23|29|33)", {}, {kWidestNumber, kWidestRange}},
+            {"QRLabel(3|7|14|21|27|24|31|34)", {}, m_units},
+            {"QRLabel8", {"PnlInputValue\\.Caption"}, {}},
+            {"QRLabel30", {"captionSpecifications\\.Caption"}, {}},
+            {"Lblpandingjieguo", {"LblRateResult\\.Caption"}, {}},
+            {"QRLblProperty", {"LblProperty\\.Caption"}, {}},
+            {"QRLabResult", {"panChrst\\d\\.Caption"}, {}},
+        };
+    } else if (tool == QLatin1String("rotary")) {
+        report = std::make_unique<TFrmRotaryReport>();
+        source = QStringLiteral("FrmRotary");
+        rules = {
+            {"Lblmingcheng\\d?", {"Lblmingcheng\\d?\\.Caption"}, {}},
+            {"Lbldanwei", {"Lbldanwei\\.Caption"}, {}},
+            {"Lblrulizhi", {"Lblrulizhi\\.Caption"}, {}},
+            {"Lblrongxuzhi", {"Lblrongxuzhi\\.Caption"}, {}},
+            {"Lblbilv", {"Lblbilv\\.Caption"}, {}},
+            {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
+            {"Lbldanwei\\d", {}, m_units},
+            {"(Lblrulizhi|Lblrongxuzhi|EdtT)\\d", {}, numbers},
+            {"Lblbilv\\d", {}, {kWidestRate}},
+            {"BtnShuoming\\d", {}, marks},
+            {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
+            {"BtnT\\d", {}, m_units},
+            {"Lblpinfan\\d_1", {"Lblpinfan\\d\\.Caption"}, {}},
+            {"Lblpinfan\\d_2", {}, m_models},
+            {"Lblshiyang\\d+_1", {"Lblshiyang\\d+_1\\.Caption"}, {}},
+            {"Lblshiyang\\d+_2", {}, {kWidestNumber, kWidestRange}},
+            {"Lblshiyang\\d+_3", {}, m_units},
+            {"Lbl\\w+_in|LbLI_in", {"Lbl\\w+_in\\.Caption", "Lblmingcheng\\d\\.Caption"}, {}},
+            {"Edt\\w+_in", {}, numbers},
+            {"Btn\\w+_in", {}, m_units},
+            {"LblInput", {"PnlInputValue\\.Caption"}, {}},
+            {"LblShiyang", {"Lblshiyang\\.Caption"}, {}},
+            {"Lblpandingjieguo", {"Lblpandingjieguo\\.Caption"}, {}},
+            {"QRLblProperty", {"Lblteixing\\.Caption"}, {}},
+            {"QRLabResult", {"Lblxuandingjieguo\\.Caption"}, {}},
+        };
+    } else {
+        auto *gripper = new TFrmpringdetael;
+        report.reset(gripper);
+        source = QStringLiteral("FrmGurippaSelect");
+        const QHash<QString, QString> items = formItems(file, source);
+        const auto pick = [&items](const QStringList &patterns) {
+            QStringList texts;
+            for (const QString &p : patterns)
+                texts << matching(items, p);
+            return texts;
+        };
+        // The print record as the gripper tool fills it, every field at its longest.
+        const report::ReportFont font;
+        const QString inputName = longest(pick({"Lbl\\w+_in\\.Caption"}), font);
+        const QString specName = longest(pick({"Lbl(STR_ALL|HAND_SHOW|OC_SP|OA_SP|GB_S|GB_NS1|SHOCK1|OND_H|STD_H|WEIGHT_H|POWER|POWER_MIN1|POWER_MAX1|DriveMethod1|FingerGuideType1|MotorType1)\\.Caption"}), font);
+        const QString unit = longest(m_units, font);
+        TPrintPara p;
+        for (int i = 0; i < 15; ++i)
+            p.Inputs << TInPutNameValue{inputName, {}, kWidestNumber + unit, {}};
+        for (int i = 0; i < 12; ++i)
+            p.Specs << TInPutNameValue{specName, i % 3 ? QString() : longest(pick({"LblGB_NS2\\.Caption", "LblPOWER_M\\w+2\\.Caption"}), font),
+                                       kWidestNumber + unit, {}};
+        const QString property = longest(pick({"Lbl(SP|ACC|DEC|STR_CAL|OASP|OABegin1)\\.Caption"}), font);
+        p.PropertyHeading = longest(pick({"LblProperty\\.Caption"}), font);
+        for (int i = 0; i < 6; ++i)
+            p.Properties << TInPutNameValue{property, {}, kWidestNumber, unit};
+        const QString time = longest(pick({"LblT\\d?\\.Caption"}), font);
+        for (int i = 0; i < 5; ++i)
+            p.CycleTimes << TResultValue{time, kWidestTime, {}, {}, QStringLiteral("s"), {}};
+        p.LoadColumns = {longest(pick({"LblContent\\.Caption"}), font),
+                         longest(pick({"LblValue\\.Caption"}), font),
+                         longest(pick({"LblMax\\.Caption"}), font),
+                         longest(pick({"LblRate\\.Caption"}), font),
+                         longest(pick({"LblUnit\\.Caption"}), font)};
+        const QString loadName = longest(pick({"LblContent\\d\\.Caption", "LblMoment\\d\\.Caption"}), font);
+        for (int i = 0; i < 6; ++i)
+            p.LoadRows << TResultValue{loadName, kWidestNumber, kWidestNumber, kWidestRate, unit, "NG"};
+        p.Device = {longest(pick({"LblDevice\\.Caption"}), font), longest(pick({"LblNumber\\.Caption"}), font),
+                    longest(pick({"LblModel_No\\.Caption"}), font), longest(pick({"LblController\\.Caption"}), font),
+                    longest(pick({"LblSoftware\\.Caption"}), font), longest(pick({"LblTeaching_box\\.Caption"}), font),
+                    longest(m_models, font), longest(m_models, font), longest(m_models, font), longest(m_models, font)};
+        p.ResultHeading = longest(pick({"PnlResultTitle\\d\\.Caption"}), font);
+        p.InputHeading = longest(pick({"PnlInputValue\\.Caption"}), font);
+        p.SpecHeading = longest(pick({"LblSpecifications\\.Caption"}), font);
+        p.LoadHeading = longest(pick({"LblDetermine\\.Caption"}), font);
+        gripper->ApplyTexts();
+        gripper->FillReport(p);
+    }
+    if (tool != QLatin1String("gripper")) {
+        report->ApplyTexts();
+        const QHash<QString, QString> items = formItems(file, source);
+        for (report::Element &e : report->page().elements()) {
+            if (e.kind != report::ElementKind::Text || e.name.isEmpty())
+                continue;
+            for (const Rule &rule : std::as_const(rules)) {
+                if (!QRegularExpression(QLatin1Char('^') + rule.element + QLatin1Char('$'))
+                         .match(e.name).hasMatch())
+                    continue;
+                QStringList candidates = rule.values;
+                for (const QString &pattern : rule.sources)
+                    candidates << matching(items, pattern);
+                if (!candidates.isEmpty())
+                    e.text = longest(candidates, e.font);
+                break;
+            }
+        }
+    }
+    if (auto *actuator = dynamic_cast<TFrmActuatorReport *>(report.get())) {
+        // The motor type, the longest text without a unit, closes the input rows; the longest
+        // summaries leave it one row from the box's end.
+        QWidget panel;
+        panel.setObjectName(QStringLiteral("PnlOtherCondition4"));
+        auto *label = new QLabel(&panel);
+        label->setObjectName(QStringLiteral("LblMotor_type_in"));
+        label->setText(formItems(file, source).value(QStringLiteral("LblMotor_type_in.Caption")));
+        auto *value = new QLabel(&panel);
+        value->setObjectName(QStringLiteral("RetMotor_type_in"));
+        value->setText(longest(groupTexts(file, QStringLiteral("MotorType\\d+")), {}));
+        QVERIFY(!value->text().isEmpty());
+        actuator->RowIndex = TFrmActuatorReport::kInputRows - 1;
+        actuator->AddInputRow(&panel);
+    }
+    report->Prepare();
+
+    QStringList faults;
+    const report::ReportPage &page = report->page();
+    for (const report::Element &e : page.elements()) {
+        if (!e.visible || e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
+            continue;
+        const QString what = QStringLiteral("%1 \"%2\"").arg(e.name, e.text);
+        if (e.laidPointSize < e.font.pointSize - 1e-9)
+            faults << what + QStringLiteral(" shrinks to %1 pt").arg(e.laidPointSize);
+        const qreal width = printedWidth(e.laidLines.join(u'\n'), e.font);
+        if (e.laidCut || (!e.autoSize && !e.wordWrap && width > e.laidRect.width() + 0.01))
+            faults << what + QStringLiteral(" needs %1 px, has %2").arg(width).arg(e.laidRect.width());
+        const QRectF inked(e.laidRect.topLeft(), QSizeF(std::max(width, e.autoSize ? width : 0.0),
+                                                        e.laidRect.height()));
+        const QRectF box = boxOf(page, e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect);
+        if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
+            faults << what + QStringLiteral(" leaves its box: %1,%2 to %3,%4")
+                                 .arg(inked.left()).arg(inked.top()).arg(inked.right())
+                                 .arg(inked.bottom());
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
+                                          + faults.join(u'\n')));
+}
+
+KOVA_REGISTER_TEST(TstReportFit);
+#include "tst_ReportFit.moc"
