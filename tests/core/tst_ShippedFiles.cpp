@@ -379,8 +379,10 @@ void TstShippedFiles::everyHelpTopicTheCodeOpensIsShipped()
         if (!topic.match(it.key()).hasMatch())
             continue;
         ++checked;
-        QString shape = QRegularExpression::escape(it.key());
-        shape.replace(placeholder, QStringLiteral("[0-9]+"));
+        QStringList pieces = it.key().split(placeholder);
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        const QString shape = pieces.join(QStringLiteral("[0-9]+"));
         const QRegularExpression matches(QLatin1Char('^') + shape + QLatin1Char('$'),
                                          QRegularExpression::CaseInsensitiveOption);
         for (const QString &language : languages) {

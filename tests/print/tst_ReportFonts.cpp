@@ -116,6 +116,14 @@ QString otherArialConfig(const QString &folder)
                                  "</match>\n")
                       .arg(QLatin1String(family));
     }
+    // And a font that is really called "Arial" there, as on machines that have one: a face
+    // asked for by that name is found by name, never replaced by a shipped one.
+    for (const char *family : {"Arial", "Helvetica"}) {
+        config += QStringLiteral("  <match target=\"scan\"><test name=\"family\"><string>"
+                                 "DejaVu Sans Mono</string></test><edit name=\"family\" "
+                                 "mode=\"append\"><string>%1</string></edit></match>\n")
+                      .arg(QLatin1String(family));
+    }
     return config + QStringLiteral("</fontconfig>\n");
 }
 

@@ -311,7 +311,7 @@ void TstTFrmActuatorReport::chartDrawnForItsBox()
     const QSizeF onScreen = view.chart()->size();
 
     const QImage picture = report::renderChart(&view, TFrmActuatorReport::kChartSize, 4.0);
-    QCOMPARE(picture.size(), QSize(1436, 752));
+    QCOMPARE(picture.size(), (TFrmActuatorReport::kChartSize * 4.0).toSize());
     QCOMPARE(qRound(picture.dotsPerMeterX() * 0.0254), 384);
     QCOMPARE(view.chart()->size(), onScreen); // the screen keeps its chart
     // Drawn across the whole box: ink near both ends, not a clipped corner of a wide chart.

@@ -263,7 +263,9 @@ void TstTFrmShell::dialogsOpenOverTheirWindow()
     QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
     const QRect screen = window.screen()->availableGeometry();
     const QRect placed = shown->frameGeometry();
-    QVERIFY2(screen.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4")
+    // A dialog larger than the screen (the test screen is small) keeps its corner on it.
+    const bool fits = placed.width() <= screen.width() && placed.height() <= screen.height();
+    QVERIFY2(fits ? screen.contains(placed) : screen.contains(placed.topLeft()), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(placed.x()).arg(placed.y())
                                                      .arg(placed.width()).arg(placed.height())));
     QCOMPARE(placed, ui::centredInside(window.frameGeometry(), placed.size(), screen));
