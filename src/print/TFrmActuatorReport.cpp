@@ -36,8 +36,10 @@ constexpr qreal kSpecUnitX = 692;
 constexpr std::array<int, TFrmActuatorReport::kInputRows> kInputRowY{
     162, 179, 197, 214, 230, 247, 265, 282, 299, 316, 334, 351,
     367, 384, 402, 419, 435, 453, 470, 486, 503, 521, 538};
-constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{592, 609, 627, 644, 660,
-                                                                   677, 695, 712, 729, 746};
+// The model data rows stand 27 px apart, the box's whole height: a guide or drive text
+// without a unit may wrap onto a second line.
+constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{584, 611, 638, 665, 692,
+                                                                   719, 746, 773, 800, 827};
 constexpr std::array<int, 5> kTimeRowY{495, 518, 539, 561, 583};
 
 // The load-rate table: a heading row and seven rows, each tall enough for two lines of its
@@ -55,13 +57,13 @@ struct Column
     int x;
     int width;
 };
-constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 124},
-                                                   {"Lbldanwei", 167, 40},
-                                                   {"Lblrulizhi", 209, 52},
-                                                   {"Lblrongxuzhi", 263, 52},
-                                                   {"Lblbilv", 317, 40},
-                                                   {"BtnShuoming", 359, 56}}};
-constexpr std::array<int, 5> kJudgementRules{165, 207, 261, 315, 357};
+constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 108},
+                                                   {"Lbldanwei", 151, 40},
+                                                   {"Lblrulizhi", 194, 52},
+                                                   {"Lblrongxuzhi", 249, 56},
+                                                   {"Lblbilv", 308, 44},
+                                                   {"BtnShuoming", 355, 60}}};
+constexpr std::array<int, 5> kJudgementRules{149, 192, 247, 306, 353};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
 // controls (two joined without separator), value and unit.
@@ -276,7 +278,8 @@ void TFrmActuatorReport::buildInputAndSpecifications()
         // are ranges ("-10.0 ~ 600.0") as often as numbers.
         const bool noUnit = !*kSpecRowTable[r].sourceUnit;
         p.addText(s(kSpecRowTable[r].value),
-                  QRectF(kValueX, y, noUnit ? 752 - kValueX : kSpecUnitX - 2 - kValueX, kLine));
+                  QRectF(kValueX, y, noUnit ? 752 - kValueX : kSpecUnitX - 2 - kValueX, kLine))
+            .wordWrap = noUnit;
         p.addText(s(kSpecRowTable[r].unit), QRectF(kSpecUnitX, y, 752 - kSpecUnitX, kLine));
     }
 }

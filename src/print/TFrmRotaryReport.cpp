@@ -57,11 +57,11 @@ struct Column
 // The names take what the numbers can spare: a value of seven digits and the marks need far
 // less than "Angular deceleration".
 const Column kColumns[] = {
-    {"Lblmingcheng", "Lblmingcheng", 40, 124}, {"Lbldanwei", "Lbldanwei", 167, 40},
-    {"Lblrulizhi", "Lblrulizhi", 209, 52},      {"Lblrongxuzhi", "Lblrongxuzhi", 263, 52},
-    {"Lblbilv", "Lblbilv", 317, 40},            {"BtnShuoming", "BtnShuoming", 359, 56},
+    {"Lblmingcheng", "Lblmingcheng", 40, 110}, {"Lbldanwei", "Lbldanwei", 152, 40},
+    {"Lblrulizhi", "Lblrulizhi", 194, 52},      {"Lblrongxuzhi", "Lblrongxuzhi", 248, 58},
+    {"Lblbilv", "Lblbilv", 308, 42},            {"BtnShuoming", "BtnShuoming", 352, 62},
 };
-const qreal kColumnRules[] = {165, 207, 261, 315, 357};
+const qreal kColumnRules[] = {151, 193, 247, 307, 351};
 // The judgement table in 9 pt: a heading row of two lines, nine rows of one.
 constexpr qreal kTableTop = 623;
 constexpr qreal kHeadingRow = 31;

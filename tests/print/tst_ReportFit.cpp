@@ -6,6 +6,7 @@
 #include "PrintTestEnvironment.h"
 #include "ReportFonts.h"
 #include "ReportLayout.h"
+#include "TextUnits.h"
 #include "TFrmActuatorReport.h"
 #include "TFrmRotaryReport.h"
 #include "TFrmpringdetael.h"
@@ -28,8 +29,10 @@ constexpr qreal kPrinterDpi = 1200.0;
 // acceleration in workshop units), and a range of two such values.
 const QString kWidestNumber = QStringLiteral("88888.88");
 const QString kWidestRange = QStringLiteral("-88.8 ~ 888.8");
-// A load rate in percent: four digits and one decimal.
-const QString kWidestRate = QStringLiteral("8888.8");
+// A load rate in percent: one over 1000 % is NG long before it is printed.
+const QString kWidestRate = QStringLiteral("999.9%");
+// An allowable range of the rotary tables, printed without spaces.
+const QString kWidestRotaryRange = QStringLiteral("888-88888");
 // A time in seconds: two digits and three decimals.
 const QString kWidestTime = QStringLiteral("88.888");
 
@@ -229,7 +232,8 @@ void TstReportFit::everyTextFits()
             {"Lblbilv", {"LblRate\\.Caption"}, {}},
             {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
             {"Lbldanwei\\d", {}, m_units},
-            {"(Lblrulizhi|Lblrongxuzhi|EdtT)\\d", {}, numbers},
+            {"(Lblrulizhi|EdtT)\\d", {}, numbers},
+            {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange}},
             {"Lblbilv\\d", {}, {kWidestRate}},
             {"BtnShuoming\\d", {}, marks},
             {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
@@ -240,6 +244,7 @@ void TstReportFit::everyTextFits()
              {"caption(PowerRated|Guide|Drive|Lead|Repeatability|Temperature|Humidity|BodyMass)\\.Caption",
               "LblPower_\\w+\\.Caption"}, {}},
             {"QRLabel(2|5|13|20|26|23|29|33)", {}, {kWidestNumber, kWidestRange}},
+            {"QRLabel(10|17)", {}, groupTexts(file, QStringLiteral("(Guide|Drive)\\d+"))},
             {"QRLabel(3|7|14|21|27|24|31|34)", {}, m_units},
             {"QRLabel8", {"PnlInputValue\\.Caption"}, {}},
             {"QRLabel30", {"captionSpecifications\\.Caption"}, {}},
@@ -258,7 +263,8 @@ void TstReportFit::everyTextFits()
             {"Lblbilv", {"Lblbilv\\.Caption"}, {}},
             {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
             {"Lbldanwei\\d", {}, m_units},
-            {"(Lblrulizhi|Lblrongxuzhi|EdtT)\\d", {}, numbers},
+            {"(Lblrulizhi|EdtT)\\d", {}, numbers},
+            {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRotaryRange}},
             {"Lblbilv\\d", {}, {kWidestRate}},
             {"BtnShuoming\\d", {}, marks},
             {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
@@ -372,6 +378,16 @@ void TstReportFit::everyTextFits()
         const qreal width = printedWidth(e.laidLines.join(u'\n'), e.font);
         if (e.laidCut || (!e.autoSize && !e.wordWrap && width > e.laidRect.width() + 0.01))
             faults << what + QStringLiteral(" needs %1 px, has %2").arg(width).arg(e.laidRect.width());
+        // A wrapped text breaks between words only: no word is wider than its box.
+        if (e.wordWrap || e.kind == report::ElementKind::Memo) {
+            for (const QString &word : e.text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                    Qt::SkipEmptyParts)) {
+                // Japanese breaks between any two characters; a Latin word must not.
+                if (report::textUnits(word) == word.size()
+                    && printedWidth(word, e.font) > e.laidRect.width() + 0.01)
+                    faults << what + QStringLiteral(" breaks the word \"%1\"").arg(word);
+            }
+        }
         const QRectF inked(e.laidRect.topLeft(), QSizeF(std::max(width, e.autoSize ? width : 0.0),
                                                         e.laidRect.height()));
         const QRectF box = boxOf(page, e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect);
