@@ -57,13 +57,13 @@ struct Column
     int x;
     int width;
 };
-constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 108},
-                                                   {"Lbldanwei", 151, 40},
-                                                   {"Lblrulizhi", 194, 52},
-                                                   {"Lblrongxuzhi", 249, 56},
-                                                   {"Lblbilv", 308, 44},
-                                                   {"BtnShuoming", 355, 60}}};
-constexpr std::array<int, 5> kJudgementRules{149, 192, 247, 306, 353};
+constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 106},
+                                                   {"Lbldanwei", 149, 40},
+                                                   {"Lblrulizhi", 192, 52},
+                                                   {"Lblrongxuzhi", 247, 56},
+                                                   {"Lblbilv", 306, 44},
+                                                   {"BtnShuoming", 352, 62}}};
+constexpr std::array<int, 5> kJudgementRules{147, 190, 245, 304, 351};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
 // controls (two joined without separator), value and unit.

@@ -334,9 +334,12 @@ void TstReportFit::everyTextFits()
     if (tool != QLatin1String("gripper")) {
         report->ApplyTexts();
         const QHash<QString, QString> items = formItems(file, source);
+        const QHash<QString, QString> own = formItems(file, report->formName());
         for (report::Element &e : report->page().elements()) {
             if (e.kind != report::ElementKind::Text || e.name.isEmpty())
                 continue;
+            // The report's own caption stands where the tool form gives none.
+            const QString ownCaption = own.value(e.name + QStringLiteral(".Caption"));
             for (const Rule &rule : std::as_const(rules)) {
                 if (!QRegularExpression(QLatin1Char('^') + rule.element + QLatin1Char('$'))
                          .match(e.name).hasMatch())
@@ -344,6 +347,8 @@ void TstReportFit::everyTextFits()
                 QStringList candidates = rule.values;
                 for (const QString &pattern : rule.sources)
                     candidates << matching(items, pattern);
+                if (!ownCaption.isEmpty())
+                    candidates << ownCaption;
                 if (!candidates.isEmpty())
                     e.text = longest(candidates, e.font);
                 break;
@@ -388,6 +393,9 @@ void TstReportFit::everyTextFits()
                     faults << what + QStringLiteral(" breaks the word \"%1\"").arg(word);
             }
         }
+        if (e.wordWrap && report::textUnits(e.text) == e.text.size()
+            && e.laidLines.join(u' ').simplified() != e.text.simplified())
+            faults << what + QStringLiteral(" is broken inside a word: ") + e.laidLines.join(u'|');
         const QRectF inked(e.laidRect.topLeft(), QSizeF(std::max(width, e.autoSize ? width : 0.0),
                                                         e.laidRect.height()));
         const QRectF box = boxOf(page, e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect);
