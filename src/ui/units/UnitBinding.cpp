@@ -1,6 +1,7 @@
 #include "units/UnitBinding.h"
 
 #include "language/HintHook.h"
+#include "units/LeavingButton.h"
 
 #include "ComponentList.h"
 #include "NumberFormat.h"
@@ -35,31 +36,45 @@ void returnFocus(QWidget *field)
     field->setFocus();
 }
 
-// Runs a handler when its watched widget loses the focus to another field of the same
+// Runs a handler when its watched combo loses the focus to another field of the same
 // window (not when another window or a popup takes it, nor when a check takes it back).
+// When the focus goes to a button that leaves the page, the leave handler runs instead with
+// the text the combo had when it got the focus.
 class FocusOutFilter : public QObject
 {
 public:
-    FocusOutFilter(QObject *parent, std::function<void()> handler)
+    FocusOutFilter(QComboBox *parent, std::function<void()> handler,
+                   std::function<void(const QString &entered)> leave)
         : QObject(parent)
         , m_handler(std::move(handler))
+        , m_leave(std::move(leave))
+        , m_entered(parent->currentText())
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusIn && !g_returningFocus) {
+            if (auto *combo = qobject_cast<QComboBox *>(watched))
+                m_entered = combo->currentText();
+        } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !g_returningFocus)
-                m_handler();
+                && !g_returningFocus) {
+                if (ui::focusGoesToLeavingButton())
+                    m_leave(m_entered);
+                else
+                    m_handler();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_handler;
+    std::function<void(const QString &)> m_leave;
+    QString m_entered;
 };
 
 // Writes a field's text the way the code of a form does: no change handler runs. A
@@ -465,7 +480,27 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     QObject::connect(Button, &QToolButton::clicked, Button,
                      [binding, Button]() mutable { binding.NextUnit(Button); });
     const QPointer<QLabel> label = Label;
-    Combo->installEventFilter(new FocusOutFilter(Combo, [binding, Combo, label, form]() mutable {
+    const auto check = [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
-    }));
+    };
+    // Cancel and Back take no value along: one the check would refuse is dropped.
+    const auto leave = [binding, Combo, form](const QString &entered) mutable {
+        if (binding.Accepts(Combo, *form))
+            return;
+        setControlText(Combo, entered, true);
+        if (!entered.trimmed().isEmpty())
+            binding.ReadInput(Combo, *form);
+    };
+    Combo->installEventFilter(new FocusOutFilter(Combo, check, leave));
+}
+
+bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const
+{
+    const QString text = Combo->currentText();
+    TSpeedButtonEx *button = ButtonOf(Combo, Form);
+    const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
+    if (!pop)
+        return units::readNumber(text.trimmed()).has_value();
+    const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
+    return check.number && check.outcome != units::InputCheck::Outcome::OutOfRange;
 }
