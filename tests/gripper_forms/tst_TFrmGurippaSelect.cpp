@@ -84,6 +84,8 @@ private Q_SLOTS:
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
     void nextRefusesAStaleInput();
+    void outOfRangeStrokeDoesNotTrapThePage_data();
+    void outOfRangeStrokeDoesNotTrapThePage();
     void calculateKeepsTheShownModel();
     void missingModelNeverOpensTheResult();
     void explanations_data();
@@ -340,6 +342,38 @@ void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
     QVERIFY(!r.SBCalculate->isEnabled());
     QVERIFY(!r.RetT5->text().isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-pushing-NG"));
+}
+
+void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel leaves") << true;
+    QTest::newRow("Next is held") << false;
+}
+
+// A stroke beyond the series' longest: Cancel leaves the tool without the range message,
+// any other click is held by the field's check.
+void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage()
+{
+    QFETCH(bool, cancel);
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QComboBox *stroke = form->cond->CBStroke;
+    const QString before = stroke->currentText();
+    stroke->setFocus();
+    QVERIFY(stroke->hasFocus());
+    kovatest::typeInto(stroke, QStringLiteral("500"), false);
+    fx.messages().requests.clear();
+
+    QTest::mouseClick(cancel ? form->cond->SkbExit : form->cond->SkbNext, Qt::LeftButton);
+    QCOMPARE(fx.messages().requests.isEmpty(), cancel);
+    QCOMPARE(form->isVisible(), !cancel);
+    QCOMPARE(form->currentPage(), int(Form::PgCondition));
+    QCOMPARE(stroke->currentText(), cancel ? before : QStringLiteral("500"));
 }
 
 void TstTFrmGurippaSelect::nextRefusesAStaleInput()
