@@ -418,7 +418,7 @@ void TstActuatorInputPage::badInput()
 void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("page"); // the page shown afterwards
+    QTest::addColumn<int>("page");   // the page shown afterwards
     QTest::addColumn<bool>("shown"); // the tool still shown
     QTest::newRow("Back") << "BtnInputValue_Return" << int(TFrmActuator::SelType2) << true;
     QTest::newRow("Cancel") << "BtnInputValue_Cancel" << int(TFrmActuator::InputValuePage)
@@ -428,7 +428,7 @@ void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage_data()
 }
 
 // 50 inch is beyond every stroke of the type. Back and Cancel leave the page without a range
-// message and without the value; the field gets back what it showed before.
+// message and without the value: the field gets back the value it held.
 void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage()
 {
     QFETCH(QString, button);
@@ -444,10 +444,10 @@ void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage()
     for (int i = 0; i < 4 && unit->text() != QLatin1String("inch"); ++i)
         QTest::mouseClick(unit, Qt::LeftButton);
     QCOMPARE(unit->text(), QStringLiteral("inch"));
-    const QString before = stroke->currentText();
     const double value = unit->CurNum;
     stroke->setFocus();
     QVERIFY(stroke->hasFocus());
+    const QString before = stroke->currentText();
     kovatest::typeInto(stroke, QStringLiteral("50"), false);
     m_fixture->messages().requests.clear();
     kovatest::grabForm(form.get(), QStringLiteral("ActuatorInput_StrokeOutOfRange"));

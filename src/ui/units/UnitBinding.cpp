@@ -19,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QTextEdit>
 
+#include <memory>
+
 namespace units = core::units;
 
 namespace {
@@ -36,19 +38,19 @@ void returnFocus(QWidget *field)
     field->setFocus();
 }
 
-// Runs a handler when its watched combo loses the focus to another field of the same
+// Runs a handler when its watched widget loses the focus to another field of the same
 // window (not when another window or a popup takes it, nor when a check takes it back).
-// When the focus goes to a button that leaves the page, the leave handler runs instead with
-// the text the combo had when it got the focus.
+// When the focus goes to a button that leaves the page, the leave handler runs instead; the
+// enter handler runs when the widget gets the focus from the engineer.
 class FocusOutFilter : public QObject
 {
 public:
-    FocusOutFilter(QComboBox *parent, std::function<void()> handler,
-                   std::function<void(const QString &entered)> leave)
+    FocusOutFilter(QObject *parent, std::function<void()> handler, std::function<void()> enter,
+                   std::function<void()> leave)
         : QObject(parent)
         , m_handler(std::move(handler))
+        , m_enter(std::move(enter))
         , m_leave(std::move(leave))
-        , m_entered(parent->currentText())
     {
     }
 
@@ -56,14 +58,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn && !g_returningFocus) {
-            if (auto *combo = qobject_cast<QComboBox *>(watched))
-                m_entered = combo->currentText();
+            m_enter();
         } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
                 && !g_returningFocus) {
                 if (ui::focusGoesToLeavingButton())
-                    m_leave(m_entered);
+                    m_leave();
                 else
                     m_handler();
             }
@@ -73,8 +74,8 @@ protected:
 
 private:
     std::function<void()> m_handler;
-    std::function<void(const QString &)> m_leave;
-    QString m_entered;
+    std::function<void()> m_enter;
+    std::function<void()> m_leave;
 };
 
 // Writes a field's text the way the code of a form does: no change handler runs. A
@@ -483,15 +484,33 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     const auto check = [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
     };
-    // Cancel and Back take no value along: one the check would refuse is dropped.
-    const auto leave = [binding, Combo, form](const QString &entered) mutable {
-        if (binding.Accepts(Combo, *form))
-            return;
-        setControlText(Combo, entered, true);
-        if (!entered.trimmed().isEmpty())
-            binding.ReadInput(Combo, *form);
+    // Cancel and Back take no value along: one the check would refuse gives way to the value
+    // the field held when the engineer entered it, shown in the unit the button has now.
+    struct Entered
+    {
+        QString text;
+        int unit = 0;
+        double value = 0.0;
+        double defNum = 0.0;
     };
-    Combo->installEventFilter(new FocusOutFilter(Combo, check, leave));
+    const auto entered = std::make_shared<Entered>();
+    const QPointer<TSpeedButtonEx> button = Button;
+    const auto enter = [entered, Combo, button] {
+        if (button)
+            *entered = {Combo->currentText(), button->ItemIndex, button->CurNum, button->DefNum};
+    };
+    enter();
+    const auto leave = [binding, Combo, button, form, entered]() mutable {
+        if (!button || binding.Accepts(Combo, *form))
+            return;
+        if (button->ItemIndex == entered->unit || entered->text.trimmed().isEmpty())
+            setControlText(Combo, entered->text, true);
+        else
+            binding.ShowValue(button, entered->value);
+        button->CurNum = entered->value;
+        button->DefNum = entered->defNum;
+    };
+    Combo->installEventFilter(new FocusOutFilter(Combo, check, enter, leave));
 }
 
 bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const

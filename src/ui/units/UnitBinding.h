@@ -94,8 +94,8 @@ public:
     // Connects the usual handlers of one input: a change reads it (when the trimmed text
     // is not empty), a click on the button switches the unit, leaving the combo checks it
     // with the label's caption as message title. Leaving it for a button that leaves the
-    // page (ui::setLeavesPageUnchecked) checks nothing; a text the check would refuse then
-    // gives way to the text the combo had when it got the focus.
+    // page (ui::setLeavesPageUnchecked) checks nothing; a value the check would refuse then
+    // gives way to the value the input held when it got the focus.
     void WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
                    const ComponentList &Form);
 
