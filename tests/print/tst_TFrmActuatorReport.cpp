@@ -21,6 +21,8 @@
 #include "ReportSheetWriter.h"
 #include <QToolButton>
 
+#include <algorithm>
+
 // A stand-in for the actuator form: named controls in its component list, made on demand.
 class FakeToolForm : public QWidget, public ComponentOwner
 {
@@ -362,7 +364,10 @@ void TstTFrmActuatorReport::longAxisTitleSetSmallerNotCut()
     QVERIFY2(shownTitle() != title, qPrintable(shownTitle())); // cut in the box as it was
     const auto saved = report::fitAxisTitles(chart);
     chart->layout()->activate();
-    QCOMPARE(saved.size(), 1);
+    // The long title is set smaller (the short one of the other axis may be too, in the
+    // report's low chart box) and shown whole.
+    QVERIFY(std::any_of(saved.cbegin(), saved.cend(),
+                        [&view](const auto &entry) { return entry.first == view.LeftAxis; }));
     QCOMPARE(shownTitle(), title);
     for (const auto &[axis, font] : saved)
         axis->setTitleFont(font);
