@@ -53,6 +53,11 @@ public:
     bool htmlForEveryPath = false; // a portal page with 200 for every request
     QHash<QString, int> statusFor; // path -> 404, 500, ...
     int delayMs = 0;              // every answer waits this long
+    // Range answers that send more than asked: the rest of the file past the range under a
+    // matching Content-Length, or a body without length that never ends.
+    bool longerBodies = false;
+    bool endlessBodies = false;
+    int trickleMs = 0;            // range answers come one byte every this many ms
     QByteArray proxyCredentials;  // "user:password": 407 until the request carries them
 
     QList<Request> requests;
@@ -67,9 +72,13 @@ private:
     void readFrom(QTcpSocket *socket);
     QByteArray answer(const Request &request);
     static QByteArray etagOf(const QByteArray &content);
+    void send(QTcpSocket *socket, const QByteArray &out, bool endless);
+    void trickle(QTcpSocket *socket, const QByteArray &out);
+    void pourEndlessly(QTcpSocket *socket);
 
     QTcpServer *m_server = nullptr;
     QHash<QString, QByteArray> m_files;
+    QHash<QString, QByteArray> m_etags; // computed once per file: a block costs the same at any size
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 

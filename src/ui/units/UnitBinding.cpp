@@ -36,12 +36,15 @@ void returnFocus(QWidget *field)
 }
 
 // Runs a handler when its watched widget loses the focus to another field of the same
-// window (not when another window or a popup takes it, nor when a check takes it back).
+// window (not when another window or a popup takes it, nor when a check takes it back). A
+// field whose form is closing or which is being destroyed is not checked: nobody left it,
+// and the check would show a message over a closing form or touch a half-destroyed field.
 class FocusOutFilter : public QObject
 {
 public:
-    FocusOutFilter(QObject *parent, std::function<void()> handler)
-        : QObject(parent)
+    FocusOutFilter(QWidget *watched, std::function<void()> handler)
+        : QObject(watched)
+        , m_type(watched->metaObject())
         , m_handler(std::move(handler))
     {
     }
@@ -52,13 +55,28 @@ protected:
         if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !g_returningFocus)
+                && !g_returningFocus && !goingAway(watched))
                 m_handler();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    bool goingAway(QObject *watched) const
+    {
+        // In ~QWidget (which clears the focus) the field's own class is already gone, and
+        // with it the meta-object it had.
+        if (watched->metaObject() != m_type)
+            return true;
+        // A form is hidden when it is closed or freed, which moves the focus out of it.
+        for (const QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+            if (dynamic_cast<const ComponentOwner *>(w))
+                return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        }
+        return false;
+    }
+
+    const QMetaObject *m_type;
     std::function<void()> m_handler;
 };
 

@@ -62,7 +62,8 @@ public:
     std::function<void()> ReopenDatabase;
     // The running program's file name, which a listed file of that name replaces.
     QString ExecutableName;
-    int TimeoutMs = 30000;
+    // A transfer with no progress for this long fails; from System.ini.
+    int StallMs = 30000;
 
     int Step = 1;
     QString BaseUrl;
