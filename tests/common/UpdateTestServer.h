@@ -61,6 +61,7 @@ public:
     QByteArray proxyCredentials;  // "user:password": 407 until the request carries them
 
     QList<Request> requests;
+    int connections = 0;          // accepted so far
     // Called for each request before it is answered.
     std::function<void(const Request &)> onRequest;
 

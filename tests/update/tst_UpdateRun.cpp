@@ -208,6 +208,8 @@ void TstUpdateRun::fullUpdate()
             QVERIFY(r.ifRange.startsWith('"'));
     }
     QCOMPARE(f.host.staged, (QList<int>{0, 1, 2, 3}));
+    // Every request, blocks included, over one kept-alive connection.
+    QCOMPARE(f.server().connections, 1);
 }
 
 void TstUpdateRun::serverIgnoringRangesStillGivesExactFiles()
