@@ -15,8 +15,8 @@ struct UrlSettings
 {
     TUrlInfo urlInfo;
     QString filePath; // path of the update files on the server
-    // A transfer that makes no progress for this long fails (key StallSeconds, 1 to 3600;
-    // others read as the default).
+    // A transfer that makes no progress for this long fails (key StallSeconds, at most 3600;
+    // zero, negative or no number reads as the default).
     int stallSeconds = kDefaultStallSeconds;
 };
 
