@@ -26,8 +26,7 @@ const QString kErrRange = QStringLiteral("UpdateErrRange");
 const QString kErrVerify = QStringLiteral("UpdateErrVerify");
 const QString kErrInstall = QStringLiteral("UpdateErrInstall");
 const QString kErrStalled = QStringLiteral("UpdateErrStalled");
-// Each file is gathered in memory before it is written; a length beyond this is no file of
-// ours but a damaged or hostile answer.
+// A length beyond this is no file of ours but a damaged or hostile answer.
 constexpr qint64 kMaxFileLength = qint64(1) << 30;
 // A version file lists names and dates: megabytes of it are no version file.
 constexpr qint64 kMaxVersionFileLength = qint64(4) << 20;
