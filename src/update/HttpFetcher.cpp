@@ -87,7 +87,8 @@ FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, qint64 maxBody,
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
         bool known = false;
-        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        const qint64 declared =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (!headOnly && known && declared > maxBody) {
             reader.overflow = true;
             reply->abort();
@@ -121,7 +122,8 @@ FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, qint64 maxBody,
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     bool lengthOk = false;
     const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthOk);
-    r.contentLength = lengthOk && length >= 0 && reply->hasRawHeader("Content-Length") ? length : -1;
+    r.contentLength =
+        lengthOk && length >= 0 && reply->hasRawHeader("Content-Length") ? length : -1;
     r.contentRange = reply->rawHeader("Content-Range").trimmed();
     r.etag = reply->rawHeader("ETag").trimmed();
     r.lastModified = reply->rawHeader("Last-Modified").trimmed();

@@ -211,7 +211,8 @@ UpdateRun::Step UpdateRun::checkDestinations()
     const QString staging = QDir::cleanPath(m_settings.installFolder) + QLatin1Char('/')
                             + StagedInstall::stagingName();
     // Nor may a listed file take the place of a file the update itself works with.
-    QStringList working = updateWorkingFiles(m_settings.programFolder, m_settings.executableName);
+    QStringList working =
+        updateWorkingFiles(m_settings.programFolder, m_settings.executableName);
     working.append(versionFilePath());
     for (QString &path : working)
         path = QDir::cleanPath(path);

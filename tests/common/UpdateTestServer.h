@@ -79,7 +79,8 @@ private:
 
     QTcpServer *m_server = nullptr;
     QHash<QString, QByteArray> m_files;
-    QHash<QString, QByteArray> m_etags; // computed once per file: a block costs the same at any size
+    // Computed once per file, so that a block costs the same at any size of file.
+    QHash<QString, QByteArray> m_etags;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 

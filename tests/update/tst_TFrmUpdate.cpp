@@ -400,7 +400,8 @@ void TstTFrmUpdate::nothingNeededEndsUpToDate()
     m_server->setFile("/upd/VLK_VERSION.ini",
                       "[FileVersion]\nDataBaseVersion=\nIniFileVersion=1.0\n[FileInfo]\n"
                       "FileCount=0\n");
-    QVERIFY(core::IniFile(ProgramPath + "System.ini").writeString("System", "IniFileVersion", "1.0"));
+    QVERIFY(core::IniFile(ProgramPath + "System.ini")
+                .writeString("System", "IniFileVersion", "1.0"));
     const QMap<QString, QString> before = UpdateFixture::folderSnapshot(m_install);
     TFrmUpdate wizard;
     configure(wizard);
