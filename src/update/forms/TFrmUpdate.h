@@ -128,5 +128,6 @@ private:
 
 extern QPointer<TFrmUpdate> FrmUpdate;
 
-// An update was downloaded and update.bat written; false at start, set only by the wizard.
+// A new program file was downloaded and waits beside the program for the exit step; false at
+// start, set only by the wizard.
 extern bool UpdatePending;
