@@ -233,7 +233,8 @@ void TFrmActuatorReport::buildJudgementTable()
     p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
     p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
     const qreal bottom = kTableTop + kTableRow * (kResultRows + 1);
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop), 1.0);
+    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
+               1.0);
     for (int row = 1; row <= kResultRows; ++row)
         p.addHRule(38, 416, kTableTop + kTableRow * row);
     for (int x : kJudgementRules)

@@ -152,7 +152,8 @@ void TFrmRotaryReport::buildLayout()
     p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
     p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
     const qreal bottom = kTableTop + kHeadingRow + 9 * kTableRow;
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop), 1.0);
+    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
+               1.0);
     for (int row = 0; row < 9; ++row)
         p.addHRule(38, 416, kTableTop + kHeadingRow + kTableRow * row);
     for (qreal x : kColumnRules)
@@ -160,8 +161,9 @@ void TFrmRotaryReport::buildLayout()
     ReportFont table;
     table.pointSize = 9;
     for (const Column &c : kColumns) {
-        Element &heading = p.addText(s(c.element), QRectF(c.x, kTableTop + 1, c.width, kHeadingRow - 2),
-                                     QString(), table, Qt::AlignHCenter | Qt::AlignVCenter);
+        Element &heading =
+            p.addText(s(c.element), QRectF(c.x, kTableTop + 1, c.width, kHeadingRow - 2),
+                      QString(), table, Qt::AlignHCenter | Qt::AlignVCenter);
         heading.wordWrap = true;
         const Qt::Alignment align = QLatin1String(c.element) == QLatin1String("Lblmingcheng")
                                         ? Qt::AlignLeft | Qt::AlignVCenter
@@ -193,8 +195,8 @@ void TFrmRotaryReport::buildLayout()
         const qreal y = kSpecY[r - 1];
         // Names ("Maximum instantaneous power") take most of the box; values are ranges
         // ("-10.0 ~ 600.0") as often as numbers.
-        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 182, kLine), QString(), {},
-                  Qt::AlignRight | Qt::AlignTop);
+        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 182, kLine), QString(),
+                  {}, Qt::AlignRight | Qt::AlignTop);
         p.addText(QStringLiteral("Lblshiyang%1_2").arg(r),
                   QRectF(606, y, hasUnit(r) ? 86 : 752 - 606, kLine));
         if (hasUnit(r))

@@ -336,8 +336,10 @@ QRect centredInside(const QRect &parent, const QSize &size, const QRect &screen)
     placed.moveCenter(parent.center());
     if (screen.isEmpty())
         return placed;
-    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), screen.right() + 1 - size.width())));
-    placed.moveTop(std::max(screen.top(), std::min(placed.top(), screen.bottom() + 1 - size.height())));
+    const int right = screen.right() + 1 - size.width();
+    const int bottom = screen.bottom() + 1 - size.height();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), right)));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), bottom)));
     return placed;
 }
 

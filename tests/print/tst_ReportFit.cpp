@@ -47,7 +47,8 @@ QHash<QString, QString> formItems(const QString &languageFile, const QString &fo
     const QDomElement forms = doc.documentElement().firstChildElement(QStringLiteral("Forms"));
     for (QDomElement item = forms.firstChildElement(form).firstChildElement(); !item.isNull();
          item = item.nextSiblingElement())
-        items.insert(item.attribute(QStringLiteral("ItemName")), item.attribute(QStringLiteral("value")));
+        items.insert(item.attribute(QStringLiteral("ItemName")),
+                     item.attribute(QStringLiteral("value")));
     return items;
 }
 
@@ -158,6 +159,13 @@ private Q_SLOTS:
     void everyTextFits();
 
 private:
+    QList<Rule> actuatorRules() const;
+    QList<Rule> rotaryRules() const;
+    TPrintPara longestGripperRecord(const QString &file) const;
+    static void fillByRules(ReportForm &report, const QString &file, const QString &source,
+                            const QList<Rule> &rules);
+    static QStringList faultsOf(const report::ReportPage &page);
+
     PrintTestEnvironment m_env;
     QStringList m_units;
     QStringList m_models;
@@ -184,6 +192,200 @@ void TstReportFit::cleanupTestCase()
     m_env.tearDown();
 }
 
+// Element names of the actuator report and what the actuator form can put there.
+QList<Rule> TstReportFit::actuatorRules() const
+{
+    const QStringList numbers{kWidestNumber};
+    const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
+    return {
+        {"QRLabel\\d+_1", {"Lbl\\w+_in\\.Caption"}, {}},
+        {"QRLabel\\d+_2",
+         {"RdoUse\\d\\.Caption", "RdoIn\\.Caption", "RdoNo\\.Caption", "Ms_\\w+",
+          "RbGuide\\d\\.Caption"},
+         numbers},
+        {"QRLabel\\d+_3", {}, m_units},
+        {"Lblmingcheng\\d", {"LblName\\d+\\.Caption"}, {}},
+        {"Lblmingcheng", {"LblName\\.Caption"}, {}},
+        {"Lbldanwei", {"LblUnit\\.Caption"}, {}},
+        {"Lblrulizhi", {"LblValue\\.Caption"}, {}},
+        {"Lblrongxuzhi", {"LblMax\\.Caption"}, {}},
+        {"Lblbilv", {"LblRate\\.Caption"}, {}},
+        {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
+        {"Lbldanwei\\d", {}, m_units},
+        {"(Lblrulizhi|EdtT)\\d", {}, numbers},
+        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange}},
+        {"Lblbilv\\d", {}, {kWidestRate}},
+        {"BtnShuoming\\d", {}, marks},
+        {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
+        {"BtnT\\d", {}, m_units},
+        {"Lblpinfan\\d_1", {"Lblpinfan\\d+\\.Caption"}, {}},
+        {"Lblpinfan\\d_2", {}, m_models},
+        {"QRLabel(1|4|12|9|15|19|25|22|28|32)",
+         {"caption(PowerRated|Guide|Drive|Lead|Repeatability|Temperature|Humidity|BodyMass)"
+          "\\.Caption",
+          "LblPower_\\w+\\.Caption"},
+         {}},
+        {"QRLabel(2|5|13|20|26|23|29|33)", {}, {kWidestNumber, kWidestRange}},
+        {"QRLabel(10|17)", {}, {}}, // guide and drive texts: added from the groups
+        {"QRLabel(3|7|14|21|27|24|31|34)", {}, m_units},
+        {"QRLabel8", {"PnlInputValue\\.Caption"}, {}},
+        {"QRLabel30", {"captionSpecifications\\.Caption"}, {}},
+        {"Lblpandingjieguo", {"LblRateResult\\.Caption"}, {}},
+        {"QRLblProperty", {"LblProperty\\.Caption"}, {}},
+        {"QRLabResult", {"panChrst\\d\\.Caption"}, {}},
+    };
+}
+
+// Element names of the rotary report and what the rotary form can put there.
+QList<Rule> TstReportFit::rotaryRules() const
+{
+    const QStringList numbers{kWidestNumber};
+    const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
+    return {
+        {"Lblmingcheng\\d?", {"Lblmingcheng\\d?\\.Caption"}, {}},
+        {"Lbldanwei", {"Lbldanwei\\.Caption"}, {}},
+        {"Lblrulizhi", {"Lblrulizhi\\.Caption"}, {}},
+        {"Lblrongxuzhi", {"Lblrongxuzhi\\.Caption"}, {}},
+        {"Lblbilv", {"Lblbilv\\.Caption"}, {}},
+        {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
+        {"Lbldanwei\\d", {}, m_units},
+        {"(Lblrulizhi|EdtT)\\d", {}, numbers},
+        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRotaryRange}},
+        {"Lblbilv\\d", {}, {kWidestRate}},
+        {"BtnShuoming\\d", {}, marks},
+        {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
+        {"BtnT\\d", {}, m_units},
+        {"Lblpinfan\\d_1", {"Lblpinfan\\d\\.Caption"}, {}},
+        {"Lblpinfan\\d_2", {}, m_models},
+        {"Lblshiyang\\d+_1", {"Lblshiyang\\d+_1\\.Caption"}, {}},
+        {"Lblshiyang\\d+_2", {}, {kWidestNumber, kWidestRange}},
+        {"Lblshiyang\\d+_3", {}, m_units},
+        {"Lbl\\w+_in|LbLI_in", {"Lbl\\w+_in\\.Caption", "Lblmingcheng\\d\\.Caption"}, {}},
+        {"Edt\\w+_in", {}, numbers},
+        {"Btn\\w+_in", {}, m_units},
+        {"LblInput", {"PnlInputValue\\.Caption"}, {}},
+        {"LblShiyang", {"Lblshiyang\\.Caption"}, {}},
+        {"Lblpandingjieguo", {"Lblpandingjieguo\\.Caption"}, {}},
+        {"QRLblProperty", {"Lblteixing\\.Caption"}, {}},
+        {"QRLabResult", {"Lblxuandingjieguo\\.Caption"}, {}},
+    };
+}
+
+// The print record as the gripper tool fills it, every field at its longest.
+TPrintPara TstReportFit::longestGripperRecord(const QString &file) const
+{
+    const QHash<QString, QString> items = formItems(file, QStringLiteral("FrmGurippaSelect"));
+    const report::ReportFont font;
+    const auto pick = [&items, &font](const QString &pattern) {
+        return longest(matching(items, pattern), font);
+    };
+    const QString unit = longest(m_units, font);
+    const QString model = longest(m_models, font);
+    const QString number = kWidestNumber + unit;
+    TPrintPara p;
+    for (int i = 0; i < 15; ++i)
+        p.Inputs << TInPutNameValue{pick("Lbl\\w+_in\\.Caption"), {}, number, {}};
+    const QString specName = pick("Lbl(STR_ALL|HAND_SHOW|OC_SP|OA_SP|GB_S|GB_NS1|SHOCK1|OND_H"
+                                  "|STD_H|WEIGHT_H|POWER|POWER_MIN1|POWER_MAX1|DriveMethod1"
+                                  "|FingerGuideType1|MotorType1)\\.Caption");
+    const QString secondLine = pick("(LblGB_NS2|LblPOWER_M\\w+2)\\.Caption");
+    for (int i = 0; i < 12; ++i)
+        p.Specs << TInPutNameValue{specName, i % 3 ? QString() : secondLine, number, {}};
+    p.PropertyHeading = pick("LblProperty\\.Caption");
+    const QString property = pick("Lbl(SP|ACC|DEC|STR_CAL|OASP|OABegin1)\\.Caption");
+    for (int i = 0; i < 6; ++i)
+        p.Properties << TInPutNameValue{property, {}, kWidestNumber, unit};
+    for (int i = 0; i < 5; ++i)
+        p.CycleTimes << TResultValue{pick("LblT\\d?\\.Caption"), kWidestTime, {}, {},
+                                     QStringLiteral("s"), {}};
+    p.LoadColumns = {pick("LblContent\\.Caption"), pick("LblValue\\.Caption"),
+                     pick("LblMax\\.Caption"), pick("LblRate\\.Caption"),
+                     pick("LblUnit\\.Caption")};
+    const QString loadName = pick("(LblContent\\d|LblMoment\\d)\\.Caption");
+    for (int i = 0; i < 6; ++i)
+        p.LoadRows << TResultValue{loadName, kWidestNumber, kWidestNumber, kWidestRate, unit,
+                                   QStringLiteral("NG")};
+    p.Device = {pick("LblDevice\\.Caption"), pick("LblNumber\\.Caption"),
+                pick("LblModel_No\\.Caption"), pick("LblController\\.Caption"),
+                pick("LblSoftware\\.Caption"), pick("LblTeaching_box\\.Caption"),
+                model, model, model, model};
+    p.ResultHeading = pick("PnlResultTitle\\d\\.Caption");
+    p.InputHeading = pick("PnlInputValue\\.Caption");
+    p.SpecHeading = pick("LblSpecifications\\.Caption");
+    p.LoadHeading = pick("LblDetermine\\.Caption");
+    return p;
+}
+
+// Each named text element takes the longest text its rule (the first that matches its name)
+// offers, or the report's own caption where the tool form gives none.
+void TstReportFit::fillByRules(ReportForm &report, const QString &file, const QString &source,
+                               const QList<Rule> &rules)
+{
+    const QHash<QString, QString> items = formItems(file, source);
+    const QHash<QString, QString> own = formItems(file, report.formName());
+    const QStringList guideAndDrive = groupTexts(file, QStringLiteral("(Guide|Drive)\\d+"));
+    for (report::Element &e : report.page().elements()) {
+        if (e.kind != report::ElementKind::Text || e.name.isEmpty())
+            continue;
+        const QString ownCaption = own.value(e.name + QStringLiteral(".Caption"));
+        for (const Rule &rule : rules) {
+            if (!QRegularExpression(QLatin1Char('^') + rule.element + QLatin1Char('$'))
+                     .match(e.name).hasMatch())
+                continue;
+            QStringList candidates = rule.values;
+            for (const QString &pattern : rule.sources)
+                candidates << matching(items, pattern);
+            if (rule.element == QLatin1String("QRLabel(10|17)"))
+                candidates << guideAndDrive;
+            if (!ownCaption.isEmpty())
+                candidates << ownCaption;
+            if (!candidates.isEmpty())
+                e.text = longest(candidates, e.font);
+            break;
+        }
+    }
+}
+
+// What a reader would see as wrong: a text set smaller than designed, wider than its box, broken
+// inside a word, or standing outside the box drawn round it.
+QStringList TstReportFit::faultsOf(const report::ReportPage &page)
+{
+    QStringList faults;
+    for (const report::Element &e : page.elements()) {
+        if (!e.visible || e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
+            continue;
+        const QString what = QStringLiteral("%1 \"%2\"").arg(e.name, e.text);
+        if (e.laidPointSize < e.font.pointSize - 1e-9)
+            faults << what + QStringLiteral(" shrinks to %1 pt").arg(e.laidPointSize);
+        const qreal width = printedWidth(e.laidLines.join(u'\n'), e.font);
+        if (e.laidCut || (!e.autoSize && !e.wordWrap && width > e.laidRect.width() + 0.01))
+            faults << what
+                          + QStringLiteral(" needs %1 px, has %2").arg(width).arg(e.laidRect.width());
+        // A wrapped text breaks between words only: no word is wider than its box.
+        // Japanese breaks between any two characters; a Latin word must not.
+        const bool latin = report::textUnits(e.text) == e.text.size();
+        if (e.wordWrap && latin) {
+            const QStringList words = e.text.split(QRegularExpression(QStringLiteral("\\s+")),
+                                                   Qt::SkipEmptyParts);
+            for (const QString &word : words) {
+                if (printedWidth(word, e.font) > e.laidRect.width() + 0.01)
+                    faults << what + QStringLiteral(" breaks the word \"%1\"").arg(word);
+            }
+            if (e.laidLines.join(u' ').simplified() != e.text.simplified())
+                faults << what + QStringLiteral(" is broken inside a word: ")
+                              + e.laidLines.join(u'|');
+        }
+        const QRectF inked(e.laidRect.topLeft(), QSizeF(width, e.laidRect.height()));
+        const QRectF anchor = e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect;
+        if (!boxOf(page, anchor).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
+            faults << what + QStringLiteral(" leaves its box: %1,%2 to %3,%4")
+                                 .arg(inked.left()).arg(inked.top()).arg(inked.right())
+                                 .arg(inked.bottom());
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
 void TstReportFit::everyTextFits_data()
 {
     QTest::addColumn<QString>("tool");
@@ -199,7 +401,7 @@ void TstReportFit::everyTextFits()
 {
     QFETCH(QString, tool);
     QFETCH(QString, language);
-    const QString file = ProgramPath + QStringLiteral("Language/") + language + QStringLiteral(".xml");
+    const QString file = ProgramPath + QStringLiteral("Language/%1.xml").arg(language);
     TBaseClass base;
     base.Lan = std::make_unique<TXMLLan>(file);
     TBaseClass *previous = BaseClass;
@@ -210,201 +412,38 @@ void TstReportFit::everyTextFits()
         kovatest::setFormTexts(*m_env.base.Lan);
     });
 
-    const QStringList numbers{kWidestNumber};
-    const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
     std::unique_ptr<ReportForm> report;
-    QString source;
-    QList<Rule> rules;
-    // Texts a report has of its own: its language element's captions.
-    if (tool == QLatin1String("actuator")) {
-        report = std::make_unique<TFrmActuatorReport>();
-        source = QStringLiteral("FrmActuator");
-        rules = {
-            {"QRLabel\\d+_1", {"Lbl\\w+_in\\.Caption"}, {}},
-            {"QRLabel\\d+_2", {"RdoUse\\d\\.Caption", "RdoIn\\.Caption", "RdoNo\\.Caption", "Ms_\\w+",
-                               "RbGuide\\d\\.Caption"}, numbers},
-            {"QRLabel\\d+_3", {}, m_units},
-            {"Lblmingcheng\\d", {"LblName\\d+\\.Caption"}, {}},
-            {"Lblmingcheng", {"LblName\\.Caption"}, {}},
-            {"Lbldanwei", {"LblUnit\\.Caption"}, {}},
-            {"Lblrulizhi", {"LblValue\\.Caption"}, {}},
-            {"Lblrongxuzhi", {"LblMax\\.Caption"}, {}},
-            {"Lblbilv", {"LblRate\\.Caption"}, {}},
-            {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
-            {"Lbldanwei\\d", {}, m_units},
-            {"(Lblrulizhi|EdtT)\\d", {}, numbers},
-            {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange}},
-            {"Lblbilv\\d", {}, {kWidestRate}},
-            {"BtnShuoming\\d", {}, marks},
-            {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
-            {"BtnT\\d", {}, m_units},
-            {"Lblpinfan\\d_1", {"Lblpinfan\\d+\\.Caption"}, {}},
-            {"Lblpinfan\\d_2", {}, m_models},
-            {"QRLabel(1|4|12|9|15|19|25|22|28|32)",
-             {"caption(PowerRated|Guide|Drive|Lead|Repeatability|Temperature|Humidity|BodyMass)\\.Caption",
-              "LblPower_\\w+\\.Caption"}, {}},
-            {"QRLabel(2|5|13|20|26|23|29|33)", {}, {kWidestNumber, kWidestRange}},
-            {"QRLabel(10|17)", {}, groupTexts(file, QStringLiteral("(Guide|Drive)\\d+"))},
-            {"QRLabel(3|7|14|21|27|24|31|34)", {}, m_units},
-            {"QRLabel8", {"PnlInputValue\\.Caption"}, {}},
-            {"QRLabel30", {"captionSpecifications\\.Caption"}, {}},
-            {"Lblpandingjieguo", {"LblRateResult\\.Caption"}, {}},
-            {"QRLblProperty", {"LblProperty\\.Caption"}, {}},
-            {"QRLabResult", {"panChrst\\d\\.Caption"}, {}},
-        };
+    if (tool == QLatin1String("gripper")) {
+        auto gripper = std::make_unique<TFrmpringdetael>();
+        gripper->ApplyTexts();
+        gripper->FillReport(longestGripperRecord(file));
+        report = std::move(gripper);
     } else if (tool == QLatin1String("rotary")) {
         report = std::make_unique<TFrmRotaryReport>();
-        source = QStringLiteral("FrmRotary");
-        rules = {
-            {"Lblmingcheng\\d?", {"Lblmingcheng\\d?\\.Caption"}, {}},
-            {"Lbldanwei", {"Lbldanwei\\.Caption"}, {}},
-            {"Lblrulizhi", {"Lblrulizhi\\.Caption"}, {}},
-            {"Lblrongxuzhi", {"Lblrongxuzhi\\.Caption"}, {}},
-            {"Lblbilv", {"Lblbilv\\.Caption"}, {}},
-            {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
-            {"Lbldanwei\\d", {}, m_units},
-            {"(Lblrulizhi|EdtT)\\d", {}, numbers},
-            {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRotaryRange}},
-            {"Lblbilv\\d", {}, {kWidestRate}},
-            {"BtnShuoming\\d", {}, marks},
-            {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
-            {"BtnT\\d", {}, m_units},
-            {"Lblpinfan\\d_1", {"Lblpinfan\\d\\.Caption"}, {}},
-            {"Lblpinfan\\d_2", {}, m_models},
-            {"Lblshiyang\\d+_1", {"Lblshiyang\\d+_1\\.Caption"}, {}},
-            {"Lblshiyang\\d+_2", {}, {kWidestNumber, kWidestRange}},
-            {"Lblshiyang\\d+_3", {}, m_units},
-            {"Lbl\\w+_in|LbLI_in", {"Lbl\\w+_in\\.Caption", "Lblmingcheng\\d\\.Caption"}, {}},
-            {"Edt\\w+_in", {}, numbers},
-            {"Btn\\w+_in", {}, m_units},
-            {"LblInput", {"PnlInputValue\\.Caption"}, {}},
-            {"LblShiyang", {"Lblshiyang\\.Caption"}, {}},
-            {"Lblpandingjieguo", {"Lblpandingjieguo\\.Caption"}, {}},
-            {"QRLblProperty", {"Lblteixing\\.Caption"}, {}},
-            {"QRLabResult", {"Lblxuandingjieguo\\.Caption"}, {}},
-        };
-    } else {
-        auto *gripper = new TFrmpringdetael;
-        report.reset(gripper);
-        source = QStringLiteral("FrmGurippaSelect");
-        const QHash<QString, QString> items = formItems(file, source);
-        const auto pick = [&items](const QStringList &patterns) {
-            QStringList texts;
-            for (const QString &p : patterns)
-                texts << matching(items, p);
-            return texts;
-        };
-        // The print record as the gripper tool fills it, every field at its longest.
-        const report::ReportFont font;
-        const QString inputName = longest(pick({"Lbl\\w+_in\\.Caption"}), font);
-        const QString specName = longest(pick({"Lbl(STR_ALL|HAND_SHOW|OC_SP|OA_SP|GB_S|GB_NS1|SHOCK1|OND_H|STD_H|WEIGHT_H|POWER|POWER_MIN1|POWER_MAX1|DriveMethod1|FingerGuideType1|MotorType1)\\.Caption"}), font);
-        const QString unit = longest(m_units, font);
-        TPrintPara p;
-        for (int i = 0; i < 15; ++i)
-            p.Inputs << TInPutNameValue{inputName, {}, kWidestNumber + unit, {}};
-        for (int i = 0; i < 12; ++i)
-            p.Specs << TInPutNameValue{specName, i % 3 ? QString() : longest(pick({"LblGB_NS2\\.Caption", "LblPOWER_M\\w+2\\.Caption"}), font),
-                                       kWidestNumber + unit, {}};
-        const QString property = longest(pick({"Lbl(SP|ACC|DEC|STR_CAL|OASP|OABegin1)\\.Caption"}), font);
-        p.PropertyHeading = longest(pick({"LblProperty\\.Caption"}), font);
-        for (int i = 0; i < 6; ++i)
-            p.Properties << TInPutNameValue{property, {}, kWidestNumber, unit};
-        const QString time = longest(pick({"LblT\\d?\\.Caption"}), font);
-        for (int i = 0; i < 5; ++i)
-            p.CycleTimes << TResultValue{time, kWidestTime, {}, {}, QStringLiteral("s"), {}};
-        p.LoadColumns = {longest(pick({"LblContent\\.Caption"}), font),
-                         longest(pick({"LblValue\\.Caption"}), font),
-                         longest(pick({"LblMax\\.Caption"}), font),
-                         longest(pick({"LblRate\\.Caption"}), font),
-                         longest(pick({"LblUnit\\.Caption"}), font)};
-        const QString loadName = longest(pick({"LblContent\\d\\.Caption", "LblMoment\\d\\.Caption"}), font);
-        for (int i = 0; i < 6; ++i)
-            p.LoadRows << TResultValue{loadName, kWidestNumber, kWidestNumber, kWidestRate, unit, "NG"};
-        p.Device = {longest(pick({"LblDevice\\.Caption"}), font), longest(pick({"LblNumber\\.Caption"}), font),
-                    longest(pick({"LblModel_No\\.Caption"}), font), longest(pick({"LblController\\.Caption"}), font),
-                    longest(pick({"LblSoftware\\.Caption"}), font), longest(pick({"LblTeaching_box\\.Caption"}), font),
-                    longest(m_models, font), longest(m_models, font), longest(m_models, font), longest(m_models, font)};
-        p.ResultHeading = longest(pick({"PnlResultTitle\\d\\.Caption"}), font);
-        p.InputHeading = longest(pick({"PnlInputValue\\.Caption"}), font);
-        p.SpecHeading = longest(pick({"LblSpecifications\\.Caption"}), font);
-        p.LoadHeading = longest(pick({"LblDetermine\\.Caption"}), font);
-        gripper->ApplyTexts();
-        gripper->FillReport(p);
-    }
-    if (tool != QLatin1String("gripper")) {
         report->ApplyTexts();
-        const QHash<QString, QString> items = formItems(file, source);
-        const QHash<QString, QString> own = formItems(file, report->formName());
-        for (report::Element &e : report->page().elements()) {
-            if (e.kind != report::ElementKind::Text || e.name.isEmpty())
-                continue;
-            // The report's own caption stands where the tool form gives none.
-            const QString ownCaption = own.value(e.name + QStringLiteral(".Caption"));
-            for (const Rule &rule : std::as_const(rules)) {
-                if (!QRegularExpression(QLatin1Char('^') + rule.element + QLatin1Char('$'))
-                         .match(e.name).hasMatch())
-                    continue;
-                QStringList candidates = rule.values;
-                for (const QString &pattern : rule.sources)
-                    candidates << matching(items, pattern);
-                if (!ownCaption.isEmpty())
-                    candidates << ownCaption;
-                if (!candidates.isEmpty())
-                    e.text = longest(candidates, e.font);
-                break;
-            }
-        }
-    }
-    if (auto *actuator = dynamic_cast<TFrmActuatorReport *>(report.get())) {
+        fillByRules(*report, file, QStringLiteral("FrmRotary"), rotaryRules());
+    } else {
+        auto actuator = std::make_unique<TFrmActuatorReport>();
+        actuator->ApplyTexts();
+        fillByRules(*actuator, file, QStringLiteral("FrmActuator"), actuatorRules());
         // The motor type, the longest text without a unit, closes the input rows; the longest
         // summaries leave it one row from the box's end.
         QWidget panel;
         panel.setObjectName(QStringLiteral("PnlOtherCondition4"));
         auto *label = new QLabel(&panel);
         label->setObjectName(QStringLiteral("LblMotor_type_in"));
-        label->setText(formItems(file, source).value(QStringLiteral("LblMotor_type_in.Caption")));
+        label->setText(formItems(file, QStringLiteral("FrmActuator"))
+                           .value(QStringLiteral("LblMotor_type_in.Caption")));
         auto *value = new QLabel(&panel);
         value->setObjectName(QStringLiteral("RetMotor_type_in"));
         value->setText(longest(groupTexts(file, QStringLiteral("MotorType\\d+")), {}));
         QVERIFY(!value->text().isEmpty());
         actuator->RowIndex = TFrmActuatorReport::kInputRows - 1;
         actuator->AddInputRow(&panel);
+        report = std::move(actuator);
     }
     report->Prepare();
-
-    QStringList faults;
-    const report::ReportPage &page = report->page();
-    for (const report::Element &e : page.elements()) {
-        if (!e.visible || e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
-            continue;
-        const QString what = QStringLiteral("%1 \"%2\"").arg(e.name, e.text);
-        if (e.laidPointSize < e.font.pointSize - 1e-9)
-            faults << what + QStringLiteral(" shrinks to %1 pt").arg(e.laidPointSize);
-        const qreal width = printedWidth(e.laidLines.join(u'\n'), e.font);
-        if (e.laidCut || (!e.autoSize && !e.wordWrap && width > e.laidRect.width() + 0.01))
-            faults << what + QStringLiteral(" needs %1 px, has %2").arg(width).arg(e.laidRect.width());
-        // A wrapped text breaks between words only: no word is wider than its box.
-        if (e.wordWrap || e.kind == report::ElementKind::Memo) {
-            for (const QString &word : e.text.split(QRegularExpression(QStringLiteral("\\s+")),
-                                                    Qt::SkipEmptyParts)) {
-                // Japanese breaks between any two characters; a Latin word must not.
-                if (report::textUnits(word) == word.size()
-                    && printedWidth(word, e.font) > e.laidRect.width() + 0.01)
-                    faults << what + QStringLiteral(" breaks the word \"%1\"").arg(word);
-            }
-        }
-        if (e.wordWrap && report::textUnits(e.text) == e.text.size()
-            && e.laidLines.join(u' ').simplified() != e.text.simplified())
-            faults << what + QStringLiteral(" is broken inside a word: ") + e.laidLines.join(u'|');
-        const QRectF inked(e.laidRect.topLeft(), QSizeF(std::max(width, e.autoSize ? width : 0.0),
-                                                        e.laidRect.height()));
-        const QRectF box = boxOf(page, e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect);
-        if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
-            faults << what + QStringLiteral(" leaves its box: %1,%2 to %3,%4")
-                                 .arg(inked.left()).arg(inked.top()).arg(inked.right())
-                                 .arg(inked.bottom());
-    }
-    faults.removeDuplicates();
+    const QStringList faults = faultsOf(report->page());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
                                           + faults.join(u'\n')));
 }

@@ -237,7 +237,8 @@ void TstTFrmShell::dialogsOpenOverTheirWindow_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QPoint>("windowAt");
     for (const char *name : {"controller chooser", "save location", "information"}) {
-        QTest::addRow("%s, window in the middle", name) << QString::fromLatin1(name) << QPoint(200, 150);
+        QTest::addRow("%s, window in the middle", name)
+            << QString::fromLatin1(name) << QPoint(200, 150);
         QTest::addRow("%s, window at the right edge", name)
             << QString::fromLatin1(name) << QPoint(900, 600);
     }
@@ -265,7 +266,8 @@ void TstTFrmShell::dialogsOpenOverTheirWindow()
     const QRect placed = shown->frameGeometry();
     // A dialog larger than the screen (the test screen is small) keeps its corner on it.
     const bool fits = placed.width() <= screen.width() && placed.height() <= screen.height();
-    QVERIFY2(fits ? screen.contains(placed) : screen.contains(placed.topLeft()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+    QVERIFY2(fits ? screen.contains(placed) : screen.contains(placed.topLeft()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                      .arg(placed.x()).arg(placed.y())
                                                      .arg(placed.width()).arg(placed.height())));
     QCOMPARE(placed, ui::centredInside(window.frameGeometry(), placed.size(), screen));

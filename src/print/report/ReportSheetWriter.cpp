@@ -153,8 +153,9 @@ QList<Region> readingOrder(QList<Region> regions)
             const QRectF next = regions.at(end).rect;
             // Side by side with the run: it starts above the run's bottom and does not lie
             // across the run's columns.
-            const bool besides = next.top() < run.bottom() - 3
-                                 && (next.left() >= run.left() + 3 || next.right() <= run.right() - 3);
+            const bool besides =
+                next.top() < run.bottom() - 3
+                && (next.left() >= run.left() + 3 || next.right() <= run.right() - 3);
             const bool across = next.left() <= run.left() + 3 && next.right() >= run.right() - 3
                                 && next.width() > run.width() * 1.2;
             if (!besides || across)
