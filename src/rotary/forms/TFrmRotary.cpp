@@ -126,8 +126,11 @@ void TFrmRotary::FormCreate()
         r.mark->setEnabled(false);
     }
     Lblpanding->setVisible(calculationMode());
+    // "Selection result" or "Calculation result", by the mode.
     PnlResultTitle->setText(ui::itemText(QStringLiteral("FrmGurippaSelect"),
-                                         QStringLiteral("PnlResultTitle2.Caption")));
+                                         calculationMode()
+                                             ? QStringLiteral("PnlResultTitle2.Caption")
+                                             : QStringLiteral("PnlResultTitle1.Caption")));
     UpdateWebButton();
     ChartTime->setAxisTitles(ui::itemText(formName(), QStringLiteral("ChartTime.LeftAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.RightAxis")),
@@ -165,9 +168,35 @@ void TFrmRotary::closeEvent(QCloseEvent *event)
 
 void TFrmRotary::FormShow()
 {
+    // The units the scheme of now gives each button, before the file puts its own back.
+    QHash<TSpeedButtonEx *, int> chosen;
+    for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>())
+        chosen.insert(b, b->ItemIndex);
     m_historyFound = RestoreFormFromHistory(*this);
-    if (m_historyFound && historyReplay())
+    if (!m_historyFound)
+        return;
+    showInSchemeOfNow(chosen);
+    if (historyReplay())
         historyReplay()(*this);
+}
+
+// A file keeps its values in base units: each is shown again in the unit its button has under
+// the scheme of now, whatever unit the file was saved in.
+void TFrmRotary::showInSchemeOfNow(const QHash<TSpeedButtonEx *, int> &chosen)
+{
+    for (auto it = chosen.begin(); it != chosen.end(); ++it) {
+        TSpeedButtonEx *b = it.key();
+        if (!b->IsBound())
+            continue;
+        if (b->ItemIndex != it.value()) {
+            b->ItemIndex = it.value();
+            if (b->InputControl())
+                m_units.FillPopList(b);
+            m_units.ShowValue(b, b->CurNum);
+        }
+        b->setText(m_units.UnitText(b));
+    }
+    MU.button->setText(QString());
 }
 
 void TFrmRotary::CopyLabelTexts()
@@ -389,6 +418,7 @@ void TFrmRotary::wireHandlers()
     }
     connect(Btnbiangeng, &TSkinButton::clicked, this, [this] { BtnbiangengClick(); });
     connect(BtnOpenWeb, &TSkinButton::clicked, this, [this] { BtnOpenWebClick(); });
+    connect(btngouchengtu, &TSkinButton::clicked, this, [this] { btngouchengtuClick(); });
     connect(BtnSave, &TSkinButton::clicked, this, [this] { BtnSaveClick(); });
     connect(BtnPrint, &TSkinButton::clicked, this, [this] { BtnPrintClick(); });
 }

@@ -165,9 +165,15 @@ void UnitBinding::bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, i
 bool UnitBinding::BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,
                             const ComponentList &Form)
 {
-    Button->m_input = Combo;
     // Scheme items are the input parameter ids divided by ten.
-    bindButton(Button, SeriesID, ParaID, ParaID / 10);
+    return BindInput(SeriesID, ParaID / 10, ParaID, Combo, Button, Form);
+}
+
+bool UnitBinding::BindInput(int SeriesID, int ItemID, int ParaID, QComboBox *Combo,
+                            TSpeedButtonEx *Button, const ComponentList &Form)
+{
+    Button->m_input = Combo;
+    bindButton(Button, SeriesID, ParaID, ItemID);
     const int index = Form.indexOf(Button);
     setTag(Combo, index);
     const bool refreshed = RefreshButton(Button);
@@ -465,7 +471,17 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     QObject::connect(Button, &QToolButton::clicked, Button,
                      [binding, Button]() mutable { binding.NextUnit(Button); });
     const QPointer<QLabel> label = Label;
-    Combo->installEventFilter(new FocusOutFilter(Combo, [binding, Combo, label, form]() mutable {
+    WatchExit(Combo, [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
-    }));
+    });
+}
+
+void UnitBinding::WatchExit(QWidget *Field, std::function<void()> Handler)
+{
+    Field->installEventFilter(new FocusOutFilter(Field, std::move(Handler)));
+}
+
+void UnitBinding::ReturnFocus(QWidget *Field)
+{
+    returnFocus(Field);
 }
