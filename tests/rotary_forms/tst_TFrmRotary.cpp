@@ -752,8 +752,15 @@ void TstTFrmRotary::imperialScheme()
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     const QString catalogueInertia = m_form->I.combo->currentText();
+    // A point mass of 1 kg at 80 mm in the calculator's list: 0.0064 kg.m2.
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("Result_I")), QStringLiteral("0.0064000"));
     QVERIFY(saveHistory(*m_form));
     m_form.reset();
+    delete FrmMoment.data();
 
     BaseClass->UnitManage->DefaultSchemeID = 1;
     m_form = m_fixture->openForm(1);
@@ -785,6 +792,11 @@ void TstTFrmRotary::imperialScheme()
     QVERIFY(qAbs(m_form->I.button->CurNum - 0.001) < 1e-12);
     QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("10.000"));
     QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    // The list comes back in the calculator's units of now, its totals unchanged.
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("Result_I")), QStringLiteral("64.000"));
+    QVERIFY(qAbs(FrmMoment->totalInertiaBase().value_or(0) - 0.0064) < 1e-9);
+    kovatest::grabForm(FrmMoment, QStringLiteral("FrmMoment-imperial"));
 }
 
 KOVA_REGISTER_TEST(TstTFrmRotary);

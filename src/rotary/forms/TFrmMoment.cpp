@@ -113,6 +113,9 @@ TFrmMoment::TFrmMoment(QWidget *parent)
     Btndenglu->setEnabled(false);
     Plinput->setEnabled(false);
     BindUnits();
+    // The column titles name the units the buttons start in (the scheme's).
+    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111})
+        setColumnTitle(para);
     UpdateTotals();
     UpdateButtons();
 }
@@ -784,17 +787,46 @@ void TFrmMoment::showEvent(QShowEvent *event)
     TFrmShell::showEvent(event);
 }
 
+void TFrmMoment::convertListUnits(rotary::InertiaList &list, bool toCatalogue) const
+{
+    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111}) {
+        const TSpeedButtonEx *button = nullptr;
+        for (const TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>()) {
+            if (b->ParaID() == para)
+                button = b;
+        }
+        const TSinglePara *bound = button ? m_units.ParaOf(button) : nullptr;
+        if (!bound)
+            continue;
+        const int C = button->ItemIndex;
+        const int D = button->DefaultItemIndex;
+        if (C == D || C < 0 || D < 0 || C >= bound->Pops.size() || D >= bound->Pops.size())
+            continue;
+        const TSinglePop from = bound->Pops.at(toCatalogue ? C : D);
+        const TSinglePop to = bound->Pops.at(toCatalogue ? D : C);
+        list.convertColumn(columnOfPara(para),
+                           [&](double x) { return TUnitManage::ConvertUnit(from, to, x); },
+                           to.Avail_DecPoint);
+    }
+}
+
+// The list shows each column in its button's unit; the file holds the catalogue's units, so a
+// list reads the same whatever scheme it was saved or is opened under.
 QString TFrmMoment::SaveMomentList() const
 {
-    return rotary::writeRowsetXml(m_list);
+    rotary::InertiaList list = m_list;
+    convertListUnits(list, true);
+    return rotary::writeRowsetXml(list);
 }
 
 bool TFrmMoment::LoadMomentList(const QString &xml)
 {
     std::optional<rotary::InertiaList> loaded = rotary::readRowsetXml(xml);
     m_list.clear();
-    if (loaded)
+    if (loaded) {
         m_list = *loaded;
+        convertListUnits(m_list, false);
+    }
     m_model->reload();
     CheckedCount = m_list.checkedCount();
     m_currentRow = m_list.isEmpty() ? -1 : 0;

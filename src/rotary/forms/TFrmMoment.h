@@ -126,6 +126,8 @@ private:
     // The gear ratio, 0.001 to 10000; false after the message, the focus back in the field.
     bool readGearRatio(double *value);
     bool checkPageInputs(int page);
+    // Converts the list's columns from the buttons' units to the catalogue's, or back.
+    void convertListUnits(rotary::InertiaList &list, bool toCatalogue) const;
 
     UnitBinding m_units;
     rotary::InertiaList m_list;
