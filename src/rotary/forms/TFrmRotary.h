@@ -3,6 +3,7 @@
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "RotaryChecks.h"
+#include "RotaryResultTexts.h"
 #include "RotarySearch.h"
 #include "units/UnitBinding.h"
 
@@ -254,6 +255,7 @@ private:
     void applyMarks(const rotary::CheckOutcome &outcome);
     void showOutcomeMessage(const rotary::CheckOutcome &outcome);
     void resultUnitClick(TSpeedButtonEx *button);
+    std::array<rotary::RowUnit, 9> resultRowUnits() const;
     void showInSchemeOfNow(const QHash<TSpeedButtonEx *, int> &chosen);
     // A keyed warning with an OK button, titled "MSG001" unless a title is given.
     static void showWarning(const QString &key, const QString &title = QString());

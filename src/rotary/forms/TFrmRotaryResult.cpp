@@ -35,7 +35,6 @@
 
 #include <cmath>
 
-
 const ResultSet &TFrmRotary::currentRow() const
 {
     static const ResultSet empty;
@@ -169,24 +168,31 @@ void TFrmRotary::resultUnitClick(TSpeedButtonEx *button)
         edit->clear();
 }
 
-void TFrmRotary::ShowResultRows()
+// Each row in the unit its button shows (the scheme's, or the one the user switched to); the
+// catalogue's own unit keeps the row's catalogue format.
+std::array<rotary::RowUnit, 9> TFrmRotary::resultRowUnits() const
 {
-    const bool inertial = RotaryCondition.LoadType == 1;
-    // Each row in the unit its button shows (the scheme's, or the one the user switched to);
-    // the catalogue's own unit keeps the row's catalogue format.
     std::array<rotary::RowUnit, 9> units;
     for (int i = 0; i < 9; ++i) {
         const TSpeedButtonEx *b = rows[i].unit;
         const TSinglePara *para = m_units.ParaOf(b);
-        if (!para || b->ItemIndex == b->DefaultItemIndex || b->ItemIndex < 0
-            || b->ItemIndex >= para->Pops.size())
-            continue;
-        const TSinglePara copy = *para;
         const int C = b->ItemIndex;
         const int D = b->DefaultItemIndex;
-        units[i].convert = [copy, C, D](double x) { return core::units::showValue(copy, C, D, x); };
+        if (!para || C == D || C < 0 || C >= para->Pops.size() || D < 0
+            || D >= para->Pops.size())
+            continue;
+        units[i].convert = [copy = *para, C, D](double x) {
+            return core::units::showValue(copy, C, D, x);
+        };
         units[i].decimals = para->Pops.at(C).Avail_DecPoint;
     }
+    return units;
+}
+
+void TFrmRotary::ShowResultRows()
+{
+    const bool inertial = RotaryCondition.LoadType == 1;
+    const std::array<rotary::RowUnit, 9> units = resultRowUnits();
     const auto texts = rotary::resultRowTexts(RotaryResult, inertial, units);
     for (int i = 0; i < 9; ++i) {
         RotaryResultRow &r = rows[i];
