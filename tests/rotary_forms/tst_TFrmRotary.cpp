@@ -65,6 +65,8 @@ private Q_SLOTS:
     void modelSetChooser();
     void frictionCoefficientRange_data();
     void frictionCoefficientRange();
+    void outOfRangeCoefficientDoesNotTrapThePage_data();
+    void outOfRangeCoefficientDoesNotTrapThePage();
     void calculatorInputRanges_data();
     void calculatorInputRanges();
     void calculatorLocksTheInputsUntilRelease();
@@ -594,6 +596,33 @@ void TstTFrmRotary::frictionCoefficientRange()
         QVERIFY(!moved);
         QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
     }
+}
+
+void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel leaves") << true;
+    QTest::newRow("Next is held") << false;
+}
+
+// A coefficient above 1: Cancel leaves the tool without the range message, Next is held.
+void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage()
+{
+    QFETCH(bool, cancel);
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    kovatest::click(m_form->RbFR2);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QComboBox *mu = m_form->MU.combo;
+    mu->setFocus();
+    QVERIFY(mu->hasFocus());
+    kovatest::typeInto(mu, QStringLiteral("2"), false);
+    m_fixture->messages().requests.clear();
+    QTest::mouseClick(cancel ? m_form->BtnCancel1 : m_form->BtnNext, Qt::LeftButton);
+    QCOMPARE(m_fixture->messages().requests.isEmpty(), cancel);
+    QCOMPARE(m_form->isVisible(), !cancel);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
 }
 
 void TstTFrmRotary::calculatorInputRanges_data()

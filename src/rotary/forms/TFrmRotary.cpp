@@ -13,6 +13,7 @@
 #include "forms/PictureFiles.h"
 #include "history/FormHistoryReader.h"
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/SelectionFrame.h"
 #include "widgets/SpeedChartView.h"
@@ -389,6 +390,9 @@ void TFrmRotary::wireHandlers()
     connect(BtnCancel2, &TSkinButton::clicked, this, [this] { CloseTool(); });
     connect(BtnReturn, &TSkinButton::clicked, this, [this] { setPage(PgCondition); });
     connect(BtnNext, &TSkinButton::clicked, this, [this] { BtnNextClick(); });
+    // Back and Cancel leave a page without its values: a refused value does not hold them.
+    for (QWidget *b : {BtnReturn1, BtnCancel1, BtnReturn, BtnCancel2})
+        ui::setLeavesPageUnchecked(b);
     for (QRadioButton *b : {Rbjingfuhe, Rbguanxingfuhe, RbFR1, RbFR2, RbPos1, RbPos2})
         connect(b, &QRadioButton::clicked, this, [this] { UpdateLoadPanels(); });
     connect(MOUNT.combo, &QComboBox::activated, this, [this] {
