@@ -41,6 +41,7 @@ private Q_SLOTS:
     void seriesTextCannotInject();
     void externalLoads_data();
     void externalLoads();
+    void zeroPitchAllowableLeavesTheRowOut();
     void pickSmallestModel();
     void pickWithoutRowKeepsModel();
     void gripTrace();
@@ -289,6 +290,24 @@ void TstGripperSearch::externalLoads()
     QCOMPARE(s.JudgeExterForce(GripperFixture::conditionsWith(c)), result);
     QCOMPARE(s.GurippaBaseWhere, QStringLiteral(" And SERIES_ID = 'TST'"));
     QCOMPARE(s.ExterForceWhere.count(QStringLiteral(" And ")), 4);
+}
+
+// A row without a pitch allowable (0) is left out by a pitch load. The shipped catalogue had
+// such a row only for this case; the case lives here now.
+void TstGripperSearch::zeroPitchAllowableLeavesTheRowOut()
+{
+    GripperFixture f;
+    QVERIFY(f.ok());
+    f.addRow({{"Model_No", "NOPITCH"}, {"MP_ALL", 0.0}, {"HAND_MIN", 25.0}});
+    f.addRow({{"Model_No", "PITCH"}, {"MP_ALL", 1.0}, {"HAND_MIN", 25.0}});
+    GripperSearch s = f.search();
+    s.GurippaWhere = QStringLiteral(" And SERIES_ID = 'TST'");
+    const TGurippaCondition c = GripperFixture::conditionsWith(
+        {{"FrictionGrip", true}, {"PitchF", 10.0}, {"PitchL", 10.0}});
+    QCOMPARE(s.JudgeExterForce(c), 0);
+    QString picked;
+    QVERIFY(s.SelectGurippaModel(picked));
+    QCOMPARE(picked, QStringLiteral("PITCH"));
 }
 
 void TstGripperSearch::pickSmallestModel()
