@@ -25,7 +25,16 @@ bool copyToHistoryIni(const QString &storedFile);
 // cannot be deleted.
 bool deleteLeftoverHistoryIni();
 
-// The whole content of a file; nullopt (the cause logged) when it cannot be read.
+// The largest history file the program reads. A saved selection is a few dozen kilobytes (the
+// largest the three tools write, with every grid row filled, stays far below 1 MiB); a file
+// above this is no selection of ours, and reading it would hold the window for minutes.
+inline constexpr qint64 kMaxHistoryFileBytes = 4 * 1024 * 1024;
+
+// Whether the file at path is larger than kMaxHistoryFileBytes, asked without reading it.
+bool historyFileTooLarge(const QString &path);
+
+// The whole content of a file; nullopt (the cause logged) when it cannot be read or is larger
+// than kMaxHistoryFileBytes (refused before it is read).
 std::optional<QByteArray> readWholeFile(const QString &fileName);
 
 // Adds key lines to the end of a stored (scrambled) history file: the content is
