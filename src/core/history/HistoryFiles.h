@@ -25,10 +25,11 @@ bool copyToHistoryIni(const QString &storedFile);
 // cannot be deleted.
 bool deleteLeftoverHistoryIni();
 
-// The largest history file the program reads. A saved selection is a few dozen kilobytes (the
-// largest the three tools write, with every grid row filled, stays far below 1 MiB); a file
-// above this is no selection of ours, and reading it would hold the window for minutes.
-inline constexpr qint64 kMaxHistoryFileBytes = 4 * 1024 * 1024;
+// The largest history file the program reads. The saved selections of the three tools are 7
+// to 14 KB (their end-to-end tests' files); 1 MiB leaves a margin of seventy times and keeps a
+// file at the limit quick to open. A larger file is no selection of ours, and reading it held
+// the window for minutes.
+inline constexpr qint64 kMaxHistoryFileBytes = 1024 * 1024;
 
 // Whether the file at path is larger than kMaxHistoryFileBytes, asked without reading it.
 bool historyFileTooLarge(const QString &path);
