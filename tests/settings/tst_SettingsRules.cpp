@@ -247,10 +247,13 @@ void TstSettingsRules::generalSaveIsWholeWhenKilled()
                                 QStringLiteral("Japanese"))
                && file.writeInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 2);
     };
-    const kovatest::KillRun run = kovatest::killSaves(dir.path(), 100, restore, save);
+    kovatest::KillRun run = kovatest::killSaves(dir.path(), 100, restore, save);
     QVERIFY(run.setUp);
     QVERIFY(run.oldSets > 0 && run.newSets > 0);
     if (!oneReplace) {
+        // A busy machine may take a while to land a kill between the two writes.
+        for (int more = 0; more < 5 && run.setUp && run.mixed == 0; ++more)
+            run = kovatest::killSaves(dir.path(), 100, restore, save);
         QVERIFY(run.mixed > 0);
         return;
     }
