@@ -78,12 +78,18 @@ public:
 
 private:
     bool runQuery(const QString &sql, const QVariantList &params);
+    // Answers sql from the rows last read when it only adds clauses to that read's text.
+    bool answerFromRead(const QString &sql);
     void exclude();
     bool loadClause(const QString &column, double value);
     template<typename RowCheck>
     bool walkRows(RowCheck check);
 
     SearchContext m_context;
+    // The last condition the database answered, and its rows: a search reads its series once
+    // and judges the narrower conditions that follow in memory.
+    QString m_readSql;
+    ResultSet m_readRows;
 };
 
 // The pick's tie rule and its equality clauses compare a value read from the same column, so
