@@ -291,7 +291,9 @@ const actuator::LoadRateTable &
 LoadRateTableWidget::ShowLoadRates(const actuator::LoadRateInput &input, const QString &joiner)
 {
     m_joiner = joiner;
-    ClearResult();
+    if (!m_clear)
+        ClearResult();
+    m_clear = false;
     m_table = actuator::buildLoadRateTable(input,
                                            [this](int n, actuator::LoadRateField field,
                                                   double value) { return shown(n, field, value); });
@@ -319,6 +321,12 @@ void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
 
 void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
 {
+    if (m_placed && m_placed->order == layout.order && m_placed->visible == layout.visible) {
+        for (int n = 1; n <= actuator::kLoadRateRows; ++n)
+            m_rows[n].PnlRow->setVisible(layout.isVisible(n));
+        return;
+    }
+    m_placed = layout;
     auto *grid = static_cast<QVBoxLayout *>(panResGrid->layout());
     while (grid->count() > 0)
         delete grid->takeAt(0);
@@ -352,6 +360,7 @@ void LoadRateTableWidget::ClearResult()
         r.RetRate->clear();
         SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
     }
+    m_clear = true;
 }
 
 void LoadRateTableWidget::showNotice(const QString &text)
@@ -404,6 +413,7 @@ void LoadRateTableWidget::SBUnitClick(int n)
     if (!m_binding || n < 1 || n > actuator::kLoadRateRows || n == 8)
         return;
     Row &r = m_rows[n];
+    m_clear = false;
     const bool noRange = r.RetMax->text() == kDash;
     m_binding->NextUnit(r.SBUnit);
     // A range shown as "-" has no ends to convert and stays "-".
