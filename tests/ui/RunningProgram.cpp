@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 RunningProgram::RunningProgram() = default;
@@ -33,6 +34,14 @@ bool RunningProgram::start()
     if (dir.isEmpty()) {
         qWarning("RunningProgram: no program folder");
         return false;
+    }
+    if (!catalogue.isEmpty()) {
+        const QString database = dir + QStringLiteral("data/VLKData.db");
+        if (!QFile::remove(database) || !QFile::copy(catalogue, database)) {
+            qWarning("RunningProgram: cannot use the catalogue %s", qPrintable(catalogue));
+            return false;
+        }
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
     }
     core::startCommonUnit(dir);
     ToolType = 0;

@@ -35,6 +35,7 @@ public:
     int runSettings(const std::function<void(TFrmAllSetting &)> &steps);
 
     QString dir;                      // the program folder, with a trailing "/"
+    QString catalogue;                // when set before start(): the product database to use
     TFrmMainShell *shell = nullptr;   // shown and exposed after start()
     std::unique_ptr<ScopedMessageRecorder> messages;
 
