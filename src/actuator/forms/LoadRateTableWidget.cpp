@@ -360,6 +360,9 @@ void LoadRateTableWidget::ClearResult()
         r.RetRate->clear();
         SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
     }
+    // The verdict belongs to the rows it judged: an emptied table has none.
+    PnlOk->hide();
+    PnlNG->hide();
     m_clear = true;
 }
 
@@ -390,6 +393,8 @@ void LoadRateTableWidget::ShowOverallMark(bool calculationMode)
     const bool ng = calculationMode && AnyRowNG();
     PnlNG->setVisible(ng);
     PnlOk->setVisible(calculationMode && !ng);
+    if (calculationMode)
+        m_clear = false;
 }
 
 void LoadRateTableWidget::setExplanationInput(const actuator::ExplanationInput &input)

@@ -57,7 +57,8 @@ public:
     // buttons, rates and marks. joiner is the text between the two ends of a range.
     const actuator::LoadRateTable &ShowLoadRates(const actuator::LoadRateInput &input,
                                                  const QString &joiner);
-    // Empties values, ranges and rates; every mark an "OK", disabled and black.
+    // Empties values, ranges and rates; every mark an "OK", disabled and black; hides the
+    // overall verdict.
     void ClearResult();
     // The notice of the checked model under the rows; without a text its panel is hidden,
     // so the rows placed after it close up.
@@ -111,7 +112,7 @@ private:
     actuator::LoadRateTable m_table;
     // The placement the layout holds, so that a check of the same rows lays nothing out again.
     std::optional<actuator::LoadRateLayout> m_placed;
-    // No value and no NG mark shown since the last clear: a second clear has nothing to do.
+    // No NG mark and no verdict shown since the last clear: a second clear has nothing to do.
     bool m_clear = false;
     actuator::ExplanationInput m_explanation;
     std::optional<UnitBinding> m_binding;
