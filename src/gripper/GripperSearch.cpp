@@ -194,25 +194,30 @@ bool GripperSearch::OpenGurippa(const QString &Where)
     QString t = Where.trimmed();
     if (t.startsWith(QLatin1String("And")))
         t = t.mid(3);
+    // The series term's one placeholder takes the series of the search.
+    const QVariantList params =
+        t.contains(QLatin1Char('?')) ? QVariantList{m_series} : QVariantList{};
     const QString sql = core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t);
-    if (answerFromRead(sql)) {
+    if (answerFromRead(sql, params)) {
         if (m_context.queryObserver)
             m_context.queryObserver(sql);
         return !QueryData.IsEmpty();
     }
-    const bool rows = runQuery(sql, {});
+    const bool rows = runQuery(sql, params);
     m_readSql.clear();
+    m_readParams.clear();
     m_readRows.Close();
     if (QueryData.Active() && narrowable(sql)) {
         m_readSql = sql;
+        m_readParams = params;
         m_readRows = QueryData;
     }
     return rows;
 }
 
-bool GripperSearch::answerFromRead(const QString &sql)
+bool GripperSearch::answerFromRead(const QString &sql, const QVariantList &params)
 {
-    if (m_readSql.isEmpty() || !sql.startsWith(m_readSql))
+    if (m_readSql.isEmpty() || params != m_readParams || !sql.startsWith(m_readSql))
         return false;
     const std::optional<QList<RowClause>> clauses = parseClauses(sql.mid(m_readSql.size()));
     if (!clauses)
@@ -444,8 +449,9 @@ int GripperSearch::JudgeGurippa(const TGurippaCondition &Cond)
     GurippaBaseWhere.clear();
     ExterForceWhere.clear();
     PickedID = 0;
-    // The series comes from a combo box or a history file: quoted, never spliced raw.
-    GurippaWhere = QStringLiteral(" And SERIES_ID = ") + core::quoteSqlText(Cond.Series)
+    // The series comes from a combo box or a history file: bound, never part of the text.
+    m_series = Cond.Series;
+    GurippaWhere = QStringLiteral(" And SERIES_ID = ?")
                    + QStringLiteral(" And STR_ALL >=") + sqlValue(Cond.Stroke);
     JudgeHandMax(Cond);
 

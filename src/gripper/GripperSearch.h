@@ -47,7 +47,8 @@ public:
     // ID of the row the last pick or model query left; 0 when none.
     qint64 PickedID = 0;
 
-    // "Select * From Gurippa Where " + Where without a leading "And"; true when rows came.
+    // "Select * From Gurippa Where " + Where without a leading "And"; true when rows came. The
+    // series term of GurippaWhere (" And SERIES_ID = ?") is bound to the series of the search.
     bool OpenGurippa(const QString &Where);
     // Calculation mode: the one row of a model number (bound, never spliced into the SQL).
     bool OpenModel(const QString &ModelNo);
@@ -79,16 +80,18 @@ public:
 private:
     bool runQuery(const QString &sql, const QVariantList &params);
     // Answers sql from the rows last read when it only adds clauses to that read's text.
-    bool answerFromRead(const QString &sql);
+    bool answerFromRead(const QString &sql, const QVariantList &params);
     void exclude();
     bool loadClause(const QString &column, double value);
     template<typename RowCheck>
     bool walkRows(RowCheck check);
 
     SearchContext m_context;
-    // The last condition the database answered, and its rows: a search reads its series once
-    // and judges the narrower conditions that follow in memory.
+    QString m_series; // of the last JudgeGurippa, bound to the series term
+    // The last condition the database answered (its text and bound values), and its rows: a
+    // search reads its series once and judges the narrower conditions that follow in memory.
     QString m_readSql;
+    QVariantList m_readParams;
     ResultSet m_readRows;
 };
 
