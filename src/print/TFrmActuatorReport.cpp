@@ -127,6 +127,20 @@ std::unique_ptr<TFrmActuatorReport> &currentInstance()
     return instance;
 }
 
+// What the last check left for the next report made.
+struct PendingReport
+{
+    QPointer<QWidget> source;
+    QList<TFrmActuatorReport::InputRowTexts> rows;
+    bool set = false;
+};
+
+PendingReport &pendingReport()
+{
+    static PendingReport pending;
+    return pending;
+}
+
 } // namespace
 
 TFrmActuatorReport::TFrmActuatorReport(QWidget *parent)
@@ -341,21 +355,35 @@ QList<TFrmActuatorReport::InputRowSource> TFrmActuatorReport::InputRowsOf(const 
     return table.value(panelName);
 }
 
+QList<TFrmActuatorReport::InputRowTexts> TFrmActuatorReport::InputRowTextsOf(const QWidget *Panel)
+{
+    QList<InputRowTexts> rows;
+    if (!Panel)
+        return rows;
+    auto text = [Panel](const QString &name) {
+        return name.isEmpty() ? QString()
+                              : report::controlText(Panel->findChild<QObject *>(name));
+    };
+    for (const InputRowSource &row : InputRowsOf(Panel->objectName()))
+        rows << InputRowTexts{text(row.label), text(row.value), text(row.unit),
+                              row.unit.isEmpty()};
+    return rows;
+}
+
 void TFrmActuatorReport::AddInputRow(QWidget *Panel)
 {
-    if (!Panel)
-        return;
-    for (const InputRowSource &row : InputRowsOf(Panel->objectName())) {
+    writeInputRows(InputRowTextsOf(Panel));
+}
+
+void TFrmActuatorReport::writeInputRows(const QList<InputRowTexts> &rows)
+{
+    for (const InputRowTexts &row : rows) {
         if (RowIndex > kInputRows)
             return;
-        auto text = [Panel](const QString &name) {
-            return name.isEmpty() ? QString()
-                                  : report::controlText(Panel->findChild<QObject *>(name));
-        };
-        setText(inputName(RowIndex, 1), text(row.label));
-        setText(inputName(RowIndex, 2), text(row.value));
-        setText(inputName(RowIndex, 3), text(row.unit));
-        setValueWidth(RowIndex, row.unit.isEmpty());
+        setText(inputName(RowIndex, 1), row.label);
+        setText(inputName(RowIndex, 2), row.value);
+        setText(inputName(RowIndex, 3), row.unit);
+        setValueWidth(RowIndex, row.withoutUnit);
         ++RowIndex;
     }
 }
@@ -506,13 +534,27 @@ void TFrmActuatorReport::fillSpecifications()
 TFrmActuatorReport *TFrmActuatorReport::ReplaceInstance(QWidget *sourceForm)
 {
     auto next = std::make_unique<TFrmActuatorReport>();
-    next->setSourceForm(sourceForm);
+    const PendingReport &pending = pendingReport();
+    if (sourceForm) {
+        next->setSourceForm(sourceForm);
+    } else if (pending.set) {
+        next->setSourceForm(pending.source);
+        next->ClearInputRows();
+        next->writeInputRows(pending.rows);
+    }
     currentInstance() = std::move(next);
     FrmActuatorReport = currentInstance().get();
     return FrmActuatorReport;
 }
 
+void TFrmActuatorReport::ReplaceLater(QWidget *sourceForm, QList<InputRowTexts> rows)
+{
+    currentInstance().reset();
+    pendingReport() = {sourceForm, std::move(rows), true};
+}
+
 void TFrmActuatorReport::ReleaseInstance()
 {
     currentInstance().reset();
+    pendingReport() = {};
 }

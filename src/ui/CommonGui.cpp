@@ -82,10 +82,16 @@ void setFontColour(QWidget *widget, const QColor &colour)
 {
     if (!widget)
         return;
-    QPalette palette = widget->palette();
+    const QPalette current = widget->palette();
+    QPalette palette = current;
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
+    // Setting the same palette again repolishes and repaints the widget for nothing; the
+    // colours must be the widget's own already, so that a later parent palette leaves them.
+    if (widget->testAttribute(Qt::WA_SetPalette) && palette == current
+        && palette.resolveMask() == current.resolveMask())
+        return;
     widget->setPalette(palette);
 }
 
