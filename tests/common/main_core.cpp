@@ -5,6 +5,7 @@
 
 int main(int argc, char **argv)
 {
+    kovatest::prepareEnvironment(false);
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     return kovatest::runRegisteredTests(argc, argv);

@@ -19,6 +19,9 @@
 #include <QEvent>
 #include <QTest>
 
+// The main window is laid out for a desk's screen; the default offscreen screen is smaller.
+KOVA_TEST_DESK_SCREEN();
+
 RunningProgram::RunningProgram() = default;
 
 RunningProgram::~RunningProgram()
