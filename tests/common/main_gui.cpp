@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "SystemIni.h"
 #include "TFrmActuator.h"
 #include "TFrmAllSetting.h"
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "TypeSelectionPages.h"
 #include "UserInput.h"

@@ -1,6 +1,6 @@
 #include "UpdateFixture.h"
 
-#include "TestRegistry.h"
+#include "TestEnvironment.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
