@@ -32,7 +32,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TstTFrmRotary : public QObject
 {
