@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CommonGui.h"
+#include "FileUtils.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "IniFile.h"
@@ -81,10 +82,9 @@ void showUpdateWizard()
     FrmUpdate = nullptr;
 }
 
-void finishUpdate()
+void finishUpdate(bool restart)
 {
-    bool restart = false;
-    update::finishUpdateAtExit(ProgramPath, executableName(), &restart);
+    update::finishUpdateAtExit(ProgramPath, executableName());
     if (restart && !QProcess::startDetached(ProgramPath + executableName(), {}, ProgramPath))
         qWarning("cannot start the updated program");
 }
@@ -185,6 +185,10 @@ std::optional<int> Startup::start()
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();
+        // Copies of saves killed before their rename (System.ini, the history copy, the
+        // update's files) are whole files nobody will rename any more.
+        core::removeStaleSaveCopiesBelow(ProgramPath);
+        core::removeStaleSaveCopies(QFileInfo(core::history::historyIniPath()).absolutePath());
         if (DisplayAgree && !m_options.askTerms())
             return ExitCode::Ok;
 

@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 #include "TestRegistry.h"
+#include "../ui/ScreenGrab.h"
 
 #include "ActuatorHistory.h"
 #include "CandidatePage.h"
@@ -13,17 +14,20 @@
 
 #include "HistoryFiles.h"
 #include "HistoryScrambler.h"
+#include "forms/TFrmGurippaChange.h"
 #include "history/ScriptedFileDialogs.h"
 #include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -95,6 +99,7 @@ private Q_SLOTS:
     void overwrite();
     void damagedFile_data();
     void damagedFile();
+    void changedControllerRestored();
 
 private:
     // A tool on the result page of a type-1 search (24 V supply); in selection mode the
@@ -353,6 +358,38 @@ void TstActuatorHistory::damagedFile()
         QVERIFY(!restored->search().ResultModelNo.isEmpty());
         QVERIFY(!restored->resultPage->inputs->RetT4->text().isEmpty());
     }
+}
+
+// A controller changed before the save comes back with its part numbers and its own photo,
+// on the page and in the system picture, not the photo of the model's first controller.
+void TstActuatorHistory::changedControllerRestored()
+{
+    TFrmGurippaChange chooser;
+    FrmGurippaChange = &chooser;
+    auto form = resultForm(0, false, 1);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    const QString firstPhoto = form->ControllerPhoto;
+    QVERIFY(!firstPhoto.isEmpty());
+    QTimer::singleShot(0, &chooser, [&chooser] {
+        chooser.SGModel->setCurrentCell(1, 0);
+        chooser.BtnOk->click();
+    });
+    form->sbChangeClick();
+    const QString photo = form->ControllerPhoto;
+    QVERIFY(!photo.isEmpty());
+    QVERIFY(photo != firstPhoto);
+    const ToolState saved = ToolState::of(*form);
+    const QString path = m_dir.filePath(QStringLiteral("changed-controller.SEA"));
+    save(*form, path);
+    form.reset();
+
+    auto restored = open(path, 0);
+    QVERIFY(restored);
+    compareStates(ToolState::of(*restored), saved);
+    QCOMPARE(restored->ControllerPhoto, photo);
+    QCOMPARE(restored->resultPage->parts->ControllerPhoto(), photo);
+    kovatest::grabForm(restored.get(), QStringLiteral("ActuatorHistory_ChangedController"));
+    FrmGurippaChange = nullptr;
 }
 
 KOVA_REGISTER_TEST(TstActuatorHistory);

@@ -1,6 +1,7 @@
 #include "UrlSettings.h"
 
 #include "IniFile.h"
+#include "SaveKiller.h"
 #include "SystemIni.h"
 #include "TestRegistry.h"
 
@@ -16,9 +17,12 @@ class TstUrlSettings : public QObject
 
 private Q_SLOTS:
     void readSettings();
+    void stallSeconds_data();
+    void stallSeconds();
     void proxy_data();
     void proxy();
     void saveKeepsTimeAndOrder();
+    void saveIsWholeWhenKilled();
 };
 
 namespace {
@@ -46,6 +50,29 @@ void TstUrlSettings::readSettings()
     QCOMPARE(s.filePath, QStringLiteral("updates\\v2"));
     const update::UrlSettings none = update::ReadUrlSettings(dir.filePath(QStringLiteral("no")));
     QVERIFY(none.urlInfo.Url.isEmpty() && !none.urlInfo.UseProxy && !none.urlInfo.UserLogin);
+}
+
+void TstUrlSettings::stallSeconds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("missing") << QByteArray() << 30;
+    QTest::newRow("set") << QByteArray("StallSeconds=12") << 12;
+    QTest::newRow("longest") << QByteArray("StallSeconds=3600") << 3600;
+    QTest::newRow("longer than an hour") << QByteArray("StallSeconds=99999") << 3600;
+    QTest::newRow("zero would wait for ever") << QByteArray("StallSeconds=0") << 30;
+    QTest::newRow("negative") << QByteArray("StallSeconds=-5") << 30;
+    QTest::newRow("no number") << QByteArray("StallSeconds=soon") << 30;
+}
+
+void TstUrlSettings::stallSeconds()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, seconds);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("System.ini"));
+    QVERIFY(writeAll(path, "[HTTPURL]\nUrl=http://h/\n" + line + "\n"));
+    QCOMPARE(update::ReadUrlSettings(path).stallSeconds, seconds);
 }
 
 void TstUrlSettings::proxy_data()
@@ -129,6 +156,29 @@ void TstUrlSettings::saveKeepsTimeAndOrder()
     // A file that cannot be written says so.
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.ini"))));
     QVERIFY(!update::SaveProxySettings(dir.filePath(QStringLiteral("folder.ini")), info, {}));
+}
+
+// Issue 29: six writes, one per key; killed between them they left a mix of two proxies.
+void TstUrlSettings::saveIsWholeWhenKilled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("System.ini"));
+    const QByteArray old = "[System]\nAreaProduct=1\n[HTTPURL]\nUrl=http://h/\nUseProxy=0\n"
+                           "ProxyAddress=old.proxy\nProxyPort=8080\nUserLogin=0\nUserName=ann\n"
+                           "UserPassword=old pw\n";
+    TUrlInfo info;
+    info.UseProxy = true;
+    info.ProxyAddress = QStringLiteral("new.proxy");
+    info.ProxyPort = QStringLiteral("3128");
+    info.UserLogin = true;
+    info.UserName = QStringLiteral("bob");
+    info.UserPassword = QStringLiteral("new pw");
+    const auto save = [&] { return update::SaveProxySettings(path, info, {}); };
+    const kovatest::KillRun run =
+        kovatest::killSaves(dir.path(), 100, [&] { return writeAll(path, old); }, save);
+    QVERIFY(run.setUp);
+    QVERIFY(run.oldSets > 0 && run.newSets > 0);
+    QVERIFY2(run.mixed == 0, qPrintable(run.firstMix));
 }
 
 KOVA_REGISTER_TEST(TstUrlSettings);
