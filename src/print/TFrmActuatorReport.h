@@ -22,7 +22,7 @@ public:
     static constexpr int kResultRows = 7;
     static constexpr int kLoadRateRows = 12; // rows of the actuator form's load-rate table
     static constexpr int kSpecRows = 10;
-    static constexpr QSizeF kChartSize{359.0, 188.0};
+    static constexpr QSizeF kChartSize{359.0, 160.0};
 
     // Empties every input row and makes row 1 the next to write.
     void ClearInputRows();
@@ -74,6 +74,7 @@ private:
     void fillHeader(const TFrmPrint *dialog);
     void fillTimes();
     void fillSpecifications();
+    void setValueWidth(int row, bool withoutUnit);
     QObject *source(const QString &name) const;
     QString sourceText(const QString &name) const;
     // Copies the shown text of source control sourceName into element; a control this form

@@ -1,9 +1,11 @@
 #include "GuiMessageService.h"
 
+#include "CommonGui.h"
 #include "MessageButtonLayout.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -21,7 +23,7 @@ QMessageBox::Icon iconOf(int dlgType)
 
 int GuiMessageService::show(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ui::dialogOwner());
     box.setIcon(iconOf(request.dlgType));
     box.setWindowTitle(request.caption);
     // Language texts join lines with a carriage return; widgets need a line feed.
@@ -68,6 +70,8 @@ int GuiMessageService::show(const MessageRequest &request)
         widgets.at(i)->setText(layout.at(i).caption);
         widgets.at(i)->setMinimumWidth(layout.at(i).width);
     }
+    // Placed once shown, when the box has its final size: over the window it speaks for.
+    QTimer::singleShot(0, &box, [&box] { ui::placeOverParent(&box); });
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const Choice &c : choices) {

@@ -412,6 +412,11 @@ QString TXMLLan::fontName() const
     return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("FontName"));
 }
 
+QString TXMLLan::reportFontName() const
+{
+    return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("ReportFontName"));
+}
+
 int TXMLLan::charSet() const
 {
     return charSet(nullptr);

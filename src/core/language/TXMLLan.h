@@ -54,6 +54,9 @@ public:
 
     // The font element of the forms section.
     QString fontName() const;
+    // The face of the printed reports (attribute ReportFontName of the font element); empty
+    // when the language names none.
+    QString reportFontName() const;
     int charSet() const;
     // The same; *ok is false when the attribute is missing or not a decimal integer.
     int charSet(bool *ok) const;
