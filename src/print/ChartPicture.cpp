@@ -23,30 +23,54 @@ void layOut(QChart *chart, const QSizeF &size)
 
 } // namespace
 
-QList<std::pair<QAbstractAxis *, QFont>> fitAxisTitles(QChart *chart)
+QList<AxisTitle> fitAxisTitles(QChart *chart)
 {
-    QList<std::pair<QAbstractAxis *, QFont>> saved;
+    QList<AxisTitle> saved;
     const QRectF plot = chart->plotArea();
     for (QAbstractAxis *axis : chart->axes()) {
-        if (axis->titleText().isEmpty() || !axis->isTitleVisible())
+        const QString text = axis->titleText();
+        if (text.isEmpty() || !axis->isTitleVisible())
             continue;
         const QFont font = axis->titleFont();
-        // The chart elides a title a little before it reaches the plot's length.
-        const qreal room = 0.85 * (axis->orientation() == Qt::Vertical ? plot.height()
-                                                                         : plot.width());
-        const qreal need = QFontMetricsF(font).horizontalAdvance(axis->titleText());
-        if (need <= room || room <= 0.0)
+        // The chart elides a title that is longer than the plot; a few px are kept spare for
+        // the text's margins and a fallback font's wider glyphs.
+        const qreal room = (axis->orientation() == Qt::Vertical ? plot.height() : plot.width())
+                           - 10.0;
+        const QFontMetricsF metrics(font);
+        if (metrics.horizontalAdvance(text) <= room || room <= 0.0)
+            continue;
+        // A title ends in its unit ("Angular speed deg/s"): on an upright axis, short in the
+        // report's low box, the unit goes to a second line before the type is made smaller.
+        // The chart sets titles as rich text.
+        QStringList lines{text};
+        const qsizetype space = text.lastIndexOf(u' ');
+        if (space > 0 && axis->orientation() == Qt::Vertical)
+            lines = QStringList{text.left(space), text.mid(space + 1)};
+        qreal need = 0.0;
+        for (const QString &line : lines)
+            need = std::max(need, metrics.horizontalAdvance(line));
+        saved.append({axis, font, text});
+        if (lines.size() > 1)
+            axis->setTitleText(lines.join(QStringLiteral("<br>")));
+        if (need <= room)
             continue;
         QFont smaller = font;
-        const qreal factor = std::max(0.6, room / need * 0.95);
+        const qreal factor = std::max(0.6, room / need);
         if (font.pointSizeF() > 0)
             smaller.setPointSizeF(font.pointSizeF() * factor);
         else
             smaller.setPixelSize(std::max(1, int(font.pixelSize() * factor)));
         axis->setTitleFont(smaller);
-        saved.append({axis, font});
     }
     return saved;
+}
+
+void restoreAxisTitles(const QList<AxisTitle> &saved)
+{
+    for (const AxisTitle &title : saved) {
+        title.axis->setTitleFont(title.font);
+        title.axis->setTitleText(title.text);
+    }
 }
 
 QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
@@ -68,8 +92,8 @@ QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
     // Laid out in the box's own size, so axis labels and titles are sized as on a page.
     chart->setPos(0, 0);
     layOut(chart, designSize);
-    const QList<std::pair<QAbstractAxis *, QFont>> titleFonts = fitAxisTitles(chart);
-    if (!titleFonts.isEmpty())
+    const QList<AxisTitle> titles = fitAxisTitles(chart);
+    if (!titles.isEmpty())
         layOut(chart, designSize);
     {
         QPainter painter(&image);
@@ -78,8 +102,7 @@ QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
         view->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
                               QRectF(QPointF(0, 0), designSize), Qt::IgnoreAspectRatio);
     }
-    for (const auto &[axis, font] : titleFonts)
-        axis->setTitleFont(font);
+    restoreAxisTitles(titles);
     chart->setPos(position);
     layOut(chart, onScreen);
     const int dotsPerMeter = int(std::lround(3780 * scale));

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QSizeF>
+#include <QString>
 
 #include <utility>
 
@@ -19,9 +20,19 @@ namespace report {
 // was. The image's dpi is 96 x scale, so the page draws it at designSize. Null without a chart.
 QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale = 4.0);
 
-// An axis title longer than its laid-out axis is cut short with dots by the chart; this sets
-// each such title in a smaller type (down to 60 %, as a fitted report text) and answers the
-// fonts to put back. Lay the chart out again afterwards.
-QList<std::pair<QAbstractAxis *, QFont>> fitAxisTitles(QChart *chart);
+// An axis title and how it was set before a picture was drawn.
+struct AxisTitle
+{
+    QAbstractAxis *axis = nullptr;
+    QFont font;
+    QString text;
+};
+
+// An axis title longer than its laid-out axis is cut short with dots by the chart; this puts
+// such a title's last word (its unit) on a second line where the axis is upright and, where
+// that is not enough, sets it in a smaller type (down to 60 %, as a fitted report text).
+// Answers what to put back with restoreAxisTitles. Lay the chart out again afterwards.
+QList<AxisTitle> fitAxisTitles(QChart *chart);
+void restoreAxisTitles(const QList<AxisTitle> &saved);
 
 } // namespace report

@@ -45,6 +45,8 @@ const char *const kInputRows[][3] = {
 };
 const qreal kInputY[] = {164, 183, 201, 219, 237, 256, 274, 292, 311, 328,
                          346, 364, 383, 401, 418, 436, 454, 473, 492};
+// Where the input values start (their names end 7 px before).
+constexpr qreal kInputValueX = 573;
 const qreal kSpecY[] = {569, 587, 605, 624, 642, 659, 677, 695, 714, 731, 749, 767, 786};
 
 struct Column
@@ -180,12 +182,14 @@ void TFrmRotaryReport::buildLayout()
     p.addText(QStringLiteral("LblInput"), QRectF(423, 144, 0, kLine)).autoSize = true;
     for (int r = 0; r < 19; ++r) {
         const qreal y = kInputY[r];
-        // Names may use the box's whole left part; a value without a unit runs to the box's
-        // edge (load kinds and centre-of-gravity texts are long).
-        p.addText(s(kInputRows[r][0]), QRectF(420, y, 166, kLine), QString(), {},
-                  Qt::AlignRight | Qt::AlignTop);
+        // The names ("Angular deceleration") need some 120 px; the values take the rest. A
+        // value without a unit takes the unit's column too and runs to the box's edge: a
+        // choice in words ("Centre of gravity off the axis") is the longest value here.
+        p.addText(s(kInputRows[r][0]), QRectF(420, y, kInputValueX - 7 - 420, kLine), QString(),
+                  {}, Qt::AlignRight | Qt::AlignTop);
         p.addText(s(kInputRows[r][1]),
-                  QRectF(593, y, kInputRows[r][2] ? 83 : 752 - 593, kLine));
+                  QRectF(kInputValueX, y, kInputRows[r][2] ? 676 - kInputValueX : 752 - kInputValueX,
+                         kLine));
         if (kInputRows[r][2])
             p.addText(s(kInputRows[r][2]), QRectF(680, y, 0, kLine)).autoSize = true;
     }

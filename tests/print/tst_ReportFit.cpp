@@ -261,6 +261,12 @@ QList<Rule> TstReportFit::rotaryRules() const
         {"Lblshiyang\\d+_2", {}, {kWidestNumber, kWidestRange}},
         {"Lblshiyang\\d+_3", {}, m_units},
         {"Lbl\\w+_in|LbLI_in", {"Lbl\\w+_in\\.Caption", "Lblmingcheng\\d\\.Caption"}, {}},
+        // Inputs without a unit show a choice of the form in words: the load kind, the
+        // table's type, friction and where the centre of gravity lies.
+        {"Edt(fuhezhonglei|Leixing|FR|Pos)_in",
+         {"Lbl(Jinfuhe|Guanxingfuhe|Jibenxing|Gaojingduxing)_Result\\.Caption",
+          "Rb(FR|Pos)\\d\\.Caption"},
+         {}},
         {"Edt\\w+_in", {}, numbers},
         {"Btn\\w+_in", {}, m_units},
         {"LblInput", {"PnlInputValue\\.Caption"}, {}},

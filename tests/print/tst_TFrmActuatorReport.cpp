@@ -1,6 +1,7 @@
 #include "ChartPicture.h"
 #include "PrintTestEnvironment.h"
 #include "TFrmActuatorReport.h"
+#include "TFrmRotaryReport.h"
 #include "TFrmPrint.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/SpeedChartView.h"
@@ -331,8 +332,9 @@ void TstTFrmActuatorReport::chartDrawnForItsBox()
     QVERIFY(report::renderChart(nullptr, TFrmActuatorReport::kChartSize).isNull());
 }
 
-// The rotary speed axis is titled "Angular speed deg/s": in the report's box the chart cut it
-// to "Angular speed d...".
+// The rotary speed axis is titled "Angular speed deg/s": in the report's low box the chart cut
+// it to "Angular speed d...", and then printed it in 5 pt. The unit goes to a second line; the
+// words stay near the size of the other titles.
 void TstTFrmActuatorReport::longAxisTitleSetSmallerNotCut()
 {
     SpeedChartView view;
@@ -353,29 +355,31 @@ void TstTFrmActuatorReport::longAxisTitleSetSmallerNotCut()
         for (QGraphicsItem *item : view.scene()->items()) {
             auto *text = dynamic_cast<QGraphicsTextItem *>(item);
             if (text && text->isVisible() && text->toPlainText().startsWith(QLatin1String("Angular")))
-                return text->toPlainText();
+                return text->toPlainText().replace(u'\n', u' ');
         }
         return QString();
     };
     QChart *chart = view.chart();
     const QSizeF onScreen = chart->size();
-    chart->resize(TFrmActuatorReport::kChartSize);
+    chart->resize(TFrmRotaryReport::kChartSize);
     chart->layout()->activate();
     QVERIFY2(shownTitle() != title, qPrintable(shownTitle())); // cut in the box as it was
     const auto saved = report::fitAxisTitles(chart);
     chart->layout()->activate();
-    // The long title is set smaller (the short one of the other axis may be too, in the
-    // report's low chart box) and shown whole.
     QVERIFY(std::any_of(saved.cbegin(), saved.cend(),
-                        [&view](const auto &entry) { return entry.first == view.LeftAxis; }));
+                        [&view](const auto &entry) { return entry.axis == view.LeftAxis; }));
     QCOMPARE(shownTitle(), title);
-    for (const auto &[axis, font] : saved)
-        axis->setTitleFont(font);
+    // Readable: not smaller than the short titles by more than a tenth.
+    QVERIFY2(view.LeftAxis->titleFont().pointSizeF() >= 0.9 * screenFont.pointSizeF(),
+             qPrintable(QString::number(view.LeftAxis->titleFont().pointSizeF())));
+    report::restoreAxisTitles(saved);
     chart->resize(onScreen);
     chart->layout()->activate();
-    // Drawing the report's picture leaves the screen's title font as it was.
-    QVERIFY(!report::renderChart(&view, TFrmActuatorReport::kChartSize).isNull());
+    // Drawing the report's picture leaves the screen's title as it was.
+    QVERIFY(!report::renderChart(&view, TFrmRotaryReport::kChartSize).isNull());
     QCOMPARE(view.LeftAxis->titleFont(), screenFont);
+    QCOMPARE(view.LeftAxis->titleText(), title);
+    QCOMPARE(shownTitle(), title);
 }
 
 void TstTFrmActuatorReport::htmlExportNamesItsPictures()
