@@ -296,6 +296,10 @@ bool ValueListPage::postRow(int row, const QString &sortNo, const QString &value
     const settings::RowCheck check = m_list.post(row, sortNo, value);
     if (!check.ok()) {
         showRowMessage(check);
+        // Nothing was stored: the row shows its stored texts again, chosen for another try.
+        showList();
+        if (row >= 0 && row < m_model->rowCount())
+            dbgUnitItem->setCurrentIndex(m_model->index(row, 1));
         return false;
     }
     UnitListChanged = true;
@@ -309,18 +313,24 @@ void ValueListPage::onItemChanged(int row)
         return;
     const QString sortNo = m_model->item(row, 0) ? m_model->item(row, 0)->text() : QString();
     const QString value = m_model->item(row, 1) ? m_model->item(row, 1)->text() : QString();
-    // A failed check leaves the typed texts in the row, to be corrected and stored again.
     postRow(row, sortNo, value);
 }
 
-void ValueListPage::postPendingRow()
+bool ValueListPage::isEditing() const
 {
     // An open cell editor holds the focus; a click elsewhere has already handed its text over.
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || !dbgUnitItem->viewport()->isAncestorOf(focus))
-        return;
+    return focus && dbgUnitItem->viewport()->isAncestorOf(focus);
+}
+
+bool ValueListPage::postPendingRow()
+{
+    if (!isEditing())
+        return true;
+    RowMessageShown = false;
     // Leaving the cell hands the editor's text to the model, which posts the row.
     dbgUnitItem->setCurrentIndex(QModelIndex());
+    return !RowMessageShown;
 }
 
 void ValueListPage::sbAddClick()
