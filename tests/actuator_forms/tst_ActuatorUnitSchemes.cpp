@@ -1,6 +1,7 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
 #include "../ui/UserInput.h"
+#include "../ui/UnitSchemeWalk.h"
 #include "TestRegistry.h"
 
 #include "ConditionInputs.h"
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void searchFindsTheSameCandidates_data();
     void searchFindsTheSameCandidates();
     void resultInputsInTheSchemeUnit();
+    void everyUnitButtonFollowsTheScheme_data();
+    void everyUnitButtonFollowsTheScheme();
 
 private:
     std::unique_ptr<TFrmActuator> openTypeOne(int scheme);
@@ -302,6 +305,34 @@ void TstActuatorUnitSchemes::resultInputsInTheSchemeUnit()
     QVERIFY(core::NumberFormat::strToFloat(inputs.CBStartPoint_ResultIn->currentText(), &shown));
     QVERIFY(qAbs(shown * 25.4 - inputs.SBStartPoint_ResultIn->CurNum) <= 25.4 * 0.0005 + 1e-9);
     QVERIFY(m_fixture->messages().requests.isEmpty());
+}
+
+void TstActuatorUnitSchemes::everyUnitButtonFollowsTheScheme_data()
+{
+    kovatest::addShippedSchemes();
+}
+
+// Every value with a unit button, on the condition page and on the result page of a
+// selection with pushing, in the unit the scheme gives it and equal to its base value.
+void TstActuatorUnitSchemes::everyUnitButtonFollowsTheScheme()
+{
+    QFETCH(int, scheme);
+    kovatest::chooseScheme(scheme);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 1);
+    form->inputPage->CBVoltage->setCurrentIndex(
+        form->inputPage->CBVoltage->findText(QStringLiteral("DC24V")));
+    form->inputPage->RdoUse2->setChecked(true);
+    QStringList found = kovatest::unitsNotFollowing(form->components(), form->units(), scheme);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    found << kovatest::unitsNotFollowing(form->components(), form->units(), scheme);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    kovatest::grabForm(form.get(), QStringLiteral("actuator_result_pushing_scheme%1").arg(scheme));
 }
 
 KOVA_REGISTER_TEST(TstActuatorUnitSchemes);
