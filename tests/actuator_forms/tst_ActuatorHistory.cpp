@@ -403,8 +403,8 @@ void TstActuatorHistory::opensInTheSchemeOfNow()
     QCOMPARE(now.modelNo, saved.modelNo);
     QCOMPARE(now.modelId, saved.modelId);
     QCOMPARE(now.partNumbers, saved.partNumbers);
-    const QStringList found =
-        kovatest::unitsNotFollowing(restored->components(), restored->units(), shownIn);
+    const QStringList found = kovatest::unitsNotFollowing(
+        restored->components(), restored->units(), shownIn, {QStringLiteral("SBUnit8")});
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     // The conditions and the result behind the texts are those saved.
     for (QObject *component : restored->components().all()) {

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using actuator::forms::ConditionInput;
@@ -323,13 +324,16 @@ void TstActuatorUnitSchemes::everyUnitButtonFollowsTheScheme()
     form->inputPage->CBVoltage->setCurrentIndex(
         form->inputPage->CBVoltage->findText(QStringLiteral("DC24V")));
     form->inputPage->RdoUse2->setChecked(true);
-    QStringList found = kovatest::unitsNotFollowing(form->components(), form->units(), scheme);
+    // The load factor of row 8 is a pure ratio: its button carries "-" by design.
+    const QStringList fixed{QStringLiteral("SBUnit8")};
+    QStringList found =
+        kovatest::unitsNotFollowing(form->components(), form->units(), scheme, fixed);
     form->BtnInputValue_NextClick();
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
     form->candidatePage->SGSeries->setCurrentCell(1, 0);
     form->BtnSelActuator_NextClick();
     QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
-    found << kovatest::unitsNotFollowing(form->components(), form->units(), scheme);
+    found << kovatest::unitsNotFollowing(form->components(), form->units(), scheme, fixed);
     found.removeDuplicates();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result_pushing_scheme%1").arg(scheme));

@@ -65,13 +65,14 @@ void chooseScheme(int scheme)
     BaseClass->UnitManage->UnitFreedom = scheme == 0;
 }
 
-QStringList unitsNotFollowing(const ComponentList &form, const UnitBinding &units, int scheme)
+QStringList unitsNotFollowing(const ComponentList &form, const UnitBinding &units, int scheme,
+                              const QStringList &fixed)
 {
     QStringList found;
     const TUnitManage &manage = units.manage();
     for (QObject *component : form.all()) {
         auto *button = qobject_cast<TSpeedButtonEx *>(component);
-        if (!button || !button->IsBound())
+        if (!button || !button->IsBound() || fixed.contains(button->objectName()))
             continue;
         const QString name = button->objectName();
         const TSinglePara *para = units.ParaOf(button);

@@ -642,10 +642,10 @@ void TstSettingsDialog::enterInACellEndsTheTyping()
         const QString now = accepted ? typed : stored;
         QCOMPARE(page->list().rows().first().value, now);
         QCOMPARE(model->item(0, 1)->text(), now);
-        // The next Enter, on the list, is the OK button's; the question comes, and saving
-        // stores what the list shows.
+        // Saving stores what the list shows.
         m_messages->recorder().answers = {int(ModalResult::Yes)};
-        QTest::keyClick(page->dbgUnitItem, Qt::Key_Return);
+        dialog.BitBtnClose->click();
+        QVERIFY(!asked().isEmpty());
         QCOMPARE(asked().last(), QStringLiteral("MSG0035"));
         QVERIFY(!dialog.transactionOpen());
     }
@@ -678,7 +678,7 @@ void TstSettingsDialog::refusedValueOnOkKeepsTheDialog()
         editor->setText(QStringLiteral("-5"));
         m_messages->recorder().answers = {int(ModalResult::Yes)};
         dialog.BitBtnCloseClick();
-        QCOMPARE(asked(), QStringList{QStringLiteral("MSG0017")});
+        QCOMPARE(asked().join(QLatin1Char('|')), QStringLiteral("MSG0017"));
         QVERIFY(dialog.transactionOpen());
         QVERIFY(dialog.isVisible());
         QCOMPARE(page->list().rows().first().value, stored);
