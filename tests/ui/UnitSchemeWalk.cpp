@@ -125,8 +125,10 @@ QStringList unitsNotFollowing(const ComponentList &form, const UnitBinding &unit
                          .arg(expected);
             continue;
         }
+        // A field the form keeps hidden is a carrier of its own (a "-1" that marks no limit).
+        QWidget *field = button->InputControl() ? button->InputControl() : button->ResultControl();
         const QString text = fieldText(button).trimmed();
-        if (text.isEmpty() || text == QLatin1String("-"))
+        if (!field || field->isHidden() || text.isEmpty() || text == QLatin1String("-"))
             continue;
         const std::optional<double> shown = core::units::readNumber(text);
         if (!shown)

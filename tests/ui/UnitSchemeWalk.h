@@ -22,8 +22,9 @@ void chooseScheme(int scheme);
 // what scheme gives it: the unit (its item's unit in the scheme, or the default unit for
 // scheme 0; a scheme item of another category than the value is a finding too), the
 // button's caption, and the number its field shows, which must be the button's value in
-// base units converted to that unit, to the unit's decimals. Fields that show no number
-// are left out, and so are the buttons named in fixed, whose caption the tool's design fixes.
+// base units converted to that unit, to the unit's decimals. Fields that show no number or
+// that the form keeps hidden are left out, and so are the buttons named in fixed, whose
+// caption the tool's design fixes.
 // Empty when everything follows the scheme.
 QStringList unitsNotFollowing(const ComponentList &form, const UnitBinding &units, int scheme,
                               const QStringList &fixed = {});
