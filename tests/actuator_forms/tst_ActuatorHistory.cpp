@@ -418,6 +418,7 @@ void TstActuatorHistory::opensInTheSchemeOfNow()
                                 .arg(button->CurNum, 0, 'g', 17)
                                 .arg(was, 0, 'g', 17)));
     }
+    QTest::qWait(100);
     kovatest::grabForm(restored.get(),
                        QStringLiteral("actuator_history_scheme%1_in%2").arg(savedUnder).arg(openedUnder));
 }
