@@ -38,7 +38,7 @@ private Q_SLOTS:
 private:
     // The result page of a selection of series RUVM with a pitch moment, the conditions
     // given in base units whatever the scheme shows.
-    std::unique_ptr<Form> resultForm();
+    std::unique_ptr<Form> resultForm(quint8 toolType = 2);
     static void give(Form &form, QComboBox *combo, double base);
     static QMap<QString, double> values(Form &form);
 
@@ -77,12 +77,14 @@ QMap<QString, double> TstGripperUnitSchemes::values(Form &form)
     return kept;
 }
 
-std::unique_ptr<Form> TstGripperUnitSchemes::resultForm()
+std::unique_ptr<Form> TstGripperUnitSchemes::resultForm(quint8 toolType)
 {
-    auto form = m_fx->openForm(2);
+    auto form = m_fx->openForm(toolType);
     auto &c = *form->cond;
     c.CBSeries->setCurrentIndex(0);
     form->CBSeriesSelect();
+    if (toolType == 5)
+        c.CBModel->setCurrentIndex(0);
     give(*form, c.CBStroke, 10);
     give(*form, c.CBMass, 0.2);
     give(*form, c.CBFriction, 0.1);
@@ -101,20 +103,28 @@ std::unique_ptr<Form> TstGripperUnitSchemes::resultForm()
 
 void TstGripperUnitSchemes::everyUnitButtonFollowsTheScheme_data()
 {
-    kovatest::addShippedSchemes();
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<quint8>("toolType");
+    const char *schemes[] = {"catalogue", "imperial", "workshop", "site"};
+    for (int scheme : kovatest::shippedSchemes()) {
+        QTest::addRow("%s, selection", schemes[scheme]) << scheme << quint8(2);
+        QTest::addRow("%s, calculation", schemes[scheme]) << scheme << quint8(5);
+    }
 }
 
 void TstGripperUnitSchemes::everyUnitButtonFollowsTheScheme()
 {
     QFETCH(int, scheme);
+    QFETCH(quint8, toolType);
     kovatest::chooseScheme(scheme);
-    auto form = resultForm();
+    auto form = resultForm(toolType);
     QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
     // The table shows the pitch moment and the pushing speed with their allowables.
     QVERIFY(!form->result->rows[3].value->text().isEmpty());
     const QStringList found = kovatest::unitsNotFollowing(form->components(), form->units(), scheme);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
-    kovatest::grabForm(form.get(), QStringLiteral("gripper_result_scheme%1").arg(scheme));
+    kovatest::grabForm(form.get(),
+                       QStringLiteral("gripper_result_tool%1_scheme%2").arg(toolType).arg(scheme));
 }
 
 void TstGripperUnitSchemes::historyOpensInTheSchemeOfNow_data()
