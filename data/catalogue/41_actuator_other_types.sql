@@ -533,6 +533,7 @@ INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumb
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 15, 1, 1, 0, 20, 0, 0, 1, 400, -20);
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 15, 2, 1, 0, 20, 0, 0, 1, 360, -18);
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 16, 1, 1, 0, 20, 0, 0, 1, 250, -12.5);
+INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 16, 2, 1, 0, 20, 0, 0, 1, 225, -11.25);
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 14, 1, 1, 0, 20, 0, 0, 1, 300, -15);
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 14, 2, 1, 0, 20, 0, 0, 1, 270, -13.5);
 INSERT INTO Exp (SeriesName, PageNumber, PictureNumber, CurveNumber, SegmentNumber, Xmin, Xmax, Ymin, Ymax, FunctionType, a0, a1) VALUES ('RUR', 1, 14, 3, 1, 0, 20, 0, 0, 1, 240, -12);

@@ -261,8 +261,10 @@ for picture, curve, top in ((1, 1, 5), (2, 1, 4), (3, 1, 9), (3, 2, 7), (4, 1, 7
     curve_line("RUR", picture, curve, top, -0.004, 1500)
 # Overhang charts over the transfer mass, falling to 0 at 20 kg; each further stroke band
 # loses a tenth of the top. Guide 3: horizontal Lz 15, Ly 16, Lx 14, wall Lx 8, Ly 9, Lz 10;
-# guide 4: horizontal Lx 5, Lz 6, Ly 7, wall Lx 11, Ly 12, Lz 13.
-for picture, curves, top in ((15, 2, 400), (16, 1, 250), (14, 3, 300), (8, 1, 250), (9, 1, 300),
+# guide 4: horizontal Lx 5, Lz 6, Ly 7, wall Lx 11, Ly 12, Lz 13. A stroke beyond a chart's own
+# bands reads it on the curve of the value read before it: guide 3's horizontal Ly (bands up to
+# 600 mm) on Lz's curve 2 from 900 mm, which the long G3X family reaches.
+for picture, curves, top in ((15, 2, 400), (16, 2, 250), (14, 3, 300), (8, 1, 250), (9, 1, 300),
                              (10, 1, 250), (5, 6, 400), (6, 6, 600), (7, 2, 350), (11, 2, 350),
                              (12, 2, 450), (13, 2, 350)):
     for curve in range(1, curves + 1):

@@ -41,7 +41,7 @@ int bandP(double s)
     return bandCurve(s, {500.0, 600.0, 700.0, 800.0, 900.0, 1000.0});
 }
 
-// One chart: picture and the curve of the stroke (0: no band), and the cap.
+// One chart: picture, the curve of the stroke's band (0: outside the chart's bands), the cap.
 struct Chart
 {
     int picture;
@@ -49,30 +49,41 @@ struct Chart
     double cap;
 };
 
-// A stroke outside a value's bands has no allowable (-1): no other band's curve stands in.
-double chartValue(const ActuatorSearch &search, const Chart &chart)
+// One value of the row's chart, capped; -1 when the chart has no such curve. curve is the
+// curve number the look-up key holds (0: none set yet).
+double chartValue(const ActuatorSearch &search, int picture, int curve, double cap)
 {
-    if (chart.curve == 0)
+    if (curve == 0)
         return -1.0;
     TExpressKey key;
     key.SeriesName = Series;
     key.PageNumber = 1;
-    key.PictureNumber = chart.picture;
-    key.CurveNumber = chart.curve;
+    key.PictureNumber = picture;
+    key.CurveNumber = curve;
     key.X = search.input().m_in;
     const TExpressResult value = search.curve(key);
     if (value.NoCurve != 0)
         return -1.0;
-    return value.Y > chart.cap ? chart.cap : value.Y;
+    return value.Y > cap ? cap : value.Y;
 }
 
+// The three values are read in the order Lz, Ly, Lx through one key. A stroke outside the
+// bands of a value leaves the key's curve number as the value before it set it (the
+// horizontal Ly chart of guide 3 stops at 600 mm, so a longer stroke reads it on the curve of
+// Lz); a stroke outside the first value's bands has no curve at all.
 OverhangLimits readCharts(const ActuatorSearch &search, const Chart &lz, const Chart &ly,
                           const Chart &lx)
 {
+    int curve = 0;
+    const auto read = [&](const Chart &chart) {
+        if (chart.curve != 0)
+            curve = chart.curve;
+        return chartValue(search, chart.picture, curve, chart.cap);
+    };
     OverhangLimits limits;
-    limits.lz = chartValue(search, lz);
-    limits.ly = chartValue(search, ly);
-    limits.lx = chartValue(search, lx);
+    limits.lz = read(lz);
+    limits.ly = read(ly);
+    limits.lx = read(lx);
     return limits;
 }
 

@@ -210,9 +210,12 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
             last = column;
         else
             last = std::min(column, horizontal);
+        // The result pass shows the limit the table rates against: without a horizontal
+        // limit that is the 5000 column's, and "-" only when neither gives one.
         const QString parts = traceParts(search, [&]() -> QString {
             return QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
-                   + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"), horizontal,
+                   + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"),
+                                          horizontal == -1.0 ? last : horizontal,
                                           QStringLiteral(" -"))
                               : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
         });

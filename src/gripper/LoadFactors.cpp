@@ -3,6 +3,7 @@
 #include "GripperSearch.h"
 #include "HandForce.h"
 
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 namespace gripper {
@@ -70,17 +71,21 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
                                    row.AsFloat(QStringLiteral("OSLOPE_70_40")), d.OVH_ALL_40)
                 : -1.0;
 
-    // Row 2: gripping point and overhang. An allowable of -1 fails the row.
+    // Row 2: gripping point and overhang. Outside the load rates the chart covers there is
+    // no allowable overhang: the row shows "-", keeps its mark and leaves the verdict to row
+    // 1, which fails such a load rate itself.
     LoadRow &r2 = t.rows[RowOverhang];
     r2.value = t.LH;
-    const bool showOvh = calculateMode ? (t.P && *t.P >= 0.0 && *t.P <= 100.0) : t.OVH != -1.0;
-    if (showOvh && t.OVH != -1.0) {
+    const bool noLimit = core::isNoLimit(t.OVH);
+    const bool showOvh = calculateMode ? (t.P && *t.P >= 0.0 && *t.P <= 100.0) : !noLimit;
+    if (showOvh && !noLimit) {
         r2.allowable = t.OVH;
         r2.allowableButtonEnabled = true;
     } else {
         r2.allowableText = QStringLiteral("-");
     }
-    r2.mark = t.OVH == -1.0 ? Mark::Ng : (t.LH > t.OVH ? Mark::Ng : Mark::Ok);
+    if (!noLimit)
+        r2.mark = t.LH > t.OVH ? Mark::Ng : Mark::Ok;
 
     // Row 7 follows the use the judges follow: the conditions record.
     LoadRow &r7 = t.rows[RowSpeed];

@@ -1,5 +1,7 @@
 #include "ActuatorFixture.h"
 #include "JudgeChain15.h"
+#include "LoadRateInputFromSearch.h"
+#include "LoadRateTable.h"
 #include "TestRegistry.h"
 
 #include "MessageService.h"
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void verticalRatesNoOverhang();
     void productCatalogue_data();
     void productCatalogue();
+    void strokeBandEdges_data();
+    void strokeBandEdges();
 };
 
 void TstJudgeChain15::massCurveKey_data()
@@ -178,11 +182,18 @@ void TstJudgeChain15::overhangCharts_data()
     using K = QList<int>;
     using D = QList<double>;
     QTest::newRow("H guide 3 at 600") << 0 << 3 << 600.0 << K{151, 161, 141} << D{500, 300, 300};
-    QTest::newRow("H guide 3 at 800: no Ly band") << 0 << 3 << 800.0 << K{151, 141}
-                                                  << D{500, -1, 300};
-    QTest::newRow("H guide 3 at 950") << 0 << 3 << 950.0 << K{152, 143} << D{500, -1, 300};
-    QTest::newRow("H guide 4 at 900") << 0 << 4 << 900.0 << K{65, 55} << D{500, -1, 300};
-    QTest::newRow("H guide 4 at 900.5") << 0 << 4 << 900.5 << K{66, 56} << D{500, -1, 300};
+    // Beyond its own bands (600 mm for guide 3, 600 for guide 4) Ly is read on the curve
+    // that Lz set: 800 mm is Lz's curve 1 on guide 3, 950 its curve 2; 900 mm is band 5 of
+    // guide 4's list, 900.5 band 6.
+    QTest::newRow("H guide 3 at 601: Ly on Lz's curve")
+        << 0 << 3 << 601.0 << K{151, 161, 141} << D{500, 300, 300};
+    QTest::newRow("H guide 3 at 800: Ly on Lz's curve")
+        << 0 << 3 << 800.0 << K{151, 161, 141} << D{500, 300, 300};
+    QTest::newRow("H guide 3 at 950") << 0 << 3 << 950.0 << K{152, 162, 143} << D{500, 300, 300};
+    QTest::newRow("H guide 4 at 900") << 0 << 4 << 900.0 << K{65, 75, 55} << D{500, 300, 300};
+    QTest::newRow("H guide 4 at 900.5") << 0 << 4 << 900.5 << K{66, 76, 56} << D{500, 300, 300};
+    // No band of Lz: the key has no curve for any of the three.
+    QTest::newRow("H guide 3 above 1000") << 0 << 3 << 1000.5 << K{} << D{-1, -1, -1};
     QTest::newRow("H guide 4 at 550") << 0 << 4 << 550.0 << K{62, 72, 52} << D{500, 300, 300};
     QTest::newRow("W guide 3 at 600") << 2 << 3 << 600.0 << K{101, 91, 81} << D{300, 500, 300};
     QTest::newRow("W guide 4 at 501") << 2 << 4 << 501.0 << K{132, 122, 112} << D{300, 500, 300};
@@ -369,6 +380,83 @@ void TstJudgeChain15::productCatalogue()
     QCOMPARE(passed, stop.isEmpty());
     if (passed)
         QCOMPARE(ActuatorFixture::modelsOf(search.QueryData), models);
+}
+
+// Horizontal mounting at the edges of the stroke bands, on the sample catalogue: the search
+// (filter pass), the check of the model it found (result pass) and the calculation of the same
+// model must agree. Only RUR40G3X (st_Max 950) takes strokes above 550. At 1 kg its Ly chart
+// (picture 16) reads 237.5 on curve 1 and 213.75 on curve 2; beyond the chart's 600 mm the
+// curve is the one Lz set (curve 1 up to 900 mm, curve 2 up to 1000). Above 950 no model takes
+// the stroke and the load leaves Ly out.
+void TstJudgeChain15::strokeBandEdges_data()
+{
+    QTest::addColumn<double>("stroke");
+    QTest::addColumn<double>("ly");
+    QTest::addColumn<QString>("model"); // the search's only candidate
+    QTest::addColumn<QString>("stop");  // the search's stop message
+    QTest::addColumn<double>("allowLy");
+    QTest::addColumn<double>("loadFactor");
+
+    const QString short_ = QStringLiteral("RUR40G3X-700");
+    const QString long_ = QStringLiteral("RUR40G3X-1000");
+    QTest::newRow("600") << 600.0 << 100.0 << short_ << "" << 237.5 << 100 / 237.5;
+    QTest::newRow("601") << 601.0 << 100.0 << short_ << "" << 237.5 << 100 / 237.5;
+    QTest::newRow("700") << 700.0 << 100.0 << short_ << "" << 237.5 << 100 / 237.5;
+    QTest::newRow("900, 230: curve 1") << 900.0 << 230.0 << long_ << "" << 237.5 << 230 / 237.5;
+    QTest::newRow("950") << 950.0 << 100.0 << long_ << "" << 213.75 << 100 / 213.75;
+    QTest::newRow("950, 230: curve 2 is exceeded")
+        << 950.0 << 230.0 << long_ << "MSGJUDGE17" << 213.75 << 230 / 213.75;
+    QTest::newRow("951 without Ly") << 951.0 << 0.0 << long_ << "" << 213.75 << 0.0;
+    QTest::newRow("951 with Ly") << 951.0 << 100.0 << long_ << "MSGJUDGE18" << 0.0 << 0.0;
+}
+
+void TstJudgeChain15::strokeBandEdges()
+{
+    QFETCH(double, stroke);
+    QFETCH(double, ly);
+    QFETCH(QString, model);
+    QFETCH(QString, stop);
+    QFETCH(double, allowLy);
+    QFETCH(double, loadFactor);
+    const TInputValue in = inputFor(0, {{"Stroke_in", stroke}, {"Ly_in", ly}});
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+
+    // Filter pass, then the result pass on the model found.
+    CatalogueSearch select;
+    QVERIFY(select.fx.ok());
+    ActuatorSearch &search = *select.search;
+    search.InputValue = in;
+    QCOMPARE(search.Search(), stop.isEmpty());
+    QCOMPARE(search.LastMessage.key, stop);
+    if (stop.isEmpty()) {
+        QCOMPARE(ActuatorFixture::modelsOf(search.QueryData), QStringList{model});
+        search.QueryData.First();
+        search.ResultModelNo = model;
+        search.ResultModelID = search.QueryData.AsInteger(QStringLiteral("ID"));
+        QVERIFY(search.OpenModelRow() && search.RunJudgeChain());
+        QCOMPARE(search.AllowLyMax, allowLy);
+        QVERIFY(qFuzzyCompare(1.0 + actuator::LoadFactor(actuator::loadRateInputOf(search)),
+                              1.0 + loadFactor));
+    }
+
+    // Calculation of the same model: its first pass stops only where the stroke judge does;
+    // the table then rates the load factor the search judged.
+    CatalogueSearch calculate(3);
+    ActuatorSearch &check = *calculate.search;
+    ResultSet row;
+    QVERIFY(calculate.fx.dm().GetData(
+        QStringLiteral("SELECT ID FROM Actuator WHERE Model_No='%1'").arg(model), row));
+    check.ResultModelID = row.AsInteger(QStringLiteral("ID"));
+    check.InputValue = in;
+    const bool strokeStop = stop == QLatin1String("MSGJUDGE18");
+    QCOMPARE(check.Search(model), !strokeStop);
+    if (strokeStop)
+        return;
+    QCOMPARE(check.AllowLyMax, allowLy);
+    const double rated = actuator::LoadFactor(actuator::loadRateInputOf(check));
+    QVERIFY(qFuzzyCompare(1.0 + rated, 1.0 + loadFactor));
+    QCOMPARE(rated > 1.0, !stop.isEmpty());
 }
 
 KOVA_REGISTER_TEST(TstJudgeChain15);

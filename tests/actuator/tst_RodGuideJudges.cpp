@@ -397,6 +397,7 @@ void TstRodGuideJudges::mass5000_data()
     QTest::addColumn<double>("mass");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<double>("limit");
+    QTest::addColumn<QString>("traced"); // the end of the result pass's row line
 
     const QVariantMap plain{
         {"m_Max_horizontal", 50.0}, {"m_Max_horizontal_5000", 30.0}, {"m_Max_wall_5000", 10.0}};
@@ -408,12 +409,26 @@ void TstRodGuideJudges::mass5000_data()
                               {"m_Max_horizontal_5000", 30.0},
                               {"Size_DB", "6"},
                               {"Feed_screw_lead", 6.0}};
-    QTest::newRow("smaller column, at it") << plain << 0 << 0 << 30.0 << true << 30.0;
-    QTest::newRow("smaller column, above it") << plain << 0 << 0 << 30.5 << false << 30.0;
-    QTest::newRow("wall column") << plain << 0 << 2 << 10.5 << false << 10.0;
-    QTest::newRow("pushing judges the jig mass") << plain << 1 << 0 << 30.5 << false << 30.0;
-    QTest::newRow("curve instead of -1") << curve << 0 << 0 << 20.5 << false << 20.0;
-    QTest::newRow("no curve: the 5000 column alone") << noCurve << 0 << 0 << 25.0 << true << 30.0;
+    const QVariantMap nothing{{"m_Max_horizontal", -1.0},
+                              {"m_Max_horizontal_5000", -1.0},
+                              {"Size_DB", "6"},
+                              {"Feed_screw_lead", 6.0}};
+    const QString both = QStringLiteral(",M_Max_horizontal_5000=30,m_Max_Horizontal=50");
+    QTest::newRow("smaller column, at it") << plain << 0 << 0 << 30.0 << true << 30.0 << both;
+    QTest::newRow("smaller column, above it") << plain << 0 << 0 << 30.5 << false << 30.0 << both;
+    QTest::newRow("wall column") << plain << 0 << 2 << 10.5 << false << 10.0
+                                 << ",M_Max_horizontal_5000=10,m_Max_Horizontal=50";
+    QTest::newRow("pushing judges the jig mass") << plain << 1 << 0 << 30.5 << false << 30.0
+                                                 << both;
+    QTest::newRow("curve instead of -1") << curve << 0 << 0 << 20.5 << false << 20.0
+                                         << ",M_Max_horizontal_5000=30,m_Max_Horizontal=20";
+    // The trace names the limit the table uses, not "-".
+    QTest::newRow("no curve: the 5000 column alone")
+        << noCurve << 0 << 0 << 25.0 << true << 30.0
+        << ",M_Max_horizontal_5000=30,m_Max_Horizontal=30";
+    QTest::newRow("no curve, no column: no limit")
+        << nothing << 0 << 0 << 0.0 << false << -1.0
+        << ",M_Max_horizontal_5000=-1,m_Max_Horizontal= -";
 }
 
 void TstRodGuideJudges::mass5000()
@@ -424,6 +439,7 @@ void TstRodGuideJudges::mass5000()
     QFETCH(double, mass);
     QFETCH(bool, kept);
     QFETCH(double, limit);
+    QFETCH(QString, traced);
 
     ActuatorFixture fx;
     fx.setCurve(QStringLiteral("RUKN"), 29, 1, [](double) { return 20.0; });
@@ -443,9 +459,11 @@ void TstRodGuideJudges::mass5000()
 
     auto model = fx.computeOn(id);
     model->InputValue = in;
+    core::ScopedTraceRecorder trace;
     QVERIFY(actuator::JudgeMassHorizontal5000(*model));
     QCOMPARE(model->AllowMassMax, limit);
     QCOMPARE(model->AllowJigMassMax, limit);
+    QVERIFY2(trace.lines.value(1).endsWith(traced), qPrintable(trace.lines.value(1)));
 }
 
 void TstRodGuideJudges::massCurve14Keys_data()

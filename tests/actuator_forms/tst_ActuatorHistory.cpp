@@ -3,6 +3,7 @@
 #include "../ui/UnitSchemeWalk.h"
 #include "units/TSpeedButtonEx.h"
 #include "TestRegistry.h"
+#include "../ui/ScreenGrab.h"
 
 #include "ActuatorHistory.h"
 #include "CandidatePage.h"
@@ -16,18 +17,21 @@
 
 #include "HistoryFiles.h"
 #include "HistoryScrambler.h"
+#include "forms/TFrmGurippaChange.h"
 #include "history/ScriptedFileDialogs.h"
 #include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QMap>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -101,6 +105,7 @@ private Q_SLOTS:
     void damagedFile();
     void opensInTheSchemeOfNow_data();
     void opensInTheSchemeOfNow();
+    void changedControllerRestored();
 
 private:
     // A tool on the result page of a type-1 search (24 V supply); in selection mode the
@@ -421,6 +426,38 @@ void TstActuatorHistory::opensInTheSchemeOfNow()
     QTest::qWait(100);
     kovatest::grabForm(restored.get(),
                        QStringLiteral("actuator_history_scheme%1_in%2").arg(savedUnder).arg(openedUnder));
+}
+
+// A controller changed before the save comes back with its part numbers and its own photo,
+// on the page and in the system picture, not the photo of the model's first controller.
+void TstActuatorHistory::changedControllerRestored()
+{
+    TFrmGurippaChange chooser;
+    FrmGurippaChange = &chooser;
+    auto form = resultForm(0, false, 1);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    const QString firstPhoto = form->ControllerPhoto;
+    QVERIFY(!firstPhoto.isEmpty());
+    QTimer::singleShot(0, &chooser, [&chooser] {
+        chooser.SGModel->setCurrentCell(1, 0);
+        chooser.BtnOk->click();
+    });
+    form->sbChangeClick();
+    const QString photo = form->ControllerPhoto;
+    QVERIFY(!photo.isEmpty());
+    QVERIFY(photo != firstPhoto);
+    const ToolState saved = ToolState::of(*form);
+    const QString path = m_dir.filePath(QStringLiteral("changed-controller.SEA"));
+    save(*form, path);
+    form.reset();
+
+    auto restored = open(path, 0);
+    QVERIFY(restored);
+    compareStates(ToolState::of(*restored), saved);
+    QCOMPARE(restored->ControllerPhoto, photo);
+    QCOMPARE(restored->resultPage->parts->ControllerPhoto(), photo);
+    kovatest::grabForm(restored.get(), QStringLiteral("ActuatorHistory_ChangedController"));
+    FrmGurippaChange = nullptr;
 }
 
 KOVA_REGISTER_TEST(TstActuatorHistory);

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void defaultsReachUnitButtons();
     void badInput_data();
     void badInput();
+    void outOfRangeValueDoesNotTrapThePage_data();
+    void outOfRangeValueDoesNotTrapThePage();
     void minusOnlyInOverhangs();
     void accelerationBox();
     void unitButtonsCycle_data();
@@ -411,6 +413,57 @@ void TstActuatorInputPage::badInput()
     QCOMPARE(form->InputValue().m_in, conditions.m_in);
     QCOMPARE(form->InputValue().Stroke_in, conditions.Stroke_in);
     QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+}
+
+void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page");   // the page shown afterwards
+    QTest::addColumn<bool>("shown"); // the tool still shown
+    QTest::newRow("Back") << "BtnInputValue_Return" << int(TFrmActuator::SelType2) << true;
+    QTest::newRow("Cancel") << "BtnInputValue_Cancel" << int(TFrmActuator::InputValuePage)
+                            << false;
+    // Any other click leaves the field and is held by its check.
+    QTest::newRow("Next") << "BtnInputValue_Next" << int(TFrmActuator::InputValuePage) << true;
+}
+
+// 50 inch is beyond every stroke of the type. Back and Cancel leave the page without a range
+// message and without the value: the field gets back the value it held.
+void TstActuatorInputPage::outOfRangeValueDoesNotTrapThePage()
+{
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QFETCH(bool, shown);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, 1);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QComboBox *stroke = form->inputPage->combo(ConditionInput::Stroke);
+    TSpeedButtonEx *unit = form->inputPage->unitButton(ConditionInput::Stroke);
+    for (int i = 0; i < 4 && unit->text() != QLatin1String("inch"); ++i)
+        QTest::mouseClick(unit, Qt::LeftButton);
+    QCOMPARE(unit->text(), QStringLiteral("inch"));
+    const double value = unit->CurNum;
+    stroke->setFocus();
+    QVERIFY(stroke->hasFocus());
+    const QString before = stroke->currentText();
+    kovatest::typeInto(stroke, QStringLiteral("50"), false);
+    m_fixture->messages().requests.clear();
+    kovatest::grabForm(form.get(), QStringLiteral("ActuatorInput_StrokeOutOfRange"));
+
+    QTest::mouseClick(form->findChild<TSkinButton *>(button), Qt::LeftButton);
+    const bool held = button == QLatin1String("BtnInputValue_Next");
+    QCOMPARE(m_fixture->messageKeys({"MSG0017"}), held ? QStringList{"MSG0017"} : QStringList{});
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(form->isVisible(), shown);
+    if (held) {
+        QVERIFY(stroke->hasFocus());
+        QCOMPARE(stroke->currentText(), QStringLiteral("50"));
+        return;
+    }
+    QCOMPARE(stroke->currentText(), before);
+    QCOMPARE(unit->CurNum, value);
 }
 
 void TstActuatorInputPage::minusOnlyInOverhangs()

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void marksHiddenInSelectionMode();
     void markExplainsRow_data();
     void markExplainsRow();
+    void jigRowNamesTheMomentLimit();
     void unitClickConvertsRange();
     void unitClickRebuildsRange_data();
     void unitClickRebuildsRange();
@@ -348,6 +349,34 @@ void TstLoadRateTableWidget::markExplainsRow()
     QCOMPARE(box.buttons, int(MsgButtons::OK));
     QCOMPARE(shown.size(), 1);
     QCOMPARE(shown.first().at(1).toString(), key);
+}
+
+// Pushing a type-11 model vertically with the jig within the vertical mass: row 7 is NG only
+// through the guide's moment limit, and its explanation says so instead of blaming the mass.
+void TstLoadRateTableWidget::jigRowNamesTheMomentLimit()
+{
+    LoadRateInput in = pushingRodType();
+    in.TypeID = 11;
+    in.m_jig_in = 3;
+    in.AllowJigMassMax = 2; // the moment limit, below the vertical mass of 5
+    m_table->ShowLoadRates(in, kJoiner);
+    m_table->setMarksVisible(true);
+    actuator::ExplanationInput explanation;
+    explanation.TypeID = 11;
+    explanation.Use_in = 1;
+    explanation.Ms_in = 3;
+    explanation.m_jig_in = 3;
+    explanation.TableMassVertical = 5;
+    explanation.MomentMass = 2;
+    m_table->setExplanationInput(explanation);
+    ScopedMessageRecorder recorder;
+    QTest::mouseClick(m_table->row(7).SBShuoming, Qt::LeftButton);
+    QCOMPARE(recorder->requests.size(), 1);
+    const QString text = recorder->requests.first().msg;
+    QCOMPARE(text, m_env.message(QStringLiteral("MSGExplaintion21")));
+    QVERIFY2(text.contains(QStringLiteral("within the allowable vertical mass"))
+                 && text.contains(QStringLiteral("moment")),
+             qPrintable(text));
 }
 
 void TstLoadRateTableWidget::unitClickConvertsRange()

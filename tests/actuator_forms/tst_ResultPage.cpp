@@ -50,6 +50,7 @@ private Q_SLOTS:
     void illustrationAndChart_data();
     void illustrationAndChart();
     void accelerationChangedOnThePage();
+    void motionChangeTakesTheVerdict();
     void refusedValueOnCalculate_data();
     void refusedValueOnCalculate();
     void refusedValueLeftForCalculate();
@@ -326,6 +327,28 @@ void TstResultPage::accelerationChangedOnThePage()
     // The slower start makes the cycle longer: T1 = V / a1 doubles.
     QVERIFY(!motion.RetT1->text().isEmpty());
     QCOMPARE(motion.SBT1->CurNum, form->InputValue().V_in / after);
+}
+
+// In calculation mode a changed motion value empties the table and the chart, and the overall
+// verdict goes with them: an "OK" over an empty table would pass a check not yet made.
+void TstResultPage::motionChangeTakesTheVerdict()
+{
+    auto form = resultOf(3, false, false);
+    actuator::forms::ResultPage &page = *form->resultPage;
+    ResultInputsPanel &motion = *page.inputs;
+    QVERIFY(!page.loadRates->PnlOk->isHidden());
+
+    kovatest::typeInto(motion.CBV_ResultIn, QString::number(form->InputValue().V_in / 2.0));
+    QVERIFY(motion.SBCalculate->isEnabled());
+    QVERIFY(page.loadRates->row(1).RetValue->text().isEmpty());
+    QCOMPARE(page.ChartTime->Series1->count(), 0);
+    QVERIFY(page.loadRates->PnlOk->isHidden());
+    QVERIFY(page.loadRates->PnlNG->isHidden());
+    kovatest::grabForm(form.get(), QStringLiteral("ActuatorResult_MotionChanged_calculation"));
+
+    motion.SBCalculate->clicked();
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QVERIFY(!page.loadRates->PnlOk->isHidden());
 }
 
 void TstResultPage::refusedValueOnCalculate_data()

@@ -53,19 +53,20 @@ void TstLoadFactors::table_data()
     QTest::newRow("calculate, gripping point beyond OVH_ALL_40")
         << QVariantMap{{"Mass", 0.2}, {"GripPointL", 71.0}} << none << true << false
         << QStringList{"-|-|NG", "70|-|NG", "-|-|keep", "-|-|OK"};
-    // 96 N of 80 N: 120 %, no allowable overhang in either mode.
+    // 96 N of 80 N: 120 %, no allowable overhang in either mode. The overhang row has no
+    // limit: it keeps its mark and leaves the verdict to row 1, which fails the load rate.
     QTest::newRow("select, ratio 120 %")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 96.0}} << none << false << false
-        << QStringList{"80|120.0%|NG", "-|-|NG", "-|-|keep", "-|-|OK"};
+        << QStringList{"80|120.0%|NG", "-|-|keep", "-|-|keep", "-|-|OK"};
     QTest::newRow("calculate, ratio 120 %")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 96.0}} << none << true << false
-        << QStringList{"80|120.0%|NG", "-|-|NG", "-|-|keep", "-|-|OK"};
+        << QStringList{"80|120.0%|NG", "-|-|keep", "-|-|keep", "-|-|OK"};
     // 15 N is below the 40 % force (20 N): a rate under 100 % and still NG.
     QTest::newRow("rate below 100 %, NG by the 40 % force")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 15.0}} << none << true << false
         << QStringList{"80|18.8%|NG", "70|-|OK", "-|-|keep", "-|-|OK"};
     QTest::newRow("friction coefficient 0") << QVariantMap{{"Mu", 0.0}} << none << true << false
-                                            << QStringList{"80|-|NG", "-|-|NG", "-|-|keep",
+                                            << QStringList{"80|-|NG", "-|-|keep", "-|-|keep",
                                                            "-|-|OK"};
     QTest::newRow("pitch 5 N·m of 10")
         << QVariantMap{{"Mass", 0.2}, {"PitchF", 50.0}, {"PitchL", 100.0}} << none << true << true

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
     void nextRefusesAStaleInput();
+    void outOfRangeStrokeDoesNotTrapThePage_data();
+    void outOfRangeStrokeDoesNotTrapThePage();
     void calculateKeepsTheShownModel();
     void missingModelNeverOpensTheResult();
     void explanations_data();
@@ -174,17 +176,18 @@ void TstTFrmGurippaSelect::calculation_data()
     QTest::addColumn<QVariantMap>("conditions");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("overhangLimit"); // row 2 (L+H) has an allowable overhang
 
     const QVariantMap base = {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
                               {"H", "5"}};
-    QTest::newRow("passes") << "RUVM16-10" << base << true << "";
+    QTest::newRow("passes") << "RUVM16-10" << base << true << "" << true;
     QVariantMap heavy = base;
-    heavy.insert("Mass", "0.5"); // 98 N of 60 N
-    QTest::newRow("gripping force fails") << "RUVM16-10" << heavy << false << "";
+    heavy.insert("Mass", "0.5"); // 98 N of 60 N: beyond the chart, no allowable overhang
+    QTest::newRow("gripping force fails") << "RUVM16-10" << heavy << false << "" << false;
     QVariantMap longStroke = base;
     longStroke.insert("Stroke", "15");
     QTest::newRow("stroke above the model's") << "RUVM16-10" << longStroke << false
-                                              << "MSGOUTSTR";
+                                              << "MSGOUTSTR" << false;
 }
 
 void TstTFrmGurippaSelect::calculation()
@@ -193,6 +196,7 @@ void TstTFrmGurippaSelect::calculation()
     QFETCH(QVariantMap, conditions);
     QFETCH(bool, ok);
     QFETCH(QString, message);
+    QFETCH(bool, overhangLimit);
 
     GripperFormFixture fx;
     QVERIFY(fx.ok());
@@ -212,6 +216,16 @@ void TstTFrmGurippaSelect::calculation()
     QCOMPARE(form->result->PnlOk->isVisibleTo(form.get()), ok);
     QCOMPARE(form->result->PnlNG->isVisibleTo(form.get()), !ok);
     QCOMPARE(form->result->rows[0].mark->text(), ok ? QStringLiteral("OK") : QStringLiteral("NG"));
+    // A row without a limit shows "-" and keeps its mark: the verdict above comes from row 1.
+    const auto &lh = form->result->rows[1];
+    QVERIFY(!lh.value->text().isEmpty() && lh.value->text() != QLatin1String("-"));
+    QCOMPARE(lh.max->text() == QLatin1String("-"), !overhangLimit);
+    if (!overhangLimit) {
+        QCOMPARE(lh.rate->text(), QStringLiteral("-"));
+        QCOMPARE(lh.mark->text(), QStringLiteral("OK"));
+        QVERIFY(!lh.mark->isEnabled());
+        QCOMPARE(lh.name->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-%1").arg(QTest::currentDataTag()));
 }
 
@@ -328,6 +342,38 @@ void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
     QVERIFY(!r.SBCalculate->isEnabled());
     QVERIFY(!r.RetT5->text().isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-pushing-NG"));
+}
+
+void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel leaves") << true;
+    QTest::newRow("Next is held") << false;
+}
+
+// A stroke beyond the series' longest: Cancel leaves the tool without the range message,
+// any other click is held by the field's check.
+void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage()
+{
+    QFETCH(bool, cancel);
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QComboBox *stroke = form->cond->CBStroke;
+    const QString before = stroke->currentText();
+    stroke->setFocus();
+    QVERIFY(stroke->hasFocus());
+    kovatest::typeInto(stroke, QStringLiteral("500"), false);
+    fx.messages().requests.clear();
+
+    QTest::mouseClick(cancel ? form->cond->SkbExit : form->cond->SkbNext, Qt::LeftButton);
+    QCOMPARE(fx.messages().requests.isEmpty(), cancel);
+    QCOMPARE(form->isVisible(), !cancel);
+    QCOMPARE(form->currentPage(), int(Form::PgCondition));
+    QCOMPARE(stroke->currentText(), cancel ? before : QStringLiteral("500"));
 }
 
 void TstTFrmGurippaSelect::nextRefusesAStaleInput()

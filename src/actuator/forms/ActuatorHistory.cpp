@@ -13,6 +13,7 @@
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "HistoryReader.h"
+#include "PartNumbers.h"
 #include "TBaseClass.h"
 #include "history/TSaveHistoryDlg.h"
 #include "units/TSpeedButtonEx.h"
@@ -201,9 +202,30 @@ void ActuatorHistory::replay(TFrmActuator &form)
                          QString(), {search.ResultModelNo, search.ResultModelID});
 
     ResultPartsPanel &parts = *form.resultPage->parts;
-    for (QLineEdit *edit : {parts.Edtpinfan1, parts.Edtpinfan2, parts.Edtpinfan3})
-        edit->setText(reader.readString(section, edit->objectName() + QStringLiteral(".Text"),
-                                        QString()));
+    const auto saved = [&reader](const QLineEdit *edit) {
+        return reader.readString(section, edit->objectName() + QStringLiteral(".Text"), QString());
+    };
+    actuator::PartNumbers shown;
+    shown.setPartNo = saved(parts.Edtpinfan1);
+    shown.actuatorPartNo = saved(parts.Edtpinfan2);
+    shown.controllerPartNo = saved(parts.Edtpinfan3);
+    // A controller changed before the save shows its own photo: the model's slot whose part
+    // numbers the file names. A file naming no slot keeps the photo of the check.
+    shown.ControllerPhoto = parts.ControllerPhoto();
+    ResultSet &model = BaseClass->QueryData;
+    model.First();
+    const int voltageItem = form.inputPage->CBVoltage->currentIndex();
+    for (int k = 1; k <= actuator::ControllerSlots; ++k) {
+        const std::optional<actuator::PartNumbers> slot
+            = actuator::controllerPartNumbers(model, k, voltageItem);
+        if (slot && slot->setPartNo == shown.setPartNo
+            && slot->controllerPartNo == shown.controllerPartNo) {
+            shown.ControllerPhoto = slot->ControllerPhoto;
+            break;
+        }
+    }
+    parts.showPartNumbers(shown);
+    form.ControllerPhoto = shown.ControllerPhoto;
 }
 
 void installActuatorHistoryReplay()

@@ -6,6 +6,7 @@
 
 #include "ComponentList.h"
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/CaptionPanel.h"
 
@@ -83,6 +84,9 @@ ConditionPage::ConditionPage(QWidget *page, ComponentList &components)
     BtnInputValue_Cancel = makeWizardButton(frame.buttons, QStringLiteral("BtnInputValue_Cancel"),
                                             QStringLiteral("Cancel"));
     placeBarButtons(frame.buttons, {BtnInputValue_Return, BtnInputValue_Next, BtnInputValue_Cancel});
+    // Back and Cancel take no value along, so a value out of range cannot hold the page.
+    ui::setLeavesPageUnchecked(BtnInputValue_Return);
+    ui::setLeavesPageUnchecked(BtnInputValue_Cancel);
     components.add(BtnInputValue_Return);
     components.add(BtnInputValue_Next);
     components.add(BtnInputValue_Cancel);

@@ -352,6 +352,9 @@ void LoadRateTableWidget::ClearResult()
         r.RetRate->clear();
         SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
     }
+    // The verdict belongs to the rows it judged: an emptied table has none.
+    PnlOk->hide();
+    PnlNG->hide();
 }
 
 void LoadRateTableWidget::showNotice(const QString &text)

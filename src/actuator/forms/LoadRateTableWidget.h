@@ -57,7 +57,8 @@ public:
     // buttons, rates and marks. joiner is the text between the two ends of a range.
     const actuator::LoadRateTable &ShowLoadRates(const actuator::LoadRateInput &input,
                                                  const QString &joiner);
-    // Empties values, ranges and rates; every mark an "OK", disabled and black.
+    // Empties values, ranges and rates; every mark an "OK", disabled and black; hides the
+    // overall verdict.
     void ClearResult();
     // The notice of the checked model under the rows; without a text its panel is hidden,
     // so the rows placed after it close up.

@@ -9,6 +9,7 @@
 
 #include "ComponentList.h"
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
@@ -144,6 +145,8 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     SkbCancel = makeWizardButton(frame.buttons, QStringLiteral("SkbCancel"),
                                  QStringLiteral("Cancel"));
     placeBarButtons(frame.buttons, {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel});
+    ui::setLeavesPageUnchecked(SkbReturn);
+    ui::setLeavesPageUnchecked(SkbCancel);
     for (TSkinButton *b : {SkbReturn, SkbPrint, SkbSave, sbSilSelect, SkbCancel})
         components.add(b);
 }

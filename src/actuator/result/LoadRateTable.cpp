@@ -1,6 +1,7 @@
 #include "LoadRateTable.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
 
 bool isMissing(double allowable)
 {
-    return core::sameValue(allowable, -1.0);
+    return core::isNoLimit(allowable);
 }
 
 bool pushForceRangeInverted(const LoadRateInput &in)

@@ -5,6 +5,7 @@
 #include "GripperSeries.h"
 
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureButton.h"
 
@@ -184,6 +185,7 @@ GripperConditionPage::GripperConditionPage(QWidget *page, ComponentList &list)
 
     SkbNext = kit.button(page, QStringLiteral("SkbNext"));
     SkbExit = kit.button(page, QStringLiteral("SkbExit"));
+    ui::setLeavesPageUnchecked(SkbExit);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(SkbExit);
@@ -239,6 +241,9 @@ GripperLoadPage::GripperLoadPage(QWidget *page, ComponentList &list)
     SkbBack2 = kit.button(page, QStringLiteral("SkbBack2"));
     SkbNext2 = kit.button(page, QStringLiteral("SkbNext2"));
     SkbReturn = kit.button(page, QStringLiteral("SkbReturn"));
+    // Back and Cancel take no value along, so a value out of range cannot hold the page.
+    ui::setLeavesPageUnchecked(SkbBack2);
+    ui::setLeavesPageUnchecked(SkbReturn);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(SkbReturn);

@@ -3,6 +3,7 @@
 #include "GripperFormKit.h"
 
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
 #include "widgets/SpeedChartView.h"
@@ -404,6 +405,8 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     SkbPrint = kit.button(content, n("SkbPrint"));
     SkbReturn3 = kit.button(content, n("SkbReturn3"));
     SkbCancel = kit.button(content, n("SkbCancel"));
+    ui::setLeavesPageUnchecked(SkbReturn3);
+    ui::setLeavesPageUnchecked(SkbCancel);
 
     auto *cl = new QGridLayout(content);
     // Two columns fit the main window's work page: the model and the conditions on the left,

@@ -1,6 +1,7 @@
 #include "units/UnitBinding.h"
 
 #include "language/HintHook.h"
+#include "units/LeavingButton.h"
 
 #include "ComponentList.h"
 #include "NumberFormat.h"
@@ -17,6 +18,8 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace units = core::units;
 
@@ -37,29 +40,42 @@ void returnFocus(QWidget *field)
 
 // Runs a handler when its watched widget loses the focus to another field of the same
 // window (not when another window or a popup takes it, nor when a check takes it back).
+// When the focus goes to a button that leaves the page, the leave handler runs instead; the
+// enter handler runs when the widget gets the focus from the engineer.
 class FocusOutFilter : public QObject
 {
 public:
-    FocusOutFilter(QObject *parent, std::function<void()> handler)
+    FocusOutFilter(QObject *parent, std::function<void()> handler, std::function<void()> enter,
+                   std::function<void()> leave)
         : QObject(parent)
         , m_handler(std::move(handler))
+        , m_enter(std::move(enter))
+        , m_leave(std::move(leave))
     {
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) {
+        if (event->type() == QEvent::FocusIn && !g_returningFocus) {
+            m_enter();
+        } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !g_returningFocus)
-                m_handler();
+                && !g_returningFocus) {
+                if (ui::focusGoesToLeavingButton())
+                    m_leave();
+                else
+                    m_handler();
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     std::function<void()> m_handler;
+    std::function<void()> m_enter;
+    std::function<void()> m_leave;
 };
 
 // Writes a field's text the way the code of a form does: no change handler runs. A
@@ -525,7 +541,45 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     QObject::connect(Button, &QToolButton::clicked, Button,
                      [binding, Button]() mutable { binding.NextUnit(Button); });
     const QPointer<QLabel> label = Label;
-    Combo->installEventFilter(new FocusOutFilter(Combo, [binding, Combo, label, form]() mutable {
+    const auto check = [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
-    }));
+    };
+    // Cancel and Back take no value along: one the check would refuse gives way to the value
+    // the field held when the engineer entered it, shown in the unit the button has now.
+    struct Entered
+    {
+        QString text;
+        int unit = 0;
+        double value = 0.0;
+        double defNum = 0.0;
+    };
+    const auto entered = std::make_shared<Entered>();
+    const QPointer<TSpeedButtonEx> button = Button;
+    const auto enter = [entered, Combo, button] {
+        if (button)
+            *entered = {Combo->currentText(), button->ItemIndex, button->CurNum, button->DefNum};
+    };
+    enter();
+    const auto leave = [binding, Combo, button, form, entered]() mutable {
+        if (!button || binding.Accepts(Combo, *form))
+            return;
+        if (button->ItemIndex == entered->unit || entered->text.trimmed().isEmpty())
+            setControlText(Combo, entered->text, true);
+        else
+            binding.ShowValue(button, entered->value);
+        button->CurNum = entered->value;
+        button->DefNum = entered->defNum;
+    };
+    Combo->installEventFilter(new FocusOutFilter(Combo, check, enter, leave));
+}
+
+bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const
+{
+    const QString text = Combo->currentText();
+    TSpeedButtonEx *button = ButtonOf(Combo, Form);
+    const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
+    if (!pop)
+        return units::readNumber(text.trimmed()).has_value();
+    const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
+    return check.number && check.outcome != units::InputCheck::Outcome::OutOfRange;
 }

@@ -99,9 +99,14 @@ public:
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
 
+    // What the exit check would say of the combo's text, without a message or a change.
+    bool Accepts(QComboBox *Combo, const ComponentList &Form) const;
+
     // Connects the usual handlers of one input: a change reads it (when the trimmed text
     // is not empty), a click on the button switches the unit, leaving the combo checks it
-    // with the label's caption as message title.
+    // with the label's caption as message title. Leaving it for a button that leaves the
+    // page (ui::setLeavesPageUnchecked) checks nothing; a value the check would refuse then
+    // gives way to the value the input held when it got the focus.
     void WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
                    const ComponentList &Form);
 

@@ -1,5 +1,7 @@
 #include "ResultWidgetKit.h"
 
+#include "units/LeavingButton.h"
+
 #include "NumKeyFilter.h"
 #include "units/TSpeedButtonEx.h"
 
@@ -98,7 +100,9 @@ bool LeaveFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        // Cancel and Back leave the page without its values: nothing to check.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && !ui::focusGoesToLeavingButton())
             m_handler();
     }
     return QObject::eventFilter(watched, event);

@@ -37,7 +37,8 @@ QGridLayout *rowGrid(QWidget *parent, int captionWidth = 150);
 void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidget *unit);
 
 // Runs a handler when the watched field loses the focus to another field of its window (not
-// when another window or a popup takes it): the exit of an input.
+// when another window or a popup takes it, nor a button that leaves the page unchecked): the
+// exit of an input.
 class LeaveFilter : public QObject
 {
 public:
