@@ -81,10 +81,9 @@ void showUpdateWizard()
     FrmUpdate = nullptr;
 }
 
-void finishUpdate()
+void finishUpdate(bool restart)
 {
-    bool restart = false;
-    update::finishUpdateAtExit(ProgramPath, executableName(), &restart);
+    update::finishUpdateAtExit(ProgramPath, executableName());
     if (restart && !QProcess::startDetached(ProgramPath + executableName(), {}, ProgramPath))
         qWarning("cannot start the updated program");
 }

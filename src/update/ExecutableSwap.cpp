@@ -13,19 +13,6 @@ namespace update {
 
 namespace {
 
-bool askedToRestart(const QString &batch)
-{
-    QFile file(batch);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
-        if (line.trimmed().startsWith(QLatin1String("start "), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
-
 void removeIfThere(const QString &path)
 {
     if (QFileInfo::exists(path) && !QFile::remove(path))
@@ -34,18 +21,20 @@ void removeIfThere(const QString &path)
 
 } // namespace
 
-bool finishUpdateAtExit(const QString &programFolder, const QString &executableName,
-                        bool *restart)
+QStringList updateWorkingFiles(const QString &programFolder, const QString &executableName)
 {
-    const QString batch = programFolder + QStringLiteral("update.bat");
+    const QString program = programFolder + executableName;
+    // KOVA.exe.bak is the Windows installation's waiting file, still removed at start.
+    return {programFolder + QStringLiteral("update.bat"), program + QStringLiteral(".bak"),
+            program + QStringLiteral(".old"), programFolder + QStringLiteral("KOVA.exe.bak"),
+            programFolder + QStringLiteral("TmpVersion.ini")};
+}
+
+bool finishUpdateAtExit(const QString &programFolder, const QString &executableName)
+{
     const QString program = programFolder + executableName;
     const QString waiting = program + QStringLiteral(".bak");
     const QString kept = program + QStringLiteral(".old");
-    if (restart)
-        *restart = false;
-    if (!QFileInfo::exists(batch))
-        return false;
-    const bool again = askedToRestart(batch);
     bool replaced = false;
     if (QFileInfo(waiting).isFile() && QFileInfo(waiting).size() > 0) {
         removeIfThere(kept);
@@ -59,9 +48,6 @@ bool finishUpdateAtExit(const QString &programFolder, const QString &executableN
             qWarning("cannot put the new program file %s in place", qPrintable(waiting));
     }
     removeIfThere(programFolder + QStringLiteral("TmpVersion.ini"));
-    removeIfThere(batch);
-    if (restart)
-        *restart = again && QFileInfo(program).isExecutable();
     return replaced;
 }
 

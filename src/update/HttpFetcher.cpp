@@ -3,8 +3,41 @@
 #include <QEventLoop>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 namespace update {
+
+namespace {
+
+// What the network layer may hold unread; the rest waits in the socket.
+constexpr qint64 kReadBuffer = 256 * 1024;
+
+// Reads what arrived into body, at most one byte past maxBody (which marks the overflow).
+struct BodyReader
+{
+    QNetworkReply *reply;
+    qint64 maxBody;
+    QByteArray &body;
+    qint64 sinceCheck = 0;
+    bool overflow = false;
+
+    void drain()
+    {
+        while (!overflow && reply->isOpen() && reply->bytesAvailable() > 0) {
+            const QByteArray chunk = reply->read(maxBody - body.size() + 1);
+            if (chunk.isEmpty())
+                break;
+            body += chunk;
+            sinceCheck += chunk.size();
+            if (body.size() > maxBody) {
+                body.truncate(maxBody);
+                overflow = true;
+            }
+        }
+    }
+};
+
+} // namespace
 
 HttpFetcher::HttpFetcher() = default;
 
@@ -15,12 +48,13 @@ HttpFetcher::~HttpFetcher()
 
 FetchReply HttpFetcher::head(const QUrl &url)
 {
-    return run(url, true, {}, {});
+    return run(url, true, 0, {}, {});
 }
 
-FetchReply HttpFetcher::get(const QUrl &url, const QByteArray &range, const QByteArray &ifRange)
+FetchReply HttpFetcher::get(const QUrl &url, qint64 maxBody, const QByteArray &range,
+                            const QByteArray &ifRange)
 {
-    return run(url, false, range, ifRange);
+    return run(url, false, maxBody, range, ifRange);
 }
 
 void HttpFetcher::abort()
@@ -30,8 +64,8 @@ void HttpFetcher::abort()
         m_reply->abort();
 }
 
-FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, const QByteArray &range,
-                            const QByteArray &ifRange)
+FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, qint64 maxBody,
+                            const QByteArray &range, const QByteArray &ifRange)
 {
     m_abortRequested = false;
     QNetworkRequest request(url);
@@ -42,31 +76,69 @@ FetchReply HttpFetcher::run(const QUrl &url, bool headOnly, const QByteArray &ra
         request.setRawHeader("If-Range", ifRange);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(m_timeoutMs);
-
-    QNetworkReply *reply = headOnly ? m_manager.head(request) : m_manager.get(request);
-    m_reply = reply;
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
-        loop.exec();
 
     FetchReply r;
+    QNetworkReply *reply = headOnly ? m_manager.head(request) : m_manager.get(request);
+    reply->setReadBufferSize(kReadBuffer);
+    m_reply = reply;
+    BodyReader reader{reply, maxBody, r.body};
+    bool stalled = false;
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        bool known = false;
+        const qint64 declared =
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (!headOnly && known && declared > maxBody) {
+            reader.overflow = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply, &QIODevice::readyRead, &loop, [&] {
+        reader.drain();
+        if (reader.overflow)
+            reply->abort();
+    });
+    QTimer stall;
+    stall.setInterval(m_stallMs);
+    QObject::connect(&stall, &QTimer::timeout, &loop, [&] {
+        const qint64 needed = qBound<qint64>(1, maxBody - r.body.size(), progressBytes);
+        if (reader.sinceCheck < needed) {
+            stalled = true;
+            reply->abort();
+        }
+        reader.sinceCheck = 0;
+    });
+    if (!reply->isFinished()) {
+        stall.start();
+        loop.exec();
+    }
+    stall.stop();
+    reader.drain();
+
     r.aborted = m_abortRequested;
+    r.overflow = reader.overflow;
+    r.stalled = stalled && !r.aborted;
     r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->isOpen())
-        r.body = reply->readAll();
     bool lengthOk = false;
     const qint64 length = reply->rawHeader("Content-Length").trimmed().toLongLong(&lengthOk);
-    r.contentLength = lengthOk && length >= 0 && reply->hasRawHeader("Content-Length") ? length : -1;
+    r.contentLength =
+        lengthOk && length >= 0 && reply->hasRawHeader("Content-Length") ? length : -1;
     r.contentRange = reply->rawHeader("Content-Range").trimmed();
     r.etag = reply->rawHeader("ETag").trimmed();
     r.lastModified = reply->rawHeader("Last-Modified").trimmed();
-    r.ok = !r.aborted && reply->error() == QNetworkReply::NoError && r.status >= 200
-           && r.status < 300;
-    if (!r.ok)
-        r.error = r.aborted ? QStringLiteral("aborted")
-                            : QStringLiteral("%1 (HTTP %2)").arg(reply->errorString()).arg(r.status);
+    r.ok = !r.aborted && !r.overflow && !r.stalled && reply->error() == QNetworkReply::NoError
+           && r.status >= 200 && r.status < 300;
+    if (!r.ok) {
+        if (r.aborted)
+            r.error = QStringLiteral("aborted");
+        else if (r.overflow)
+            r.error = QStringLiteral("more than %1 bytes sent").arg(maxBody);
+        else if (r.stalled)
+            r.error = QStringLiteral("no progress for %1 ms").arg(m_stallMs);
+        else
+            r.error = QStringLiteral("%1 (HTTP %2)").arg(reply->errorString()).arg(r.status);
+    }
     m_reply = nullptr;
     reply->deleteLater();
     return r;

@@ -1,6 +1,7 @@
 #include "UpdateRun.h"
 
 #include "BlockPlan.h"
+#include "ExecutableSwap.h"
 #include "FileUtils.h"
 #include "IniFile.h"
 #include "LocalFiles.h"
@@ -24,9 +25,11 @@ const QString kErrLength = QStringLiteral("UpdateErrLength");
 const QString kErrRange = QStringLiteral("UpdateErrRange");
 const QString kErrVerify = QStringLiteral("UpdateErrVerify");
 const QString kErrInstall = QStringLiteral("UpdateErrInstall");
-// Each file is gathered in memory before it is written; a length beyond this is no file of
-// ours but a damaged or hostile answer.
+const QString kErrStalled = QStringLiteral("UpdateErrStalled");
+// A length beyond this is no file of ours but a damaged or hostile answer.
 constexpr qint64 kMaxFileLength = qint64(1) << 30;
+// A version file lists names and dates: megabytes of it are no version file.
+constexpr qint64 kMaxVersionFileLength = qint64(4) << 20;
 
 struct ContentRange
 {
@@ -48,27 +51,7 @@ std::optional<ContentRange> parseContentRange(const QByteArray &text)
     return r.last >= r.first ? std::optional<ContentRange>(r) : std::nullopt;
 }
 
-bool writeNewFile(const QString &path, const QByteArray &data)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    const bool ok = file.write(data) == data.size() && file.flush();
-    file.close();
-    return ok && QFileInfo(path).size() == data.size();
-}
-
 } // namespace
-
-QStringList updateBatchLines(const QString &executableName)
-{
-    QStringList lines{QStringLiteral("@ECHO off"), QStringLiteral("ping -n 30 127.1>nul")};
-    for (int i = 0; i < 5; ++i)
-        lines.append(QStringLiteral("if Exist %1 del %1").arg(executableName));
-    lines.append(QStringLiteral("if Exist TmpVersion.ini del TmpVersion.ini"));
-    lines.append(QStringLiteral("ReName *.bak %1").arg(executableName));
-    return lines;
-}
 
 std::optional<QString> databaseVersionOf(const QString &path)
 {
@@ -94,7 +77,7 @@ std::optional<QString> databaseVersionOf(const QString &path)
 UpdateRun::UpdateRun(UpdateHost &host, UpdateSettings settings)
     : m_host(host), m_settings(std::move(settings))
 {
-    m_fetcher.setTimeoutMs(m_settings.timeoutMs);
+    m_fetcher.setStallMs(m_settings.stallMs);
 }
 
 UpdateRun::~UpdateRun() = default;
@@ -156,7 +139,7 @@ RunOutcome UpdateRun::run()
     };
     if (MarkCurrentFiles(m_files, m_settings.installFolder, local) == 0) {
         if (!m_host.askDownloadAll())
-            return RunOutcome::Failed;
+            return RunOutcome::UpToDate;
         for (TFileInfo &f : m_files)
             f.Current = false;
     }
@@ -183,9 +166,11 @@ UpdateRun::Step UpdateRun::fetchVersionFile()
         if (m_host.cancelled())
             return Step::Cancelled;
         if (applyProxy(&port) == Step::Ok) {
-            const FetchReply reply = m_fetcher.get(url);
+            const FetchReply reply = m_fetcher.get(url, kMaxVersionFileLength);
             if (reply.aborted || m_host.cancelled())
                 return Step::Cancelled;
+            if (reply.overflow)
+                return fail(QStringLiteral("UpdateErrVersionFile"), url.toString());
             if (reply.ok && reply.status == 200
                 && core::writeFileSafely(versionFilePath(), reply.body))
                 return Step::Ok;
@@ -225,11 +210,19 @@ UpdateRun::Step UpdateRun::checkDestinations()
     // The staging folder is emptied once the files are in place: nothing may be installed there.
     const QString staging = QDir::cleanPath(m_settings.installFolder) + QLatin1Char('/')
                             + StagedInstall::stagingName();
+    // Nor may a listed file take the place of a file the update itself works with.
+    QStringList working =
+        updateWorkingFiles(m_settings.programFolder, m_settings.executableName);
+    working.append(versionFilePath());
+    for (QString &path : working)
+        path = QDir::cleanPath(path);
     for (const TFileInfo &file : std::as_const(m_files)) {
         const QString destination = destinationOf(file);
         if (destination.isEmpty()
             || destination.compare(staging, Qt::CaseInsensitive) == 0
-            || destination.startsWith(staging + QLatin1Char('/'), Qt::CaseInsensitive))
+            || destination.startsWith(staging + QLatin1Char('/'), Qt::CaseInsensitive)
+            || (!isExecutable(file)
+                && working.contains(QDir::cleanPath(destination), Qt::CaseInsensitive)))
             return fail(QStringLiteral("UpdateErrPath"), file.Folder + QLatin1Char('/') + file.Name);
         if (m_destinations.contains(destination))
             return fail(QStringLiteral("UpdateErrVersionFile"), file.Name);
@@ -257,10 +250,10 @@ RunOutcome UpdateRun::downloadFiles()
         const TFileInfo &file = m_files.at(i);
         if (file.Current)
             continue;
-        QByteArray data;
-        Step step = downloadOne(file, data);
+        const QString staged = staging.stage(m_destinations.at(i));
+        Step step = downloadOne(file, staged);
         if (step == Step::Ok)
-            step = stageFile(i, data, staging);
+            step = checkStaged(i, staged);
         if (step != Step::Ok)
             return step == Step::Cancelled ? RunOutcome::Cancelled : RunOutcome::Failed;
         database = database || isDatabase(file);
@@ -278,18 +271,12 @@ RunOutcome UpdateRun::downloadFiles()
         fail(kErrInstall, m_settings.installFolder);
         return RunOutcome::Failed;
     }
-    if (executable) {
-        QByteArray text = updateBatchLines(m_settings.executableName).join(QStringLiteral("\r\n")).toUtf8();
-        text += "\r\n";
-        if (core::writeFileSafely(m_settings.programFolder + QStringLiteral("update.bat"), text))
-            m_executablePending = true;
-        else
-            qWarning("cannot write update.bat in %s", qPrintable(m_settings.programFolder));
-    }
+    // The new program file waits beside the running one; the exit step puts it in place.
+    m_executablePending = executable;
     return RunOutcome::Done;
 }
 
-UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
+UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, const QString &staged)
 {
     const QUrl url = updateFileUrl(baseUrl(), m_settings.url.filePath, file.Folder, file.Name);
     m_host.setStatus(3, file.Name);
@@ -298,7 +285,7 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
         return Step::Cancelled;
     if (!head.ok) {
         qWarning("HEAD %s: %s", qPrintable(url.toString()), qPrintable(head.error));
-        return fail(kErrDownload, file.Name);
+        return fail(head.stalled ? kErrStalled : kErrDownload, file.Name);
     }
     if (head.contentLength < 0 || head.contentLength > kMaxFileLength)
         return fail(kErrLength, file.Name);
@@ -308,60 +295,77 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, QByteArray &data)
     const bool strongTag = !head.etag.isEmpty() && !head.etag.startsWith("W/");
     const QByteArray validator = strongTag ? head.etag : head.lastModified;
     m_host.bytesPlanned(length);
-    data.clear();
-    data.reserve(qMin<qint64>(length, 64 << 20));
+
+    // Each block goes straight to the staged file and into the running hash: nothing that
+    // arrived is held or read again, so a block costs the same at any size of file.
+    QFile out(staged);
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(kErrInstall, file.Name);
+    QCryptographicHash sha(QCryptographicHash::Sha256);
+    qint64 received = 0;
     for (const BlockRange &block : blockPlan(length)) {
         if (m_host.cancelled())
             return Step::Cancelled;
-        const FetchReply reply = m_fetcher.get(url, block.header(), validator);
+        // The range asks for end - start + 1 bytes; a server that ignores ranges may send
+        // the whole file once, in answer to the first.
+        qint64 most = block.end - block.start + 1;
+        if (block.start == 0)
+            most = qMax(most, length);
+        const FetchReply reply = m_fetcher.get(url, most, block.header(), validator);
         if (reply.aborted || m_host.cancelled())
             return Step::Cancelled;
+        if (reply.overflow)
+            return fail(kErrRange, file.Name);
         if (!reply.ok) {
             qWarning("GET %s %s: %s", qPrintable(url.toString()), block.header().constData(),
                      qPrintable(reply.error));
-            return fail(kErrDownload, file.Name);
+            return fail(reply.stalled ? kErrStalled : kErrDownload, file.Name);
         }
-        const Step step = appendBlock(reply, block.start, block.take, length, data);
-        if (step != Step::Ok)
+        const std::optional<QByteArrayView> part = blockPart(reply, block, length, received);
+        if (!part)
             return fail(kErrRange, file.Name);
-        m_host.bytesReceived(data.size());
-        if (data.size() == length)
+        if (out.write(part->data(), part->size()) != part->size())
+            return fail(kErrInstall, file.Name);
+        sha.addData(*part);
+        received += part->size();
+        m_host.bytesReceived(received);
+        if (received == length)
             break;
     }
-    if (data.size() != length)
+    if (!out.flush() || out.size() != length)
+        return fail(kErrInstall, file.Name);
+    out.close();
+    if (received != length)
         return fail(kErrVerify, file.Name);
-    if (!file.Sha256.isEmpty()
-        && QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex() != file.Sha256)
+    if (!file.Sha256.isEmpty() && sha.result().toHex() != file.Sha256)
         return fail(kErrVerify, file.Name);
     return Step::Ok;
 }
 
-UpdateRun::Step UpdateRun::appendBlock(const FetchReply &reply, qint64 start, qint64 take,
-                                       qint64 length, QByteArray &data)
+std::optional<QByteArrayView> UpdateRun::blockPart(const FetchReply &reply,
+                                                    const BlockRange &block, qint64 length,
+                                                    qint64 received)
 {
+    if (received != block.start)
+        return std::nullopt;
+    const QByteArrayView body(reply.body);
     if (reply.status == 206) {
         const std::optional<ContentRange> range = parseContentRange(reply.contentRange);
-        if (!range || range->first != start || range->total != length
-            || range->last < start + take - 1 || reply.body.size() < take
-            || data.size() != start)
-            return Step::Failed;
-        data.append(reply.body.left(take));
-        return Step::Ok;
+        if (!range || range->first != block.start || range->total != length
+            || range->last < block.start + block.take - 1
+            || body.size() != range->last - range->first + 1)
+            return std::nullopt;
+        return body.first(block.take);
     }
     // A server that ignores ranges sends the whole file; that is good once, from the start.
-    if (reply.status == 200 && start == 0 && reply.body.size() == length) {
-        data = reply.body;
-        return Step::Ok;
-    }
-    return Step::Failed;
+    if (reply.status == 200 && block.start == 0 && body.size() == length)
+        return body;
+    return std::nullopt;
 }
 
-UpdateRun::Step UpdateRun::stageFile(int index, const QByteArray &data, StagedInstall &staging)
+UpdateRun::Step UpdateRun::checkStaged(int index, const QString &staged)
 {
     const TFileInfo &file = m_files.at(index);
-    const QString staged = staging.stage(m_destinations.at(index));
-    if (!writeNewFile(staged, data))
-        return fail(kErrInstall, file.Name);
     if (isExecutable(file)) {
         const QFile::Permissions running =
             QFile::permissions(m_settings.programFolder + m_settings.executableName);

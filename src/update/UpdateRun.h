@@ -1,12 +1,16 @@
 #pragma once
 
+#include "BlockPlan.h"
 #include "HttpFetcher.h"
 #include "UpdateHost.h"
 #include "UrlSettings.h"
 #include "VersionFile.h"
 
 #include <QList>
+#include <QByteArrayView>
 #include <QString>
+
+#include <optional>
 
 namespace update {
 
@@ -18,10 +22,12 @@ struct UpdateSettings
     QString programFolder;  // with a trailing "/"
     QString executableName; // the running program's file name
     UrlSettings url;
-    int timeoutMs = 30000;
+    // A transfer with no progress for this long fails (System.ini [HTTPURL] StallSeconds).
+    int stallMs = 30000;
 };
 
-enum class RunOutcome { Done, Failed, Cancelled, Offline };
+// UpToDate: every file was current and the engineer did not want them again.
+enum class RunOutcome { Done, UpToDate, Failed, Cancelled, Offline };
 
 // One online update: fetches and checks the version file, compares the listed files with
 // the install folder, downloads the ones that differ in 2048-byte ranges, checks every file
@@ -39,7 +45,7 @@ public:
 
     const QList<TFileInfo> &files() const { return m_files; }
     const TUrlInfo &urlInfo() const { return m_settings.url.urlInfo; }
-    // The program's executable was installed as its ".bak" file and update.bat written.
+    // The program's new file was installed beside it as its ".bak" file, for the exit step.
     bool executablePending() const { return m_executablePending; }
     QString versionFilePath() const;
     QString baseUrl() const;
@@ -50,10 +56,13 @@ private:
     Step applyProxy(quint16 *previousPort);
     Step checkDestinations();
     RunOutcome downloadFiles();
-    Step downloadOne(const TFileInfo &file, QByteArray &data);
-    Step appendBlock(const struct FetchReply &reply, qint64 start, qint64 take, qint64 length,
-                     QByteArray &data);
-    Step stageFile(int index, const QByteArray &data, StagedInstall &staging);
+    Step downloadOne(const TFileInfo &file, const QString &staged);
+    // The bytes of a block's answer that belong to the file; nullopt when the answer is not
+    // the asked-for part.
+    static std::optional<QByteArrayView> blockPart(const FetchReply &reply,
+                                                   const BlockRange &block, qint64 length,
+                                                   qint64 received);
+    Step checkStaged(int index, const QString &staged);
     Step fail(const QString &key, const QString &detail);
     bool isExecutable(const TFileInfo &file) const;
     QString destinationOf(const TFileInfo &file) const;
@@ -66,9 +75,6 @@ private:
     QStringList m_destinations;
     bool m_executablePending = false;
 };
-
-// The lines of update.bat as the old installer wrote them, for the running executable's name.
-QStringList updateBatchLines(const QString &executableName);
 
 // VersionID of table DBVersion of the database file at path, opened read-only; nullopt when
 // it is no such database.

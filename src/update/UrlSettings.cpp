@@ -24,6 +24,9 @@ UrlSettings ReadUrlSettings(const QString &iniPath)
     s.urlInfo.UserName = text("UserName");
     s.urlInfo.UserPassword = text("UserPassword");
     s.filePath = text("FilePath");
+    const int stall =
+        ini.readInteger(kSection, QStringLiteral("StallSeconds"), kDefaultStallSeconds);
+    s.stallSeconds = stall > 0 ? qMin(stall, 3600) : kDefaultStallSeconds;
     return s;
 }
 

@@ -9,11 +9,17 @@
 
 namespace update {
 
+constexpr int kDefaultStallSeconds = 30;
+
 struct UrlSettings
 {
     TUrlInfo urlInfo;
     QString filePath; // path of the update files on the server
+    // A transfer that makes no progress for this long fails (key StallSeconds, at most 3600;
+    // zero, negative or no number reads as the default).
+    int stallSeconds = kDefaultStallSeconds;
 };
+
 
 // Section HTTPURL of the System.ini at iniPath; UseProxy and UserLogin only for the integer 1.
 UrlSettings ReadUrlSettings(const QString &iniPath);

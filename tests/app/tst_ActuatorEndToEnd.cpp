@@ -53,6 +53,8 @@ private Q_SLOTS:
     void selectionFromTheMainWindow();
     void calculation_data();
     void calculation();
+    void closeWithFocusInInput_data();
+    void closeWithFocusInInput();
 
 private:
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
@@ -230,6 +232,25 @@ void TstActuatorEndToEnd::calculation()
     QCOMPARE(result.summary->Motor_type_in.field->text(), MotorTypeNames[0]);
     QCOMPARE(result.summary->Temperature_in.field->text().toDouble(), temperature.toDouble());
     grabResult(m_shell, form, QStringLiteral("e2e_actuator_result_calculation"));
+}
+
+void TstActuatorEndToEnd::closeWithFocusInInput_data()
+{
+    QTest::addColumn<bool>("fromMainWindow");
+    QTest::newRow("closed from the main window") << true;
+    QTest::newRow("destroyed with the focus inside") << false;
+}
+
+// Closing the tool while an input holds the focus, with a value out of its range, checks
+// nothing: no range message over the closing form, no check of a field being destroyed
+// (issue 28; the sanitizer run reports the latter).
+void TstActuatorEndToEnd::closeWithFocusInInput()
+{
+    QFETCH(bool, fromMainWindow);
+    TFrmActuator *form = m_program.openActuatorTypeOne(0);
+    QVERIFY(form);
+    QComboBox *stroke = form->inputPage->combo(actuator::forms::ConditionInput::Stroke);
+    QCOMPARE(m_program.closeToolWithFocusIn(form, stroke, fromMainWindow), 0);
 }
 
 KOVA_REGISTER_TEST(TstActuatorEndToEnd);

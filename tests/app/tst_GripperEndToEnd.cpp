@@ -31,6 +31,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void selectChangeSaveReopenPrint();
+    void closeWithFocusInInput_data();
+    void closeWithFocusInInput();
 
 private:
     RunningProgram m_program;
@@ -118,6 +120,26 @@ void TstGripperEndToEnd::selectChangeSaveReopenPrint()
     click(form->result->SkbPrint);
     QCOMPARE(printedModel, QStringLiteral("RUVM16-10L"));
     QCOMPARE(printedController, QStringLiteral("RUBKDG-GRUVM"));
+}
+
+void TstGripperEndToEnd::closeWithFocusInInput_data()
+{
+    QTest::addColumn<bool>("fromMainWindow");
+    QTest::newRow("closed from the main window") << true;
+    QTest::newRow("destroyed with the focus inside") << false;
+}
+
+// Closing the tool while an input holds the focus, with a value out of its range, checks
+// nothing: no range message over the closing form, no check of a field being destroyed
+// (issue 28; the sanitizer run reports the latter).
+void TstGripperEndToEnd::closeWithFocusInInput()
+{
+    QFETCH(bool, fromMainWindow);
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *form = FrmGurippaSelect.data();
+    QVERIFY(form);
+    QCOMPARE(m_program.closeToolWithFocusIn(form, form->cond->CBStroke, fromMainWindow), 0);
 }
 
 KOVA_REGISTER_TEST(TstGripperEndToEnd);

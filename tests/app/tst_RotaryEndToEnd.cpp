@@ -30,6 +30,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void savedSelectionOpensOnItsResult();
+    void closeWithFocusInInput_data();
+    void closeWithFocusInInput();
 
 private:
     RunningProgram m_program;
@@ -109,6 +111,29 @@ void TstRotaryEndToEnd::savedSelectionOpensOnItsResult()
     QCOMPARE(FrmMoment->list().count(), 2);
     // The success message of the save, nothing else.
     QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+}
+
+void TstRotaryEndToEnd::closeWithFocusInInput_data()
+{
+    QTest::addColumn<bool>("fromMainWindow");
+    QTest::newRow("closed from the main window") << true;
+    QTest::newRow("destroyed with the focus inside") << false;
+}
+
+// Closing the tool while an input holds the focus, with a value out of its range, checks
+// nothing: no range message over the closing form, no check of a field being destroyed
+// (issue 28; the sanitizer run reports the latter).
+void TstRotaryEndToEnd::closeWithFocusInInput()
+{
+    QFETCH(bool, fromMainWindow);
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    TFrmRotary *form = FrmRotary.data();
+    QVERIFY(form);
+    click(form->ImageType1);
+    click(form->BtnSelType1_Next);
+    QCOMPARE(form->currentPage(), int(TFrmRotary::PgCondition));
+    QCOMPARE(m_program.closeToolWithFocusIn(form, form->ANG.combo, fromMainWindow), 0);
 }
 
 KOVA_REGISTER_TEST(TstRotaryEndToEnd);

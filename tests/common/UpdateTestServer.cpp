@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <memory>
+
 namespace kovatest {
 
 namespace {
@@ -51,6 +53,7 @@ QString UpdateTestServer::baseUrl() const
 void UpdateTestServer::setFile(const QString &path, const QByteArray &content)
 {
     m_files.insert(path, content);
+    m_etags.insert(path, etagOf(content));
 }
 
 QByteArray UpdateTestServer::nonPeriodicBytes(int length, quint32 seed)
@@ -76,6 +79,7 @@ void UpdateTestServer::accept()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         socket->setParent(this);
+        ++connections;
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);
@@ -123,16 +127,53 @@ void UpdateTestServer::readFrom(QTcpSocket *socket)
         if (onRequest)
             onRequest(request);
         const QByteArray out = answer(request);
+        const bool ranged = request.method == "GET" && !request.range.isEmpty()
+                            && m_files.contains(request.path);
         if (delayMs > 0) {
             QPointer<QTcpSocket> guarded(socket);
-            QTimer::singleShot(delayMs, this, [guarded, out] {
+            QTimer::singleShot(delayMs, this, [this, guarded, out, ranged] {
                 if (guarded)
-                    guarded->write(out);
+                    send(guarded, out, ranged && endlessBodies);
             });
+        } else if (trickleMs > 0 && ranged) {
+            trickle(socket, out);
         } else {
-            socket->write(out);
+            send(socket, out, ranged && endlessBodies);
         }
     }
+}
+
+void UpdateTestServer::send(QTcpSocket *socket, const QByteArray &out, bool endless)
+{
+    socket->write(out);
+    if (endless)
+        pourEndlessly(socket);
+}
+
+void UpdateTestServer::trickle(QTcpSocket *socket, const QByteArray &out)
+{
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, out, sent] {
+        if (*sent >= out.size() || socket->state() != QAbstractSocket::ConnectedState) {
+            timer->deleteLater();
+            return;
+        }
+        socket->write(out.mid(*sent, 1));
+        ++*sent;
+    });
+    timer->start(trickleMs);
+}
+
+void UpdateTestServer::pourEndlessly(QTcpSocket *socket)
+{
+    // Another chunk whenever the last one has gone, until the client hangs up.
+    static const QByteArray chunk(64 * 1024, 'x');
+    connect(socket, &QTcpSocket::bytesWritten, socket, [socket] {
+        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0)
+            socket->write(chunk);
+    });
+    socket->write(chunk);
 }
 
 QByteArray UpdateTestServer::answer(const Request &request)
@@ -153,7 +194,7 @@ QByteArray UpdateTestServer::answer(const Request &request)
     if (!m_files.contains(request.path))
         return response(404, "Not Found", {"Content-Length: 0"}, {});
     const QByteArray content = m_files.value(request.path);
-    const QByteArray etag = (weakTags ? "W/" : "") + etagOf(content);
+    const QByteArray etag = (weakTags ? "W/" : "") + m_etags.value(request.path);
     if (head) {
         QList<QByteArray> headers{"ETag: " + etag, "Accept-Ranges: bytes"};
         if (!headWithoutLength)
@@ -172,12 +213,16 @@ QByteArray UpdateTestServer::answer(const Request &request)
         if (shortBlocks)
             last = first + (last - first) / 2;
         if (first < content.size() && last >= first) {
-            const QByteArray part = content.mid(first, last - first + 1);
+            const QByteArray range = "Content-Range: bytes " + QByteArray::number(first) + '-'
+                                     + QByteArray::number(last) + '/'
+                                     + QByteArray::number(content.size());
+            if (endlessBodies)
+                return response(206, "Partial Content",
+                                {"ETag: " + etag, range, "Connection: close"}, {});
+            const QByteArray part = longerBodies ? content.mid(first)
+                                                 : content.mid(first, last - first + 1);
             return response(206, "Partial Content",
-                            {"ETag: " + etag,
-                             "Content-Range: bytes " + QByteArray::number(first) + '-'
-                                 + QByteArray::number(last) + '/'
-                                 + QByteArray::number(content.size()),
+                            {"ETag: " + etag, range,
                              "Content-Length: " + QByteArray::number(part.size())},
                             part);
         }

@@ -53,9 +53,15 @@ public:
     bool htmlForEveryPath = false; // a portal page with 200 for every request
     QHash<QString, int> statusFor; // path -> 404, 500, ...
     int delayMs = 0;              // every answer waits this long
+    // Range answers that send more than asked: the rest of the file past the range under a
+    // matching Content-Length, or a body without length that never ends.
+    bool longerBodies = false;
+    bool endlessBodies = false;
+    int trickleMs = 0;            // range answers come one byte every this many ms
     QByteArray proxyCredentials;  // "user:password": 407 until the request carries them
 
     QList<Request> requests;
+    int connections = 0;          // accepted so far
     // Called for each request before it is answered.
     std::function<void(const Request &)> onRequest;
 
@@ -67,9 +73,14 @@ private:
     void readFrom(QTcpSocket *socket);
     QByteArray answer(const Request &request);
     static QByteArray etagOf(const QByteArray &content);
+    void send(QTcpSocket *socket, const QByteArray &out, bool endless);
+    void trickle(QTcpSocket *socket, const QByteArray &out);
+    void pourEndlessly(QTcpSocket *socket);
 
     QTcpServer *m_server = nullptr;
     QHash<QString, QByteArray> m_files;
+    // Computed once per file, so that a block costs the same at any size of file.
+    QHash<QString, QByteArray> m_etags;
     QHash<QTcpSocket *, QByteArray> m_buffers;
 };
 

@@ -1,6 +1,8 @@
 #include "FuzzSupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -10,7 +12,11 @@ namespace kovafuzz {
 
 QString scratchFolder()
 {
-    static QTemporaryDir dir;
+    // In memory where the system has such a folder: the targets write and sync a few files
+    // per input, which on a disk costs more than the code under test.
+    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+                                 ? QStringLiteral("/dev/shm/kova-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/kova-fuzz-XXXXXX"));
     if (!dir.isValid())
         fail("no temporary folder");
     return dir.path();

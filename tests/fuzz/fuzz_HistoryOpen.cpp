@@ -14,6 +14,10 @@
 
 namespace {
 kovatest::HistoryForm *form = nullptr;
+// A history file without keys: restoring it gives every control its default. Each input
+// ends so, so that every input starts from the same form (a crash reproduces from its input
+// alone) and gives back what it allocated (the leak check runs only on inputs that do not).
+const core::history::HistoryReader *defaults = nullptr;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -25,6 +29,12 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static kovatest::HistoryForm theForm;
     form = &theForm;
     core::setProgramPath(kovafuzz::scratchFolder());
+    const QByteArray empty = "[" + theForm.formName().toLatin1() + "]\r\n";
+    static const core::history::HistoryReader theDefaults(kovafuzz::writeInput(
+        QStringLiteral("defaults.ini"), reinterpret_cast<const uint8_t *>(empty.constData()),
+        size_t(empty.size())));
+    defaults = &theDefaults;
+    ui::restoreFormHistory(theForm, theDefaults);
     return 0;
 }
 
@@ -46,5 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             kovafuzz::fail("a file that passed the check was not restored");
     }
     QFile::remove(copy);
+    ui::restoreFormHistory(*form, *defaults);
     return 0;
 }

@@ -14,7 +14,9 @@
 #include "skin/TSkinButton.h"
 #include "widgets/PictureButton.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -71,6 +73,25 @@ TFrmActuator *RunningProgram::openActuatorTypeOne(int toolType)
     QComboBox *voltage = form->inputPage->CBVoltage;
     voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     return form;
+}
+
+int RunningProgram::closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow)
+{
+    const QPointer<QWidget> guard(form);
+    input->setEditText(QStringLiteral("99999999"));
+    QApplication::setActiveWindow(input->window());
+    input->setFocus(Qt::OtherFocusReason);
+    if (!QTest::qWaitFor([input] { return input->hasFocus(); }, 2000))
+        return -1;
+    messages->recorder().requests.clear();
+    if (fromMainWindow)
+        shell->CloseToolForms();
+    else
+        delete form;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kovatest::settle();
+    const int shown = int(messages->recorder().requests.size());
+    return guard ? -1 : shown;
 }
 
 int RunningProgram::runSettings(const std::function<void(TFrmAllSetting &)> &steps)

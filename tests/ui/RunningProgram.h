@@ -13,6 +13,8 @@ class Startup;
 class TFrmActuator;
 class TFrmAllSetting;
 class TFrmMainShell;
+class QComboBox;
+class QWidget;
 
 // The real start-up on a fresh temporary program folder, with messages recorded: for tests
 // that drive the program from its main window. start() logs why it failed.
@@ -33,6 +35,11 @@ public:
     // The settings dialog from the main window: steps run on it, then it closes with Yes to its
     // save question. Returns how many messages were shown, and forgets them.
     int runSettings(const std::function<void(TFrmAllSetting &)> &steps);
+    // Gives a tool's input the focus with a value far out of its range, then frees the tool
+    // form: from the main window (hidden first, as on closing) or at once (its destructor
+    // runs with the focus still inside). Returns how many messages were shown meanwhile;
+    // -1 when the input did not get the focus or the form outlived its freeing.
+    int closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow);
 
     QString dir;                      // the program folder, with a trailing "/"
     TFrmMainShell *shell = nullptr;   // shown and exposed after start()

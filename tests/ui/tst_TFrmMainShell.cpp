@@ -605,28 +605,28 @@ void TstTFrmMainShell::updateFinishesAfterClose()
 {
     QFETCH(int, answer);
     bool pending = false;
-    int finished = 0;
+    QList<bool> finished;
     ui::setMainShellDialogs({nullptr, [&pending] { pending = true; },
-                             [&pending] { return pending; }, [&finished] { ++finished; }});
+                             [&pending] { return pending; },
+                             [&finished](bool restart) { finished << restart; }});
     m_program.messages->recorder().answers = {answer};
     QVERIFY(m_shell->skbUpdate->isEnabled());
     Q_EMIT m_shell->skbUpdate->clicked();
-    QFile batch(m_dir + QStringLiteral("update.bat"));
-    QVERIFY(batch.open(QIODevice::ReadOnly));
-    QCOMPARE(batch.readAll().contains("start KOVA.exe"), answer == ModalResult::Yes);
+    QVERIFY(!m_program.messages->recorder().requests.isEmpty()); // the restart question
+    // No batch file on this system: the answer is kept for the exit step.
+    QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
     // The program file is replaced only once the main window is gone.
-    QCOMPARE(finished, 0);
+    QVERIFY(finished.isEmpty());
     m_program.stop();
-    QCOMPARE(finished, 1);
+    QCOMPARE(finished, QList<bool>{answer == ModalResult::Yes});
 }
 
 void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
 {
-    // What a finished update leaves beside the program; no "start" line, so nothing restarts.
+    // What a finished update leaves beside the program; no restart was asked for.
     const QString program = m_dir + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     QVERIFY(writeFile(program, "old program"));
     QVERIFY(writeFile(program + QStringLiteral(".bak"), "new program"));
-    QVERIFY(writeFile(m_dir + QStringLiteral("update.bat"), "@ECHO off\r\n"));
     QVERIFY(writeFile(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
     UpdatePending = true;
     m_program.stop();

@@ -78,7 +78,7 @@ UpdateFixture::UpdateFixture()
     settings.executableName = QStringLiteral("kova");
     settings.url.urlInfo.Url = m_server.baseUrl();
     settings.url.filePath = QStringLiteral("upd");
-    settings.timeoutMs = 5000;
+    settings.stallMs = 5000;
     m_ready = ok;
 }
 

@@ -35,22 +35,16 @@ QByteArray readAll(const QString &path)
 
 void TstExecutableSwap::swap_data()
 {
-    QTest::addColumn<bool>("batch");
-    QTest::addColumn<QByteArray>("waiting"); // empty: no waiting file
-    QTest::addColumn<bool>("restartLine");
+    QTest::addColumn<QByteArray>("waiting"); // null: no waiting file
     QTest::addColumn<bool>("replaced");
-    QTest::newRow("new program, restart asked") << true << QByteArray("new") << true << true;
-    QTest::newRow("new program, no restart") << true << QByteArray("new") << false << true;
-    QTest::newRow("no waiting file") << true << QByteArray() << true << false;
-    QTest::newRow("empty waiting file") << true << QByteArray("\0", 0) << true << false;
-    QTest::newRow("no update.bat") << false << QByteArray("new") << true << false;
+    QTest::newRow("new program") << QByteArray("new") << true;
+    QTest::newRow("no waiting file") << QByteArray() << false;
+    QTest::newRow("empty waiting file") << QByteArray("\0", 0) << false;
 }
 
 void TstExecutableSwap::swap()
 {
-    QFETCH(bool, batch);
     QFETCH(QByteArray, waiting);
-    QFETCH(bool, restartLine);
     QFETCH(bool, replaced);
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
@@ -63,19 +57,15 @@ void TstExecutableSwap::swap()
         QVERIFY(writeAll(folder + "kova.bak", waiting));
         QFile::setPermissions(folder + "kova.bak", QFile::permissions(folder + "kova"));
     }
-    if (batch)
-        QVERIFY(writeAll(folder + "update.bat", restartLine
-                                                    ? "@ECHO off\r\nstart KOVA.exe\r\n"
-                                                    : "@ECHO off\r\n"));
-    bool restart = true;
-    QCOMPARE(update::finishUpdateAtExit(folder, QStringLiteral("kova"), &restart), replaced);
+    QCOMPARE(update::finishUpdateAtExit(folder, QStringLiteral("kova")), replaced);
     QCOMPARE(readAll(folder + "kova"), replaced ? waiting : old);
     QVERIFY(QFileInfo(folder + "kova").isExecutable());
     if (replaced)
         QCOMPARE(readAll(folder + "kova.old"), old); // kept, not deleted, until the next start
-    QCOMPARE(restart, batch && restartLine);
-    QVERIFY(!QFileInfo::exists(folder + "update.bat"));
-    QCOMPARE(QFileInfo::exists(folder + "TmpVersion.ini"), !batch);
+    QVERIFY(!QFileInfo::exists(folder + "TmpVersion.ini"));
+    // Nothing of the Windows way is left or made.
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).filter("bat", Qt::CaseInsensitive),
+             QStringList());
 }
 
 void TstExecutableSwap::cleanUp()

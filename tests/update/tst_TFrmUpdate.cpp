@@ -83,6 +83,8 @@ private Q_SLOTS:
     void versionFileFailureAsksForProxy();
     void downloadedProgramSetsUpdatePending_data();
     void downloadedProgramSetsUpdatePending();
+    void nothingNeededEndsUpToDate_data();
+    void nothingNeededEndsUpToDate();
     void statusAnimation();
     void changeFolder_data();
     void changeFolder();
@@ -134,7 +136,7 @@ void TstTFrmUpdate::configure(TFrmUpdate &wizard)
     wizard.ExecutableName = QStringLiteral("kova");
     wizard.ReleaseDatabase = [this] { ++m_released; };
     wizard.ReopenDatabase = [this] { ++m_reopened; };
-    wizard.TimeoutMs = 5000;
+    wizard.StallMs = 5000;
 }
 
 void TstTFrmUpdate::walkThroughWizard_data()
@@ -377,9 +379,46 @@ void TstTFrmUpdate::downloadedProgramSetsUpdatePending()
     QCOMPARE(pending, !laterFileFails);
     QCOMPARE(UpdateFixture::readAll(ProgramPath + "kova"), oldProgram);
     QCOMPARE(QFileInfo::exists(ProgramPath + "kova.bak"), !laterFileFails);
-    QCOMPARE(QFileInfo::exists(ProgramPath + "update.bat"), !laterFileFails);
+    QVERIFY(!QFileInfo::exists(ProgramPath + "update.bat"));
     if (!laterFileFails)
         QCOMPARE(UpdateFixture::readAll(ProgramPath + "kova.bak"), newProgram);
+}
+
+void TstTFrmUpdate::nothingNeededEndsUpToDate_data()
+{
+    walkThroughWizard_data();
+}
+
+// Every file current and no wish to fetch them again: the wizard says the program is up to
+// date, not that the update failed (issue 25).
+void TstTFrmUpdate::nothingNeededEndsUpToDate()
+{
+    QFETCH(QString, suffix);
+    ScopedMessageRecorder messages;
+    messages->answers = {ModalResult::No};
+    // Without the data module the open database reads as no version: an empty one is current.
+    m_server->setFile("/upd/VLK_VERSION.ini",
+                      "[FileVersion]\nDataBaseVersion=\nIniFileVersion=1.0\n[FileInfo]\n"
+                      "FileCount=0\n");
+    QVERIFY(core::IniFile(ProgramPath + "System.ini")
+                .writeString("System", "IniFileVersion", "1.0"));
+    const QMap<QString, QString> before = UpdateFixture::folderSnapshot(m_install);
+    TFrmUpdate wizard;
+    configure(wizard);
+    wizard.show();
+    wizard.Step = 4;
+    wizard.btnNextClick();
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests[0].msg, m_env.message("MSG0066"));
+    QCOMPARE(wizard.Step, 6);
+    QCOMPARE(wizard.nbMain->currentIndex(), 8);
+    QCOMPARE(wizard.lbl8Title->text(), m_env.message("UpdateUpToDateTitle"));
+    QCOMPARE(wizard.mem7Ok->toPlainText(), m_env.message("UpdateUpToDateText"));
+    QCOMPARE(wizard.lblLog->text(), m_env.message("MSG0072") + QStringLiteral("    0"));
+    QCOMPARE(UpdateFixture::folderSnapshot(m_install), before);
+    kovatest::grabForm(&wizard, QStringLiteral("FrmUpdate-6-UpToDate") + suffix);
+    const QStringList bad = pageFaults(&wizard);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));
 }
 
 void TstTFrmUpdate::statusAnimation()

@@ -55,6 +55,14 @@ enum Fault {
     IntoStagingFolder,
     ListedTwice,
     InstallBlocked,
+    ListsUpdateBatch,
+    ListsWaitingProgram,
+    ListsKeptProgram,
+    ListsVersionFile,
+    LongerBlockBodies,
+    EndlessBlockBodies,
+    TricklingServer,
+    SilentServer,
 };
 
 void setUpFault(UpdateFixture &f, int fault)
@@ -89,10 +97,13 @@ void setUpFault(UpdateFixture &f, int fault)
         };
         break;
     case BlockTimeout:
-        f.settings.timeoutMs = 500;
-        s.onRequest = [&s](const UpdateTestServer::Request &r) {
+    case SilentServer:
+        f.settings.stallMs = 500;
+        s.onRequest = [&s, fault](const UpdateTestServer::Request &r) {
             if (r.path == QLatin1String("/upd/img/a.bin") && !r.range.isEmpty())
                 s.delayMs = 3000;
+            if (fault == SilentServer && r.method == "HEAD") // not even the length comes
+                s.delayMs = 60000;
         };
         break;
     case WrongHash:
@@ -121,6 +132,28 @@ void setUpFault(UpdateFixture &f, int fault)
     case ListedTwice:
         // Two entries, one file: which of them would stay is left to chance.
         f.setListed(f.listed + QStringList{QStringLiteral("IMG\\a.bin;;again")});
+        break;
+    case ListsUpdateBatch:
+    case ListsWaitingProgram:
+    case ListsKeptProgram:
+    case ListsVersionFile: {
+        // The update's own working files: installed, they would be overwritten or deleted by
+        // the update itself or by the next start.
+        const char *names[] = {"update.bat", "kova.bak", "kova.old", "TmpVersion.ini"};
+        const QString name = QString::fromLatin1(names[fault - ListsUpdateBatch]);
+        s.setFile(QStringLiteral("/upd/") + name, "x");
+        f.setListed(f.listed + QStringList{name + QStringLiteral(";;x")});
+        break;
+    }
+    case LongerBlockBodies:
+        s.longerBodies = true;
+        break;
+    case EndlessBlockBodies:
+        s.endlessBodies = true;
+        break;
+    case TricklingServer:
+        f.settings.stallMs = 500;
+        s.trickleMs = 20; // 25 bytes where a block should come
         break;
     case InstallBlocked:
         // A file where the listed folder must go: found only when moving into place, after
@@ -163,8 +196,7 @@ void TstUpdateRun::fullUpdate()
     QCOMPARE(UpdateFixture::readAll(in + "kova.bak"), f.newProgram);
     QVERIFY(QFileInfo(in + "kova.bak").isExecutable());
     QVERIFY(run.executablePending());
-    QCOMPARE(QString::fromUtf8(UpdateFixture::readAll(in + "update.bat")).split("\r\n").first(),
-             QStringLiteral("@ECHO off"));
+    QVERIFY(!QFileInfo::exists(in + "update.bat")); // no Windows batch on this system
     QVERIFY(QFileInfo::exists(in + "TmpVersion.ini"));
     QVERIFY(!QFileInfo::exists(in + update::StagedInstall::stagingName()));
 
@@ -176,6 +208,8 @@ void TstUpdateRun::fullUpdate()
             QVERIFY(r.ifRange.startsWith('"'));
     }
     QCOMPARE(f.host.staged, (QList<int>{0, 1, 2, 3}));
+    // Every request, blocks included, over one kept-alive connection.
+    QCOMPARE(f.server().connections, 1);
 }
 
 void TstUpdateRun::serverIgnoringRangesStillGivesExactFiles()
@@ -229,7 +263,12 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
     QTest::newRow("portal page everywhere") << int(PortalPage) << "UpdateErrVersionFile";
     QTest::newRow("file changed between blocks") << int(FileChangedBetweenBlocks)
                                                  << "UpdateErrRange";
-    QTest::newRow("block time-out") << int(BlockTimeout) << "UpdateErrDownload";
+    QTest::newRow("block time-out") << int(BlockTimeout) << "UpdateErrStalled";
+    QTest::newRow("HEAD never answered") << int(SilentServer) << "UpdateErrStalled";
+    QTest::newRow("server trickles one byte at a time") << int(TricklingServer)
+                                                         << "UpdateErrStalled";
+    QTest::newRow("block body longer than asked") << int(LongerBlockBodies) << "UpdateErrRange";
+    QTest::newRow("block body without end") << int(EndlessBlockBodies) << "UpdateErrRange";
     QTest::newRow("hash differs") << int(WrongHash) << "UpdateErrVerify";
     QTest::newRow("database of another version") << int(DatabaseOfOtherVersion)
                                                  << "UpdateErrVerify";
@@ -239,6 +278,10 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
     QTest::newRow("listed folder links outside") << int(LinkEscape) << "UpdateErrPath";
     QTest::newRow("listed path in the staging folder") << int(IntoStagingFolder)
                                                        << "UpdateErrPath";
+    QTest::newRow("lists update.bat") << int(ListsUpdateBatch) << "UpdateErrPath";
+    QTest::newRow("lists the waiting program") << int(ListsWaitingProgram) << "UpdateErrPath";
+    QTest::newRow("lists the kept old program") << int(ListsKeptProgram) << "UpdateErrPath";
+    QTest::newRow("lists TmpVersion.ini") << int(ListsVersionFile) << "UpdateErrPath";
     QTest::newRow("one file listed twice") << int(ListedTwice) << "UpdateErrVersionFile";
     QTest::newRow("moving into place fails late") << int(InstallBlocked) << "UpdateErrInstall";
 }
@@ -257,7 +300,7 @@ void TstUpdateRun::faultsLeaveInstallUntouched()
     QCOMPARE(f.snapshot(), before);
     QVERIFY(!run.executablePending());
     if (fault == PathEscape || fault == LinkEscape || fault == IntoStagingFolder
-        || fault == ListedTwice)
+        || fault == ListedTwice || (fault >= ListsUpdateBatch && fault <= ListsVersionFile))
         // refused before any download
         QCOMPARE(f.server().requests.size(), 1);
     QCOMPARE(f.host.released, f.host.reopened);
@@ -316,7 +359,7 @@ void TstUpdateRun::everythingCurrent()
         f.host.downloadAll = again;
         const QMap<QString, QString> before = f.snapshot();
         update::UpdateRun run(f.host, f.settings);
-        QCOMPARE(run.run(), again ? update::RunOutcome::Done : update::RunOutcome::Failed);
+        QCOMPARE(run.run(), again ? update::RunOutcome::Done : update::RunOutcome::UpToDate);
         if (again) {
             QCOMPARE(f.host.staged, (QList<int>{0, 1}));
         } else {

@@ -16,6 +16,8 @@ class TstUrlSettings : public QObject
 
 private Q_SLOTS:
     void readSettings();
+    void stallSeconds_data();
+    void stallSeconds();
     void proxy_data();
     void proxy();
     void saveKeepsTimeAndOrder();
@@ -46,6 +48,29 @@ void TstUrlSettings::readSettings()
     QCOMPARE(s.filePath, QStringLiteral("updates\\v2"));
     const update::UrlSettings none = update::ReadUrlSettings(dir.filePath(QStringLiteral("no")));
     QVERIFY(none.urlInfo.Url.isEmpty() && !none.urlInfo.UseProxy && !none.urlInfo.UserLogin);
+}
+
+void TstUrlSettings::stallSeconds_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("missing") << QByteArray() << 30;
+    QTest::newRow("set") << QByteArray("StallSeconds=12") << 12;
+    QTest::newRow("longest") << QByteArray("StallSeconds=3600") << 3600;
+    QTest::newRow("longer than an hour") << QByteArray("StallSeconds=99999") << 3600;
+    QTest::newRow("zero would wait for ever") << QByteArray("StallSeconds=0") << 30;
+    QTest::newRow("negative") << QByteArray("StallSeconds=-5") << 30;
+    QTest::newRow("no number") << QByteArray("StallSeconds=soon") << 30;
+}
+
+void TstUrlSettings::stallSeconds()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, seconds);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("System.ini"));
+    QVERIFY(writeAll(path, "[HTTPURL]\nUrl=http://h/\n" + line + "\n"));
+    QCOMPARE(update::ReadUrlSettings(path).stallSeconds, seconds);
 }
 
 void TstUrlSettings::proxy_data()

@@ -26,11 +26,11 @@ struct MainShellDialogs
     std::function<SettingsChanges(QWidget *owner)> showSettings;
     // Creates, shows modally and frees the online update wizard.
     std::function<void()> showUpdate;
-    // The update wizard has downloaded an update and written update.bat.
+    // The update wizard has downloaded a new program file, which waits beside the program.
     std::function<bool()> updatePending;
     // After the main window has closed with an update pending: puts the downloaded program
-    // in place and starts it again when update.bat asks so (what update.bat did elsewhere).
-    std::function<void()> finishUpdate;
+    // in place and, when restart, starts it again.
+    std::function<void(bool restart)> finishUpdate;
 };
 
 void setMainShellDialogs(MainShellDialogs dialogs);

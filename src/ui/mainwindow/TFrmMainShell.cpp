@@ -47,21 +47,6 @@ void warn(const QString &text)
                    MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
 }
 
-// Appends lines to update.bat, creating it when missing.
-void appendToUpdateBatch(const QStringList &lines)
-{
-    const QString path = ProgramPath + QStringLiteral("update.bat");
-    QByteArray content;
-    QFile file(path);
-    if (file.exists() && file.open(QIODevice::ReadOnly))
-        content = file.readAll();
-    file.close();
-    for (const QString &line : lines)
-        content += line.toLocal8Bit() + "\r\n";
-    if (!core::writeFileSafely(path, content))
-        qWarning("cannot write %s", qPrintable(path));
-}
-
 } // namespace
 
 int TFrmMainShell::askYesNo(const QString &key, int dlgType)
@@ -254,10 +239,11 @@ void TFrmMainShell::FreeTitleButtons()
 
 void TFrmMainShell::RunUpdateBatch()
 {
-    // This system has no batch shell: the update's own exit step does what update.bat says.
+    // This system has no batch shell: the update's own exit step puts the new program in
+    // place and starts it when the engineer asked for a restart.
     const ui::MainShellDialogs &dialogs = ui::mainShellDialogs();
-    if (dialogs.finishUpdate && QFileInfo::exists(ProgramPath + QStringLiteral("update.bat")))
-        dialogs.finishUpdate();
+    if (dialogs.finishUpdate)
+        dialogs.finishUpdate(m_restartAfterUpdate);
 }
 
 // --- handlers ---------------------------------------------------------------------------
@@ -377,13 +363,10 @@ void TFrmMainShell::skbUpdateClick()
         dialogs.showUpdate();
     if (!dialogs.updatePending || !dialogs.updatePending())
         return;
-    const QString del = QStringLiteral("if Exist update.bat del update.bat");
     if (askYesNo(QStringLiteral("MSG0075"), MsgDlgType::Information) == ModalResult::Yes) {
-        appendToUpdateBatch({QStringLiteral("start KOVA.exe"), del});
-        appendToUpdateBatch({del});
+        m_restartAfterUpdate = true;
         close();
     }
-    appendToUpdateBatch({del});
 }
 
 void TFrmMainShell::sbkHelpClick()

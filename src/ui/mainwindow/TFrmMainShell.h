@@ -160,6 +160,8 @@ private:
     ComponentList m_components;
     std::array<TSkinButton *, 6> m_toolButtons{};
     std::array<QLabel *, 6> m_newHintLabels{};
+    // The engineer chose to restart once the downloaded program is in place.
+    bool m_restartAfterUpdate = false;
 };
 
 // The main window while the program runs.

@@ -41,13 +41,16 @@ void returnFocus(QWidget *field)
 // Runs a handler when its watched widget loses the focus to another field of the same
 // window (not when another window or a popup takes it, nor when a check takes it back).
 // When the focus goes to a button that leaves the page, the leave handler runs instead; the
-// enter handler runs when the widget gets the focus from the engineer.
+// enter handler runs when the widget gets the focus from the engineer. A field whose form is
+// closing or which is being destroyed runs neither: nobody left it, and the handlers would
+// show a message over a closing form or touch a half-destroyed field.
 class FocusOutFilter : public QObject
 {
 public:
-    FocusOutFilter(QObject *parent, std::function<void()> handler, std::function<void()> enter,
+    FocusOutFilter(QWidget *watched, std::function<void()> handler, std::function<void()> enter,
                    std::function<void()> leave)
-        : QObject(parent)
+        : QObject(watched)
+        , m_type(watched->metaObject())
         , m_handler(std::move(handler))
         , m_enter(std::move(enter))
         , m_leave(std::move(leave))
@@ -62,7 +65,7 @@ protected:
         } else if (event->type() == QEvent::FocusOut) {
             const auto reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !g_returningFocus) {
+                && !g_returningFocus && !goingAway(watched)) {
                 if (ui::focusGoesToLeavingButton())
                     m_leave();
                 else
@@ -73,6 +76,21 @@ protected:
     }
 
 private:
+    bool goingAway(QObject *watched) const
+    {
+        // In ~QWidget (which clears the focus) the field's own class is already gone, and
+        // with it the meta-object it had.
+        if (watched->metaObject() != m_type)
+            return true;
+        // A form is hidden when it is closed or freed, which moves the focus out of it.
+        for (const QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget()) {
+            if (dynamic_cast<const ComponentOwner *>(w))
+                return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        }
+        return false;
+    }
+
+    const QMetaObject *m_type;
     std::function<void()> m_handler;
     std::function<void()> m_enter;
     std::function<void()> m_leave;

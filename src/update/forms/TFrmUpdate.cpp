@@ -176,6 +176,7 @@ void TFrmUpdate::ReadUrlSettings()
         update::ReadUrlSettings(InstallFolder + QStringLiteral("/System.ini"));
     UrlInfo = s.urlInfo;
     FilePath = s.filePath;
+    StallMs = s.stallSeconds * 1000;
 }
 
 void TFrmUpdate::ShowStep()
@@ -377,7 +378,7 @@ void TFrmUpdate::RunUpdate()
     settings.programFolder = ProgramPath;
     settings.executableName = ExecutableName;
     settings.url = {UrlInfo, FilePath};
-    settings.timeoutMs = TimeoutMs;
+    settings.stallMs = StallMs;
     Host host(*this);
     m_run = std::make_unique<update::UpdateRun>(host, settings);
     m_running = true;
@@ -395,7 +396,13 @@ void TFrmUpdate::RunUpdate()
         btnCancel->setEnabled(true);
         return;
     }
-    if (outcome == update::RunOutcome::Done && !Cancelled) {
+    if (outcome == update::RunOutcome::UpToDate && !Cancelled) {
+        // Nothing was needed: the finish page says so, with an empty list of installed files.
+        lbl8Title->setText(ui::messageText(QStringLiteral("UpdateUpToDateTitle")));
+        mem7Ok->setPlainText(ui::messageText(QStringLiteral("UpdateUpToDateText")));
+        Step = 6;
+        FillLog(sgLog, int(Files.size()) - 1);
+    } else if (outcome == update::RunOutcome::Done && !Cancelled) {
         Step = 6;
         FillLog(sgLog, int(Files.size()) - 1);
     } else {

@@ -62,7 +62,8 @@ public:
     std::function<void()> ReopenDatabase;
     // The running program's file name, which a listed file of that name replaces.
     QString ExecutableName;
-    int TimeoutMs = 30000;
+    // A transfer with no progress for this long fails; from System.ini.
+    int StallMs = 30000;
 
     int Step = 1;
     QString BaseUrl;
@@ -127,5 +128,6 @@ private:
 
 extern QPointer<TFrmUpdate> FrmUpdate;
 
-// An update was downloaded and update.bat written; false at start, set only by the wizard.
+// A new program file was downloaded and waits beside the program for the exit step; false at
+// start, set only by the wizard.
 extern bool UpdatePending;
