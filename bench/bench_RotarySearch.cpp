@@ -79,7 +79,7 @@ void BM_PlainScan(benchmark::State &state)
     state.counters["rows"] = rows.RecordCount();
 }
 
-// Defaults: the second row of R001 is the result. At 500 deg/s every row fails: the walk
+// Defaults: the first row of R001 is the result. At 500 deg/s every row fails: the walk
 // reads the whole series.
 void BM_SeriesSearch(benchmark::State &state)
 {
@@ -110,7 +110,7 @@ void BM_ModelCheck(benchmark::State &state)
     motion.angle = 180;
     motion.speed = 100;
     for (auto _ : state) {
-        rotary::openQuery(dm, rotary::namedModelSql(), {QStringLiteral("RTA30B"), QStringLiteral("R001")}, rows);
+        rotary::openQuery(dm, rotary::namedModelSql(), {QStringLiteral("RTA30"), QStringLiteral("R001")}, rows);
         const rotary::CheckOutcome outcome = rotary::CheckNamedModel(rows, c, result);
         const rotary::MotionProfile profile = rotary::computeMotion(motion);
         const core::SpeedChartData chart = rotary::motionChart(motion, profile.times);

@@ -14,13 +14,26 @@ const char *__ubsan_default_options()
     return "print_stacktrace=1:halt_on_error=1";
 }
 
-// Only third-party code is suppressed, each entry with its reason. A leak of our own code is
-// mended, never listed here.
+// Only third-party code is suppressed, each entry with its reason; the checks stay strict for
+// our own code. A finding in our own code is mended, never listed here.
+const char *__asan_default_suppressions()
+{
+    return
+        // libxkbcommon-x11 copies the keyboard's atom names with strndup from the X reply
+        // buffer, bounded by the name's length, where the name is not followed by a NUL; a
+        // bounded copy is correct, but strict_string_checks reads on to the end of the string
+        // and stops the program before its window opens on a real display.
+        "interceptor_via_lib:libxkbcommon-x11.so\n";
+}
+
 const char *__lsan_default_suppressions()
 {
     return
         // fontconfig keeps its parsed configuration and caches for the process lifetime.
-        "leak:libfontconfig.so\n";
+        "leak:libfontconfig.so\n"
+        // libdbus keeps the buffers of Qt's session bus connection (accessibility, desktop
+        // theme on a real display) until dbus_shutdown, which Qt never calls.
+        "leak:libdbus-1.so\n";
 }
 
 } // extern "C"

@@ -371,10 +371,6 @@ for series, count in (("RUDI-R", 72), ("RUDB-R", 36), ("RUDV-R", 36), ("RUDVF-R"
         top = 600 if series == "RUDI-R" or picture <= 18 else 1200
         curve_line(series, picture, 1, top, -top / 20, 20)
 
-# Display edge cases the result page must handle.
-ROWS[0]["Power_instantaneous"] = 0
-ROWS[1]["m_Main_body"] = None
-
 
 def lit(v):
     if v is None:

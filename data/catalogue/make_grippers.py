@@ -48,14 +48,14 @@ MODELS = [
     ("RUVM", "RUVM16-20L", SIZES["M16"], 16, 12, 20, {}),
     ("RUVM", "RUVM25-20", SIZES["M25"], 25, 30, 20, {"st_yoyuu": 1.0}),
     ("RUVM", "RUVM25-6", SIZES["M25"], 25, 30, 6, {}),
-    ("RUVMG", "RUVMG16-10", scaled("M16", 0.6), 16, 8, 10, {"MP_ALL": 0.0}),
+    ("RUVMG", "RUVMG16-10", scaled("M16", 0.6), 16, 8, 10, {}),
     ("RUVMG", "RUVMG16-20", scaled("M16", 0.6), 16, 8, 20, {}),
     ("RUVMG", "RUVMG25-10", scaled("M25", 0.6), 25, 15, 10, {}),
     ("RUVMG", "RUVMG25-10H", scaled("M25", 0.6), 25, 18, 10, {}),
     ("RUVT", "RUVT20-16", scaled("M16", 1.3, ovh=(35, 55, 80)), 20, 15, 16, {}),
     ("RUVT", "RUVT20-16L", scaled("M16", 1.3, ovh=(35, 55, 80)), 20, 10, 16, {"TN": 1.0}),
     ("RUVT", "RUVT32-30", scaled("M25", 1.4, ovh=(45, 70, 100)), 32, 35, 30, {}),
-    ("RUVT", "RUVT32-30F", scaled("M25", 1.4, ovh=(45, 70, 60)), 32, 40, 30, {}),
+    ("RUVT", "RUVT32-30F", scaled("M25", 1.4, ovh=(45, 70, 100)), 32, 40, 30, {}),
     ("RUVT", "RUVT32-6", scaled("M25", 1.4, ovh=(45, 70, 100)), 32, 35, 6, {}),
     ("RUVN", "RUVN10-4", scaled("M16", 0.5, ovh=(20, 35, 50)), 10, 6, 4, {}),
     ("RUVN", "RUVN10-4L", scaled("M16", 0.5, ovh=(20, 35, 50)), 10, 4, 4, {}),
@@ -64,7 +64,6 @@ MODELS = [
 ]
 STR_MAX = {"RUVM": 20, "RUVMG": 20, "RUVT": 30, "RUVN": 10}
 # The second form has a short stroke list.
-NO_TEXTS = "RUVT32-6"  # a model without result-page texts
 FOUR_SLOTS_EXCEPT = "RUVM25-6"  # a model with three controllers
 
 
@@ -122,13 +121,11 @@ def main():
     print("    WEIGHT_H = printf('%g', SIZE_CM * 15), POWER = '24 +/-10%',")
     print("    POWER_MIN = '0.3', POWER_MAX = printf('%.2f', SIZE_CM * 0.08);")
     print()
-    print("-- Result-page texts per model and language; one model has none.")
+    print("-- Result-page texts per model and language.")
     drive = {"English": "Lead screw and cam", "Japanese": "リードスクリュー・カム"}
     guide = {"English": "Linear guide", "Japanese": "リニアガイド"}
     motor = {"English": "Stepping motor", "Japanese": "ステッピングモーター"}
     for _, model, *_ in MODELS:
-        if model == NO_TEXTS:
-            continue
         cols = ["Model_No"]
         vals = [f"'{model}'"]
         for prefix, texts in (("DriveMethod_", drive), ("FingerGuideType_", guide),

@@ -269,6 +269,9 @@ RESULTS = [
     (1251, 1, "gripper result: pushing speed"),
     (3100, 7, "rotary result: time"), (3110, 4, "rotary calculator: total mass"),
     (3111, 15, "rotary calculator: total inertia"),
+    (3120, 15, "rotary result: moment of inertia"), (3121, 9, "rotary result: torque, moment"),
+    (3122, 12, "rotary result: angular acceleration"), (3123, 11, "rotary result: angular speed"),
+    (3124, 5, "rotary result: radial and thrust loads"),
 ]
 RESULT_RANGE = {6: (-100, 300)}
 for pid, cat, what in RESULTS:
@@ -289,8 +292,14 @@ ITEMS[1].update({900: 2, 901: 2, 902: 1, 903: 4, 904: 5, 905: 5, 906: 4, 907: 8,
 ITEMS[2].update({0: 9, 200: 1, 900: 7, 901: 7, 902: 7, 903: 7, 904: 7, 905: 5, 906: 3, 907: 5,
                  908: 3, 909: 4, 910: 5, 911: 3, 912: 3, 913: 5, 914: 5, 915: 3, 916: 5,
                  917: 3, 918: 5, 919: 3})
-# Rotary items are shared by parameters of several categories: one category per item.
-ITEMS[3].update({0: 6, 1: 3, 2: 11, 10: 3, 3100: 7, 3110: 4, 3111: 15})
+# The rotary parameters 1, 2, 3, ... share their tens, so each is its own item (the tool binds
+# its inputs with the parameter id as item); results use their parameter ids too.
+for p in P:
+    if p.series == 3:
+        ITEMS[3][p.pid] = p.cat
+for pid, cat, _ in RESULTS:
+    if pid >= 3100:
+        ITEMS[3][pid] = cat
 DEFAULT_SUB = {(1, 23): 1}  # transfer speed in m/min
 
 SCHEMES = [

@@ -45,14 +45,6 @@ QString nocaseKey(const QString &text)
     return key;
 }
 
-// A text value inside an SQL literal: quotes doubled, so nothing can end the literal.
-QString quoted(const QString &text)
-{
-    QString inner = text;
-    inner.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + inner + QLatin1Char('\'');
-}
-
 } // namespace
 
 ActuatorSearch::ActuatorSearch(JudgeContext context)
@@ -90,7 +82,12 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
         if (modelNo.isEmpty())
             return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
         ResultModelNo = modelNo;
-        CandidateSQL = BuildModelQuery();
+        const std::optional<QString> sql = BuildModelQuery();
+        if (!sql)
+            return stop({QLatin1String(DatabaseErrorKey), QString()});
+        CandidateSQL = *sql;
+        if (CandidateSQL.isEmpty())
+            return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
         if (!OpenQuery(CandidateSQL, QString()))
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         // A named model that is not in the catalogue cannot be checked.
@@ -127,7 +124,7 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
 std::optional<QString> ActuatorSearch::BuildCandidateQuery()
 {
     ResultSet groups;
-    if (!runQuery(familiesQuery(), {}, groups))
+    if (!runQuery(familiesQuery(), {voltagePattern(InputValue)}, groups))
         return std::nullopt;
     if (groups.IsEmpty())
         return QString();
@@ -165,8 +162,12 @@ QString familyConditions(const TInputValue &in)
         sql += QStringLiteral(" AND MountingID=-1");
     if (type == 15 && in.Ms_in == 2)
         sql += QStringLiteral(" AND MountingID<>-1");
-    return sql + QStringLiteral(" AND Power_supply_voltage LIKE ")
-           + quoted(QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%'));
+    return sql + QStringLiteral(" AND Power_supply_voltage LIKE ?");
+}
+
+QString voltagePattern(const TInputValue &in)
+{
+    return QLatin1Char('%') + in.Voltage_in.left(5) + QLatin1Char('%');
 }
 
 // Step 2: per family the row of the shortest stroke not below the input, whatever its
@@ -203,20 +204,24 @@ std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &gr
     return ids;
 }
 
-QString ActuatorSearch::BuildModelQuery() const
+std::optional<QString> ActuatorSearch::BuildModelQuery() const
 {
-    return QStringLiteral("SELECT * FROM Actuator WHERE Model_NO=") + quoted(ResultModelNo)
-           + QStringLiteral(" AND TypeID=") + QString::number(InputValue.TypeID)
-           + QStringLiteral(" AND ID=") + QString::number(ResultModelID);
+    ResultSet found;
+    if (!runQuery(QStringLiteral("SELECT ID FROM Actuator WHERE Model_NO=? AND TypeID=? AND ID=?"),
+                  {ResultModelNo, int(InputValue.TypeID), ResultModelID}, found))
+        return std::nullopt;
+    if (found.IsEmpty())
+        return QString();
+    return QStringLiteral("SELECT * FROM Actuator WHERE TypeID=")
+           + QString::number(InputValue.TypeID) + QStringLiteral(" AND ID=")
+           + QString::number(ResultModelID);
 }
 
 bool ActuatorSearch::OpenModelRow()
 {
     LastMessage = {};
-    const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=")
-                        + quoted(ResultModelNo) + QStringLiteral("AND ID=")
-                        + QString::number(ResultModelID);
-    if (!OpenQuery(sql, QString()))
+    if (!runQuery(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
+                  {ResultModelNo, ResultModelID}, QueryData))
         return stop({QLatin1String(DatabaseErrorKey), QString()});
     if (QueryData.IsEmpty())
         return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});

@@ -63,8 +63,11 @@ enum class FilterTest {
 enum class Rerun { Rows, Empty, Failed };
 
 // What step 1 of the candidate query asks of a type's families besides the type and the
-// stroke: the mounting and use rules and the supply voltage, as " AND ..." terms.
+// stroke: the mounting and use rules and the supply voltage, as " AND ..." terms. The voltage
+// term ends the text with its one parameter, bound as voltagePattern gives it.
 QString familyConditions(const TInputValue &in);
+// The LIKE pattern of the supply voltage the input names.
+QString voltagePattern(const TInputValue &in);
 
 // Trace header forms: hyphens before and after the label's caption.
 enum class Dashes { D23_34, D30_31, D34_39 };
@@ -102,7 +105,11 @@ public:
     // One row ID per family of the type, stroke, mounting and voltage; "" when there is no
     // candidate, nullopt when a query failed.
     std::optional<QString> BuildCandidateQuery();
-    QString BuildModelQuery() const;
+    // Calculation mode: the statement of the row named by ResultModelNo and ResultModelID. The
+    // typed model number is looked up as a bound value; the statement names only the ID of the
+    // row found, so the judges append their conditions to a text no typed character reaches.
+    // "" when the catalogue has no such model of the type; nullopt when the look-up failed.
+    std::optional<QString> BuildModelQuery() const;
     // Reads the chosen model into QueryData for the compute pass.
     bool OpenModelRow();
     // Input trace, then the chain of InputValue.TypeID; true for a type without chain.

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "CommonGui.h"
+#include "FileUtils.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "IniFile.h"
@@ -184,6 +185,10 @@ std::optional<int> Startup::start()
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();
+        // Copies of saves killed before their rename (System.ini, the history copy, the
+        // update's files) are whole files nobody will rename any more.
+        core::removeStaleSaveCopiesBelow(ProgramPath);
+        core::removeStaleSaveCopies(QFileInfo(core::history::historyIniPath()).absolutePath());
         if (DisplayAgree && !m_options.askTerms())
             return ExitCode::Ok;
 

@@ -4,15 +4,18 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,26 +108,48 @@ QString findProgramFile(const QString &relativePath)
 
 namespace {
 
-// Temporary files of a safe save are named <file>.kovasave-XXXXXX, so that only ours are
-// ever removed as stale.
+// Temporary files and folders of a safe save are named <name>.kovasave-<pid>-XXXXXX, so that
+// only ours are ever removed as stale, and the process that made one can be asked after.
 const QLatin1String kSaveInfix(".kovasave-");
 
 SyncFunction g_sync = [](int fd) { return ::fsync(fd) == 0; };
 
-// A save killed between writing and renaming leaves its complete copy behind. A copy younger
-// than a minute may belong to a save of another instance that is still running.
-void removeStaleCopies(const QFileInfo &target)
+// The process id a copy's name carries; 0 for a name of another form (an older program's).
+pid_t ownerOf(const QString &name)
 {
-    const QDir dir = target.absoluteDir();
-    const QStringList stale = dir.entryList({target.fileName() + kSaveInfix + QLatin1Char('*')},
-                                            QDir::Files | QDir::Hidden | QDir::System);
-    const QDateTime oldest = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QString &name : stale) {
-        if (QFileInfo(dir.filePath(name)).lastModified().toUTC() > oldest)
-            continue;
-        if (!QFile::remove(dir.filePath(name)))
-            qWarning("cannot remove the stale copy %s", qPrintable(dir.filePath(name)));
+    const qsizetype at = name.lastIndexOf(kSaveInfix);
+    if (at < 0)
+        return 0;
+    const QStringView rest = QStringView(name).mid(at + kSaveInfix.size());
+    const qsizetype dash = rest.indexOf(QLatin1Char('-'));
+    bool ok = false;
+    const qlonglong pid = dash > 0 ? rest.left(dash).toLongLong(&ok) : 0;
+    return ok && pid > 0 && pid <= std::numeric_limits<pid_t>::max() ? pid_t(pid) : 0;
+}
+
+// A copy is stale when the process that made it has ended (a save killed before its rename),
+// or when it is older than a minute (its process id may since belong to another program, or
+// it was made on another machine sharing the folder). A younger copy of a running process may
+// be another instance's save in progress.
+bool isStale(const QFileInfo &entry)
+{
+    const pid_t owner = ownerOf(entry.fileName());
+    if (owner > 0 && owner != ::getpid() && ::kill(owner, 0) != 0 && errno == ESRCH)
+        return true;
+    return entry.lastModified().toUTC() < QDateTime::currentDateTimeUtc().addSecs(-60);
+}
+
+// A staging folder holds only files; anything else in it is not ours, and the folder stays.
+bool removeStagingFolder(const QString &path)
+{
+    QDir dir(path);
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (!entry.isFile() || entry.isSymLink() || !QFile::remove(entry.absoluteFilePath()))
+            return false;
     }
+    return dir.rmdir(path);
 }
 
 // Opens a new temporary file beside target with target's permissions; -1 on failure.
@@ -136,6 +161,7 @@ int openTemporary(const QFileInfo &target, QByteArray *tempPath)
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint32 random = QRandomGenerator::global()->bounded(0x1000000u);
         *tempPath = targetPath + QByteArray(kSaveInfix.data(), kSaveInfix.size())
+                    + QByteArray::number(qint64(::getpid())) + '-'
                     + QByteArray::number(random, 16).rightJustified(6, '0');
         const int fd =
             ::open(tempPath->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -167,6 +193,47 @@ bool writeAll(int fd, const QByteArray &content)
 
 } // namespace
 
+QString saveCopyName(const QString &fileName)
+{
+    const quint32 random = QRandomGenerator::global()->bounded(0x1000000u);
+    return fileName + kSaveInfix + QString::number(qint64(::getpid())) + QLatin1Char('-')
+           + QString::number(random, 16).rightJustified(6, QLatin1Char('0'));
+}
+
+int removeStaleSaveCopies(const QString &folder)
+{
+    const QDir dir(normalizePath(folder));
+    const QFileInfoList copies =
+        dir.entryInfoList({QLatin1Char('*') + kSaveInfix + QLatin1Char('*')},
+                          QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System
+                              | QDir::NoDotAndDotDot);
+    int removed = 0;
+    for (const QFileInfo &copy : copies) {
+        if (copy.isSymLink() || !isStale(copy))
+            continue;
+        const bool gone = copy.isDir() ? removeStagingFolder(copy.absoluteFilePath())
+                                       : QFile::remove(copy.absoluteFilePath());
+        if (gone)
+            ++removed;
+        else
+            qWarning("cannot remove the stale copy %s", qPrintable(copy.absoluteFilePath()));
+    }
+    return removed;
+}
+
+int removeStaleSaveCopiesBelow(const QString &folder)
+{
+    int removed = removeStaleSaveCopies(folder);
+    QDirIterator it(normalizePath(folder), QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo sub = it.nextFileInfo();
+        if (!sub.isSymLink() && !sub.fileName().contains(kSaveInfix))
+            removed += removeStaleSaveCopies(sub.absoluteFilePath());
+    }
+    return removed;
+}
+
 SyncFunction setSyncFunction(SyncFunction sync)
 {
     return std::exchange(g_sync, sync);
@@ -175,7 +242,7 @@ SyncFunction setSyncFunction(SyncFunction sync)
 bool writeFileSafely(const QString &path, const QByteArray &content)
 {
     const QFileInfo target(normalizePath(path));
-    removeStaleCopies(target);
+    removeStaleSaveCopies(target.absolutePath());
     QByteArray tempPath;
     const int fd = openTemporary(target, &tempPath);
     if (fd < 0) {

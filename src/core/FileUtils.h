@@ -21,12 +21,24 @@ QString findProgramFile(const QString &relativePath);
 // The same below any folder.
 QString findFileBelow(const QString &folder, const QString &relativePath);
 
-// Writes content to a temporary file in the same folder (<name>.kovasave-XXXXXX, with the
-// old file's permissions), syncs it to disk and renames it into place, so a crash or a full
-// disk never leaves a half-written file where a good one stood. Copies of such a save that
-// was killed before its rename (older than a minute) are removed first. False (the old file unchanged, no copy
-// left) when any step fails, a failed sync too; the cause is logged.
+// Writes content to a temporary file in the same folder (<name>.kovasave-<pid>-XXXXXX, with
+// the old file's permissions), syncs it to disk and renames it into place, so a crash or a
+// full disk never leaves a half-written file where a good one stood. Stale copies of any save
+// in that folder are removed first (removeStaleSaveCopies). False (the old file unchanged, no
+// copy left) when any step fails, a failed sync too; the cause is logged.
 bool writeFileSafely(const QString &path, const QByteArray &content);
+
+// A new name for a temporary copy or staging folder of fileName (a full path or a name) in
+// the form the stale-copy clean-up knows.
+QString saveCopyName(const QString &fileName);
+
+// Removes the temporary copies and staging folders of killed saves directly in folder: those
+// whose process has ended, and any older than a minute (a younger one of a running process may
+// be a save in progress). A staging folder goes only when it holds nothing but files. Returns
+// how many were removed; a failure is logged.
+int removeStaleSaveCopies(const QString &folder);
+// The same in folder and every folder below it (symbolic links not followed).
+int removeStaleSaveCopiesBelow(const QString &folder);
 
 // The sync step of writeFileSafely (fsync); tests replace it to make it fail. Returns the
 // previous one.

@@ -220,6 +220,27 @@ bool validValue(const QString &value)
     return !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r'));
 }
 
+// Sets the first occurrence of the key, or adds it at the end of its section (a new section
+// at the end of the file).
+void setValue(IniText &text, const IniValue &v)
+{
+    const int keyLine = findKeyLine(text, v.section, v.key);
+    if (keyLine >= 0) {
+        text.set(keyLine, parseLine(text.lines.at(keyLine)).name + QLatin1Char('=') + v.value);
+        return;
+    }
+    const int header = findSectionLine(text, v.section);
+    const QString newLine = v.key.trimmed() + QLatin1Char('=') + v.value;
+    if (header >= 0) {
+        text.insert(sectionInsertPoint(text, header), newLine);
+        return;
+    }
+    if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
+        text.append(QString());
+    text.append(QLatin1Char('[') + v.section.trimmed() + QLatin1Char(']'));
+    text.append(newLine);
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &fileName)
@@ -326,29 +347,23 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
 
 bool IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
-    if (!validKey(key) || !validKey(section) || section.contains(QLatin1Char(']'))
-        || !validValue(value)) {
-        qWarning("IniFile: refused to write [%s] %s in %s", qPrintable(section),
-                 qPrintable(key), qPrintable(m_fileName));
-        return false;
+    return writeValues({{section, key, value}});
+}
+
+bool IniFile::writeValues(const QList<IniValue> &values)
+{
+    for (const IniValue &v : values) {
+        if (!validKey(v.key) || !validKey(v.section) || v.section.contains(QLatin1Char(']'))
+            || !validValue(v.value)) {
+            qWarning("IniFile: refused to write [%s] %s in %s", qPrintable(v.section),
+                     qPrintable(v.key), qPrintable(m_fileName));
+            return false;
+        }
     }
     IniText text;
     loadText(m_fileName, text); // a missing file is created
-    const int keyLine = findKeyLine(text, section, key);
-    if (keyLine >= 0) {
-        text.set(keyLine, parseLine(text.lines.at(keyLine)).name + QLatin1Char('=') + value);
-    } else {
-        const int header = findSectionLine(text, section);
-        const QString newLine = key.trimmed() + QLatin1Char('=') + value;
-        if (header >= 0) {
-            text.insert(sectionInsertPoint(text, header), newLine);
-        } else {
-            if (!text.lines.isEmpty() && !text.lines.last().trimmed().isEmpty())
-                text.append(QString());
-            text.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-            text.append(newLine);
-        }
-    }
+    for (const IniValue &v : values)
+        setValue(text, v);
     if (!saveText(m_fileName, text)) {
         qWarning("IniFile: cannot write %s", qPrintable(m_fileName));
         return false;

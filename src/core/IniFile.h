@@ -7,6 +7,14 @@
 
 namespace core {
 
+// One key's new value, for IniFile::writeValues.
+struct IniValue
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
 // An INI file read and written key by key with the classic INI rules, which System.ini,
 // History.ini and the version file were made for (QSettings differs: it escapes, splits
 // "," values into lists and rewrites the whole file):
@@ -48,6 +56,9 @@ public:
     bool writeString(const QString &section, const QString &key, const QString &value);
     bool writeInteger(const QString &section, const QString &key, int value);
     bool writeBool(const QString &section, const QString &key, bool value); // "1" / "0"
+    // The keys of one save, written in order in one replace of the file: a crash leaves all
+    // of them or none. Refused whole (nothing written) when any of them would be refused.
+    bool writeValues(const QList<IniValue> &values);
     bool deleteKey(const QString &section, const QString &key);
     bool eraseSection(const QString &section);
 

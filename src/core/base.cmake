@@ -3,6 +3,7 @@ list(APPEND CORE_SOURCES
     CommonRecords.h
     CommonRoutines.cpp CommonRoutines.h
     ControllerCatalogue.cpp ControllerCatalogue.h
+    FileSetSave.cpp FileSetSave.h
     FileUtils.cpp FileUtils.h
     IniFile.cpp IniFile.h
     MessageButtonLayout.cpp MessageButtonLayout.h

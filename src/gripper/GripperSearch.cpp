@@ -88,7 +88,11 @@ bool GripperSearch::OpenGurippa(const QString &Where)
     QString t = Where.trimmed();
     if (t.startsWith(QLatin1String("And")))
         t = t.mid(3);
-    return runQuery(core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t), {});
+    // The series term's one placeholder takes the series of the search.
+    const QVariantList params =
+        t.contains(QLatin1Char('?')) ? QVariantList{m_series} : QVariantList{};
+    return runQuery(core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t),
+                    params);
 }
 
 bool GripperSearch::OpenModel(const QString &ModelNo)
@@ -308,8 +312,9 @@ int GripperSearch::JudgeGurippa(const TGurippaCondition &Cond)
     GurippaBaseWhere.clear();
     ExterForceWhere.clear();
     PickedID = 0;
-    // The series comes from a combo box or a history file: quoted, never spliced raw.
-    GurippaWhere = QStringLiteral(" And SERIES_ID = ") + core::quoteSqlText(Cond.Series)
+    // The series comes from a combo box or a history file: bound, never part of the text.
+    m_series = Cond.Series;
+    GurippaWhere = QStringLiteral(" And SERIES_ID = ?")
                    + QStringLiteral(" And STR_ALL >=") + sqlValue(Cond.Stroke);
     JudgeHandMax(Cond);
 

@@ -47,7 +47,8 @@ public:
     // ID of the row the last pick or model query left; 0 when none.
     qint64 PickedID = 0;
 
-    // "Select * From Gurippa Where " + Where without a leading "And"; true when rows came.
+    // "Select * From Gurippa Where " + Where without a leading "And"; true when rows came. The
+    // series term of GurippaWhere (" And SERIES_ID = ?") is bound to the series of the search.
     bool OpenGurippa(const QString &Where);
     // Calculation mode: the one row of a model number (bound, never spliced into the SQL).
     bool OpenModel(const QString &ModelNo);
@@ -84,6 +85,7 @@ private:
     bool walkRows(RowCheck check);
 
     SearchContext m_context;
+    QString m_series; // of the last JudgeGurippa, bound to the series term
 };
 
 // The pick's tie rule and its equality clauses compare a value read from the same column, so

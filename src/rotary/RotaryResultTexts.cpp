@@ -17,15 +17,22 @@ QString ratioText(double value, double allowable)
     return formatFixed(value / allowable * 100.0, 1) + QLatin1Char('%');
 }
 
-ResultRowTexts upToAllowable(double value, double allowable, int decimals)
+QString shown(double value, int catalogueDecimals, const RowUnit &unit)
 {
-    return {formatFixed(value, decimals), QStringLiteral("0-") + formatFixed(allowable, decimals),
+    if (!unit.convert)
+        return formatFixed(value, catalogueDecimals);
+    return formatFixed(unit.convert(value), unit.decimals);
+}
+
+ResultRowTexts upToAllowable(double value, double allowable, int decimals, const RowUnit &unit)
+{
+    return {shown(value, decimals, unit), QStringLiteral("0-") + shown(allowable, decimals, unit),
             ratioText(value, allowable), true};
 }
 
-ResultRowTexts withinRange(double value, double low, double high)
+ResultRowTexts withinRange(double value, double low, double high, const RowUnit &unit)
 {
-    return {formatFixed(value, 0), formatFixed(low, 0) + QLatin1Char('-') + formatFixed(high, 0),
+    return {shown(value, 0, unit), shown(low, 0, unit) + QLatin1Char('-') + shown(high, 0, unit),
             ratioText(value, high), true};
 }
 
@@ -42,10 +49,11 @@ QString columnText(const ResultSet &row, const QString &column)
 
 } // namespace
 
-std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inertialLoad)
+std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inertialLoad,
+                                             const std::array<RowUnit, 9> &units)
 {
     std::array<ResultRowTexts, 9> rows;
-    rows[1] = upToAllowable(r.Torque, r.TorqueAllow, 3);
+    rows[1] = upToAllowable(r.Torque, r.TorqueAllow, 3, units[1]);
     if (!inertialLoad) {
         const ResultRowTexts none{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("-"),
                                   false};
@@ -53,14 +61,14 @@ std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inerti
             rows[i] = none;
         return rows;
     }
-    rows[0] = upToAllowable(r.Inertia, r.InertiaAllow, 3);
-    rows[2] = withinRange(r.Accel, r.AccelMin, r.AccelMax);
-    rows[3] = withinRange(r.Decel, r.AccelMin, r.AccelMax);
-    rows[4] = withinRange(r.Speed, r.SpeedMin, r.SpeedMax);
-    rows[5] = upToAllowable(r.RadialLoad, r.RadialAllow, 2);
-    rows[6] = upToAllowable(r.ThrustLoadA, r.ThrustAllowA, 2);
-    rows[7] = upToAllowable(r.ThrustLoadB, r.ThrustAllowB, 2);
-    rows[8] = upToAllowable(r.MomentLoad, r.MomentAllow, 2);
+    rows[0] = upToAllowable(r.Inertia, r.InertiaAllow, 3, units[0]);
+    rows[2] = withinRange(r.Accel, r.AccelMin, r.AccelMax, units[2]);
+    rows[3] = withinRange(r.Decel, r.AccelMin, r.AccelMax, units[3]);
+    rows[4] = withinRange(r.Speed, r.SpeedMin, r.SpeedMax, units[4]);
+    rows[5] = upToAllowable(r.RadialLoad, r.RadialAllow, 2, units[5]);
+    rows[6] = upToAllowable(r.ThrustLoadA, r.ThrustAllowA, 2, units[6]);
+    rows[7] = upToAllowable(r.ThrustLoadB, r.ThrustAllowB, 2, units[7]);
+    rows[8] = upToAllowable(r.MomentLoad, r.MomentAllow, 2, units[8]);
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class ResultSet;
 
@@ -20,9 +21,20 @@ struct ResultRowTexts
     bool applies = true; // false: the row shows "-" and its unit button is disabled
 };
 
+// How one row writes its figures: converted from the base unit into the unit its button
+// shows, with that unit's decimals. Without a conversion the row keeps the catalogue's unit
+// and its own format ("0.000" inertia and torque, "0" acceleration and speed, "0.00" loads).
+struct RowUnit
+{
+    std::function<double(double)> convert;
+    int decimals = 0;
+};
+
 // The nine rows (inertia, torque, acceleration, deceleration, speed, radial, thrust a, thrust b,
-// moment). The static load fills only the torque row. An allowable of 0 gives the ratio "-".
-std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inertialLoad);
+// moment). The static load fills only the torque row. An allowable of 0 gives the ratio "-";
+// the ratio is taken in base units.
+std::array<ResultRowTexts, 9> resultRowTexts(const TRotaryResult &r, bool inertialLoad,
+                                             const std::array<RowUnit, 9> &units = {});
 
 struct SpecificationText
 {

@@ -147,4 +147,17 @@ LanguageRowState languageRowState(const QString &language, bool enabled,
     return state;
 }
 
+bool saveGeneralSettings(const QString &iniPath, const std::optional<QString> &defaultLanguage,
+                         int areaProduct)
+{
+    const QString system = QStringLiteral("System");
+    QList<core::IniValue> values;
+    if (defaultLanguage)
+        values.append({system, QStringLiteral("DefaultLanguage"), *defaultLanguage});
+    // The area code itself is stored, not the list position: the next start reads it as a
+    // code, and with four areas (the shipped lists) both are the same number.
+    values.append({system, QStringLiteral("AreaProduct"), QString::number(areaProduct)});
+    return core::IniFile(iniPath).writeValues(values);
+}
+
 } // namespace settings

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class TUnitManage;
 
@@ -79,6 +80,12 @@ int choiceIndexOf(const QList<UnitChoice> &choices, const QString &text);
 int areaCodeOf(int itemCount, int itemIndex);
 // The area item that shows areaCode, the inverse of areaCodeOf; 0 when none does.
 int areaItemOf(int itemCount, int areaCode);
+
+// The dialog's save of section System of the settings file at iniPath: the default language
+// (when one is given: the "default" box was ticked) and the area code, in one replace of the
+// file, so a crash leaves both old or both new. False when the file cannot be written.
+bool saveGeneralSettings(const QString &iniPath, const std::optional<QString> &defaultLanguage,
+                         int areaProduct);
 
 // Title of the dialog for the caption of the active page's button.
 QString dialogTitle(const QString &baseTitle, const QString &pageCaption);

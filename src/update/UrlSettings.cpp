@@ -32,13 +32,17 @@ UrlSettings ReadUrlSettings(const QString &iniPath)
 
 bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QString &restoreTime)
 {
-    core::IniFile ini(iniPath);
-    bool ok = ini.writeInteger(kSection, QStringLiteral("UseProxy"), info.UseProxy ? 1 : 0);
-    ok = ini.writeString(kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress) && ok;
-    ok = ini.writeString(kSection, QStringLiteral("ProxyPort"), info.ProxyPort) && ok;
-    ok = ini.writeInteger(kSection, QStringLiteral("UserLogin"), info.UserLogin ? 1 : 0) && ok;
-    ok = ini.writeString(kSection, QStringLiteral("UserName"), info.UserName) && ok;
-    ok = ini.writeString(kSection, QStringLiteral("UserPassword"), info.UserPassword) && ok;
+    // The six keys of one save in one replace of the file: a crash leaves the old proxy or
+    // the new one, never an address of one with the password of the other.
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    const bool ok = core::IniFile(iniPath).writeValues({
+        {kSection, QStringLiteral("UseProxy"), flag(info.UseProxy)},
+        {kSection, QStringLiteral("ProxyAddress"), info.ProxyAddress},
+        {kSection, QStringLiteral("ProxyPort"), info.ProxyPort},
+        {kSection, QStringLiteral("UserLogin"), flag(info.UserLogin)},
+        {kSection, QStringLiteral("UserName"), info.UserName},
+        {kSection, QStringLiteral("UserPassword"), info.UserPassword},
+    });
     if (!restoreTime.isEmpty())
         RestoreFileTime(iniPath, restoreTime);
     return ok;

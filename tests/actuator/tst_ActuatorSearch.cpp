@@ -40,6 +40,8 @@ private Q_SLOTS:
     void voltagePattern();
     void decimalCommaStaysOutOfSql();
     void quotesCannotBreakTheSql();
+    void hostileModelNumberFindsNothing_data();
+    void hostileModelNumberFindsNothing();
     void strokeAboveEveryStrokeStops();
     void typeWithoutChainPasses_data();
     void typeWithoutChainPasses();
@@ -141,7 +143,7 @@ void TstActuatorSearch::familyConditions()
             "SELECT distinct stroke_selection FROM Actuator WHERE TypeID=%1 AND Stroke>=50")
                 .arg(type)
             + condition
-            + QStringLiteral(" AND Power_supply_voltage LIKE '%DC24V%' ORDER BY stroke_selection"));
+            + QStringLiteral(" AND Power_supply_voltage LIKE ? ORDER BY stroke_selection"));
 }
 
 void TstActuatorSearch::transferUseTakesOnlyMarkedRows()
@@ -184,15 +186,18 @@ void TstActuatorSearch::voltagePattern_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<bool>("found");
     QTest::newRow("four characters") << "24 V"
-                                     << "'%24 V%'" << true;
+                                     << "%24 V%" << true;
     QTest::newRow("first five characters") << "AC200V"
-                                           << "'%AC200%'" << true;
+                                           << "%AC200%" << true;
     QTest::newRow("first of two voltages") << "AC100V"
-                                           << "'%AC100%'" << true;
+                                           << "%AC100%" << true;
     QTest::newRow("not offered") << "DC48V"
-                                 << "'%DC48V%'" << false;
-    QTest::newRow("quote doubled") << "O'24V"
-                                   << "'%O''24V%'" << false;
+                                 << "%DC48V%" << false;
+    // Issue 29: the voltage is bound, so a quote is only a character of the pattern.
+    QTest::newRow("quote") << "O'24V"
+                           << "%O'24V%" << false;
+    QTest::newRow("quote that would end the literal") << "' OR 1=1 --"
+                                                      << "%' OR %" << false;
 }
 
 void TstActuatorSearch::voltagePattern()
@@ -209,9 +214,9 @@ void TstActuatorSearch::voltagePattern()
     search->InputValue.Voltage_in = voltage;
     const std::optional<QString> sql = search->BuildCandidateQuery();
     QVERIFY(sql);
-    QVERIFY2(
-        fx.queries.value(0).contains(QStringLiteral(" LIKE ") + pattern + QStringLiteral(" ORDER")),
-        qPrintable(fx.queries.value(0)));
+    QVERIFY2(fx.queries.value(0).contains(QStringLiteral(" LIKE ? ORDER")),
+             qPrintable(fx.queries.value(0)));
+    QCOMPARE(actuator::voltagePattern(search->InputValue), pattern);
     QCOMPARE(!sql->isEmpty(), found);
 }
 
@@ -249,9 +254,47 @@ void TstActuatorSearch::quotesCannotBreakTheSql()
     calculation->InputValue = permissiveInput();
     calculation->ResultModelID = id;
     QVERIFY(calculation->Search(QStringLiteral("A'1")));
+    // The model number was looked up bound; the candidate text names the row it found.
     QVERIFY(calculation->CandidateSQL.startsWith(
-        QStringLiteral("SELECT * FROM Actuator WHERE Model_NO='A''1' AND TypeID=1 AND ID=1 AND ")));
+        QStringLiteral("SELECT * FROM Actuator WHERE TypeID=1 AND ID=1 AND ")));
     QCOMPARE(idsOf(calculation->QueryData), QList<int>{id});
+}
+
+void TstActuatorSearch::hostileModelNumberFindsNothing_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("quote") << QStringLiteral("M1' OR '1'='1");
+    // Issue 29: the lone surrogate ate the doubled quote on its way to SQLite, and the rest
+    // of the text became SQL.
+    QTest::newRow("lone surrogate before a quote")
+        << QString(QChar(0xD800)) + QStringLiteral("' OR 1=1 --");
+    QTest::newRow("lone surrogate and a statement")
+        << QString(QChar(0xDBFF)) + QStringLiteral("'; DELETE FROM Actuator; --");
+    QTest::newRow("NUL") << QStringLiteral("M1") + QChar(0) + QStringLiteral("' OR 1=1 --");
+}
+
+// A typed model number is a value: however it is made, it finds no row and changes nothing.
+void TstActuatorSearch::hostileModelNumberFindsNothing()
+{
+    QFETCH(QString, typed);
+    ActuatorFixture fx;
+    const int first = fx.addRow({{"Model_No", "M1"}});
+    fx.addRow({{"Model_No", "M2"}});
+    auto search = fx.makeSearch(3);
+    search->InputValue = permissiveInput();
+    search->ResultModelID = first;
+    ScopedMessageRecorder messages;
+    QVERIFY(!search->Search(typed));
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, QStringLiteral("MSGEMPTYNO"));
+    QVERIFY(search->QueryData.IsEmpty());
+    search->ResultModelNo = typed;
+    QVERIFY(search->OpenModelRow() == false);
+    ResultSet rows;
+    QVERIFY(fx.dm().GetData(QStringLiteral("SELECT Model_No FROM Actuator ORDER BY ID"), rows));
+    QCOMPARE(rows.RecordCount(), 2);
+    for (const QString &query : std::as_const(fx.queries))
+        QVERIFY2(!query.contains(QStringLiteral("OR 1=1")), qPrintable(query));
 }
 
 void TstActuatorSearch::strokeAboveEveryStrokeStops()
@@ -406,8 +449,7 @@ void TstActuatorSearch::computePassOfTheChosenModel()
     search->ResultModelID = chosen;
     const QString candidates = search->CandidateSQL;
     QVERIFY(search->OpenModelRow());
-    QCOMPARE(fx.queries.last(),
-             QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO='M2'AND ID=2"));
+    QCOMPARE(fx.queries.last(), QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"));
     search->InputValue.a1_in = 5000.0;
     QVERIFY(search->RunJudgeChain());
     QCOMPARE(search->CandidateSQL, candidates);

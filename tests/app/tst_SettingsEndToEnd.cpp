@@ -209,7 +209,9 @@ void TstSettingsEndToEnd::rotaryAndGripperPagesInEachLanguage()
     QVERIFY(rotary);
     click(rotary->ImageType1);
     click(rotary->BtnSelType1_Next);
-    rotary->Cbpinfan->setCurrentIndex(rotary->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    rotary->Cbpinfan->setCurrentIndex(rotary->Cbpinfan->findText(QStringLiteral("RTA30")));
+    // An acceleration beyond the model's 10000 deg/s2: row 3 is NG.
+    typeCondition(rotary->wa.combo, QStringLiteral("15000"));
     settle();
     bad = badLabels(rotary);
     QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u"; ")));

@@ -1,5 +1,6 @@
 list(APPEND TST_CORE_SOURCES
     core/tst_CommonRoutines.cpp
+    core/tst_FileSetSave.cpp
     core/tst_FileUtils.cpp
     core/tst_FloatCompare.cpp
     core/tst_IniFile.cpp

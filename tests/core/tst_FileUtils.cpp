@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,7 +101,32 @@ QStringList entriesLike(const QString &folder, const QString &pattern)
 
 } // namespace
 
-// Issue 16: a save killed between its two steps left its complete copy for ever.
+namespace {
+
+// The id of a process that has ended.
+pid_t endedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+void touch(const QString &path, const QDateTime &modified = QDateTime::currentDateTime())
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("whole copy");
+    QVERIFY(f.flush());
+    QVERIFY(f.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+// Issue 16: a save killed between its two steps left its complete copy for ever. Issue 29: it
+// stayed until a save of the same file more than a minute later.
 void TstFileUtils::killedSaveLeavesNoLastingCopy()
 {
     const QString path = ProgramPath + QStringLiteral("Killed.ini");
@@ -117,24 +143,45 @@ void TstFileUtils::killedSaveLeavesNoLastingCopy()
     QCOMPARE(::waitpid(child, &status, 0), child);
     QVERIFY(WIFSIGNALED(status));
     QCOMPARE(contentOf(path), QByteArray("old"));
-    const QStringList left = entriesLike(ProgramPath, QStringLiteral("Killed.ini.*"));
-    QCOMPARE(left.size(), 1);
-    // A fresh copy may be another instance's save in progress; this one is from yesterday.
-    QVERIFY(core::writeFileSafely(path, "not yet"));
-    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")), left);
-    QFile copy(ProgramPath + left.first());
-    QVERIFY(copy.open(QIODevice::ReadWrite));
-    QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addDays(-1),
-                             QFileDevice::FileModificationTime));
-    copy.close();
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")).size(), 1);
 
+    // Other copies in the folder: of an ended save, of a save still running (this process,
+    // a minute ago and now), of an older program (no process id), and a staging folder.
+    const QString ended = QString::number(endedProcess());
+    const QString running = QString::number(::getpid());
+    const QDateTime now = QDateTime::currentDateTime();
+    touch(ProgramPath + QStringLiteral("Other.ini.kovasave-") + ended + QStringLiteral("-0a0b0c"));
+    touch(ProgramPath + QStringLiteral("Busy.ini.kovasave-") + running + QStringLiteral("-0a0b0c"));
+    touch(ProgramPath + QStringLiteral("Slow.ini.kovasave-") + running + QStringLiteral("-0d0e0f"),
+          now.addSecs(-120));
+    touch(ProgramPath + QStringLiteral("Older.ini.kovasave-1a2b3c"));
+    const QString staging = ProgramPath + QStringLiteral(".rep.kovasave-") + ended
+                            + QStringLiteral("-abcdef");
+    QVERIFY(QDir().mkpath(staging));
+    touch(staging + QStringLiteral("/a.html"));
     // A user's file that merely starts with the same name is not ours to remove.
-    const QString usersFile = ProgramPath + QStringLiteral("Killed.ini.backup");
-    QVERIFY(core::writeFileSafely(usersFile, "keep"));
-    QVERIFY(core::writeFileSafely(path, "next"));
-    QCOMPARE(contentOf(path), QByteArray("next"));
-    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Killed.ini.*")),
-             QStringList{QStringLiteral("Killed.ini.backup")});
+    touch(ProgramPath + QStringLiteral("Killed.ini.backup"));
+
+    // The next save of any file in the folder removes what no running save can still rename.
+    QVERIFY(core::writeFileSafely(ProgramPath + QStringLiteral("Unrelated.ini"), "x"));
+    QCOMPARE(contentOf(path), QByteArray("old"));
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("*.kovasave-*")),
+             QStringList({QStringLiteral("Busy.ini.kovasave-") + running
+                              + QStringLiteral("-0a0b0c"),
+                          QStringLiteral("Older.ini.kovasave-1a2b3c")}));
+    QVERIFY(!QFileInfo::exists(staging));
+    QVERIFY(QFileInfo::exists(ProgramPath + QStringLiteral("Killed.ini.backup")));
+
+    // Start-up cleans the program folder and the folders below it without a save.
+    const QString below = ProgramPath + QStringLiteral("NOTES/a.txt.kovasave-") + ended
+                          + QStringLiteral("-123456");
+    touch(below);
+    QCOMPARE(core::removeStaleSaveCopiesBelow(ProgramPath), 1);
+    QVERIFY(!QFileInfo::exists(below));
+    QVERIFY(QFile::remove(ProgramPath + QStringLiteral("Busy.ini.kovasave-") + running
+                          + QStringLiteral("-0a0b0c")));
+    QVERIFY(QFile::remove(ProgramPath + QStringLiteral("Older.ini.kovasave-1a2b3c")));
+    QVERIFY(QFile::remove(ProgramPath + QStringLiteral("Killed.ini.backup")));
 }
 
 // Issue 16: a sync error was ignored and the save reported success.

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace core::history;
@@ -194,6 +195,17 @@ void TstHistoryScramble::historyIniCopyAndLeftover()
     QCOMPARE(readAll(path), plain);
     QCOMPARE(readAll(stored), scrambled(plain));
     QVERIFY(!copyToHistoryIni(m_dir.filePath(QStringLiteral("gone.SEA"))));
+    // Issue 29: a file larger than any history file is refused, and the copy is not replaced.
+    QFile big(m_dir.filePath(QStringLiteral("huge.SEA")));
+    QVERIFY(big.open(QIODevice::ReadWrite) && big.resize(kMaxHistoryFileBytes + 1));
+    big.close();
+    QVERIFY(historyFileTooLarge(big.fileName()));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("is larger than 1048576 bytes$")));
+    QVERIFY(!copyToHistoryIni(big.fileName()));
+    QCOMPARE(readAll(path), plain);
+    QVERIFY(big.resize(kMaxHistoryFileBytes));
+    QVERIFY(!historyFileTooLarge(big.fileName()));
     QVERIFY(deleteLeftoverHistoryIni());
     QVERIFY(!QFile::exists(path));
     ProgramPath = savedPath;

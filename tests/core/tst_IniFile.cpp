@@ -1,8 +1,10 @@
+#include "FileUtils.h"
 #include "IniFile.h"
 #include "TestRegistry.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,6 +68,7 @@ private Q_SLOTS:
     void refusedWriteLeavesFile_data();
     void refusedWriteLeavesFile();
     void failedWriteLeavesOldFile();
+    void severalValuesInOneSave();
 
 private:
     QTemporaryDir m_dir;
@@ -314,6 +317,47 @@ void TstIniFile::failedWriteLeavesOldFile()
     QCOMPARE(readAll(path), kSample);
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full disk.ini*")}, QDir::Files),
              QStringList{QStringLiteral("full disk.ini")});
+}
+
+namespace {
+int g_syncs = 0;
+}
+
+// Issue 29: the keys of one save land in one replace of the file, or none of them does.
+void TstIniFile::severalValuesInOneSave()
+{
+    const QString path = m_dir.filePath(QStringLiteral("batch.ini"));
+    QVERIFY(writeAll(path, "[System]\nAreaProduct=0\n; a comment\nDefaultLanguage=English\n"));
+    g_syncs = 0;
+    const core::SyncFunction previous = core::setSyncFunction([](int) {
+        ++g_syncs;
+        return true;
+    });
+    IniFile ini(path);
+    const bool written = ini.writeValues({{QStringLiteral("system"), QStringLiteral("AREAPRODUCT"),
+                                           QStringLiteral("2")},
+                                          {QStringLiteral("HTTPURL"), QStringLiteral("ProxyPort"),
+                                           QStringLiteral("3128")},
+                                          {QStringLiteral("System"), QStringLiteral("Version"),
+                                           QStringLiteral("4")},
+                                          {QStringLiteral("HTTPURL"), QStringLiteral("UseProxy"),
+                                           QStringLiteral("1")}});
+    const int syncs = g_syncs;
+    core::setSyncFunction(previous);
+    QVERIFY(written);
+    QCOMPARE(syncs, 1);
+    QCOMPARE(readAll(path), QByteArray("[System]\nAreaProduct=2\n; a comment\n"
+                                       "DefaultLanguage=English\nVersion=4\n\n[HTTPURL]\n"
+                                       "ProxyPort=3128\nUseProxy=1\n"));
+
+    // One refused value refuses the whole save.
+    const QByteArray before = readAll(path);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^IniFile: refused")));
+    QVERIFY(!ini.writeValues({{QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                               QStringLiteral("3")},
+                              {QStringLiteral("HTTPURL"), QStringLiteral("UserPassword"),
+                               QStringLiteral("two\nlines")}}));
+    QCOMPARE(readAll(path), before);
 }
 
 KOVA_REGISTER_TEST(TstIniFile);

@@ -78,8 +78,8 @@ void TstGripperCatalogue::selection_data()
     // RUVMG: 0.4 kg needs 78.4 N; size 25 has 72 N capped: no row. 0.15 kg: 29.4 N.
     const QVariantMap ruvmg = {{"Series", "RUVMG"}, {"Stroke", 10.0}, {"Mass", 0.15}};
     QTest::newRow("RUVMG friction") << ruvmg << 0 << 0 << "RUVMG16-10";
-    QTest::newRow("RUVMG pitch skips the row without a pitch allowable")
-        << with(ruvmg, {{"PitchF", 10.0}, {"PitchL", 10.0}}) << 0 << 0 << "RUVMG16-20";
+    QTest::newRow("RUVMG small pitch on the smallest")
+        << with(ruvmg, {{"PitchF", 10.0}, {"PitchL", 10.0}}) << 0 << 0 << "RUVMG16-10";
     QTest::newRow("RUVMG 0.4 kg") << with(ruvmg, {{"Mass", 0.4}}) << 1 << 0 << "";
     // Direct force 40 N: above size 16's HAND_MAX 36; size 25 has 72 N at L 10 (P 55.6 %,
     // 77 mm of overhang) and 40 % forces capped at HAND_MIN 15 and 18: the lower one.
@@ -90,7 +90,7 @@ void TstGripperCatalogue::selection_data()
     // RUVT: 0.3 kg needs 58.8 N (117.6 N on the TN 1 row, above its HAND_MAX 78).
     const QVariantMap ruvt = {{"Series", "RUVT"}, {"Stroke", 16.0}, {"Mass", 0.3}};
     QTest::newRow("RUVT friction") << ruvt << 0 << 0 << "RUVT20-16";
-    // L 85: beyond OVH_ALL_40 of size 20 (80) and of the row with decreasing limits (60).
+    // L 85: beyond OVH_ALL_40 of size 20 (80); size 32 allows 100.
     QTest::newRow("RUVT far gripping point")
         << with(ruvt, {{"GripPointL", 85.0}, {"OverhangH", 0.0}, {"Mass", 0.1}}) << 0 << 0
         << "RUVT32-30";

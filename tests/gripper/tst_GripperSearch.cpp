@@ -38,9 +38,11 @@ private Q_SLOTS:
     void pushSpeedBands_data();
     void pushSpeedBands();
     void uncomputableRows();
+    void seriesTextCannotInject_data();
     void seriesTextCannotInject();
     void externalLoads_data();
     void externalLoads();
+    void zeroPitchAllowableLeavesTheRowOut();
     void pickSmallestModel();
     void pickWithoutRowKeepsModel();
     void gripTrace();
@@ -127,7 +129,8 @@ void TstGripperSearch::judgeCodes()
     ResultSet left;
     QVERIFY(f.dm().GetData(QStringLiteral("Select ID From Gurippa Where ")
                                + s.GurippaWhere.trimmed().mid(3),
-                           left) || !secondRowKept);
+                           {QStringLiteral("TST")}, left)
+            || !secondRowKept);
     QCOMPARE(left.Locate(QStringLiteral("ID"), second), secondRowKept);
 }
 
@@ -233,15 +236,33 @@ void TstGripperSearch::uncomputableRows()
     QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Mu", 0.0}})), 1);
 }
 
+void TstGripperSearch::seriesTextCannotInject_data()
+{
+    QTest::addColumn<QString>("series");
+    QTest::newRow("quotes") << QStringLiteral("X' Or '1'='1");
+    // Issue 29: a lone surrogate ate a doubled quote on its way to SQLite.
+    QTest::newRow("lone surrogate before a quote")
+        << QString(QChar(0xD800)) + QStringLiteral("' Or 1=1 --");
+    QTest::newRow("NUL") << QStringLiteral("TST") + QChar(0) + QStringLiteral("' Or 1=1 --");
+}
+
+// The series is bound: however it is made, it finds no row and changes nothing.
 void TstGripperSearch::seriesTextCannotInject()
 {
+    QFETCH(QString, series);
     GripperFixture f;
     QVERIFY(f.ok());
     f.addRow({{"TN", 5.0}});
     GripperSearch s = f.search();
     core::ScopedTraceRecorder trace;
-    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Series", "X' Or '1'='1"}, {"Mass", 0.2}})), 1);
-    QVERIFY(f.queries.first().contains(QStringLiteral("'X'' Or ''1''=''1'")));
+    QCOMPARE(s.JudgeGurippa(GripperFixture::conditionsWith({{"Series", series}, {"Mass", 0.2}})),
+             1);
+    QVERIFY(f.queries.first().contains(QStringLiteral("SERIES_ID = ?")));
+    for (const QString &query : std::as_const(f.queries))
+        QVERIFY2(!query.contains(QStringLiteral("1=1")), qPrintable(query));
+    ResultSet rows;
+    QVERIFY(f.dm().GetData(QStringLiteral("Select ID From Gurippa"), rows));
+    QCOMPARE(rows.RecordCount(), 1);
 }
 
 void TstGripperSearch::externalLoads_data()
@@ -289,6 +310,24 @@ void TstGripperSearch::externalLoads()
     QCOMPARE(s.JudgeExterForce(GripperFixture::conditionsWith(c)), result);
     QCOMPARE(s.GurippaBaseWhere, QStringLiteral(" And SERIES_ID = 'TST'"));
     QCOMPARE(s.ExterForceWhere.count(QStringLiteral(" And ")), 4);
+}
+
+// A row without a pitch allowable (0) is left out by a pitch load. The shipped catalogue had
+// such a row only for this case; the case lives here now.
+void TstGripperSearch::zeroPitchAllowableLeavesTheRowOut()
+{
+    GripperFixture f;
+    QVERIFY(f.ok());
+    f.addRow({{"Model_No", "NOPITCH"}, {"MP_ALL", 0.0}, {"HAND_MIN", 25.0}});
+    f.addRow({{"Model_No", "PITCH"}, {"MP_ALL", 1.0}, {"HAND_MIN", 25.0}});
+    GripperSearch s = f.search();
+    s.GurippaWhere = QStringLiteral(" And SERIES_ID = 'TST'");
+    const TGurippaCondition c = GripperFixture::conditionsWith(
+        {{"FrictionGrip", true}, {"PitchF", 10.0}, {"PitchL", 10.0}});
+    QCOMPARE(s.JudgeExterForce(c), 0);
+    QString picked;
+    QVERIFY(s.SelectGurippaModel(picked));
+    QCOMPARE(picked, QStringLiteral("PITCH"));
 }
 
 void TstGripperSearch::pickSmallestModel()

@@ -1,7 +1,9 @@
 #include "ReportHtmlWriter.h"
+#include "SaveKiller.h"
 #include "TestRegistry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -17,6 +19,8 @@ private slots:
     void userTextIsEscaped();
     void exportWritesPageAndPictures();
     void exportIntoMissingParentFails();
+    void exportKeepsOtherFiles();
+    void exportIsWholeWhenKilled();
 };
 
 namespace {
@@ -36,6 +40,40 @@ report::ReportPage samplePage()
     page.addHRule(38, 756, 83);
     page.layout();
     return page;
+}
+
+// A page of the same elements with other pictures and texts.
+report::ReportPage otherPage(const QColor &colour, const QString &caption)
+{
+    report::ReportPage page;
+    QImage logo(130, 42, QImage::Format_RGB32);
+    logo.fill(colour);
+    QImage chart(359, 188, QImage::Format_RGB32);
+    chart.fill(colour.darker());
+    page.addImage(QStringLiteral("QRImage5"), QRectF(38, 38, 130, 42), logo);
+    page.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 200, 16), caption);
+    page.addImage(QStringLiteral("QRImg"), QRectF(47, 289, 359, 188), chart);
+    page.layout();
+    return page;
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QStringList saveCopiesBelow(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.contains(QLatin1String(".kovasave-")))
+            found << path;
+    }
+    return found;
 }
 
 } // namespace
@@ -109,6 +147,61 @@ void TstReportHtmlWriter::exportIntoMissingParentFails()
     QVERIFY(!result.ok);
     QCOMPARE(result.messageKey, QStringLiteral("SAVEFILEFAIL"));
     QVERIFY(!QFile::exists(paths.pageFile));
+}
+
+// The export replaces its own files; whatever else the folder holds stays as it was.
+void TstReportHtmlWriter::exportKeepsOtherFiles()
+{
+    QTemporaryDir dir;
+    const report::HtmlExportPaths paths =
+        report::htmlExportPaths(dir.path(), QStringLiteral("rep"), QStringLiteral("a"));
+    QVERIFY(report::exportHtml(otherPage(Qt::blue, QStringLiteral("old")), paths).ok);
+    QVERIFY(writeFile(paths.folder + QStringLiteral("notes.txt"), "the user's"));
+    QVERIFY(writeFile(paths.folder + QStringLiteral("QRImage5.jpg"), "an older export's"));
+    QVERIFY(QFile::setPermissions(paths.folder + QStringLiteral("notes.txt"),
+                                  QFile::ReadOwner | QFile::WriteOwner));
+
+    QVERIFY(report::exportHtml(otherPage(Qt::red, QStringLiteral("new")), paths).ok);
+    QCOMPARE(QDir(paths.folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"QRImage5.bmp", "QRImg.bmp", "a.html", "notes.txt"}));
+    QFile notes(paths.folder + QStringLiteral("notes.txt"));
+    QVERIFY(notes.open(QIODevice::ReadOnly));
+    QCOMPARE(notes.readAll(), QByteArray("the user's"));
+    QCOMPARE(notes.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QFile page(paths.pageFile);
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    QVERIFY(page.readAll().contains("new"));
+
+    // A folder holding a subfolder is saved file by file, with the same result.
+    QVERIFY(QDir(paths.folder).mkdir(QStringLiteral("sub")));
+    QVERIFY(report::exportHtml(otherPage(Qt::green, QStringLiteral("third")), paths).ok);
+    QCOMPARE(QDir(paths.folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                          QDir::Name),
+             QStringList({"QRImage5.bmp", "QRImg.bmp", "a.html", "notes.txt", "sub"}));
+    QVERIFY(saveCopiesBelow(dir.path()).isEmpty());
+}
+
+// Issue 29: killed between its files, the export left new pictures beside the old page.
+void TstReportHtmlWriter::exportIsWholeWhenKilled()
+{
+    QTemporaryDir dir;
+    const report::HtmlExportPaths paths =
+        report::htmlExportPaths(dir.path(), QStringLiteral("rep"), QStringLiteral("a"));
+    const report::ReportPage oldPage = otherPage(Qt::blue, QStringLiteral("old"));
+    const report::ReportPage newPage = otherPage(Qt::red, QStringLiteral("new"));
+    const auto restore = [&] {
+        return QDir(paths.folder).removeRecursively() && report::exportHtml(oldPage, paths).ok
+               && writeFile(paths.folder + QStringLiteral("QRImage5.jpg"), "older");
+    };
+    const auto save = [&] { return report::exportHtml(newPage, paths).ok; };
+    const kovatest::KillRun run = kovatest::killSaves(dir.path(), 100, restore, save);
+    QVERIFY(run.setUp);
+    QVERIFY(run.oldSets > 0 && run.newSets > 0);
+    QVERIFY2(run.mixed == 0, qPrintable(run.firstMix));
+
+    // Staging folders and copies the kills left go with the next export into the folder.
+    QVERIFY(report::exportHtml(newPage, paths).ok);
+    QCOMPARE(saveCopiesBelow(dir.path()), QStringList());
 }
 
 KOVA_REGISTER_TEST(TstReportHtmlWriter);

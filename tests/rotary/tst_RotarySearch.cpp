@@ -4,6 +4,8 @@
 #include "TestRegistry.h"
 #include "data/TDM.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace rotarytest;
@@ -279,19 +281,18 @@ void TstRotarySearch::sampleCatalogueSearch_data()
     QTest::addColumn<double>("speed");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("plain");
 
-    // R001 in search order: RTA10 (W_MAX 90), RTA20 (passes), RTA30B and RTA30A (tied keys, ID
-    // order), RTA40 (torque curve too low), RTA50 (T_MAX 10).
-    QTest::newRow("R001 defaults: second row") << "R001" << 1 << 100.0 << "RTA20" << "" << "";
-    QTest::newRow("R001 static: first row") << "R001" << 0 << 0.0 << "RTA10" << "" << "";
-    QTest::newRow("R001 500 deg/s: last row's temperature")
-        << "R001" << 1 << 500.0 << "RTA50" << "Rotary_MSG01" << "";
-    QTest::newRow("R002 defaults") << "R002" << 1 << 100.0 << "RTB10" << "" << "";
-    QTest::newRow("R002 static: torque curve starts at 50")
-        << "R002" << 0 << 0.0 << "RTB10" << "" << rotary::curveDataErrorText();
-    QTest::newRow("R003 defaults") << "R003" << 1 << 100.0 << "RTC10" << "" << "";
-    QTest::newRow("R004 defaults") << "R004" << 1 << 100.0 << "RTD10" << "" << "";
+    // Each series runs from its smallest size to its largest.
+    QTest::newRow("R001 defaults: the smallest") << "R001" << 1 << 100.0 << "RTA10" << "";
+    // A clamp of 10 N at 100 mm needs 1 N.m: RTA30 is the first to hold it.
+    QTest::newRow("R001 static: 1 N.m") << "R001" << 0 << 0.0 << "RTA30" << "";
+    QTest::newRow("R001 500 deg/s: every size too slow")
+        << "R001" << 1 << 500.0 << "RTA50" << "Rotary_MSG05";
+    QTest::newRow("R002 defaults") << "R002" << 1 << 100.0 << "RTB10" << "";
+    // Issue 22: the torque curve began at 50 deg/s and a static load ended in a data error.
+    QTest::newRow("R002 static") << "R002" << 0 << 0.0 << "RTB30" << "";
+    QTest::newRow("R003 defaults") << "R003" << 1 << 100.0 << "RTC10" << "";
+    QTest::newRow("R004 defaults") << "R004" << 1 << 100.0 << "RTD10" << "";
 }
 
 void TstRotarySearch::sampleCatalogueSearch()
@@ -301,7 +302,6 @@ void TstRotarySearch::sampleCatalogueSearch()
     QFETCH(double, speed);
     QFETCH(QString, name);
     QFETCH(QString, key);
-    QFETCH(QString, plain);
     TDM dm;
     QVERIFY(dm.ConnectTo(sampleDatabase()));
     ResultSet rows;
@@ -313,9 +313,9 @@ void TstRotarySearch::sampleCatalogueSearch()
         c.SwingAngle = 720;
     TRotaryResult result;
     const rotary::CheckOutcome out = rotary::SearchModel(rows, c, result);
-    QCOMPARE(out.found, key.isEmpty() && plain.isEmpty());
+    QCOMPARE(out.found, key.isEmpty());
     QCOMPARE(out.messageKey, key);
-    QCOMPARE(out.plainMessage, plain);
+    QCOMPARE(out.plainMessage, QString());
     QCOMPARE(rows.AsString("Name"), name);
 }
 
@@ -324,18 +324,23 @@ void TstRotarySearch::sampleCatalogueNamedModel_data()
     QTest::addColumn<QString>("series");
     QTest::addColumn<QString>("name");
     QTest::addColumn<double>("temperature");
+    QTest::addColumn<double>("inertia");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("key");
 
-    QTest::newRow("RTA20 in R001 passes") << "R001" << "RTA20" << 20.0 << true << "";
-    // The same name in R003 is limited to 10 degC: the series decides which row is checked.
-    QTest::newRow("RTA20 in R003 fails the temperature")
-        << "R003" << "RTA20" << 20.0 << false << "Rotary_MSG01";
-    QTest::newRow("RTA30A fails the angle") << "R001" << "RTA30A" << 20.0 << false
-                                            << "Rotary_MSG02";
-    QTest::newRow("RTA50 at 5 degC: inertia NG, still a result") << "R001" << "RTA50" << 5.0
-                                                                 << true << "";
-    QTest::newRow("no such model") << "R001" << "RTX99" << 20.0 << false << "";
+    QTest::newRow("RTA20 passes") << "R001" << "RTA20" << 20.0 << 0.001 << true << "";
+    // Test rows added to a copy of the catalogue: the same name in R003 rated to 10 degC, and
+    // a table that swings 170 deg at most.
+    QTest::newRow("the series decides which row is checked")
+        << "R003" << "RTA20" << 20.0 << 0.001 << false << "Rotary_MSG01";
+    QTest::newRow("a swing angle beyond the model stops")
+        << "R001" << "RTX170" << 20.0 << 0.001 << false << "Rotary_MSG02";
+    // 0.005 kg.m2 against 0.0024 at 3000 deg/s2.
+    QTest::newRow("RTA10: inertia NG, still a result")
+        << "R001" << "RTA10" << 20.0 << 0.005 << true << "";
+    QTest::newRow("too warm stops") << "R001" << "RTA10" << 45.0 << 0.001 << false
+                                    << "Rotary_MSG01";
+    QTest::newRow("no such model") << "R001" << "RTX99" << 20.0 << 0.001 << false << "";
 }
 
 void TstRotarySearch::sampleCatalogueNamedModel()
@@ -343,22 +348,35 @@ void TstRotarySearch::sampleCatalogueNamedModel()
     QFETCH(QString, series);
     QFETCH(QString, name);
     QFETCH(double, temperature);
+    QFETCH(double, inertia);
     QFETCH(bool, found);
     QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("VLKData.db"));
+    QVERIFY(QFile::copy(sampleDatabase(), file));
     TDM dm;
-    QVERIFY(dm.ConnectTo(sampleDatabase()));
+    QVERIFY(dm.ConnectTo(file));
+    const QString copy = QStringLiteral(
+        "INSERT INTO Rotary (SeriesID, Name, OrderNum, Tr_Max, T_A, T_MIN, T_MAX, ANG_MIN, ANG_MAX,"
+        " Wad_Min, Wad_Max, W_MIN, W_MAX, I_wa_No, wa1, wa2, I1, I2, Tr_w_No, w1, w2, Tr1, Tr2,"
+        " Ra, Tha, Thb, Mom) VALUES (?, ?, 9, 1, 1, 0, ?, 1, ?, 100, 10000, 1, 420, '2', '0',"
+        " '100000', '0.01', '0.01', '2', '0', '2000', '1', '1', 100, 100, 100, 5)");
+    QVERIFY(dm.Execute(copy, {"R003", "RTA20", 10, 20000000}));
+    QVERIFY(dm.Execute(copy, {"R001", "RTX170", 40, 170}));
     ResultSet rows;
     QVERIFY(rotary::openQuery(dm, rotary::namedModelSql(), {name, series}, rows));
     TRotaryCondition c = rotaryDefaults();
     c.Temperature = temperature;
+    c.Inertia = inertia;
     if (series == "R003")
         c.SwingAngle = 720;
     TRotaryResult result;
     const rotary::CheckOutcome out = rotary::CheckNamedModel(rows, c, result);
     QCOMPARE(out.found, found);
     QCOMPARE(out.messageKey, key);
-    if (name == "RTA50")
-        QVERIFY(out.marks[0] == Mark::Ng);
+    QCOMPARE(out.plainMessage, QString());
+    if (found)
+        QVERIFY(out.marks[0] == (inertia > 0.002 ? Mark::Ng : Mark::Ok));
 }
 
 void TstRotarySearch::namedModelIsBound()

@@ -14,6 +14,7 @@ class TstRotaryTexts : public QObject
 private Q_SLOTS:
     void resultRows();
     void staticLoadRows();
+    void rowsInOtherUnits();
     void zeroAllowableRatio();
     void specifications();
     void historyKeys();
@@ -70,6 +71,28 @@ void TstRotaryTexts::staticLoadRows()
         QVERIFY(!rows[i].applies);
         QCOMPARE(rows[i].value + rows[i].allowable + rows[i].ratio, QStringLiteral("---"));
     }
+}
+
+// A row in another unit converts its value and allowable and writes that unit's decimals; the
+// ratio stays the one of the base values.
+void TstRotaryTexts::rowsInOtherUnits()
+{
+    TRotaryResult r;
+    r.Torque = 0.0786;
+    r.TorqueAllow = 0.3;
+    r.RadialLoad = 9.807;
+    r.RadialAllow = 60;
+    std::array<rotary::RowUnit, 9> units;
+    units[1] = {[](double x) { return x * 100; }, 1};            // N.cm
+    units[5] = {[](double x) { return x / 4.4482216152605; }, 2}; // lbf
+    const auto rows = rotary::resultRowTexts(r, true, units);
+    QCOMPARE(rows[1].value, QStringLiteral("7.9"));
+    QCOMPARE(rows[1].allowable, QStringLiteral("0-30.0"));
+    QCOMPARE(rows[1].ratio, QStringLiteral("26.2%"));
+    QCOMPARE(rows[5].value, QStringLiteral("2.20"));
+    QCOMPARE(rows[5].allowable, QStringLiteral("0-13.49"));
+    QCOMPARE(rows[5].ratio, QStringLiteral("16.3%"));
+    QCOMPARE(rows[6].allowable, QStringLiteral("0-0.00")); // no conversion: the catalogue's
 }
 
 void TstRotaryTexts::zeroAllowableRatio()

@@ -47,13 +47,15 @@ void TstRotaryReport::fillsFromTheResultPage()
     std::unique_ptr<TFrmRotary> form = fixture.openForm(4);
     form->ImageType1Click(1);
     form->BtnSelType1_NextClick();
-    form->Cbpinfan->setCurrentIndex(form->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    form->Cbpinfan->setCurrentIndex(form->Cbpinfan->findText(QStringLiteral("RTA30")));
+    // An acceleration beyond the model's 10000 deg/s2: row 3 is NG.
+    form->wa.combo->setEditText(QStringLiteral("15000"));
     QVERIFY(form->BtnNextClick());
 
     TFrmRotaryReport report;
     report.setSourceForm(form.get());
     report.FillReport(nullptr);
-    QCOMPARE(report.text("Lblpinfan2_2"), QStringLiteral("RTA30B-A"));
+    QCOMPARE(report.text("Lblpinfan2_2"), QStringLiteral("RTA30-A"));
     // The unit as the language names it, as on the conditions (the catalogue's symbol was shown).
     QCOMPARE(report.text("Lbldanwei1"), QStringLiteral("kg·m²"));
     QCOMPARE(report.text("Lbldanwei3"), QStringLiteral("deg/s²"));

@@ -9,6 +9,10 @@
 #include "TFrmRotaryChange.h"
 
 #include "HistoryFiles.h"
+#include "MessageService.h"
+#include "TDM.h"
+#include "TUnitManage.h"
+#include "forms/TFrmStyleImg.h"
 #include "IniFile.h"
 #include "SystemIni.h"
 #include "TBaseClass.h"
@@ -44,7 +48,7 @@ private Q_SLOTS:
     void startsOnTheMotionTypes();
     void loadPanels_data();
     void loadPanels();
-    void selectionFindsTheSecondRow();
+    void selectionFindsAModel();
     void staticLoadShowsTheTorqueOnly();
     void calculationMarksAndStops_data();
     void calculationMarksAndStops();
@@ -59,11 +63,24 @@ private Q_SLOTS:
     void pushingMotion();
     void calculatorRefusals();
     void modelSetChooser();
+    void frictionCoefficientRange_data();
+    void frictionCoefficientRange();
+    void outOfRangeCoefficientDoesNotTrapThePage_data();
+    void outOfRangeCoefficientDoesNotTrapThePage();
+    void calculatorInputRanges_data();
+    void calculatorInputRanges();
+    void calculatorLocksTheInputsUntilRelease();
+    void systemPictureOfTheModelSet_data();
+    void systemPictureOfTheModelSet();
+    void historyWithoutListRestoresAnEmptyList();
+    void imperialScheme();
 
 private:
     std::unique_ptr<RotaryFormFixture> m_fixture;
     std::unique_ptr<TFrmRotary> m_form;
     void next(TFrmRotary &form, int selType = 1) const;
+    static void addNarrowTable();
+    static void checkWarning(const MessageRequest &request);
     // The form written to the history file as a save does, its tool keys in the same write.
     static bool saveHistory(TFrmRotary &form);
 };
@@ -82,6 +99,26 @@ void TstTFrmRotary::cleanup()
     m_form.reset();
     delete FrmMoment.data();
     m_fixture.reset();
+}
+
+// A table of the copied catalogue that swings 170 deg at most: a test row, not a product.
+void TstTFrmRotary::addNarrowTable()
+{
+    QVERIFY(BaseClass->dataModule()->Execute(QStringLiteral(
+        "INSERT INTO Rotary (SeriesID, Name, OrderNum, Tr_Max, T_A, MODEL, T_MIN, T_MAX, ANG_MIN,"
+        " ANG_MAX, Wad_Min, Wad_Max, W_MIN, W_MAX, I_wa_No, wa1, wa2, I1, I2, Tr_w_No, w1, w2,"
+        " Tr1, Tr2, Ra, Tha, Thb, Mom, Push_w) VALUES ('R001', 'RTX170', 9, 1, 1, 'RTX170-A', 0,"
+        " 40, 1, 170, 100, 10000, 1, 420, '2', '0', '100000', '0.01', '0.01', '2', '0', '2000',"
+        " '1', '1', 100, 100, 100, 5, 20)")));
+}
+
+// Every message of the rotary tool and its calculator: a warning with an OK button captioned
+// from the language file.
+void TstTFrmRotary::checkWarning(const MessageRequest &request)
+{
+    QCOMPARE(request.dlgType, int(MsgDlgType::Warning));
+    QCOMPARE(request.buttons, int(MsgButtons::OK));
+    QVERIFY(!request.captionList.isEmpty());
 }
 
 void TstTFrmRotary::next(TFrmRotary &form, int selType) const
@@ -150,22 +187,24 @@ void TstTFrmRotary::loadPanels()
     QCOMPARE(!m_form->Plmocalitiaojian->isHidden(), shown.contains('f'));
 }
 
-void TstTFrmRotary::selectionFindsTheSecondRow()
+void TstTFrmRotary::selectionFindsAModel()
 {
     m_form = m_fixture->openForm(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
-    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA20-A"));
+    QCOMPARE(m_form->PnlResultTitle->text(), QStringLiteral("Selection result"));
+    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA10-A"));
     // The model of the table alone, not the name of the list: the history file keeps it.
-    QCOMPARE(m_form->ResultModelNo, QStringLiteral("RTA20-A"));
-    QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA20-A-RUBK6"));
+    QCOMPARE(m_form->ResultModelNo, QStringLiteral("RTA10-A"));
+    QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA10-A-RUBK6"));
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
-    // Inertia 0.001 against 0.0082 at 3000 deg/s2.
+    // Inertia 0.001 against 0.0024 at 3000 deg/s2.
     QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.001"));
-    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.008"));
-    QCOMPARE(m_form->rows[0].ratio->text(), QStringLiteral("12.2%"));
+    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.002"));
+    QCOMPARE(m_form->rows[0].ratio->text(), QStringLiteral("41.7%"));
+    QCOMPARE(m_form->rows[0].unit->text(), QStringLiteral("kg·m²"));
     QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.98"));
     QVERIFY(!m_form->rows[0].mark->isVisibleTo(m_form.get()));
     // The motion of 50 deg at 200 deg/s (the copied swing angle is 180 deg).
@@ -185,7 +224,8 @@ void TstTFrmRotary::staticLoadShowsTheTorqueOnly()
     next(*m_form);
     m_form->Rbjingfuhe->click();
     QVERIFY(m_form->BtnNextClick());
-    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA10-A"));
+    // 10 N at 100 mm: the first size that holds 1 N.m.
+    QCOMPARE(m_form->Edtpinfan[1]->text(), QStringLiteral("RTA30-A"));
     QCOMPARE(m_form->rows[1].value->text(), QStringLiteral("1.000"));
     QCOMPARE(m_form->rows[1].allowable->text(), QStringLiteral("0-1.200"));
     QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("-"));
@@ -199,43 +239,63 @@ void TstTFrmRotary::staticLoadShowsTheTorqueOnly()
 void TstTFrmRotary::calculationMarksAndStops_data()
 {
     QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("temperature");
+    QTest::addColumn<QString>("accel");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("ng");
 
-    QTest::newRow("RTA20 passes") << "RTA20" << true << "" << "";
-    QTest::newRow("RTA30B: acceleration NG, result shown") << "RTA30B" << true << "" << "34";
-    QTest::newRow("RTA30A: swing angle stops") << "RTA30A" << false << "Rotary_MSG02" << "";
+    QTest::newRow("RTA20 passes") << "RTA20" << "20" << "3000" << true << "" << "";
+    QTest::newRow("acceleration NG, result shown") << "RTA50" << "20" << "15000" << true << ""
+                                                   << "3";
+    // A test row of the copied catalogue that swings 170 deg at most.
+    QTest::newRow("swing angle stops") << "RTX170" << "20" << "3000" << false << "Rotary_MSG02"
+                                       << "";
     // The model used to pass with one row and an out-of-range temperature.
-    QTest::newRow("RTA50: temperature stops") << "RTA50" << false << "Rotary_MSG01" << "";
+    QTest::newRow("temperature stops") << "RTA20" << "45" << "3000" << false << "Rotary_MSG01"
+                                       << "";
     // No model chosen (a restored index beyond the list): no row, said so, no page of zeros.
-    QTest::newRow("no model: no row stops") << "" << false << "Rotary_MSG14" << "";
+    QTest::newRow("no model: no row stops") << "" << "20" << "3000" << false << "Rotary_MSG14"
+                                            << "";
 }
 
 void TstTFrmRotary::calculationMarksAndStops()
 {
     QFETCH(QString, model);
+    QFETCH(QString, temperature);
+    QFETCH(QString, accel);
     QFETCH(bool, found);
     QFETCH(QString, message);
     QFETCH(QString, ng);
+    addNarrowTable();
     m_form = m_fixture->openForm(4);
     QVERIFY(!m_form->Plpinfan->isHidden());
     next(*m_form);
     m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(model));
+    kovatest::typeInto(m_form->ENT.combo, temperature, false);
+    kovatest::typeInto(m_form->wa.combo, accel, false);
     QCOMPARE(m_form->BtnNextClick(), found);
     if (!message.isEmpty()) {
         QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(message)});
+        checkWarning(m_fixture->messages().requests.constFirst());
         QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
         return;
     }
+    QCOMPARE(m_form->PnlResultTitle->text(), QStringLiteral("Calculation result"));
     for (int i = 0; i < 9; ++i) {
         const bool isNg = ng.contains(QString::number(i + 1));
         QCOMPARE(m_form->rows[i].mark->text(), isNg ? QStringLiteral("NG") : QStringLiteral("OK"));
         QCOMPARE(m_form->rows[i].mark->isEnabled(), isNg);
     }
-    if (model == QLatin1String("RTA30B")) {
+    if (!ng.isEmpty()) {
         QCOMPARE(m_form->rows[2].ratio->text(), QStringLiteral("150.0%"));
         kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-calculation"));
+        // The explanation of an NG row: a warning titled with the row's name.
+        m_form->BtnShuomingClick(3);
+        const MessageRequest memo = m_fixture->messages().requests.constLast();
+        QCOMPARE(memo.msg, RotaryFormFixture::text(QStringLiteral("Rotary_MSG_Memo03")));
+        QCOMPARE(memo.caption, m_form->rows[2].name->text());
+        checkWarning(memo);
     }
 }
 
@@ -310,7 +370,8 @@ void TstTFrmRotary::historyRoundTrip()
 {
     m_form = m_fixture->openForm(4);
     next(*m_form);
-    m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(QStringLiteral("RTA30B")));
+    m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(QStringLiteral("RTA30")));
+    kovatest::typeInto(m_form->wa.combo, QStringLiteral("15000"), false);
     QVERIFY(m_form->BtnNextClick());
     m_form->ApplyModelSet(2);
     FrmMoment = new TFrmMoment(nullptr);
@@ -331,6 +392,7 @@ void TstTFrmRotary::historyRoundTrip()
     const QStringList after = {m_form->Edtpinfan[0]->text(), m_form->rows[2].ratio->text(),
                                m_form->rows[2].mark->text(), m_form->EdtT[4]->text()};
     QCOMPARE(after, before);
+    QCOMPARE(m_form->rows[2].mark->text(), QStringLiteral("NG"));
     QVERIFY(FrmMoment);
     QCOMPARE(FrmMoment->list().count(), 1);
 }
@@ -363,7 +425,8 @@ void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
     m_form = m_fixture->openForm(1);
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     QCOMPARE(m_form->SelType, 2);
-    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("-720"));
+    // Next checks the restored angle and writes it with the unit's decimals.
+    QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("-720.0"));
     // The restored angle is checked against the continuous range, not the catalogue's 0..36000.
     QVERIFY(m_form->units().CheckInput(m_form->ANG.label->text(), m_form->ANG.combo,
                                        m_form->components()));
@@ -446,6 +509,7 @@ void TstTFrmRotary::calculatorRefusals()
     calc.BtnOkClick();
     QVERIFY(!calc.IsOK);
     QCOMPARE(m_fixture->shown(), QStringList{RotaryFormFixture::text(QStringLiteral("Rotary_MSG10"))});
+    checkWarning(m_fixture->messages().requests.constFirst());
 
     // A hollow cylinder whose bore is wider than the cylinder.
     calc.BtnNewClick();
@@ -490,6 +554,278 @@ void TstTFrmRotary::modelSetChooser()
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBKO-R1"));
     QVERIFY(!FrmRotaryChange->Image1->pixmap().isNull());
     QVERIFY(!FrmRotaryChange->MemContrlText->toPlainText().isEmpty());
+}
+
+// Issue 22: a coefficient of -0.1 found a model with a negative torque, and one above 1 passed.
+void TstTFrmRotary::frictionCoefficientRange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("below 0") << "-0.1" << false;
+    QTest::newRow("at 0") << "0" << true;
+    QTest::newRow("inside") << "0.3" << true;
+    QTest::newRow("at 1") << "1" << true;
+    QTest::newRow("above 1") << "1.01" << false;
+    QTest::newRow("not a number") << "abc" << false;
+}
+
+void TstTFrmRotary::frictionCoefficientRange()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    kovatest::click(m_form->RbFR2);
+    QVERIFY(m_form->MU.combo->isVisibleTo(m_form.get()));
+    const auto refusals = [this] {
+        int n = 0;
+        for (const MessageRequest &r : m_fixture->messages().requests)
+            n += r.caption == m_form->MU.label->text() || r.msg.contains(QStringLiteral("abc"));
+        return n;
+    };
+    // Leaving the field checks it.
+    kovatest::typeInto(m_form->MU.combo, text, true);
+    QCOMPARE(refusals() > 0, !accepted);
+    // Next checks it again, whether or not the field was left.
+    m_fixture->messages().requests.clear();
+    m_form->MU.combo->setEditText(text);
+    const bool moved = m_form->BtnNextClick();
+    QCOMPARE(refusals() > 0, !accepted);
+    if (!accepted) {
+        QVERIFY(!moved);
+        QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
+    }
+}
+
+void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("Cancel leaves") << true;
+    QTest::newRow("Next is held") << false;
+}
+
+// A coefficient above 1: Cancel leaves the tool without the range message, Next is held.
+void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage()
+{
+    QFETCH(bool, cancel);
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    kovatest::click(m_form->RbFR2);
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QComboBox *mu = m_form->MU.combo;
+    mu->setFocus();
+    QVERIFY(mu->hasFocus());
+    kovatest::typeInto(mu, QStringLiteral("2"), false);
+    m_fixture->messages().requests.clear();
+    QTest::mouseClick(cancel ? m_form->BtnCancel1 : m_form->BtnNext, Qt::LeftButton);
+    QCOMPARE(m_fixture->messages().requests.isEmpty(), cancel);
+    QCOMPARE(m_form->isVisible(), !cancel);
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));
+}
+
+void TstTFrmRotary::calculatorInputRanges_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("accepted");
+
+    // The distance l and the mass m1 (0 to 10000 mm, 0 to 1000 kg, both ends allowed).
+    QTest::newRow("distance below 0") << 1 << "I" << "-100" << false;
+    QTest::newRow("distance at 0") << 1 << "I" << "0" << true;
+    QTest::newRow("distance at 10000") << 1 << "I" << "10000" << true;
+    QTest::newRow("distance above 10000") << 1 << "I" << "10000.1" << false;
+    QTest::newRow("mass below 0") << 1 << "m1" << "-5" << false;
+    QTest::newRow("mass at 0") << 1 << "m1" << "0" << true;
+    QTest::newRow("mass at 1000") << 1 << "m1" << "1000" << true;
+    QTest::newRow("mass above 1000") << 1 << "m1" << "1000.01" << false;
+    QTest::newRow("diameter below 0") << 5 << "d1" << "-1" << false;
+    // The gear ratio, 0.001 to 10000.
+    QTest::newRow("ratio below 0.001") << 9 << "AB" << "0.0009" << false;
+    QTest::newRow("ratio at 0.001") << 9 << "AB" << "0.001" << true;
+    QTest::newRow("ratio at 10000") << 9 << "AB" << "10000" << true;
+    QTest::newRow("ratio above 10000") << 9 << "AB" << "10001" << false;
+}
+
+// Issue 22: a shape of -5 kg at -100 mm was calculated, registered and lowered the totals.
+void TstTFrmRotary::calculatorInputRanges()
+{
+    QFETCH(int, page);
+    QFETCH(QString, input);
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    m_form = m_fixture->openForm(1);
+    FrmMoment = new TFrmMoment(nullptr);
+    TFrmMoment &calc = *FrmMoment;
+    calc.show();
+    calc.BtnNewClick();
+    calc.Img1Click(page - 1);
+    QComboBox *combo = calc.input(page, input).combo;
+    QLabel *label = calc.input(page, input).label;
+    kovatest::typeInto(combo, text, true);
+    const auto refusals = [&] {
+        int n = 0;
+        for (const MessageRequest &r : m_fixture->messages().requests)
+            n += r.caption == label->text();
+        return n;
+    };
+    QCOMPARE(refusals() > 0, !accepted);
+    m_fixture->messages().requests.clear();
+    combo->setEditText(text);
+    QCOMPARE(calc.BtnCaclClick(), accepted);
+    QCOMPARE(refusals() > 0, !accepted);
+    QCOMPARE(calc.Btndenglu->isEnabled(), accepted);
+    calc.hide();
+}
+
+// After the calculator's OK the two inputs stand for its list; Release unlocks them and keeps
+// both the values and the list.
+void TstTFrmRotary::calculatorLocksTheInputsUntilRelease()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    FrmMoment = new TFrmMoment(nullptr);
+    TFrmMoment &calc = *FrmMoment;
+    calc.BtnNewClick();
+    kovatest::typeInto(calc.input(1, "m1").combo, QStringLiteral("2"), false);
+    kovatest::typeInto(calc.input(1, "I").combo, QStringLiteral("100"), false);
+    QVERIFY(calc.BtnCaclClick());
+    calc.BtndengluClick();
+    QTimer::singleShot(0, &calc, [&calc] { calc.BtnOkClick(); });
+    m_form->Btncalc_IClick();
+    QVERIFY(!m_form->I.combo->isEnabled());
+    QVERIFY(!m_form->M.combo->isEnabled());
+    const QStringList texts = {m_form->I.combo->currentText(), m_form->M.combo->currentText()};
+    QCOMPARE(texts, QStringList({QStringLiteral("0.0200000"), QStringLiteral("2.000")}));
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-1-conditions-calculator"));
+
+    kovatest::click(m_form->Btndel_I);
+    QVERIFY(m_form->I.combo->isEnabled());
+    QVERIFY(m_form->M.combo->isEnabled());
+    QCOMPARE(QStringList({m_form->I.combo->currentText(), m_form->M.combo->currentText()}), texts);
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 1);
+    QVERIFY(m_fixture->shown().isEmpty());
+    QVERIFY(qAbs(m_form->I.button->CurNum - 0.02) < 1e-12);
+}
+
+void TstTFrmRotary::systemPictureOfTheModelSet_data()
+{
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("controller");
+
+    QTest::newRow("point-table controller") << 0 << "RUBK6-R1";
+    QTest::newRow("compact driver") << 2 << "RUBKDG-R1";
+    QTest::newRow("open-loop controller") << 3 << "RUBKO-R1";
+}
+
+void TstTFrmRotary::systemPictureOfTheModelSet()
+{
+    QFETCH(int, set);
+    QFETCH(QString, controller);
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    m_form->ApplyModelSet(set);
+    QCOMPARE(m_form->ControllerName, controller);
+    bool shown = false;
+    QTimer::singleShot(0, m_form.get(), [&shown] {
+        QVERIFY(FrmStyleImg && FrmStyleImg->isVisible());
+        QCOMPARE(FrmStyleImg->ImgBook->currentIndex(), 1);
+        shown = !FrmStyleImg->ImgRotary->pixmap().isNull();
+        kovatest::grabForm(FrmStyleImg, QStringLiteral("FrmStyleImg-rotary"));
+        FrmStyleImg->close();
+    });
+    kovatest::click(m_form->btngouchengtu);
+    QVERIFY(shown);
+    QVERIFY(m_fixture->shown().isEmpty());
+}
+
+// Issue 22: a file without the list key kept the rows of the calculator still alive.
+void TstTFrmRotary::historyWithoutListRestoresAnEmptyList()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    core::history::HistoryWriter writer;
+    ui::writeFormHistory(*m_form, writer);
+    QFile file(core::history::historyIniPath());
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(writer.toBytes()) >= 0);
+    file.close();
+    m_form.reset();
+
+    // A calculator with a row of an earlier selection, alive when the file opens.
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    QCOMPARE(FrmMoment->list().count(), 1);
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(1);
+    QVERIFY(m_form->historyFound());
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 0);
+    QCOMPARE(FrmMoment->EdtHeji_I->text(), QStringLiteral("0"));
+}
+
+// Under the imperial scheme every value beside a unit button is in the scheme's unit, on the
+// conditions, the result rows and the summary, and a file saved under the catalogue's units
+// opens in the scheme of now.
+void TstTFrmRotary::imperialScheme()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QVERIFY(m_form->BtnNextClick());
+    const QString catalogueInertia = m_form->I.combo->currentText();
+    // A point mass of 1 kg at 80 mm in the calculator's list: 0.0064 kg.m2.
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("Result_I")), QStringLiteral("0.0064000"));
+    QVERIFY(saveHistory(*m_form));
+    m_form.reset();
+    delete FrmMoment.data();
+
+    BaseClass->UnitManage->DefaultSchemeID = 1;
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    QCOMPARE(m_form->M.button->text(), QStringLiteral("lb"));
+    QCOMPARE(m_form->ENT.button->text(), QStringLiteral("°F"));
+    QCOMPARE(m_form->I.button->text(), QStringLiteral("kg·cm²"));
+    QCOMPARE(m_form->LC.button->text(), QStringLiteral("inch"));
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-imperial"));
+    const QStringList units = {m_form->rows[0].unit->text(), m_form->rows[1].unit->text(),
+                               m_form->rows[5].unit->text(), m_form->rows[8].unit->text(),
+                               m_form->M_in.button->text()};
+    QCOMPARE(units, QStringList({"kg·cm²", "lbf·in", "lbf", "lbf·in", "lb"}));
+    // 0.1 kg on a table at 90 deg: 0.98 N on thrust b is 0.22 lbf; the ratio is unit-free.
+    QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.22"));
+    QCOMPARE(m_form->rows[7].ratio->text(), QStringLiteral("1.6%"));
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("10.000"));
+    m_form.reset();
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(1);
+    QVERIFY(m_form->historyFound());
+    QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
+    QVERIFY(catalogueInertia != m_form->I.combo->currentText());
+    QCOMPARE(m_form->I.button->text(), QStringLiteral("kg·cm²"));
+    QCOMPARE(m_form->I.combo->currentText(), QStringLiteral("10.000"));
+    QVERIFY(qAbs(m_form->I.button->CurNum - 0.001) < 1e-12);
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("10.000"));
+    QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
+    // The list comes back in the calculator's units of now, its totals unchanged.
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("Result_I")), QStringLiteral("64.000"));
+    QVERIFY(qAbs(FrmMoment->totalInertiaBase().value_or(0) - 0.0064) < 1e-9);
+    kovatest::grabForm(FrmMoment, QStringLiteral("FrmMoment-imperial"));
 }
 
 KOVA_REGISTER_TEST(TstTFrmRotary);

@@ -1,7 +1,12 @@
+#include "IniFile.h"
+#include "SaveKiller.h"
 #include "SettingsRules.h"
 #include "TUnitManage.h"
 #include "TestRegistry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstSettingsRules : public QObject
@@ -21,6 +26,8 @@ private Q_SLOTS:
     void areaCodes();
     void titleAndHelp();
     void languageRows();
+    void generalSaveIsWholeWhenKilled_data();
+    void generalSaveIsWholeWhenKilled();
 };
 
 void TstSettingsRules::rowCheck_data()
@@ -210,6 +217,58 @@ void TstSettingsRules::languageRows()
     QVERIFY(s.selectable && !s.defaultChecked && s.defaultEnabled);
     s = settings::languageRowState(QStringLiteral("Russian"), false, QStringLiteral("English"));
     QVERIFY(!s.selectable && !s.defaultEnabled && !s.areaEnabled);
+}
+
+void TstSettingsRules::generalSaveIsWholeWhenKilled_data()
+{
+    QTest::addColumn<bool>("oneReplace");
+    QTest::newRow("the dialog's save") << true;
+    // The control shows that the kills land inside a save: key by key, they leave a mix.
+    QTest::newRow("control: one write per key") << false;
+}
+
+// Issue 29: killed between its two writes, the save left the new language with the old area.
+void TstSettingsRules::generalSaveIsWholeWhenKilled()
+{
+    QFETCH(bool, oneReplace);
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("System.ini"));
+    const QByteArray old = "[System]\nAreaProduct=0\nDefaultLanguage=English\nVersion=3\n";
+    const auto restore = [&] {
+        QFile file(ini);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+               && file.write(old) == old.size();
+    };
+    const auto save = [&] {
+        if (oneReplace)
+            return settings::saveGeneralSettings(ini, QStringLiteral("Japanese"), 2);
+        core::IniFile file(ini);
+        return file.writeString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                                QStringLiteral("Japanese"))
+               && file.writeInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 2);
+    };
+    kovatest::KillRun run = kovatest::killSaves(dir.path(), 100, restore, save);
+    QVERIFY(run.setUp);
+    QVERIFY(run.oldSets > 0 && run.newSets > 0);
+    if (!oneReplace) {
+        // A busy machine may take a while to land a kill between the two writes.
+        for (int more = 0; more < 5 && run.setUp && run.mixed == 0; ++more)
+            run = kovatest::killSaves(dir.path(), 100, restore, save);
+        QVERIFY(run.mixed > 0);
+        return;
+    }
+    QVERIFY2(run.mixed == 0, qPrintable(run.firstMix));
+
+    // Copies the kills left are gone after the next save in the folder; a save without a
+    // default language keeps the stored one.
+    QVERIFY(save());
+    QVERIFY(settings::saveGeneralSettings(ini, std::nullopt, 1));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("System.ini")});
+    const core::IniFile file(ini);
+    QCOMPARE(file.readString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"), {}),
+             QStringLiteral("Japanese"));
+    QCOMPARE(file.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), -1), 1);
 }
 
 KOVA_REGISTER_TEST(TstSettingsRules);

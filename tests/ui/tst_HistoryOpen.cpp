@@ -1,3 +1,4 @@
+#include "HistoryFiles.h"
 #include "TestRegistry.h"
 #include "mainwindow/HistoryOpen.h"
 
@@ -59,6 +60,11 @@ void TstHistoryOpen::outcomes_data()
                                             << HistoryOpenOutcome::Failed << false;
     QTest::newRow("good file") << "<file>" << "ok" << true << false << HistoryOpenOutcome::Opened
                                << false;
+    // Issue 29: a 77 MB file held the window for minutes; one above the limit is not read.
+    QTest::newRow("file above the limit") << "<large>" << "ok" << true << false
+                                          << HistoryOpenOutcome::TooLarge << true;
+    QTest::newRow("file at the limit") << "<limit>" << "ok" << true << false
+                                       << HistoryOpenOutcome::Opened << false;
 }
 
 void TstHistoryOpen::outcomes()
@@ -75,6 +81,14 @@ void TstHistoryOpen::outcomes()
     const QString historyCopy = dir.filePath(QStringLiteral("History.ini"));
     QVERIFY(writeFile(stored, "[FrmRotary]\nEdtAngle.Text=90\n"));
     QVERIFY(writeFile(historyCopy, "left from an earlier attempt"));
+    if (chosen == QLatin1String("<large>") || chosen == QLatin1String("<limit>")) {
+        // Sparse: the size is all that counts.
+        QFile big(stored);
+        QVERIFY(big.open(QIODevice::ReadWrite));
+        QVERIFY(big.resize(core::history::kMaxHistoryFileBytes
+                           + (chosen == QLatin1String("<large>") ? 1 : 0)));
+        chosen = stored;
+    }
     if (chosen == QLatin1String("<file>"))
         chosen = stored;
     else if (chosen == QLatin1String("<missing>"))
@@ -87,7 +101,9 @@ void TstHistoryOpen::outcomes()
             return std::nullopt;
         return chosen;
     };
+    int copies = 0;
     steps.makeCopy = [&](const QString &from) {
+        ++copies;
         if (copy == QLatin1String("throws"))
             throw std::runtime_error("read error");
         return copy == QLatin1String("ok") && QFile::remove(historyCopy)
@@ -101,6 +117,8 @@ void TstHistoryOpen::outcomes()
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(opened, outcome == HistoryOpenOutcome::Opened ? 1 : 0);
     QCOMPARE(QFileInfo::exists(historyCopy), copyKept);
+    if (outcome == HistoryOpenOutcome::TooLarge)
+        QCOMPARE(copies, 0); // refused before anything reads it
     if (outcome != HistoryOpenOutcome::Cancelled)
         QCOMPARE(result.fileName, chosen);
     QVERIFY(QFileInfo::exists(stored)); // the stored file itself is never touched

@@ -22,6 +22,7 @@
 #include "widgets/PictureBox.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -278,6 +279,15 @@ void TstStartup::leftOversRemoved()
     QVERIFY(QDir().mkpath(dir + ".kova-update"));
     for (const QString &name : updateLeftovers)
         QVERIFY(writeFile(dir + name, QByteArray("left over")));
+    // Issue 29: copies of saves killed before their rename, here and in a folder below.
+    const QStringList killedSaves{"System.ini.kovasave-1-0a0b0c",
+                                  "Language/English.xml.kovasave-1-0d0e0f"};
+    for (const QString &name : killedSaves) {
+        QFile copy(dir + name);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        QVERIFY(copy.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                 QFileDevice::FileModificationTime));
+    }
     core::startCommonUnit(dir);
     app::Startup startup(agreeing());
     QCOMPARE(startup.start(), std::nullopt);
@@ -286,6 +296,9 @@ void TstStartup::leftOversRemoved()
     for (const QString &name : updateLeftovers)
         QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
     QVERIFY(!QFileInfo::exists(dir + ".kova-update"));
+    for (const QString &name : killedSaves)
+        QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
+    QVERIFY(QFileInfo::exists(dir + "System.ini"));
     QVERIFY(!IniFileTime.isEmpty());
 }
 

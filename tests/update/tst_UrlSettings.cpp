@@ -1,6 +1,7 @@
 #include "UrlSettings.h"
 
 #include "IniFile.h"
+#include "SaveKiller.h"
 #include "SystemIni.h"
 #include "TestRegistry.h"
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void proxy_data();
     void proxy();
     void saveKeepsTimeAndOrder();
+    void saveIsWholeWhenKilled();
 };
 
 namespace {
@@ -154,6 +156,29 @@ void TstUrlSettings::saveKeepsTimeAndOrder()
     // A file that cannot be written says so.
     QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("folder.ini"))));
     QVERIFY(!update::SaveProxySettings(dir.filePath(QStringLiteral("folder.ini")), info, {}));
+}
+
+// Issue 29: six writes, one per key; killed between them they left a mix of two proxies.
+void TstUrlSettings::saveIsWholeWhenKilled()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("System.ini"));
+    const QByteArray old = "[System]\nAreaProduct=1\n[HTTPURL]\nUrl=http://h/\nUseProxy=0\n"
+                           "ProxyAddress=old.proxy\nProxyPort=8080\nUserLogin=0\nUserName=ann\n"
+                           "UserPassword=old pw\n";
+    TUrlInfo info;
+    info.UseProxy = true;
+    info.ProxyAddress = QStringLiteral("new.proxy");
+    info.ProxyPort = QStringLiteral("3128");
+    info.UserLogin = true;
+    info.UserName = QStringLiteral("bob");
+    info.UserPassword = QStringLiteral("new pw");
+    const auto save = [&] { return update::SaveProxySettings(path, info, {}); };
+    const kovatest::KillRun run =
+        kovatest::killSaves(dir.path(), 100, [&] { return writeAll(path, old); }, save);
+    QVERIFY(run.setUp);
+    QVERIFY(run.oldSets > 0 && run.newSets > 0);
+    QVERIFY2(run.mixed == 0, qPrintable(run.firstMix));
 }
 
 KOVA_REGISTER_TEST(TstUrlSettings);

@@ -26,6 +26,11 @@ QString historyIniPath()
     return dataFolder + QLatin1Char('/') + name;
 }
 
+bool historyFileTooLarge(const QString &path)
+{
+    return QFileInfo(core::normalizePath(path)).size() > kMaxHistoryFileBytes;
+}
+
 std::optional<QByteArray> readWholeFile(const QString &fileName)
 {
     QFile file(core::normalizePath(fileName));
@@ -34,7 +39,18 @@ std::optional<QByteArray> readWholeFile(const QString &fileName)
                  qPrintable(file.errorString()));
         return std::nullopt;
     }
-    QByteArray content = file.readAll();
+    // Asked of the open file, so a file that grew after the question is refused too.
+    if (file.size() > kMaxHistoryFileBytes) {
+        qWarning("history file %s is larger than %lld bytes", qPrintable(fileName),
+                 kMaxHistoryFileBytes);
+        return std::nullopt;
+    }
+    QByteArray content = file.read(kMaxHistoryFileBytes + 1);
+    if (content.size() > kMaxHistoryFileBytes) {
+        qWarning("history file %s is larger than %lld bytes", qPrintable(fileName),
+                 kMaxHistoryFileBytes);
+        return std::nullopt;
+    }
     if (file.error() != QFileDevice::NoError) {
         qWarning("history file %s cannot be read: %s", qPrintable(fileName),
                  qPrintable(file.errorString()));

@@ -25,7 +25,17 @@ bool copyToHistoryIni(const QString &storedFile);
 // cannot be deleted.
 bool deleteLeftoverHistoryIni();
 
-// The whole content of a file; nullopt (the cause logged) when it cannot be read.
+// The largest history file the program reads. The saved selections of the three tools are 7
+// to 14 KB (their end-to-end tests' files); 1 MiB leaves a margin of seventy times and keeps a
+// file at the limit quick to open. A larger file is no selection of ours, and reading it held
+// the window for minutes.
+inline constexpr qint64 kMaxHistoryFileBytes = 1024 * 1024;
+
+// Whether the file at path is larger than kMaxHistoryFileBytes, asked without reading it.
+bool historyFileTooLarge(const QString &path);
+
+// The whole content of a file; nullopt (the cause logged) when it cannot be read or is larger
+// than kMaxHistoryFileBytes (refused before it is read).
 std::optional<QByteArray> readWholeFile(const QString &fileName);
 
 // Adds key lines to the end of a stored (scrambled) history file: the content is

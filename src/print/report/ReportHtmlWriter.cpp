@@ -1,5 +1,6 @@
 #include "ReportHtmlWriter.h"
 
+#include "FileSetSave.h"
 #include "FileUtils.h"
 
 #include <QBuffer>
@@ -93,16 +94,15 @@ QString elementHtml(const Element &e)
     return {};
 }
 
-// Encoded in memory, then written by the one safe save, which fails on a failed sync.
-bool saveImageSafely(const QImage &image, const QString &path)
+// A picture encoded in memory; the set of files is saved together afterwards.
+bool encodePicture(const QImage &image, const QString &name, QByteArray *bytes)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(bytes);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
-        qWarning("cannot encode the picture %s", qPrintable(path));
+        qWarning("cannot encode the picture %s", qPrintable(name));
         return false;
     }
-    return core::writeFileSafely(path, bytes);
+    return true;
 }
 
 } // namespace
@@ -153,27 +153,27 @@ HtmlExportResult exportHtml(const ReportPage &page, const HtmlExportPaths &paths
 {
     HtmlExportResult result;
     result.messageKey = kFailKey;
-    const QDir folder(paths.folder);
-    if (!folder.exists() && !QDir().mkdir(paths.folder)) {
-        qWarning("cannot create the export folder %s", qPrintable(paths.folder));
-        return result;
-    }
+    // The pictures and the page are saved as one set, the page last: a crash leaves the old
+    // export or the new one, never a page beside pictures of another.
+    core::FileSet files;
+    QStringList removed;
     for (const Element &e : page.elements()) {
         if (e.kind != ElementKind::Image || e.name.isEmpty())
             continue;
-        const QString jpeg = paths.folder + e.name + QLatin1String(".jpg");
-        if (QFileInfo::exists(jpeg) && !QFile::remove(jpeg))
-            qWarning("cannot delete %s", qPrintable(jpeg));
+        removed.append(e.name + QLatin1String(".jpg"));
         if (e.image.isNull())
             continue;
-        const QString bmp = paths.folder + pictureFileName(e.name);
-        if (!saveImageSafely(e.image, bmp))
+        QByteArray bytes;
+        if (!encodePicture(e.image, pictureFileName(e.name), &bytes))
             return result;
-        result.writtenFiles.append(bmp);
+        files.append({pictureFileName(e.name), bytes});
     }
-    if (!core::writeFileSafely(paths.pageFile, pageToHtml(page, title).toUtf8()))
+    const QString pageName = QFileInfo(paths.pageFile).fileName();
+    files.append({pageName, pageToHtml(page, title).toUtf8()});
+    if (!core::writeFileSetSafely(paths.folder, files, removed))
         return result;
-    result.writtenFiles.append(paths.pageFile);
+    for (const auto &file : std::as_const(files))
+        result.writtenFiles.append(paths.folder + file.first);
     result.ok = true;
     result.messageKey.clear();
     return result;

@@ -35,9 +35,9 @@ struct HtmlExportResult
 
 // Writes the laid-out page and its pictures (BMP) into paths.folder, creating that folder
 // (one level) when missing. Each picture element without a picture writes no file; a
-// "<name>.jpg" of a picture element left by an earlier export is deleted. The page and every
-// picture go through a temporary file renamed into place, so an existing file is never left
-// half-written.
+// "<name>.jpg" of a picture element left by an earlier export is deleted. The pictures and the
+// page are saved as one set (core::writeFileSetSafely): a crash leaves the old export or the
+// new one, and an existing file is never left half-written.
 HtmlExportResult exportHtml(const ReportPage &page, const HtmlExportPaths &paths,
                             const QString &title = {});
 

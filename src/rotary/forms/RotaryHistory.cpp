@@ -67,7 +67,10 @@ void replay(TFrmRotary &form)
         FrmMoment = new TFrmMoment(nullptr);
     const QString list = decodeListValue(
         reader.readString(kSection, QStringLiteral("ADOQUERY1"), QString()));
-    if (!list.trimmed().isEmpty() && !FrmMoment->LoadMomentList(list))
+    // A file without a list restores an empty one, also over the list of an earlier selection.
+    if (list.trimmed().isEmpty())
+        FrmMoment->clearList();
+    else if (!FrmMoment->LoadMomentList(list))
         qWarning("rotary history: the inertia list does not parse and stays empty");
     if (found)
         form.ApplyModelSet(reader.readInteger(kSection, QStringLiteral("SGModelRow"), 0));

@@ -64,10 +64,11 @@ QString columnOfPara(int para)
     return para >= 100 && para <= 109 ? QLatin1String(names[para - 100]) : QString();
 }
 
-void warn(const QString &key)
+// Every message of the calculator is a warning with one OK button.
+void warn(const QString &text)
 {
-    ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")), 1, 1,
-                   ui::msgButtonCaptions(), 0, false);
+    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                   MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
 }
 
 UnitTexts unitTexts()
@@ -112,6 +113,9 @@ TFrmMoment::TFrmMoment(QWidget *parent)
     Btndenglu->setEnabled(false);
     Plinput->setEnabled(false);
     BindUnits();
+    // The column titles name the units the buttons start in (the scheme's).
+    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111})
+        setColumnTitle(para);
     UpdateTotals();
     UpdateButtons();
 }
@@ -346,7 +350,8 @@ void TFrmMoment::BindUnits()
         if (!in.button)
             continue;
         const QString &x = key.second;
-        m_units.BindInput(3, paraOf(x), in.combo, in.button, components());
+        // Each parameter is its own scheme item (100 to 109 share their tens).
+        m_units.BindInput(3, paraOf(x), paraOf(x), in.combo, in.button, components());
         setTag(in.button, paraOf(x));
         int entry = 0;
         if (x == QLatin1String("I"))
@@ -373,11 +378,17 @@ void TFrmMoment::BindUnits()
         connect(combo, &QComboBox::activated, this, [this, combo] {
             m_units.ReadInput(combo, components());
         });
-        Q_UNUSED(label)
+        UnitBinding::WatchExit(combo, [this, combo, label] {
+            m_units.CheckInput(label->text(), combo, components());
+        });
         connect(button, &TSpeedButtonEx::clicked, this, [this, button] { unitButtonClick(button); });
     }
     QComboBox *ratio = input(9, QStringLiteral("AB")).combo;
     ratio->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    UnitBinding::WatchExit(ratio, [this] {
+        double value = 0.0;
+        readGearRatio(&value);
+    });
     m_units.BindResult(3, 3110, 3110, Edt_m, BtnMM_in, components());
     m_units.BindResult(3, 3111, 3111, Edt_I, BtnMU_in, components());
     for (TSpeedButtonEx *b : {BtnMM_in, BtnMU_in})
@@ -496,10 +507,42 @@ void TFrmMoment::UpdateInputStates()
     enable(9, "I", false);
 }
 
+bool TFrmMoment::readGearRatio(double *value)
+{
+    QComboBox *ratio = input(9, QStringLiteral("AB")).combo;
+    if (!core::NumberFormat::strToFloat(ratio->currentText(), value)) {
+        warn(ratio->currentText().trimmed() + ui::messageText(QStringLiteral("MSGConvertError")));
+        UnitBinding::ReturnFocus(ratio);
+        return false;
+    }
+    if (*value < 0.001 || *value > 10000) {
+        TUnitManage::ShowRangeMessage(input(9, QStringLiteral("AB")).label->text(), QString(),
+                                      QStringLiteral("10000"), QStringLiteral("0.001"), 4,
+                                      m_units.texts());
+        UnitBinding::ReturnFocus(ratio);
+        return false;
+    }
+    return true;
+}
+
+// The calculation trusts no earlier exit check: a value typed and never left is checked here.
+bool TFrmMoment::checkPageInputs(int page)
+{
+    for (const QString &x : kPageInputs.value(page - 1)) {
+        const Input in = input(page, x);
+        if (in.button && in.combo->isEnabledTo(Plinput)
+            && !m_units.CheckInput(in.label->text(), in.combo, components()))
+            return false;
+    }
+    return true;
+}
+
 bool TFrmMoment::BtnCaclClick()
 {
     const int shape = CbXingZhuang->currentIndex();
     const int page = shape + 1;
+    if (!checkPageInputs(page))
+        return false;
     ShapeInput.Shape = shape;
     ShapeInput.ShapeName = CbXingZhuang->currentText();
     ShapeInput.Sign = Rb_Jia->isChecked() ? QStringLiteral("+") : QStringLiteral("-");
@@ -508,7 +551,7 @@ bool TFrmMoment::BtnCaclClick()
         return in.button ? std::optional<double>(in.button->CurNum) : std::nullopt;
     };
     if (shape == 7 && *base("d1") < *base("d2") && !core::sameValue(*base("d1"), *base("d2"))) {
-        warn(QStringLiteral("Rotary_MSG13"));
+        warn(ui::messageText(QStringLiteral("Rotary_MSG13")));
         return false;
     }
     const auto take = [&](const char *x, double &field) {
@@ -530,21 +573,9 @@ bool TFrmMoment::BtnCaclClick()
         ShapeInput.Density = material > 0 ? GetMaterialDensity(material) : *base("p");
     }
     if (page == 9) {
-        QComboBox *ratio = input(9, QStringLiteral("AB")).combo;
         double value = 0.0;
-        if (!core::NumberFormat::strToFloat(ratio->currentText(), &value)) {
-            ShowMessageBox(ratio->currentText().trimmed() + ui::messageText(QStringLiteral("MSGConvertError")),
-                           ui::messageText(QStringLiteral("MSG001")), 1, 1, ui::msgButtonCaptions(), 0, false);
-            ratio->setFocus();
+        if (!readGearRatio(&value))
             return false;
-        }
-        if (value < 0.001 || value > 10000) {
-            TUnitManage::ShowRangeMessage(input(9, QStringLiteral("AB")).label->text(), QString(),
-                                          QStringLiteral("10000"), QStringLiteral("0.001"), 4,
-                                          m_units.texts());
-            ratio->setFocus();
-            return false;
-        }
         ShapeInput.GearRatio = value;
         ShapeInput.GearInertiaGiven = Rb_9_Ib->isChecked();
     }
@@ -730,7 +761,7 @@ void TFrmMoment::BtnOkClick()
     const bool ok = core::NumberFormat::strToFloat(EdtHeji_I->text(), &inertia) && inertia > 0
                     && core::NumberFormat::strToFloat(EdtHeji_m->text(), &mass) && mass > 0;
     if (!ok) {
-        warn(QStringLiteral("Rotary_MSG10"));
+        warn(ui::messageText(QStringLiteral("Rotary_MSG10")));
         return;
     }
     IsOK = true;
@@ -756,17 +787,46 @@ void TFrmMoment::showEvent(QShowEvent *event)
     TFrmShell::showEvent(event);
 }
 
+void TFrmMoment::convertListUnits(rotary::InertiaList &list, bool toCatalogue) const
+{
+    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111}) {
+        const TSpeedButtonEx *button = nullptr;
+        for (const TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>()) {
+            if (b->ParaID() == para)
+                button = b;
+        }
+        const TSinglePara *bound = button ? m_units.ParaOf(button) : nullptr;
+        if (!bound)
+            continue;
+        const int C = button->ItemIndex;
+        const int D = button->DefaultItemIndex;
+        if (C == D || C < 0 || D < 0 || C >= bound->Pops.size() || D >= bound->Pops.size())
+            continue;
+        const TSinglePop from = bound->Pops.at(toCatalogue ? C : D);
+        const TSinglePop to = bound->Pops.at(toCatalogue ? D : C);
+        list.convertColumn(columnOfPara(para),
+                           [&](double x) { return TUnitManage::ConvertUnit(from, to, x); },
+                           to.Avail_DecPoint);
+    }
+}
+
+// The list shows each column in its button's unit; the file holds the catalogue's units, so a
+// list reads the same whatever scheme it was saved or is opened under.
 QString TFrmMoment::SaveMomentList() const
 {
-    return rotary::writeRowsetXml(m_list);
+    rotary::InertiaList list = m_list;
+    convertListUnits(list, true);
+    return rotary::writeRowsetXml(list);
 }
 
 bool TFrmMoment::LoadMomentList(const QString &xml)
 {
     std::optional<rotary::InertiaList> loaded = rotary::readRowsetXml(xml);
     m_list.clear();
-    if (loaded)
+    if (loaded) {
         m_list = *loaded;
+        convertListUnits(m_list, false);
+    }
     m_model->reload();
     CheckedCount = m_list.checkedCount();
     m_currentRow = m_list.isEmpty() ? -1 : 0;

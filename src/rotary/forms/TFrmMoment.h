@@ -123,6 +123,11 @@ private:
     void setColumnTitle(int paraId);
     void updateEntering(bool entering);
     std::optional<double> totalBase(QLineEdit *edit, TSpeedButtonEx *button) const;
+    // The gear ratio, 0.001 to 10000; false after the message, the focus back in the field.
+    bool readGearRatio(double *value);
+    bool checkPageInputs(int page);
+    // Converts the list's columns from the buttons' units to the catalogue's, or back.
+    void convertListUnits(rotary::InertiaList &list, bool toCatalogue) const;
 
     UnitBinding m_units;
     rotary::InertiaList m_list;

@@ -13,6 +13,7 @@
 #include "forms/PictureFiles.h"
 #include "history/FormHistoryReader.h"
 #include "skin/TSkinButton.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/SelectionFrame.h"
 #include "widgets/SpeedChartView.h"
@@ -126,8 +127,11 @@ void TFrmRotary::FormCreate()
         r.mark->setEnabled(false);
     }
     Lblpanding->setVisible(calculationMode());
+    // "Selection result" or "Calculation result", by the mode.
     PnlResultTitle->setText(ui::itemText(QStringLiteral("FrmGurippaSelect"),
-                                         QStringLiteral("PnlResultTitle2.Caption")));
+                                         calculationMode()
+                                             ? QStringLiteral("PnlResultTitle2.Caption")
+                                             : QStringLiteral("PnlResultTitle1.Caption")));
     UpdateWebButton();
     ChartTime->setAxisTitles(ui::itemText(formName(), QStringLiteral("ChartTime.LeftAxis")),
                              ui::itemText(formName(), QStringLiteral("ChartTime.RightAxis")),
@@ -165,9 +169,35 @@ void TFrmRotary::closeEvent(QCloseEvent *event)
 
 void TFrmRotary::FormShow()
 {
+    // The units the scheme of now gives each button, before the file puts its own back.
+    QHash<TSpeedButtonEx *, int> chosen;
+    for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>())
+        chosen.insert(b, b->ItemIndex);
     m_historyFound = RestoreFormFromHistory(*this);
-    if (m_historyFound && historyReplay())
+    if (!m_historyFound)
+        return;
+    showInSchemeOfNow(chosen);
+    if (historyReplay())
         historyReplay()(*this);
+}
+
+// A file keeps its values in base units: each is shown again in the unit its button has under
+// the scheme of now, whatever unit the file was saved in.
+void TFrmRotary::showInSchemeOfNow(const QHash<TSpeedButtonEx *, int> &chosen)
+{
+    for (auto it = chosen.begin(); it != chosen.end(); ++it) {
+        TSpeedButtonEx *b = it.key();
+        if (!b->IsBound())
+            continue;
+        if (b->ItemIndex != it.value()) {
+            b->ItemIndex = it.value();
+            if (b->InputControl())
+                m_units.FillPopList(b);
+            m_units.ShowValue(b, b->CurNum);
+        }
+        b->setText(m_units.UnitText(b));
+    }
+    MU.button->setText(QString());
 }
 
 void TFrmRotary::CopyLabelTexts()
@@ -360,6 +390,9 @@ void TFrmRotary::wireHandlers()
     connect(BtnCancel2, &TSkinButton::clicked, this, [this] { CloseTool(); });
     connect(BtnReturn, &TSkinButton::clicked, this, [this] { setPage(PgCondition); });
     connect(BtnNext, &TSkinButton::clicked, this, [this] { BtnNextClick(); });
+    // Back and Cancel leave a page without its values: a refused value does not hold them.
+    for (QWidget *b : {BtnReturn1, BtnCancel1, BtnReturn, BtnCancel2})
+        ui::setLeavesPageUnchecked(b);
     for (QRadioButton *b : {Rbjingfuhe, Rbguanxingfuhe, RbFR1, RbFR2, RbPos1, RbPos2})
         connect(b, &QRadioButton::clicked, this, [this] { UpdateLoadPanels(); });
     connect(MOUNT.combo, &QComboBox::activated, this, [this] {
@@ -389,6 +422,7 @@ void TFrmRotary::wireHandlers()
     }
     connect(Btnbiangeng, &TSkinButton::clicked, this, [this] { BtnbiangengClick(); });
     connect(BtnOpenWeb, &TSkinButton::clicked, this, [this] { BtnOpenWebClick(); });
+    connect(btngouchengtu, &TSkinButton::clicked, this, [this] { btngouchengtuClick(); });
     connect(BtnSave, &TSkinButton::clicked, this, [this] { BtnSaveClick(); });
     connect(BtnPrint, &TSkinButton::clicked, this, [this] { BtnPrintClick(); });
 }

@@ -3,10 +3,12 @@
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "RotaryChecks.h"
+#include "RotaryResultTexts.h"
 #include "RotarySearch.h"
 #include "units/UnitBinding.h"
 
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,7 +49,7 @@ struct RotarySummaryLine
 struct RotaryResultRow
 {
     QLabel *name = nullptr;
-    QPushButton *unit = nullptr;
+    TSpeedButtonEx *unit = nullptr;
     QLineEdit *value = nullptr;
     QLineEdit *allowable = nullptr;
     QLineEdit *ratio = nullptr;
@@ -109,6 +111,7 @@ public:
     void BtnbiangengClick();
     void Btncalc_IClick();
     void Btndel_IClick();
+    void btngouchengtuClick();
     void BtnShuomingClick(int row);
     void BtnOpenWebClick();
     void UpdateWebButton();
@@ -251,9 +254,15 @@ private:
     void showMark(int row, rotary::Mark mark);
     void applyMarks(const rotary::CheckOutcome &outcome);
     void showOutcomeMessage(const rotary::CheckOutcome &outcome);
+    void resultUnitClick(TSpeedButtonEx *button);
+    std::array<rotary::RowUnit, 9> resultRowUnits() const;
+    void showInSchemeOfNow(const QHash<TSpeedButtonEx *, int> &chosen);
+    // A keyed warning with an OK button, titled "MSG001" unless a title is given.
+    static void showWarning(const QString &key, const QString &title = QString());
+    bool checkConditionInputs();
+    bool checkMotionInputs();
     void copyToMotionInputs(double pushSpeed);
     QList<QWidget *> motionControls() const;
-    bool readNumber(QComboBox *combo, double *value);
 
     ComponentList m_components;
     UnitBinding m_units;

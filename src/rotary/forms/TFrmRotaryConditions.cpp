@@ -16,6 +16,7 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -54,7 +55,8 @@ void TFrmRotary::BindInputs()
 {
     for (const InputBinding &b : kConditionInputs) {
         RotaryInput &in = this->*b.input;
-        m_units.BindInput(3, b.paraId, in.combo, in.button, m_components);
+        // Each parameter is its own scheme item: the ids 1 to 21 share no tens.
+        m_units.BindInput(3, b.paraId, b.paraId, in.combo, in.button, m_components);
         {
             const QSignalBlocker block(in.combo);
             if (b.defaultIndex >= 0 && b.defaultIndex < in.combo->count()) {
@@ -65,11 +67,13 @@ void TFrmRotary::BindInputs()
             }
         }
         m_units.ReadInput(in.combo, m_components);
-        if (b.paraId == 3 || b.paraId == 21)
-            continue; // the mounting angle keeps its unit; the friction coefficient has none
+        if (b.paraId == 3)
+            continue; // a list without typing, in the one unit of the mounting angle
+        // The friction coefficient has no unit to switch, but its range is checked as well.
         m_units.WireInput(in.combo, in.button, in.label, m_components);
     }
     MU.button->setText(QString());
+    MU.button->hide();
     for (int i = 0; i < 5; ++i)
         m_units.BindResult(3, 3100, 3100, EdtT[i], BtnT[i], m_components);
     const QList<QPair<RotarySummaryLine *, RotaryInput *>> summary = {
@@ -79,7 +83,14 @@ void TFrmRotary::BindInputs()
     };
     for (const auto &s : summary) {
         const int para = s.second->button->ParaID();
-        m_units.BindResult(3, para / 10, para, s.first->edit, s.first->button, m_components);
+        m_units.BindResult(3, para, para, s.first->edit, s.first->button, m_components);
+    }
+    // The result rows: inertia, torque, acceleration, deceleration, speed, three loads, moment.
+    static constexpr int kRowItems[9] = {3120, 3121, 3122, 3122, 3123, 3124, 3124, 3124, 3121};
+    for (int i = 0; i < 9; ++i) {
+        TSpeedButtonEx *b = rows[i].unit;
+        m_units.BindResult(3, kRowItems[i], kRowItems[i], rows[i].value, b, m_components);
+        connect(b, &TSpeedButtonEx::clicked, this, [this, b] { resultUnitClick(b); });
     }
     for (TSpeedButtonEx *b : BtnT)
         connect(b, &TSpeedButtonEx::clicked, this, [this, b] { m_units.NextUnit(b); });
@@ -87,15 +98,6 @@ void TFrmRotary::BindInputs()
         TSpeedButtonEx *b = s.first->button;
         connect(b, &TSpeedButtonEx::clicked, this, [this, b] { m_units.NextUnit(b); });
     }
-}
-
-bool TFrmRotary::readNumber(QComboBox *combo, double *value)
-{
-    if (core::NumberFormat::strToFloat(combo->currentText(), value))
-        return true;
-    TUnitManage::ShowConvertError(combo->currentText().trimmed(), m_units.texts());
-    combo->setFocus();
-    return false;
 }
 
 TRotaryCondition TFrmRotary::readCondition() const
@@ -128,8 +130,36 @@ void TFrmRotary::showOutcomeMessage(const rotary::CheckOutcome &outcome)
     if (!outcome.plainMessage.isEmpty())
         ShowPlainMessage(outcome.plainMessage);
     if (!outcome.messageKey.isEmpty())
-        ShowMessageBox(ui::messageText(outcome.messageKey), ui::messageText(QStringLiteral("MSG001")),
-                       1, 1, ui::msgButtonCaptions(), 0, false);
+        showWarning(outcome.messageKey);
+}
+
+void TFrmRotary::showWarning(const QString &key, const QString &title)
+{
+    ShowMessageBox(ui::messageText(key),
+                   title.isEmpty() ? ui::messageText(QStringLiteral("MSG001")) : title,
+                   MsgDlgType::Warning, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+}
+
+// Next trusts no earlier exit check: a restored file, a typed value never left, or a switch of
+// the panels may hold a value its input does not accept.
+bool TFrmRotary::checkConditionInputs()
+{
+    const bool use = !Plshiyongtiaojian2->isHidden();
+    const bool clamp = !Plyafulitiaojian->isHidden();
+    const bool load = !Plfuhetiaojian->isHidden();
+    const bool gravity = !Plzhonglitiaojian->isHidden();
+    const bool friction = !Plmocalitiaojian->isHidden();
+    const std::pair<RotaryInput *, bool> inputs[] = {
+        {&ENT, true},     {&ANG, use},   {&FP, clamp},   {&LC, clamp},
+        {&I, load},       {&M, load},    {&W, load},     {&wa, load},
+        {&wb, load},      {&Lb, load && !Lb.combo->isHidden()},
+        {&La, gravity},   {&LCC, friction}, {&MM, friction}, {&MU, friction},
+    };
+    for (const auto &[in, shown] : inputs) {
+        if (shown && !m_units.CheckInput(in->label->text(), in->combo, m_components))
+            return false;
+    }
+    return true;
 }
 
 QList<QWidget *> TFrmRotary::motionControls() const
@@ -145,6 +175,8 @@ bool TFrmRotary::BtnNextClick()
         ShowPlainMessage(QStringLiteral("Open database error!"));
         return false;
     }
+    if (!checkConditionInputs())
+        return false;
     ResultSet &query = dm->QryRotaryMain;
     const QString series = currentSeriesId();
     bool opened = false;
@@ -158,10 +190,6 @@ bool TFrmRotary::BtnNextClick()
         ShowPlainMessage(QStringLiteral("Open database error!"));
         return false;
     }
-    // The condition inputs must all hold numbers (the friction coefficient has no button).
-    double coefficient = 0.0;
-    if (!readNumber(MU.combo, &coefficient))
-        return false;
     RotaryCondition = readCondition();
     RotaryResult.Inertia = RotaryCondition.Inertia;
     RotaryResult.Accel = RotaryCondition.Accel;

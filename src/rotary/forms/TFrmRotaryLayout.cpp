@@ -291,14 +291,11 @@ QWidget *TFrmRotary::buildResultTable(QWidget *parent)
         if (QLatin1String(heading) == QLatin1String("Lblpanding"))
             Lblpanding = h;
     }
-    static const char *const units[] = {"kg.m2", "N.m", "deg/s2", "deg/s2", "deg/s",
-                                        "N",     "N",   "N",      "N.m"};
     for (int i = 0; i < 9; ++i) {
         const QString n = QString::number(i + 1);
         RotaryResultRow &r = rows[i];
         r.name = named(new QLabel(box), QStringLiteral("Lblmingcheng") + n, m_components);
-        r.unit = named(new QPushButton(box), QStringLiteral("Btndanwei") + n, m_components);
-        r.unit->setText(QLatin1String(units[i]));
+        r.unit = named(new TSpeedButtonEx(box), QStringLiteral("Btndanwei") + n, m_components);
         r.unit->setFixedWidth(70);
         r.value = readOnlyEdit(box, QStringLiteral("Edtrulizhi") + n, m_components, 80);
         r.allowable = readOnlyEdit(box, QStringLiteral("Edtrongxuzhi") + n, m_components, 110);

@@ -16,6 +16,7 @@
 #include "SystemIni.h"
 #include "TDM.h"
 #include "TUnitManage.h"
+#include "UnitRules.h"
 #include "forms/FormTexts.h"
 #include "forms/TFrmStyleImg.h"
 #include "skin/TSkinButton.h"
@@ -33,16 +34,6 @@
 #include <QUrl>
 
 #include <cmath>
-
-namespace {
-
-void showKeyed(const QString &key)
-{
-    ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")), 1, 1,
-                   ui::msgButtonCaptions(), 0, false);
-}
-
-} // namespace
 
 const ResultSet &TFrmRotary::currentRow() const
 {
@@ -81,13 +72,21 @@ void TFrmRotary::CbAAChange(QComboBox *combo)
     ClearResults();
 }
 
+bool TFrmRotary::checkMotionInputs()
+{
+    const bool pushing = Rbyadang->isChecked();
+    for (RotaryInput *in : {&AA, &DD, &DEG, &WW, &DEGP}) {
+        if ((in != &DEGP || pushing)
+            && !m_units.CheckInput(in->label->text(), in->combo, m_components))
+            return false;
+    }
+    return true;
+}
+
 void TFrmRotary::BtnjisuanClick()
 {
-    double value = 0.0;
-    for (QComboBox *combo : {AA.combo, DD.combo, WW.combo}) {
-        if (!readNumber(combo, &value))
-            return;
-    }
+    if (!checkMotionInputs())
+        return;
     rotary::MotionInput in;
     in.pushing = Rbyadang->isChecked();
     in.accel = AA.button->CurNum;
@@ -105,11 +104,11 @@ void TFrmRotary::BtnjisuanClick()
     }
     ClearResults();
     if (profile.fault == rotary::MotionFault::PushNotReachable) {
-        showKeyed(QStringLiteral("Rotary_MSG09"));
+        showWarning(QStringLiteral("Rotary_MSG09"));
         return;
     }
     if (profile.fault == rotary::MotionFault::NoTotalTime) {
-        showKeyed(QStringLiteral("Rotary_MSG15"));
+        showWarning(QStringLiteral("Rotary_MSG15"));
         return;
     }
     ChartTime->showMotion(rotary::motionChart(in, profile.times));
@@ -133,7 +132,7 @@ void TFrmRotary::BtnjisuanClick()
     }
     if (outcome.clearResults) {
         ClearResults();
-        showKeyed(outcome.messageKey);
+        showWarning(outcome.messageKey);
         return;
     }
     if (calculationMode())
@@ -158,18 +157,46 @@ void TFrmRotary::applyMarks(const rotary::CheckOutcome &outcome)
         showMark(i, outcome.marks[i]);
 }
 
+void TFrmRotary::resultUnitClick(TSpeedButtonEx *button)
+{
+    // The row shows its figures again in the next unit; an emptied table stays empty.
+    const bool filled = !rows[1].value->text().isEmpty();
+    m_units.NextUnit(button);
+    if (filled)
+        ShowResultRows();
+    else if (auto *edit = qobject_cast<QLineEdit *>(button->ResultControl()))
+        edit->clear();
+}
+
+// Each row in the unit its button shows (the scheme's, or the one the user switched to); the
+// catalogue's own unit keeps the row's catalogue format.
+std::array<rotary::RowUnit, 9> TFrmRotary::resultRowUnits() const
+{
+    std::array<rotary::RowUnit, 9> units;
+    for (int i = 0; i < 9; ++i) {
+        const TSpeedButtonEx *b = rows[i].unit;
+        const TSinglePara *para = m_units.ParaOf(b);
+        const int C = b->ItemIndex;
+        const int D = b->DefaultItemIndex;
+        if (!para || C == D || C < 0 || C >= para->Pops.size() || D < 0
+            || D >= para->Pops.size())
+            continue;
+        units[i].convert = [copy = *para, C, D](double x) {
+            return core::units::showValue(copy, C, D, x);
+        };
+        units[i].decimals = para->Pops.at(C).Avail_DecPoint;
+    }
+    return units;
+}
+
 void TFrmRotary::ShowResultRows()
 {
     const bool inertial = RotaryCondition.LoadType == 1;
-    const auto texts = rotary::resultRowTexts(RotaryResult, inertial);
-    // The rows are in the catalogue's base units; they are named as every other unit of the
-    // program is, from the language file (kg·m², not the catalogue's kg.m2).
-    static constexpr int kUnitCategories[9] = {15, 9, 12, 12, 11, 5, 5, 5, 9};
+    const std::array<rotary::RowUnit, 9> units = resultRowUnits();
+    const auto texts = rotary::resultRowTexts(RotaryResult, inertial, units);
     for (int i = 0; i < 9; ++i) {
         RotaryResultRow &r = rows[i];
-        const QString unit = m_units.texts().unitName(kUnitCategories[i], 0);
-        if (!unit.isEmpty())
-            r.unit->setText(unit);
+        r.unit->setText(m_units.UnitText(r.unit));
         // In selection mode the marks stay hidden with their design text: never NG.
         const bool ng = calculationMode() && r.mark->text() == QStringLiteral("NG");
         SetResultMark(ng, r.name, r.value, r.allowable, r.ratio, r.unit, nullptr);
@@ -280,8 +307,7 @@ void TFrmRotary::BtnShuomingClick(int row)
                                         "Rotary_MSG_Memo07", "Rotary_MSG_Memo08", "Rotary_MSG_Memo09"};
     if (row < 1 || row > 9)
         return;
-    ShowMessageBox(ui::messageText(QLatin1String(memos[row - 1])),
-                   rows[row - 1].name->text(), 1, 1, ui::msgButtonCaptions(), 0, false);
+    showWarning(QLatin1String(memos[row - 1]), rows[row - 1].name->text());
 }
 
 void TFrmRotary::UpdateWebButton()
@@ -313,12 +339,24 @@ void TFrmRotary::Btncalc_IClick()
         return;
     m_units.ShowValue(I.button, *inertia);
     m_units.ShowValue(M.button, *mass);
+    // The two inputs now stand for the calculator's list: typing is locked until Release.
+    I.combo->setEnabled(false);
+    M.combo->setEnabled(false);
 }
 
+// Release unlocks the two inputs; their values and the calculator's list stay as they are.
 void TFrmRotary::Btndel_IClick()
 {
-    if (FrmMoment)
-        FrmMoment->clearList();
+    I.combo->setEnabled(true);
+    M.combo->setEnabled(true);
+}
+
+void TFrmRotary::btngouchengtuClick()
+{
+    if (!FrmStyleImg)
+        FrmStyleImg = new TFrmStyleImg(this);
+    FrmStyleImg->rotaryControllerName = ControllerName;
+    FrmStyleImg->exec();
 }
 
 // The print dialog may have been kept by another tool; this tool deletes it after use.

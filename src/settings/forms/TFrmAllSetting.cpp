@@ -2,7 +2,6 @@
 
 #include "CommonGui.h"
 #include "GuiMessageService.h"
-#include "IniFile.h"
 #include "LanguagePage.h"
 #include "MessageService.h"
 #include "SchemePage.h"
@@ -40,8 +39,6 @@
 QPointer<TFrmAllSetting> FrmAllSetting;
 
 namespace {
-
-const QString kSystem = QStringLiteral("System");
 
 TDM *currentDm()
 {
@@ -456,15 +453,13 @@ void TFrmAllSetting::keyPressEvent(QKeyEvent *event)
 
 void TFrmAllSetting::SaveGeneralSettings()
 {
-    core::IniFile ini(core::systemIniPath());
-    bool ok = true;
+    std::optional<QString> defaultLanguage;
     if (cbDefault->isChecked()) {
         BaseClass->DefaultLanguage = BaseClass->Language;
-        ok = ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), BaseClass->Language);
+        defaultLanguage = BaseClass->Language;
     }
-    // The area code itself is stored, not the list position: the next start reads it as a
-    // code, and with four areas (the shipped lists) both are the same number.
-    ok = ini.writeInteger(kSystem, QStringLiteral("AreaProduct"), BaseClass->AreaProduct) && ok;
+    const bool ok = settings::saveGeneralSettings(core::systemIniPath(), defaultLanguage,
+                                                  BaseClass->AreaProduct);
     if (!ok)
         ShowMessageBox(ui::messageText(QStringLiteral("SAVEFILEFAIL")),
                        ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,

@@ -1,6 +1,7 @@
 #include "HistoryOpen.h"
 
 #include "FileUtils.h"
+#include "HistoryFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,6 +59,10 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
     }
     if (!QFileInfo(path).isFile()) {
         result.outcome = HistoryOpenOutcome::MissingFile;
+        return result;
+    }
+    if (core::history::historyFileTooLarge(path)) {
+        result.outcome = HistoryOpenOutcome::TooLarge;
         return result;
     }
 

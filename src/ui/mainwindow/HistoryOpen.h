@@ -15,6 +15,7 @@ enum class HistoryOpenOutcome {
     Cancelled,   // the user closed the dialog
     EmptyName,   // refused at once: no name
     MissingFile, // refused at once: no such file
+    TooLarge,    // refused at once, unread: larger than any history file
     Failed,      // the copy or the check failed: the file cannot be read
     OtherTool,   // a readable history file, saved by another tool
     Opened,      // the tool was opened on the file
@@ -40,8 +41,8 @@ struct HistoryOpenSteps
     std::function<void()> openTool;
 };
 
-// Runs the steps. historyCopy (History.ini) is removed after every attempt except the two
-// refused at once (empty name, missing file), also when opening the tool throws; the throw
+// Runs the steps. historyCopy (History.ini) is removed after every attempt except those
+// refused at once (empty name, missing file, too large), also when opening the tool throws; the throw
 // then passes on. A step that throws while copying or checking counts as a failure. Nothing
 // is opened unless every step before succeeded.
 HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &historyCopy);

@@ -40,11 +40,12 @@ bool followUpUnits(const SettingsChanges &changes, TBaseClass &base)
             base.UnitManage->DefaultSchemeID = base.DefaultSchemeID;
             base.UnitManage->UnitFreedom = base.UnitFreedom;
         }
-        core::IniFile ini(core::systemIniPath());
-        ok = ini.writeString(kSystem, QStringLiteral("UnitFreedom"),
-                             base.UnitFreedom ? QStringLiteral("1") : QStringLiteral("0"))
-             && ok;
-        ok = ini.writeInteger(kSystem, QStringLiteral("DefaultSchemeID"), base.DefaultSchemeID)
+        // Both keys of the unit scheme in one replace of the file: never one without the other.
+        ok = core::IniFile(core::systemIniPath())
+                 .writeValues({{kSystem, QStringLiteral("UnitFreedom"),
+                                base.UnitFreedom ? QStringLiteral("1") : QStringLiteral("0")},
+                               {kSystem, QStringLiteral("DefaultSchemeID"),
+                                QString::number(base.DefaultSchemeID)}})
              && ok;
     }
     if (changes.UnitListChanged && base.UnitManage)

@@ -324,6 +324,12 @@ void TFrmMainShell::skbHistoryClick()
         warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
                                     ui::messageText(QStringLiteral("MSG0041"))));
         break;
+    case ui::HistoryOpenOutcome::TooLarge:
+        warn(ui::historyFailureText(
+            ui::messageText(QStringLiteral("MSG0040")), result.fileName,
+            ui::messageText(QStringLiteral("MSG_HistoryTooLarge"))
+                .arg(core::history::kMaxHistoryFileBytes / (1024 * 1024))));
+        break;
     case ui::HistoryOpenOutcome::OtherTool:
         warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
                                     ui::messageText(QStringLiteral("MSG0042"))));

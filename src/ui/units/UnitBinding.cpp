@@ -259,9 +259,15 @@ void UnitBinding::ShowRestored(const ComponentList &Form)
 bool UnitBinding::BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,
                             const ComponentList &Form)
 {
-    Button->m_input = Combo;
     // Scheme items are the input parameter ids divided by ten.
-    bindButton(Button, SeriesID, ParaID, ParaID / 10);
+    return BindInput(SeriesID, ParaID / 10, ParaID, Combo, Button, Form);
+}
+
+bool UnitBinding::BindInput(int SeriesID, int ItemID, int ParaID, QComboBox *Combo,
+                            TSpeedButtonEx *Button, const ComponentList &Form)
+{
+    Button->m_input = Combo;
+    bindButton(Button, SeriesID, ParaID, ItemID);
     const int index = Form.indexOf(Button);
     setTag(Combo, index);
     const bool refreshed = RefreshButton(Button);
@@ -600,4 +606,15 @@ bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const
         return units::readNumber(text.trimmed()).has_value();
     const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
     return check.number && check.outcome != units::InputCheck::Outcome::OutOfRange;
+}
+
+void UnitBinding::WatchExit(QWidget *Field, std::function<void()> Handler)
+{
+    // Leaving for Back or Cancel checks nothing.
+    Field->installEventFilter(new FocusOutFilter(Field, std::move(Handler), [] {}, [] {}));
+}
+
+void UnitBinding::ReturnFocus(QWidget *Field)
+{
+    returnFocus(Field);
 }

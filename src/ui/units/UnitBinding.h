@@ -43,6 +43,10 @@ public:
     // the parameter or its common values are missing, or the button is not on Form.
     bool BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,
                    const ComponentList &Form);
+    // The same with the scheme item given, for a tool whose parameter ids do not follow the
+    // tens rule (the rotary table numbers its parameters 1, 2, 3, ...).
+    bool BindInput(int SeriesID, int ItemID, int ParaID, QComboBox *Combo,
+                   TSpeedButtonEx *Button, const ComponentList &Form);
     // Binds Button to a result field (QLineEdit, QTextEdit or QLabel); ItemID is the
     // scheme item of the field.
     bool BindResult(int SeriesID, int ItemID, int ParaID, QWidget *Edit,
@@ -109,6 +113,11 @@ public:
     // gives way to the value the input held when it got the focus.
     void WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
                    const ComponentList &Form);
+    // Runs Handler when Field loses the focus to another field of its window: the exit check
+    // of an input whose other handlers are the form's own.
+    static void WatchExit(QWidget *Field, std::function<void()> Handler);
+    // Gives the focus back to a field a check refused; the field that loses it is not checked.
+    static void ReturnFocus(QWidget *Field);
 
     // The button a field is linked to by its Tag; null when there is none.
     static TSpeedButtonEx *ButtonOf(const QWidget *Control, const ComponentList &Form);

@@ -91,7 +91,6 @@ void TstPartsCatalogue::everyModelShowsItsSpecifications()
 {
     const QString dash = QStringLiteral("-");
     QStringList faults;
-    int withoutMass = 0;
     for (m_models.First(); !m_models.Eof(); m_models.Next()) {
         for (int mounting : {0, 3}) {
             const actuator::SpecificationTexts texts =
@@ -105,16 +104,15 @@ void TstPartsCatalogue::everyModelShowsItsSpecifications()
             if (texts.humidity.contains(QLatin1Char('%')))
                 faults << m_models.AsString(QStringLiteral("Model_No")) + QStringLiteral(": humidity");
         }
-        if (m_models.isNull(QStringLiteral("m_Main_body")))
-            ++withoutMass;
+        if (m_models.isNull(QStringLiteral("m_Main_body"))
+            || m_models.AsFloat(QStringLiteral("Power_instantaneous")) <= 0)
+            faults << m_models.AsString(QStringLiteral("Model_No")) + QStringLiteral(": mass, power");
         if (actuator::pdfFileName(m_models.AsString(QStringLiteral("PDF_Name_Japanese")),
                                   QStringLiteral("English"))
                 .isEmpty())
             faults << m_models.AsString(QStringLiteral("Model_No")) + QStringLiteral(": PDF");
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QStringLiteral("; "))));
-    // One model gives no body mass, so the result page's "-" can be seen; the others do.
-    QVERIFY(withoutMass >= 1 && withoutMass <= 3);
 }
 
 KOVA_REGISTER_TEST(TstPartsCatalogue);
