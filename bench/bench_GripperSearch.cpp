@@ -1,6 +1,8 @@
 // Timings of one gripper selection (every judge, the external loads and the pick) on the
-// product database and on a copy whose table Gurippa holds every row 100 times, against one
-// plain full scan of table Gurippa at each size.
+// product database and on copies whose table Gurippa holds every row 10 and 100 times, beside
+// its floor in the same rounds: the one statement that returns the series' rows of the stroke
+// (what the selection must read at least). Counters: floor_us, the floor's mean time, and
+// ratio, the selection's time over the floor's. FullScan/<scale> reads the whole table.
 //
 //     ./build/bench/bench_gripper
 #include "GripperSearch.h"
@@ -13,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -37,11 +41,26 @@ TGurippaCondition conditions(bool pushing)
     return c;
 }
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The selection and its floor one after the other in each round, so that both meet the same
+// load of the shared machine; the selection's time is the benchmark's.
 void runSelection(benchmark::State &state, TDM *dm, bool pushing)
 {
     gripper::GripperSearch search({dm, {}});
     const TGurippaCondition c = conditions(pushing);
+    const QString floorSql = QStringLiteral("Select * From Gurippa Where SERIES_ID = ? And "
+                                            "STR_ALL >= ?");
+    double selection = 0.0;
+    double floor = 0.0;
+    ResultSet rows;
     for (auto _ : state) {
+        Clock::time_point start = Clock::now();
         QString model;
         if (search.JudgeGurippa(c) != 0 || search.JudgeExterForce(c) != 0
             || !search.SelectGurippaModel(model)) {
@@ -49,7 +68,20 @@ void runSelection(benchmark::State &state, TDM *dm, bool pushing)
             return;
         }
         benchmark::DoNotOptimize(model);
+        const double once = secondsSince(start);
+        selection += once;
+        state.SetIterationTime(once);
+        start = Clock::now();
+        if (!dm->GetData(floorSql, {c.Series, c.Stroke}, rows)) {
+            state.SkipWithError("the floor statement failed");
+            return;
+        }
+        floor += secondsSince(start);
     }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["floor_us"] = floor / n * 1e6;
+    state.counters["ratio"] = floor > 0.0 ? selection / floor : 0.0;
+    state.counters["series_rows"] = rows.RecordCount();
 }
 
 void runFullScan(benchmark::State &state, TDM *dm)
@@ -106,7 +138,7 @@ int main(int argc, char **argv)
     const QString product = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR) + QStringLiteral("/data/VLKData.db");
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TDM>> databases;
-    for (int scale : {1, 100}) {
+    for (int scale : {1, 10, 100}) {
         const QString file = dir.filePath(QStringLiteral("VLKData_x%1.db").arg(scale));
         auto dm = std::make_unique<TDM>();
         if (!writeScaled(product, file, scale) || !dm->ConnectTo(file)) {
@@ -118,9 +150,11 @@ int main(int argc, char **argv)
         const QString tag = QStringLiteral("x%1").arg(scale);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Selection/friction/%1").arg(tag)),
                                      runSelection, raw, false)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Selection/pushing/%1").arg(tag)),
                                      runSelection, raw, true)
+            ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(qPrintable(QStringLiteral("FullScan/%1").arg(tag)),
                                      runFullScan, raw)

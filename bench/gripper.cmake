@@ -1,4 +1,4 @@
-# Gripper selection timings on the product database and a copy with table Gurippa 100 times:
+# Gripper selection timings on the product database and copies with table Gurippa 10 and 100 times, beside the one-statement floor:
 #   ./build/bench/bench_gripper
 add_executable(bench_gripper bench_GripperSearch.cpp)
 target_link_libraries(bench_gripper PRIVATE gripper benchmark::benchmark)

@@ -55,6 +55,49 @@ add_custom_command(
     DEPENDS ${KOVA_HELP_FILES}
     VERBATIM)
 
+# The report fonts: the reports name these faces and the program registers them from fonts/ at
+# start, so a report looks the same whatever fonts the machine has. They come from Debian
+# packages (tools/install-deps), copied with their licences.
+set(KOVA_FONT_SOURCES)
+foreach(font IN ITEMS
+        "fonts-liberation2|truetype/liberation2/LiberationSans-Regular.ttf"
+        "fonts-liberation2|truetype/liberation2/LiberationSans-Bold.ttf"
+        "fonts-liberation2|truetype/liberation2/LiberationSans-Italic.ttf"
+        "fonts-liberation2|truetype/liberation2/LiberationSans-BoldItalic.ttf"
+        "fonts-ipafont-gothic|opentype/ipafont-gothic/ipag.ttf")
+    string(REPLACE "|" ";" parts "${font}")
+    list(GET parts 0 package)
+    list(GET parts 1 file)
+    set(path /usr/share/fonts/${file})
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "Report font ${path} is missing: run tools/install-deps (package ${package})")
+    endif()
+    list(APPEND KOVA_FONT_SOURCES ${path})
+endforeach()
+set(KOVA_FONT_LICENCES)
+foreach(package IN ITEMS fonts-liberation2 fonts-ipafont-gothic)
+    if(EXISTS /usr/share/doc/${package}/copyright)
+        list(APPEND KOVA_FONT_LICENCES /usr/share/doc/${package}/copyright)
+    endif()
+endforeach()
+set(KOVA_FONT_STAMP ${CMAKE_BINARY_DIR}/fonts.stamp)
+set(KOVA_FONT_LICENCE_COMMANDS)
+foreach(licence IN LISTS KOVA_FONT_LICENCES)
+    get_filename_component(package_dir ${licence} DIRECTORY)
+    get_filename_component(package ${package_dir} NAME)
+    list(APPEND KOVA_FONT_LICENCE_COMMANDS
+         COMMAND ${CMAKE_COMMAND} -E copy ${licence} ${KOVA_PROGRAM_DIR}/fonts/${package}.copyright)
+endforeach()
+add_custom_command(
+    OUTPUT ${KOVA_FONT_STAMP}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KOVA_PROGRAM_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${KOVA_FONT_SOURCES} ${KOVA_PROGRAM_DIR}/fonts
+    ${KOVA_FONT_LICENCE_COMMANDS}
+    COMMAND ${CMAKE_COMMAND} -E touch ${KOVA_FONT_STAMP}
+    DEPENDS ${KOVA_FONT_SOURCES} ${KOVA_FONT_LICENCES}
+    COMMENT "Copying the report fonts into fonts/"
+    VERBATIM)
+
 # Pictures are drawn by kova_imggen; the stamp is refreshed whenever the generator changes.
 set(KOVA_IMG_STAMP ${CMAKE_BINARY_DIR}/img.stamp)
 add_custom_command(
@@ -68,5 +111,5 @@ add_custom_command(
 
 add_custom_target(program_folder ALL
     DEPENDS ${KOVA_DATABASE} ${KOVA_LANGUAGE_FILES} ${KOVA_SYSTEM_INI} ${KOVA_HELP_STAMP}
-            ${KOVA_IMG_STAMP})
+            ${KOVA_IMG_STAMP} ${KOVA_FONT_STAMP})
 add_dependencies(kova program_folder)

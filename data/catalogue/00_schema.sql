@@ -646,3 +646,9 @@ CREATE TABLE DBVersion (
 -- The candidate search reads one type's families first; without this index it scans
 -- the whole table for every family.
 CREATE INDEX ActuatorTypeFamily ON Actuator (TypeID, stroke_selection);
+
+-- The gripper search reads one series and the rotary search one series (or one model of a
+-- series); without these they scan the whole table. Rows of equal keys still come in ID
+-- order, as from the scan.
+CREATE INDEX GurippaSeries ON Gurippa (SERIES_ID);
+CREATE INDEX RotarySeries ON Rotary (SeriesID);

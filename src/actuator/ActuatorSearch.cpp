@@ -341,6 +341,23 @@ Rerun ActuatorSearch::rerunCandidates(const char *judge)
     return QueryData.IsEmpty() ? Rerun::Empty : Rerun::Rows;
 }
 
+bool ActuatorSearch::holdsCandidateRows() const
+{
+    if (m_kept.excluded < 0 || CandidateSQL != m_parts.sql
+        || m_parts.conditions != m_kept.conditions || m_parts.excluded.size() != m_kept.excluded
+        || !QueryData.Active())
+        return false;
+    const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
+    const QList<QVariantList> &rows = QueryData.rows();
+    if (idColumn < 0 || rows.size() != m_kept.ids.size())
+        return false;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).value(idColumn).toLongLong() != m_kept.ids.at(i))
+            return false;
+    }
+    return true;
+}
+
 void ActuatorSearch::rememberKeptRows()
 {
     m_kept = {};

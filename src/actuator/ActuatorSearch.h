@@ -134,6 +134,9 @@ public:
     void excludeCurrentRow();
     // Re-runs CandidateSQL with " ORDER BY ID ASC"; a failure is logged with the judge name.
     Rerun rerunCandidates(const char *judge);
+    // Whether QueryData holds exactly the rows of CandidateSQL, in ID order: the last re-run
+    // left them and no condition or exclusion was added since.
+    bool holdsCandidateRows() const;
     // The re-run that ends a filter: false after the stop message when no row is left or
     // the query failed.
     bool finishFilter(const char *judge, const QString &key, const QString &titleLabel);

@@ -25,6 +25,7 @@
 #include "TFrmAllSetting.h"
 #include "forms/TFrmGurippaChange.h"
 #include "TFrmGurippaSelect.h"
+#include "ReportFonts.h"
 #include "RotaryHistory.h"
 #include "TFrmRotary.h"
 #include "TFrmRotaryChange.h"
@@ -182,6 +183,8 @@ std::optional<int> Startup::start()
         if (const QString file = TBaseClass::languageFileOf(DefaultLanguage); !file.isEmpty())
             TXMLLan::ReadAhead(file);
         TFrmMainShell::readPictureAhead(DefaultLanguage);
+        // The reports name the shipped fonts; they must be known before any report is made.
+        report::registerReportFonts(ProgramPath);
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();

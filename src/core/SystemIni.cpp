@@ -98,6 +98,28 @@ QString desktopOrHome(const QString &desktop, const QString &home)
     return home;
 }
 
+QString lastUsedFolder()
+{
+    const QString kept = IniFile(systemIniPath())
+                             .readString(QStringLiteral("System"), QStringLiteral("LastFolder"),
+                                         QString());
+    if (!kept.isEmpty() && QFileInfo(kept).isDir())
+        return kept;
+    return DesktopPath;
+}
+
+bool rememberUsedFolder(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    IniFile ini(systemIniPath());
+    if (ini.readString(QStringLiteral("System"), QStringLiteral("LastFolder"), QString()) == folder)
+        return true;
+    return ini.writeString(QStringLiteral("System"), QStringLiteral("LastFolder"), folder);
+}
+
 void rememberDesktopPath()
 {
     DesktopPath = desktopOrHome(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation),

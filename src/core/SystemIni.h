@@ -51,6 +51,14 @@ void rememberDesktopPath();
 // The folder rememberDesktopPath takes, given the two candidates.
 QString desktopOrHome(const QString &desktop, const QString &home);
 
+// Where file dialogs (save, open, the HTML export, the preview's saves) start: the folder the
+// user chose last (key LastFolder of section System), or DesktopPath when none is kept or it
+// no longer exists.
+QString lastUsedFolder();
+// Keeps the folder of path (a file, or a folder when it is one) as LastFolder. False, with
+// System.ini as it was, when it cannot be written; an empty path keeps nothing.
+bool rememberUsedFolder(const QString &path);
+
 // Takes over the installer's language file at path: returns its first line (the decimal
 // language identifier) and deletes the file, so no later start reads it again. A file whose
 // first line is no number is not the installer's and stays where it is. nullopt when there is

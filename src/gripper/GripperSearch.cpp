@@ -6,9 +6,12 @@
 #include "TraceSink.h"
 #include "TDM.h"
 
+#include <QRegularExpression>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace gripper {
 
@@ -65,6 +68,109 @@ THandInput handInputOf(const TGurippaCondition &c)
     return {c.GripPointL, c.GripForce, c.Mass, c.Mu};
 }
 
+namespace {
+
+// One clause the search adds to a condition it read: column, operator (<>, >= or =) and a
+// number; or the closing order by ID.
+struct RowClause
+{
+    QString column;
+    QString op;
+    double value = 0.0;
+    bool orderById = false;
+};
+
+// Whether clauses added to sql with " And " only narrow its rows: no OR, ordering, limit or
+// grouping outside a quoted text.
+bool narrowable(const QString &sql)
+{
+    QString outside;
+    bool quoted = false;
+    for (const QChar ch : sql) {
+        if (ch == u'\'')
+            quoted = !quoted;
+        else if (!quoted)
+            outside += ch;
+    }
+    static const QRegularExpression widening(
+        QStringLiteral("\\b(OR|ORDER|LIMIT|GROUP|HAVING|UNION)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !quoted && !outside.contains(widening);
+}
+
+// The clauses of a condition's tail, or nullopt when it holds anything else.
+std::optional<QList<RowClause>> parseClauses(const QString &tail)
+{
+    static const QRegularExpression clause(
+        QStringLiteral(" And (\\w+) (<>|>=|=) ?(-?[0-9]+(?:\\.[0-9]+)?(?:[eE][-+]?[0-9]+)?)"));
+    static const QString orderById = QStringLiteral(" ORDER BY ID");
+    QList<RowClause> clauses;
+    qsizetype at = 0;
+    while (at < tail.size()) {
+        if (QStringView(tail).mid(at) == orderById) {
+            clauses << RowClause{{}, {}, 0.0, true};
+            return clauses;
+        }
+        const QRegularExpressionMatch m = clause.match(
+            tail, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch())
+            return std::nullopt;
+        bool number = false;
+        const double value = m.captured(3).toDouble(&number);
+        if (!number)
+            return std::nullopt;
+        clauses << RowClause{m.captured(1), m.captured(2), value, false};
+        at = m.capturedEnd(0);
+        // A number must end where the clause does: "5" of "50" is no clause.
+        if (at < tail.size() && tail.at(at) != u' ')
+            return std::nullopt;
+    }
+    return clauses;
+}
+
+// The rows of read that meet every clause, as the database compares: a NULL meets no
+// comparison. nullopt when a cell is neither a number nor NULL (text compares otherwise).
+std::optional<QList<QVariantList>> filterRows(const ResultSet &read,
+                                              const QList<RowClause> &clauses)
+{
+    QList<QVariantList> rows = read.rows();
+    for (const RowClause &c : clauses) {
+        const int id = read.columnIndex(QStringLiteral("ID"));
+        if (c.orderById) {
+            if (id < 0)
+                return std::nullopt;
+            std::stable_sort(rows.begin(), rows.end(),
+                             [id](const QVariantList &a, const QVariantList &b) {
+                                 return a.at(id).toLongLong() < b.at(id).toLongLong();
+                             });
+            continue;
+        }
+        const int column = read.columnIndex(c.column);
+        if (column < 0)
+            return std::nullopt;
+        QList<QVariantList> kept;
+        kept.reserve(rows.size());
+        for (const QVariantList &row : std::as_const(rows)) {
+            const QVariant &cell = row.at(column);
+            if (cell.isNull())
+                continue;
+            const int type = cell.typeId();
+            if (type != QMetaType::Double && type != QMetaType::LongLong)
+                return std::nullopt;
+            const double v = cell.toDouble();
+            const bool meets = c.op == QLatin1String(">=") ? v >= c.value
+                               : c.op == QLatin1String("=") ? v == c.value
+                                                            : v != c.value;
+            if (meets)
+                kept << row;
+        }
+        rows = std::move(kept);
+    }
+    return rows;
+}
+
+} // namespace
+
 GripperSearch::GripperSearch(SearchContext context)
     : m_context(std::move(context))
 {
@@ -91,8 +197,36 @@ bool GripperSearch::OpenGurippa(const QString &Where)
     // The series term's one placeholder takes the series of the search.
     const QVariantList params =
         t.contains(QLatin1Char('?')) ? QVariantList{m_series} : QVariantList{};
-    return runQuery(core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t),
-                    params);
+    const QString sql = core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t);
+    if (answerFromRead(sql, params)) {
+        if (m_context.queryObserver)
+            m_context.queryObserver(sql);
+        return !QueryData.IsEmpty();
+    }
+    const bool rows = runQuery(sql, params);
+    m_readSql.clear();
+    m_readParams.clear();
+    m_readRows.Close();
+    if (QueryData.Active() && narrowable(sql)) {
+        m_readSql = sql;
+        m_readParams = params;
+        m_readRows = QueryData;
+    }
+    return rows;
+}
+
+bool GripperSearch::answerFromRead(const QString &sql, const QVariantList &params)
+{
+    if (m_readSql.isEmpty() || params != m_readParams || !sql.startsWith(m_readSql))
+        return false;
+    const std::optional<QList<RowClause>> clauses = parseClauses(sql.mid(m_readSql.size()));
+    if (!clauses)
+        return false;
+    const std::optional<QList<QVariantList>> rows = filterRows(m_readRows, *clauses);
+    if (!rows)
+        return false;
+    QueryData.setData(m_readRows.columns(), *rows);
+    return true;
 }
 
 bool GripperSearch::OpenModel(const QString &ModelNo)
@@ -308,6 +442,9 @@ bool GripperSearch::JudgeFD(const TGurippaCondition &Cond)
 
 int GripperSearch::JudgeGurippa(const TGurippaCondition &Cond)
 {
+    // Each search reads its series anew.
+    m_readSql.clear();
+    m_readRows.Close();
     GurippaWhere.clear();
     GurippaBaseWhere.clear();
     ExterForceWhere.clear();

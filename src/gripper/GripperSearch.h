@@ -79,6 +79,8 @@ public:
 
 private:
     bool runQuery(const QString &sql, const QVariantList &params);
+    // Answers sql from the rows last read when it only adds clauses to that read's text.
+    bool answerFromRead(const QString &sql, const QVariantList &params);
     void exclude();
     bool loadClause(const QString &column, double value);
     template<typename RowCheck>
@@ -86,6 +88,11 @@ private:
 
     SearchContext m_context;
     QString m_series; // of the last JudgeGurippa, bound to the series term
+    // The last condition the database answered (its text and bound values), and its rows: a
+    // search reads its series once and judges the narrower conditions that follow in memory.
+    QString m_readSql;
+    QVariantList m_readParams;
+    ResultSet m_readRows;
 };
 
 // The pick's tie rule and its equality clauses compare a value read from the same column, so

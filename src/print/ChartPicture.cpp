@@ -31,7 +31,9 @@ QList<std::pair<QAbstractAxis *, QFont>> fitAxisTitles(QChart *chart)
         if (axis->titleText().isEmpty() || !axis->isTitleVisible())
             continue;
         const QFont font = axis->titleFont();
-        const qreal room = axis->orientation() == Qt::Vertical ? plot.height() : plot.width();
+        // The chart elides a title a little before it reaches the plot's length.
+        const qreal room = 0.85 * (axis->orientation() == Qt::Vertical ? plot.height()
+                                                                         : plot.width());
         const qreal need = QFontMetricsF(font).horizontalAdvance(axis->titleText());
         if (need <= room || room <= 0.0)
             continue;

@@ -1,14 +1,33 @@
 #include "ReportForm.h"
 
+#include "Globals.h"
+#include "ReportFonts.h"
 #include "ReportRenderer.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
 #include "forms/FormTexts.h"
 
 #include <QPrinter>
+
+namespace {
+
+// The language's report font when it is one the program ships; any other name would let
+// the machine choose the glyphs, so it falls back to the shipped Latin font.
+QString languageReportFamily()
+{
+    const QString named = BaseClass && BaseClass->Lan ? BaseClass->Lan->reportFontName()
+                                                      : QString();
+    return !named.isEmpty() && report::isShippedFamily(named) ? named : report::kLatinFamily;
+}
+
+} // namespace
 
 ReportForm::ReportForm(const QString &formName, QWidget *parent)
     : QWidget(parent), m_formName(formName)
 {
     setObjectName(formName);
+    // Normally done at start; again here for a report made before or without it (tests).
+    report::registerReportFonts(ProgramPath);
     m_pages.append(report::ReportPage());
     resize(kPageSize);
 }
@@ -33,20 +52,13 @@ void ReportForm::FillForPrint(TFrmPrint &) {}
 
 void ReportForm::ApplyTexts()
 {
-    // The applier gives the form itself the language font; the elements take its family.
-    static const QString noFont = QStringLiteral("no language font");
-    QFont marker = font();
-    marker.setFamily(noFont);
-    setFont(marker);
     ui::applyFormTexts(this, {});
-    const QString family = font().family();
-    const bool languageFont = family != noFont;
+    m_family = languageReportFamily();
     for (report::ReportPage &p : m_pages) {
         for (report::Element &e : p.elements()) {
             if (e.kind != report::ElementKind::Text && e.kind != report::ElementKind::Memo)
                 continue;
-            if (languageFont && !family.isEmpty())
-                e.font.family = family;
+            e.font.family = m_family;
             if (e.name.isEmpty())
                 continue;
             const QString caption = ui::itemText(m_formName, e.name + QLatin1String(".Caption"));
@@ -54,6 +66,15 @@ void ReportForm::ApplyTexts()
                 p.setText(e.name, caption);
         }
     }
+}
+
+report::ReportFont ReportForm::reportFont(qreal pointSize, bool bold) const
+{
+    report::ReportFont font;
+    font.family = m_family;
+    font.pointSize = pointSize;
+    font.bold = bold;
+    return font;
 }
 
 void ReportForm::Prepare()

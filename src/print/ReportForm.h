@@ -65,9 +65,15 @@ public:
     virtual bool HasLayout() const { return true; }
     virtual void FillForPrint(TFrmPrint &dialog);
 
-    // The language texts of this report: the language font on every text element and the
-    // caption of each element that has an item "<name>.Caption" in the report's element.
+    // The language texts of this report: the language's report font on every text element
+    // and the caption of each element that has an item "<name>.Caption" in the report's
+    // element.
     void ApplyTexts();
+    // The family of the report's texts: the shipped font the language names for reports
+    // (ReportFontName of its font element), else the shipped Latin font.
+    QString fontFamily() const { return m_family; }
+    // A font of the report's family, for texts a report builds at run time.
+    report::ReportFont reportFont(qreal pointSize = 10.0, bool bold = false) const;
     // Lays out every page once; every output then draws that result.
     void Prepare();
 
@@ -94,4 +100,5 @@ private:
     QString m_formName;
     QList<report::ReportPage> m_pages;
     std::unique_ptr<QPrinter> m_printer;
+    QString m_family = report::kLatinFamily;
 };

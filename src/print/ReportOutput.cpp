@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "ReportRenderer.h"
 #include "ReportSheetWriter.h"
+#include "SystemIni.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
 
@@ -48,9 +49,11 @@ void addSaveButton(QPrintPreviewDialog &dialog, const QList<const ReportPage *> 
     QAction *action = toolBar->addAction(caption);
     action->setObjectName(name);
     QObject::connect(action, &QAction::triggered, &dialog, [&dialog, pages, filter, suffix, save] {
-        const QString path = QFileDialog::getSaveFileName(&dialog, QString(), QString(), filter);
+        const QString path =
+            QFileDialog::getSaveFileName(&dialog, QString(), core::lastUsedFolder(), filter);
         if (path.isEmpty())
             return;
+        core::rememberUsedFolder(path);
         QString file = path;
         if (!file.endsWith(suffix, Qt::CaseInsensitive))
             file += suffix;
@@ -90,8 +93,10 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
                      });
     addSaveButton(dialog, pages, QStringLiteral("ActPdf"), QStringLiteral("PDF"),
                   QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"), exportPdf);
-    addSaveButton(dialog, pages, QStringLiteral("ActSheet"), QStringLiteral("CSV"),
-                  QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"), exportSheet);
+    // Pictures only (the printed terms of use) would give an empty spreadsheet.
+    if (hasTexts(pages))
+        addSaveButton(dialog, pages, QStringLiteral("ActSheet"), QStringLiteral("CSV"),
+                      QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"), exportSheet);
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview starts in fit-to-width; 100 % once it has laid out its pages.
     // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.

@@ -28,8 +28,9 @@ void showOutputFailure(const QString &messageKey);
 // include the margins).
 void setUpReportPrinter(QPrinter &printer);
 
-// The preview window: maximised, at 100 %, its own "save as PDF" and "save as spreadsheet"
-// buttons beside the print button; returns when it is closed. Printing from it uses printer.
+// The preview window: maximised, at 100 %, its own "save as PDF" and, when the pages hold
+// texts, "save as spreadsheet" buttons beside the print button; returns when it is closed.
+// Printing from it uses printer.
 OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pages,
                           QWidget *parent);
 // A fresh printer with printer's settings (printer, output file, copies, paper, pages). A

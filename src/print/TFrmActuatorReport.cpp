@@ -24,30 +24,46 @@ using report::ReportFont;
 
 constexpr qreal kLine = 16.0; // height of a one-line label at 10 pt
 constexpr qreal kBoxPen = 2.0;
+// A part-number row of the set table: two lines of 10 pt.
+constexpr qreal kSetRow = 35.0;
+// Columns of the input and specification boxes.
+constexpr qreal kNameWidth = 182;
+constexpr qreal kValueX = 604;
+constexpr qreal kUnitX = 666;
+constexpr qreal kSpecUnitX = 692;
 
 // Top of the input rows 1..23 and of the model data rows 1..10, design px.
 constexpr std::array<int, TFrmActuatorReport::kInputRows> kInputRowY{
     162, 179, 197, 214, 230, 247, 265, 282, 299, 316, 334, 351,
     367, 384, 402, 419, 435, 453, 470, 486, 503, 521, 538};
-constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{592, 609, 627, 644, 660,
-                                                                   677, 695, 712, 729, 746};
-constexpr std::array<int, TFrmActuatorReport::kResultRows> kResultRowY{650, 671, 692, 714,
-                                                                       736, 759, 781};
+// The model data rows stand 27 px apart, the box's whole height: a guide or drive text
+// without a unit may wrap onto a second line.
+constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{584, 611, 638, 665, 692,
+                                                                   719, 746, 773, 800, 827};
 constexpr std::array<int, 5> kTimeRowY{495, 518, 539, 561, 583};
 
-// The judgement table's columns: element name prefix, x, width.
+// The load-rate table: a heading row and seven rows, each tall enough for two lines of its
+// 9 pt type, so long item names and headings wrap rather than shrink.
+constexpr qreal kTableTop = 623;
+constexpr qreal kTableRow = 31;
+constexpr qreal kTablePad = 2;
+constexpr qreal kTablePoints = 9;
+
+// The judgement table's columns: element name prefix, x, width. The names take what the
+// numbers can spare: a value of seven digits and the marks need far less than a name.
 struct Column
 {
     const char *name;
     int x;
     int width;
 };
-constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 96},
-                                                   {"Lbldanwei", 138, 47},
-                                                   {"Lblrulizhi", 187, 62},
-                                                   {"Lblrongxuzhi", 250, 65},
-                                                   {"Lblbilv", 319, 45},
-                                                   {"BtnShuoming", 370, 43}}};
+constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 106},
+                                                   {"Lbldanwei", 149, 40},
+                                                   {"Lblrulizhi", 192, 52},
+                                                   {"Lblrongxuzhi", 247, 56},
+                                                   {"Lblbilv", 306, 44},
+                                                   {"BtnShuoming", 352, 62}}};
+constexpr std::array<int, 5> kJudgementRules{147, 190, 245, 304, 351};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
 // controls (two joined without separator), value and unit.
@@ -109,6 +125,20 @@ std::unique_ptr<TFrmActuatorReport> &currentInstance()
 {
     static std::unique_ptr<TFrmActuatorReport> instance;
     return instance;
+}
+
+// What the last check left for the next report made.
+struct PendingReport
+{
+    QPointer<QWidget> source;
+    QList<TFrmActuatorReport::InputRowTexts> rows;
+    bool set = false;
+};
+
+PendingReport &pendingReport()
+{
+    static PendingReport pending;
+    return pending;
 }
 
 } // namespace
@@ -173,21 +203,31 @@ void TFrmActuatorReport::buildSetTableAndChart()
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 463), kBoxPen);
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, centred);
-    p.addText(QStringLiteral("Lblpinfan1_1"), QRectF(48, 168, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan1_2"), QRectF(202, 168, 212, kLine));
-    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 194, 355, kLine), QString(), {}, centred);
-    p.addText(QStringLiteral("Lblpinfan2_1"), QRectF(48, 219, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan2_2"), QRectF(201, 219, 213, kLine));
-    p.addText(QStringLiteral("Lblpinfan3_1"), QRectF(48, 245, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan3_2"), QRectF(201, 245, 213, kLine));
-    for (int y : {163, 189, 215, 241, 267})
+    // The part-number rows hold two lines: a set's caption is long in every language.
+    const auto pair = [&p](int n, qreal top, qreal valueX) {
+        report::Element &caption = p.addText(QStringLiteral("Lblpinfan%1_1").arg(n),
+                                             QRectF(46, top + 2, 148, kSetRow - 4));
+        caption.wordWrap = true;
+        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        report::Element &value = p.addText(QStringLiteral("Lblpinfan%1_2").arg(n),
+                                           QRectF(valueX, top + 2, 414 - valueX, kSetRow - 4));
+        value.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    pair(1, 163, 202);
+    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 163 + kSetRow + 4, 355, kLine), QString(),
+              {}, centred);
+    const qreal single = 163 + kSetRow + 26;
+    pair(2, single, 201);
+    pair(3, single + kSetRow, 201);
+    for (qreal y : {163.0, 163 + kSetRow, single, single + kSetRow, single + 2 * kSetRow})
         p.addHRule(38, 417, y);
     // The single-units heading spans both columns.
-    p.addVRule(196, 163, 189);
-    p.addVRule(196, 215, 267);
+    p.addVRule(196, 163, 163 + kSetRow);
+    p.addVRule(196, single, single + 2 * kSetRow);
 
-    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, 271, 0, kLine)).autoSize = true;
-    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, 289), kChartSize));
+    const qreal chartTop = single + 2 * kSetRow;
+    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
+    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), kChartSize));
 
     for (int y : {485, 513, 535, 556, 578})
         p.addHRule(38, 417, y);
@@ -206,18 +246,26 @@ void TFrmActuatorReport::buildJudgementTable()
     report::ReportPage &p = page();
     p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
     p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, 623, 378, 178), 1.0);
-    for (int row = 0; row <= kResultRows; ++row)
-        p.addFrame(QString(), QRectF(38, 623 + 22 * row, 378, 23), 1.0);
-    for (int x : {137, 185, 249, 316, 367})
-        p.addVRule(x, 623, 801);
+    const qreal bottom = kTableTop + kTableRow * (kResultRows + 1);
+    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
+               1.0);
+    for (int row = 1; row <= kResultRows; ++row)
+        p.addHRule(38, 416, kTableTop + kTableRow * row);
+    for (int x : kJudgementRules)
+        p.addVRule(x, kTableTop, bottom);
+    ReportFont table;
+    table.pointSize = kTablePoints;
     for (const Column &c : kJudgementColumns) {
         const bool names = QLatin1String(c.name) == QLatin1String("Lblmingcheng");
-        const Qt::Alignment align = (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop;
-        p.addText(s(c.name), QRectF(c.x, 627, c.width, kLine), QString(), {}, Qt::AlignHCenter);
-        for (int row = 1; row <= kResultRows; ++row)
-            p.addText(s(c.name) + QString::number(row),
-                      QRectF(c.x, kResultRowY[row - 1], c.width, kLine), QString(), {}, align);
+        const Qt::Alignment align = (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+        for (int row = 0; row <= kResultRows; ++row) {
+            const QString name = row ? s(c.name) + QString::number(row) : s(c.name);
+            report::Element &e = p.addText(
+                name, QRectF(c.x, kTableTop + kTableRow * row + kTablePad, c.width,
+                             kTableRow - 2 * kTablePad),
+                QString(), table, row ? align : Qt::AlignHCenter | Qt::AlignVCenter);
+            e.wordWrap = true;
+        }
     }
 }
 
@@ -228,22 +276,39 @@ void TFrmActuatorReport::buildInputAndSpecifications()
     p.addText(QStringLiteral("QRLabel8"), QRectF(423, 144, 0, kLine)).autoSize = true;
     for (int n = 1; n <= kInputRows; ++n) {
         const qreal y = kInputRowY[n - 1];
-        p.addText(inputName(n, 1), QRectF(418, y, 145, kLine), QString(), {},
+        // Names are the long texts ("Centre-of-gravity distance L"): they take most of the
+        // box, values and units what seven digits and the longest unit need.
+        p.addText(inputName(n, 1), QRectF(418, y, kNameWidth, kLine), QString(), {},
                   Qt::AlignRight | Qt::AlignTop);
-        p.addText(inputName(n, 2), QRectF(568, y, 0, kLine)).autoSize = true;
-        p.addText(inputName(n, 3), QRectF(652, y, 0, kLine)).autoSize = true;
+        p.addText(inputName(n, 2), QRectF(kValueX, y, 0, kLine)).autoSize = true;
+        p.addText(inputName(n, 3), QRectF(kUnitX, y, 0, kLine)).autoSize = true;
     }
     p.addFrame(QStringLiteral("QRShapeSpec"), QRectF(416, 556, 340, 317), kBoxPen);
     p.addText(QStringLiteral("QRLabel30"), QRectF(421, 562, 0, kLine)).autoSize = true;
     for (int r = 0; r < kSpecRows; ++r) {
         const qreal y = kSpecRowY[r];
-        p.addText(s(kSpecRowTable[r].name), QRectF(419, y, 144, kLine), QString(), {},
+        p.addText(s(kSpecRowTable[r].name), QRectF(418, y, kNameWidth, kLine), QString(), {},
                   Qt::AlignRight | Qt::AlignTop);
-        // Guide and drive have no unit: their texts may use the unit's column too.
+        // Guide and drive have no unit: their texts may use the unit's column too. Values
+        // are ranges ("-10.0 ~ 600.0") as often as numbers.
         const bool noUnit = !*kSpecRowTable[r].sourceUnit;
-        p.addText(s(kSpecRowTable[r].value), QRectF(568, y, noUnit ? 182 : 79, kLine));
-        p.addText(s(kSpecRowTable[r].unit), QRectF(652, y, 60, kLine));
+        p.addText(s(kSpecRowTable[r].value),
+                  QRectF(kValueX, y, noUnit ? 752 - kValueX : kSpecUnitX - 2 - kValueX, kLine))
+            .wordWrap = noUnit;
+        p.addText(s(kSpecRowTable[r].unit), QRectF(kSpecUnitX, y, 752 - kSpecUnitX, kLine));
     }
+}
+
+void TFrmActuatorReport::setValueWidth(int row, bool withoutUnit)
+{
+    // A text without a unit (the motor type, a use) may take the unit's column too and wraps
+    // at the box's edge; the motor type row comes last, so a second line has the room below.
+    report::Element *value = page().find(inputName(row, 2));
+    if (!value)
+        return;
+    value->autoSize = !withoutUnit;
+    value->wordWrap = withoutUnit;
+    value->rect.setWidth(withoutUnit ? 752 - kValueX : 0);
 }
 
 void TFrmActuatorReport::ClearInputRows()
@@ -251,6 +316,7 @@ void TFrmActuatorReport::ClearInputRows()
     for (int n = 1; n <= kInputRows; ++n) {
         for (int column = 1; column <= 3; ++column)
             setText(inputName(n, column), QString());
+        setValueWidth(n, false);
     }
     RowIndex = 1;
 }
@@ -289,20 +355,35 @@ QList<TFrmActuatorReport::InputRowSource> TFrmActuatorReport::InputRowsOf(const 
     return table.value(panelName);
 }
 
+QList<TFrmActuatorReport::InputRowTexts> TFrmActuatorReport::InputRowTextsOf(const QWidget *Panel)
+{
+    QList<InputRowTexts> rows;
+    if (!Panel)
+        return rows;
+    auto text = [Panel](const QString &name) {
+        return name.isEmpty() ? QString()
+                              : report::controlText(Panel->findChild<QObject *>(name));
+    };
+    for (const InputRowSource &row : InputRowsOf(Panel->objectName()))
+        rows << InputRowTexts{text(row.label), text(row.value), text(row.unit),
+                              row.unit.isEmpty()};
+    return rows;
+}
+
 void TFrmActuatorReport::AddInputRow(QWidget *Panel)
 {
-    if (!Panel)
-        return;
-    for (const InputRowSource &row : InputRowsOf(Panel->objectName())) {
+    writeInputRows(InputRowTextsOf(Panel));
+}
+
+void TFrmActuatorReport::writeInputRows(const QList<InputRowTexts> &rows)
+{
+    for (const InputRowTexts &row : rows) {
         if (RowIndex > kInputRows)
             return;
-        auto text = [Panel](const QString &name) {
-            return name.isEmpty() ? QString()
-                                  : report::controlText(Panel->findChild<QObject *>(name));
-        };
-        setText(inputName(RowIndex, 1), text(row.label));
-        setText(inputName(RowIndex, 2), text(row.value));
-        setText(inputName(RowIndex, 3), text(row.unit));
+        setText(inputName(RowIndex, 1), row.label);
+        setText(inputName(RowIndex, 2), row.value);
+        setText(inputName(RowIndex, 3), row.unit);
+        setValueWidth(RowIndex, row.withoutUnit);
         ++RowIndex;
     }
 }
@@ -453,13 +534,27 @@ void TFrmActuatorReport::fillSpecifications()
 TFrmActuatorReport *TFrmActuatorReport::ReplaceInstance(QWidget *sourceForm)
 {
     auto next = std::make_unique<TFrmActuatorReport>();
-    next->setSourceForm(sourceForm);
+    const PendingReport &pending = pendingReport();
+    if (sourceForm) {
+        next->setSourceForm(sourceForm);
+    } else if (pending.set) {
+        next->setSourceForm(pending.source);
+        next->ClearInputRows();
+        next->writeInputRows(pending.rows);
+    }
     currentInstance() = std::move(next);
     FrmActuatorReport = currentInstance().get();
     return FrmActuatorReport;
 }
 
+void TFrmActuatorReport::ReplaceLater(QWidget *sourceForm, QList<InputRowTexts> rows)
+{
+    currentInstance().reset();
+    pendingReport() = {sourceForm, std::move(rows), true};
+}
+
 void TFrmActuatorReport::ReleaseInstance()
 {
     currentInstance().reset();
+    pendingReport() = {};
 }

@@ -22,7 +22,19 @@ public:
     static constexpr int kResultRows = 7;
     static constexpr int kLoadRateRows = 12; // rows of the actuator form's load-rate table
     static constexpr int kSpecRows = 10;
-    static constexpr QSizeF kChartSize{359.0, 188.0};
+    static constexpr QSizeF kChartSize{359.0, 160.0};
+
+    // The texts of one input row as the summary panel shows them at the check.
+    struct InputRowTexts
+    {
+        QString label;
+        QString value;
+        QString unit;
+        // The row has no unit control: its value may take the unit's column too.
+        bool withoutUnit = false;
+    };
+    // The rows a summary panel adds, read from its controls; empty for a panel of no other name.
+    static QList<InputRowTexts> InputRowTextsOf(const QWidget *Panel);
 
     // Empties every input row and makes row 1 the next to write.
     void ClearInputRows();
@@ -59,8 +71,12 @@ public:
     static int TimeRowSource(int reportRow, bool t5Shown);
 
     // Makes a new report the current FrmActuatorReport and deletes the one it replaces (which
-    // no dialog can hold: the print dialog reads the global at each press).
+    // no dialog can hold: the print dialog reads the global at each press). Without a source
+    // form it takes the form and input rows of the last ReplaceLater.
     static TFrmActuatorReport *ReplaceInstance(QWidget *sourceForm = nullptr);
+    // Deletes the current report and keeps the input rows of a check for the report made when
+    // it is next asked for: a check does not pay for a report nobody may print.
+    static void ReplaceLater(QWidget *sourceForm, QList<InputRowTexts> rows);
     // Deletes the current report (at the end of the program).
     static void ReleaseInstance();
 
@@ -74,11 +90,13 @@ private:
     void fillHeader(const TFrmPrint *dialog);
     void fillTimes();
     void fillSpecifications();
+    void setValueWidth(int row, bool withoutUnit);
     QObject *source(const QString &name) const;
     QString sourceText(const QString &name) const;
     // Copies the shown text of source control sourceName into element; a control this form
     // lacks leaves the report's own caption.
     void copy(const QString &element, const QString &sourceName);
+    void writeInputRows(const QList<InputRowTexts> &rows);
 
     QPointer<QWidget> m_source;
 };

@@ -16,6 +16,7 @@ ui::LazyForm<TFrmRotaryReport> FrmRotaryReport;
 
 namespace {
 
+using report::Element;
 using report::ReportFont;
 
 constexpr qreal kLine = 16.0;
@@ -45,7 +46,6 @@ const char *const kInputRows[][3] = {
 const qreal kInputY[] = {164, 183, 201, 219, 237, 256, 274, 292, 311, 328,
                          346, 364, 383, 401, 418, 436, 454, 473, 492};
 const qreal kSpecY[] = {569, 587, 605, 624, 642, 659, 677, 695, 714, 731, 749, 767, 786};
-const qreal kRowY[] = {650, 671, 692, 714, 736, 759, 781, 803, 824};
 
 struct Column
 {
@@ -54,11 +54,20 @@ struct Column
     qreal x;
     qreal width;
 };
+// The names take what the numbers can spare: a value of seven digits and the marks need far
+// less than "Angular deceleration".
 const Column kColumns[] = {
-    {"Lblmingcheng", "Lblmingcheng", 40, 96}, {"Lbldanwei", "Lbldanwei", 138, 47},
-    {"Lblrulizhi", "Lblrulizhi", 187, 62},    {"Lblrongxuzhi", "Lblrongxuzhi", 252, 62},
-    {"Lblbilv", "Lblbilv", 319, 45},          {"BtnShuoming", "BtnShuoming", 370, 43},
+    {"Lblmingcheng", "Lblmingcheng", 40, 110}, {"Lbldanwei", "Lbldanwei", 152, 40},
+    {"Lblrulizhi", "Lblrulizhi", 194, 52},      {"Lblrongxuzhi", "Lblrongxuzhi", 248, 58},
+    {"Lblbilv", "Lblbilv", 308, 42},            {"BtnShuoming", "BtnShuoming", 352, 62},
 };
+const qreal kColumnRules[] = {151, 193, 247, 307, 351};
+// The judgement table in 9 pt: a heading row of two lines, nine rows of one.
+constexpr qreal kTableTop = 623;
+constexpr qreal kHeadingRow = 31;
+constexpr qreal kTableRow = 22;
+// A part-number row of the set table: two lines of 10 pt.
+constexpr qreal kSetRow = 35;
 
 bool hasUnit(int specRow)
 {
@@ -101,22 +110,32 @@ void TFrmRotaryReport::buildLayout()
     p.addHRule(38, 756, 118);
     p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
 
-    // Model set table and the chart with its times.
+    // Model set table and the chart with its times. The part-number rows hold two lines: a
+    // set's caption is long in every language.
     p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 462), kBoxPen);
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, Qt::AlignHCenter);
-    p.addText(QStringLiteral("Lblpinfan1_1"), QRectF(48, 168, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan1_2"), QRectF(202, 168, 212, kLine));
-    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 194, 355, kLine), QString(), {}, Qt::AlignHCenter);
-    p.addText(QStringLiteral("Lblpinfan2_1"), QRectF(48, 219, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan2_2"), QRectF(201, 219, 213, kLine));
-    p.addText(QStringLiteral("Lblpinfan3_1"), QRectF(48, 245, 146, kLine));
-    p.addText(QStringLiteral("Lblpinfan3_2"), QRectF(201, 245, 213, kLine));
-    for (qreal y : {163, 189, 215, 241, 267})
+    const auto pair = [&p](int n, qreal top, qreal valueX) {
+        Element &caption = p.addText(QStringLiteral("Lblpinfan%1_1").arg(n),
+                                     QRectF(46, top + 2, 148, kSetRow - 4));
+        caption.wordWrap = true;
+        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+        Element &value = p.addText(QStringLiteral("Lblpinfan%1_2").arg(n),
+                                   QRectF(valueX, top + 2, 414 - valueX, kSetRow - 4));
+        value.alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    };
+    pair(1, 163, 202);
+    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 163 + kSetRow + 4, 355, kLine), QString(), {},
+              Qt::AlignHCenter);
+    const qreal single = 163 + kSetRow + 26;
+    pair(2, single, 201);
+    pair(3, single + kSetRow, 201);
+    for (qreal y : {163.0, 163 + kSetRow, single, single + kSetRow, single + 2 * kSetRow})
         p.addHRule(38, 417, y);
-    p.addVRule(196, 163, 189);
-    p.addVRule(196, 215, 267);
-    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, 271, 0, kLine)).autoSize = true;
-    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, 290), kChartSize));
+    p.addVRule(196, 163, 163 + kSetRow);
+    p.addVRule(196, single, single + 2 * kSetRow);
+    const qreal chartTop = single + 2 * kSetRow;
+    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
+    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), kChartSize));
     const qreal timeY[] = {495, 518, 539, 561, 583};
     for (qreal y : {488, 513, 535, 556, 578})
         p.addHRule(38, 417, y);
@@ -132,20 +151,28 @@ void TFrmRotaryReport::buildLayout()
     // Judgement table.
     p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
     p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, 623, 378, 222), 1.0);
-    for (int row = 1; row < 10; ++row)
-        p.addHRule(38, 416, 623 + 22 * row);
-    for (qreal x : {137, 185, 249, 316, 367})
-        p.addVRule(x, 623, 845);
+    const qreal bottom = kTableTop + kHeadingRow + 9 * kTableRow;
+    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
+               1.0);
+    for (int row = 0; row < 9; ++row)
+        p.addHRule(38, 416, kTableTop + kHeadingRow + kTableRow * row);
+    for (qreal x : kColumnRules)
+        p.addVRule(x, kTableTop, bottom);
+    ReportFont table;
+    table.pointSize = 9;
     for (const Column &c : kColumns) {
-        p.addText(s(c.element), QRectF(c.x, 627, c.width, kLine), QString(), {}, Qt::AlignHCenter);
-        for (int row = 1; row <= 9; ++row) {
-            const Qt::Alignment align = QLatin1String(c.element) == QLatin1String("Lblmingcheng")
-                                            ? Qt::AlignLeft
-                                            : Qt::AlignHCenter;
-            p.addText(s(c.element) + QString::number(row), QRectF(c.x, kRowY[row - 1], c.width, kLine),
-                      QString(), {}, align);
-        }
+        Element &heading =
+            p.addText(s(c.element), QRectF(c.x, kTableTop + 1, c.width, kHeadingRow - 2),
+                      QString(), table, Qt::AlignHCenter | Qt::AlignVCenter);
+        heading.wordWrap = true;
+        const Qt::Alignment align = QLatin1String(c.element) == QLatin1String("Lblmingcheng")
+                                        ? Qt::AlignLeft | Qt::AlignVCenter
+                                        : Qt::AlignHCenter | Qt::AlignVCenter;
+        for (int row = 1; row <= 9; ++row)
+            p.addText(s(c.element) + QString::number(row),
+                      QRectF(c.x, kTableTop + kHeadingRow + kTableRow * (row - 1) + 1, c.width,
+                             kTableRow - 2),
+                      QString(), table, align);
     }
 
     // Input conditions and specifications.
@@ -166,12 +193,14 @@ void TFrmRotaryReport::buildLayout()
     p.addText(QStringLiteral("LblShiyang"), QRectF(421, 549, 0, kLine)).autoSize = true;
     for (int r = 1; r <= 13; ++r) {
         const qreal y = kSpecY[r - 1];
-        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 128, kLine), QString(), {},
-                  Qt::AlignRight | Qt::AlignTop);
+        // Names ("Maximum instantaneous power") take most of the box; values are ranges
+        // ("-10.0 ~ 600.0") as often as numbers.
+        p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 182, kLine), QString(),
+                  {}, Qt::AlignRight | Qt::AlignTop);
         p.addText(QStringLiteral("Lblshiyang%1_2").arg(r),
-                  QRectF(554, y, hasUnit(r) ? 83 : 752 - 554, kLine));
+                  QRectF(606, y, hasUnit(r) ? 86 : 752 - 606, kLine));
         if (hasUnit(r))
-            p.addText(QStringLiteral("Lblshiyang%1_3").arg(r), QRectF(645, y, 78, kLine));
+            p.addText(QStringLiteral("Lblshiyang%1_3").arg(r), QRectF(694, y, 58, kLine));
     }
 
     p.addFrame(QStringLiteral("QRShapeRemarks"), QRectF(38, 872, 718, 168), kBoxPen);

@@ -19,7 +19,7 @@ public:
     explicit TFrmRotaryReport(QWidget *parent = nullptr);
     ~TFrmRotaryReport() override;
 
-    static constexpr QSizeF kChartSize{359.0, 194.0};
+    static constexpr QSizeF kChartSize{359.0, 166.0};
 
     // One copied text: the report element and the rotary form control it comes from.
     struct Copy

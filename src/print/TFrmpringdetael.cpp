@@ -21,7 +21,11 @@ using report::ReportFont;
 constexpr qreal kInputLeft = 416, kInputTop = 140;
 constexpr qreal kSpecLeft = 416, kSpecTop = 544;
 constexpr qreal kTableX = 38, kTableY = 644, kTableW = 378;
-constexpr qreal kColumnX[5] = {161, 218, 292, 350, 391};
+// Column rules of the load-factor table: the load factor's heading is wider than its values.
+constexpr qreal kColumnX[5] = {156, 210, 270, 336, 380};
+// The characteristics, cycle-time and load-factor tables are set in 9 pt: their rows are
+// 20 px apart and their columns hold a name, a value and a unit side by side.
+constexpr qreal kTablePoints = 9;
 // A value longer than this many code-page units prints in a wide box in a small font.
 constexpr int kLongValueUnits = 30;
 // Names end at 200 from a box's left with their colon; values start a gap after it and a long
@@ -48,11 +52,11 @@ TFrmpringdetael::~TFrmpringdetael() = default;
 void TFrmpringdetael::buildLayout()
 {
     report::ReportPage &p = page();
-    const ReportFont bold{QStringLiteral("Arial"), 10, true};
+    const ReportFont bold = reportFont(10, true);
     // Page header and title bands.
     p.addImage(QStringLiteral("QRImage5"), QRectF(39, 38, 130, 42), report::reportLogo());
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 580, 22), {},
-              ReportFont{QStringLiteral("Arial"), 12, true});
+              reportFont(12, true));
     p.addHRule(38, 756, 83);
     p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 66, 16));
     p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 180, 16));
@@ -82,32 +86,36 @@ void TFrmpringdetael::buildLayout()
 
     // Characteristics.
     p.addText(QStringLiteral("QRLblProperty"), QRectF(41, 271, 370, 16), {}, bold);
-    p.addImage(QStringLiteral("QRImgPos"), QRectF(59, 291, 324, 194));
+    p.addImage(QStringLiteral("QRImgPos"), QRectF(QPointF(59, 291), kChartSize));
     const qreal rowsY[6] = {491, 511, 532, 552, 574, 596};
+    const ReportFont table = reportFont(kTablePoints);
+    const auto cell = [&p, &table](const QString &name, qreal x, qreal y, qreal width,
+                                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
+        p.addText(name, QRectF(x, y, width, 16), {}, table, align);
+    };
     for (int r = 0; r < 4; ++r) {
-        p.addText(QStringLiteral("QRLabel%1").arg(9 + r), QRectF(42, rowsY[r], 93, 16));
-        p.addText(QStringLiteral("QRLabel%1").arg(1 + r), QRectF(147, rowsY[r], 55, 16));
-        p.addText(QStringLiteral("InUnit%1").arg(1 + r), QRectF(208, rowsY[r], 40, 16));
+        cell(QStringLiteral("QRLabel%1").arg(9 + r), 40, rowsY[r], 89);
+        cell(QStringLiteral("QRLabel%1").arg(1 + r), 133, rowsY[r], 52);
+        cell(QStringLiteral("InUnit%1").arg(1 + r), 189, rowsY[r], 40);
     }
-    p.addText(QStringLiteral("QrLabSpeciality1"), QRectF(42, rowsY[4], 93, 16));
-    p.addText(QStringLiteral("QrLabSpeciality2"), QRectF(147, rowsY[4], 55, 16));
-    p.addText(QStringLiteral("InUnit5"), QRectF(208, rowsY[4], 40, 16));
-    p.addText(QStringLiteral("QrLabSpeciality3"), QRectF(42, rowsY[5], 93, 16));
-    p.addText(QStringLiteral("QrLabSpeciality4"), QRectF(147, rowsY[5], 55, 16));
-    p.addText(QStringLiteral("InUnit6"), QRectF(208, rowsY[5], 40, 16));
-    p.addText(QStringLiteral("QrLabSpecialityAdd"), QRectF(261, 596, 40, 16), {}, {},
-              Qt::AlignRight | Qt::AlignTop);
+    cell(QStringLiteral("QrLabSpeciality1"), 40, rowsY[4], 89);
+    cell(QStringLiteral("QrLabSpeciality2"), 133, rowsY[4], 52);
+    cell(QStringLiteral("InUnit5"), 189, rowsY[4], 40);
+    cell(QStringLiteral("QrLabSpeciality3"), 40, rowsY[5], 89);
+    cell(QStringLiteral("QrLabSpeciality4"), 133, rowsY[5], 52);
+    cell(QStringLiteral("InUnit6"), 189, rowsY[5], 40);
+    cell(QStringLiteral("QrLabSpecialityAdd"), 233, 596, 128, Qt::AlignLeft | Qt::AlignTop);
     for (qreal y : {485, 507, 527, 548, 569, 591, 612})
         p.addHRule(38, 417, y);
     // The time names are the longest texts of the table: their column takes what the units
-    // and the time values can spare.
-    for (qreal x : {144, 204, 250, 350, 383})
+    // and the values can spare.
+    for (qreal x : {131, 187, 231, 363, 405})
         p.addVRule(x, 485, 612);
     const qreal timesY[5] = {491, 512, 532, 553, 574};
     for (int r = 0; r < 5; ++r) {
-        p.addText(QStringLiteral("Res%1_1").arg(r + 1), QRectF(252, timesY[r], 96, 16));
-        p.addText(QStringLiteral("Res%1_2").arg(r + 1), QRectF(352, timesY[r], 29, 16));
-        p.addText(QStringLiteral("Res%1_3").arg(r + 1), QRectF(387, timesY[r], 25, 16));
+        cell(QStringLiteral("Res%1_1").arg(r + 1), 233, timesY[r], 129);
+        cell(QStringLiteral("Res%1_2").arg(r + 1), 365, timesY[r], 39);
+        cell(QStringLiteral("Res%1_3").arg(r + 1), 407, timesY[r], 9);
     }
 
     // Load-factor table.
@@ -119,10 +127,10 @@ void TFrmpringdetael::buildLayout()
         p.addLine(QStringLiteral("QRSpVertical%1").arg(c + 1),
                   QLineF(kColumnX[c], kTableY, kColumnX[c], kTableY + 26), 0);
     const std::tuple<const char *, qreal, qreal> headings[] = {
-        {"QRLblName", 45, 109},   {"QRLblValue", 168, 47},  {"QRLblPermitValue", 221, 68},
-        {"QRLblDetermi", 295, 52}, {"QRLblUnit", 351, 38}};
+        {"QRLblName", 40, 114},    {"QRLblValue", 158, 50},  {"QRLblPermitValue", 212, 56},
+        {"QRLblDetermi", 272, 62}, {"QRLblUnit", 338, 40}};
     for (auto [name, x, w] : headings)
-        p.addText(QLatin1String(name), QRectF(x, 650, w, 16), {}, {},
+        p.addText(QLatin1String(name), QRectF(x, 650, w, 16), {}, reportFont(kTablePoints),
                   Qt::AlignHCenter | Qt::AlignTop);
     p.addText(QStringLiteral("QRLabel5"), QRectF(43, kTableY + 26 + 5, 302, 16));
 
@@ -244,15 +252,16 @@ void TFrmpringdetael::buildNameValueRows(const QList<TInPutNameValue> &rows,
         const QString name = prefix + QStringLiteral("Name%1").arg(i);
         if (twoLines) {
             p.addRightAlignedText(name, left + 200, top + 22 + 20 * i + 10 * twoLineBefore,
-                                  row.Name);
+                                  row.Name, reportFont());
             const QString sub = prefix + QStringLiteral("Sub%1").arg(i);
             p.addRightAlignedText(sub, left + 200, top + 28 + 20 * i + 10 * (twoLineBefore + 1),
                                   row.SubName + QLatin1Char(':'),
-                                  ReportFont{QStringLiteral("Arial"), 8, false});
+                                  reportFont(8));
             subs << sub;
         } else {
             p.addRightAlignedText(name, left + 200, top + 25 + 20 * i + 10 * twoLineBefore,
-                                  row.Name.isEmpty() ? QString() : row.Name + QLatin1Char(':'));
+                                  row.Name.isEmpty() ? QString() : row.Name + QLatin1Char(':'),
+                                  reportFont());
         }
         names << name;
         const int upToThis = twoLineBefore + (twoLines ? 1 : 0);
@@ -260,11 +269,12 @@ void TFrmpringdetael::buildNameValueRows(const QList<TInPutNameValue> &rows,
         const qreal y = top + 25 + 20 * i + 10 * upToThis;
         if (report::textUnits(row.Value) > kLongValueUnits) {
             Element &e = p.addText(value, QRectF(left + kValueOffset, y, kLongValueWidth, 30), row.Value,
-                                   ReportFont{QStringLiteral("Arial"), 8, false},
+                                   reportFont(8),
                                    Qt::AlignCenter);
             e.wordWrap = true;
         } else {
-            Element &e = p.addText(value, QRectF(left + kValueOffset, y, 150, 15), row.Value);
+            Element &e = p.addText(value, QRectF(left + kValueOffset, y, 150, 15), row.Value,
+                                   reportFont());
             e.autoSize = true;
             e.wordWrap = true;
         }
@@ -331,7 +341,7 @@ void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)
         for (int c = 0; c < 6; ++c) {
             const QString name = prefix + QStringLiteral("Load%1_%2").arg(r).arg(c);
             p.addText(name, QRectF(edges[c], kTableY + 32 + 26 * r, edges[c + 1] - edges[c], 16),
-                      cells[c], {}, Qt::AlignHCenter | Qt::AlignTop)
+                      cells[c], reportFont(kTablePoints), Qt::AlignHCenter | Qt::AlignTop)
                 .fitWidth = true;
             LoadCellLabels << name;
         }

@@ -20,6 +20,10 @@ public:
     explicit TFrmpringdetael(QWidget *parent = nullptr);
     ~TFrmpringdetael() override;
 
+    // The chart box of the characteristics, design px: the gripper tool draws its chart
+    // picture for it.
+    static constexpr QSizeF kChartSize{324.0, 194.0};
+
     // Reads the dialog's header fields into its record, then fills from it.
     void FillForPrint(TFrmPrint &dialog) override;
     // Fills the whole page from Para; a second fill replaces every row of the first.

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -81,10 +82,16 @@ void setFontColour(QWidget *widget, const QColor &colour)
 {
     if (!widget)
         return;
-    QPalette palette = widget->palette();
+    const QPalette current = widget->palette();
+    QPalette palette = current;
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
+    // Setting the same palette again repolishes and repaints the widget for nothing; the
+    // colours must be the widget's own already, so that a later parent palette leaves them.
+    if (widget->testAttribute(Qt::WA_SetPalette) && palette == current
+        && palette.resolveMask() == current.resolveMask())
+        return;
     widget->setPalette(palette);
 }
 
@@ -327,6 +334,60 @@ void showProductPageButton(QWidget *button, bool addressKnown, const QString &fo
     button->setToolTip(itemText(formName, addressKnown
                                               ? QStringLiteral("BtnOpenWeb.Hint")
                                               : QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
+}
+
+QRect centredInside(const QRect &parent, const QSize &size, const QRect &screen)
+{
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(parent.center());
+    if (screen.isEmpty())
+        return placed;
+    const int right = screen.right() + 1 - size.width();
+    const int bottom = screen.bottom() + 1 - size.height();
+    placed.moveLeft(std::max(screen.left(), std::min(placed.left(), right)));
+    placed.moveTop(std::max(screen.top(), std::min(placed.top(), bottom)));
+    return placed;
+}
+
+QWidget *dialogOwner(const QWidget *except)
+{
+    const auto usable = [except](QWidget *w) {
+        return w && w != except && w->isVisible() ? w : nullptr;
+    };
+    if (QWidget *modal = usable(QApplication::activeModalWidget()))
+        return modal;
+    if (QWidget *active = usable(QApplication::activeWindow()))
+        return active;
+    QWidget *largest = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!usable(w) || w->windowType() == Qt::ToolTip || w->windowType() == Qt::Popup)
+            continue;
+        const QSize size = w->frameGeometry().size();
+        if (!largest || size.width() * size.height()
+                            > largest->frameGeometry().width() * largest->frameGeometry().height())
+            largest = w;
+    }
+    return largest;
+}
+
+void placeOverParent(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    QWidget *owner = dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        owner = dialogOwner(dialog);
+    QScreen *screen = owner ? owner->screen() : dialog->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const QRect around = owner ? owner->frameGeometry() : area;
+    QSize size = dialog->frameGeometry().size();
+    if (!size.isValid() || size.isEmpty())
+        size = dialog->size();
+    const QRect placed = centredInside(around, size, area);
+    // The frame's corner goes there; a borderless dialog's frame is the window itself.
+    dialog->move(placed.topLeft());
 }
 
 } // namespace ui

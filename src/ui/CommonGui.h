@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -79,5 +80,16 @@ void openPageOrTell(const QUrl &url, const UrlOpener &opener);
 // A product-page button is enabled only when an address is set up for it; its hint (item
 // "BtnOpenWeb.Hint" of the form, else "BtnOpenWeb-NoAddress.Hint") says which.
 void showProductPageButton(QWidget *button, bool addressKnown, const QString &formName);
+
+// Where a dialog of size opens: centred on the window it belongs to (parent, in global
+// coordinates), then moved just enough to lie inside screen (a screen's available area). A
+// dialog larger than the screen keeps its top-left corner on the screen.
+QRect centredInside(const QRect &parent, const QSize &size, const QRect &screen);
+// The window a dialog without a parent belongs to: the modal dialog in front, else the active
+// window, else the largest visible top-level window (the main window); null when none shows.
+QWidget *dialogOwner(const QWidget *except = nullptr);
+// Moves dialog to centredInside(its parent's window, else dialogOwner(), else the screen;
+// the screen that window lies on).
+void placeOverParent(QWidget *dialog);
 
 } // namespace ui

@@ -1,11 +1,13 @@
 #include "GuiMessageService.h"
 
+#include "CommonGui.h"
 #include "MessageButtonLayout.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 
 namespace {
@@ -54,7 +56,7 @@ QMessageBox::Icon iconOf(int dlgType)
 
 int GuiMessageService::show(const MessageRequest &request)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(ui::dialogOwner());
     box.setIcon(iconOf(request.dlgType));
     box.setWindowTitle(request.caption);
     // Language texts join lines with a carriage return; widgets need a line feed.
@@ -107,6 +109,8 @@ int GuiMessageService::show(const MessageRequest &request)
         for (QWidget *child : box.findChildren<QWidget *>())
             child->installEventFilter(filter);
     }
+    // Placed once shown, when the box has its final size: over the window it speaks for.
+    QTimer::singleShot(0, &box, [&box] { ui::placeOverParent(&box); });
     box.exec();
     const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
     for (const Choice &c : choices) {

@@ -335,7 +335,7 @@ void TstActuatorReportEndToEnd::printDialogFillsTheReport()
     // The chart is drawn for its box at print resolution, never through a file.
     const report::Element *chart = report.page().find(QStringLiteral("QRImg"));
     QVERIFY(chart);
-    QCOMPARE(chart->image.size(), QSize(359 * 4, 188 * 4));
+    QCOMPARE(chart->image.size(), (TFrmActuatorReport::kChartSize * 4.0).toSize());
     QVERIFY(hasInk(chart->image));
     QVERIFY(!QFile::exists(ProgramPath + QStringLiteral("Tmp.bmp")));
     QVERIFY(m_program.messages->recorder().requests.isEmpty());

@@ -85,6 +85,8 @@ QString buildProgramDir()
     ok = ok && QFile::copy(generated + QStringLiteral("/System.ini"), dir + QStringLiteral("/System.ini"));
     if (ok && QDir(generated + QStringLiteral("/img")).exists())
         ok = copyTree(generated + QStringLiteral("/img"), dir + QStringLiteral("/img"), true);
+    if (ok && QDir(generated + QStringLiteral("/fonts")).exists())
+        ok = copyTree(generated + QStringLiteral("/fonts"), dir + QStringLiteral("/fonts"), true);
     if (ok && QDir(generated + QStringLiteral("/HELP")).exists())
         ok = copyTree(generated + QStringLiteral("/HELP"), dir + QStringLiteral("/HELP"));
     return ok ? dir + QLatin1Char('/') : QString();

@@ -12,6 +12,7 @@
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
@@ -183,6 +184,7 @@ private Q_SLOTS:
     void languagesHoldTheSameTexts();
     void everyCataloguePictureIsShipped();
     void everyPictureTheCodeNamesIsShipped();
+    void everyHelpTopicTheCodeOpensIsShipped();
 };
 
 // The scan itself must see the shapes the sources use, or the checks below prove nothing.
@@ -344,6 +346,52 @@ void TstShippedFiles::everyPictureTheCodeNamesIsShipped()
         }
     }
     QVERIFY(checked > 0);
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+}
+
+// Help topics the code opens ("6-2.htm"; a topic built from a pattern such as "%1-2-%2.htm" by
+// every file of that shape) exist in every language's HELP folder, and the languages ship the
+// same topics, so F1 never opens a missing page in one language only.
+void TstShippedFiles::everyHelpTopicTheCodeOpensIsShipped()
+{
+    QStringList problems;
+    const QStringList languages = QDir(sourceDir() + QStringLiteral("data/language"))
+                                      .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QVERIFY(!languages.isEmpty());
+    const QString help = programDir() + QStringLiteral("HELP/");
+    QMap<QString, QStringList> topicsOf;
+    for (const QString &language : languages) {
+        QStringList topics = QDir(help + language).entryList({QStringLiteral("*.htm")}, QDir::Files);
+        for (QString &topic : topics)
+            topic = topic.toLower();
+        topics.sort();
+        topicsOf.insert(language, topics);
+        if (topics != topicsOf.first())
+            problems << QStringLiteral("%1 ships other topics than %2: %3 / %4")
+                            .arg(language, languages.first(), topics.join(u' '),
+                                 topicsOf.first().join(u' '));
+    }
+    static const QRegularExpression topic(QStringLiteral("^[0-9][0-9%\\-]*\\.htm$"));
+    static const QRegularExpression placeholder(QStringLiteral("%[0-9]"));
+    const QMultiHash<QString, QString> all = literals(programSources());
+    int checked = 0;
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        if (!topic.match(it.key()).hasMatch())
+            continue;
+        ++checked;
+        QStringList pieces = it.key().split(placeholder);
+        for (QString &piece : pieces)
+            piece = QRegularExpression::escape(piece);
+        const QString shape = pieces.join(QStringLiteral("[0-9]+"));
+        const QRegularExpression matches(QLatin1Char('^') + shape + QLatin1Char('$'),
+                                         QRegularExpression::CaseInsensitiveOption);
+        for (const QString &language : languages) {
+            if (topicsOf.value(language).filter(matches).isEmpty())
+                problems << QStringLiteral("%1 opens %2, missing in HELP/%3")
+                                .arg(it.value(), it.key(), language);
+        }
+    }
+    QVERIFY(checked >= 5);
     QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
 }
 

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void dialogsStartOnTheDesktopElseAtHome_data();
     void dialogsStartOnTheDesktopElseAtHome();
     void shippedFileHidesTheTrace();
+    void fileDialogsStartInTheFolderUsedLast();
 
 private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kova ini XXXXXX")};
@@ -211,6 +212,31 @@ void TstSystemIni::startInFolderWithBlanks()
     QCOMPARE(ProgramPath, program);
     QCOMPARE(AreaProduct, 1);
     QCOMPARE(DisplayAgree, false);
+}
+
+// Save, open and the HTML export start where the user went last, kept in System.ini across
+// runs; a kept folder that is gone (a removed stick) gives the desktop again.
+void TstSystemIni::fileDialogsStartInTheFolderUsedLast()
+{
+    QTemporaryDir program;
+    QTemporaryDir work;
+    core::setProgramPath(program.path());
+    QVERIFY(core::ensureSystemIni());
+    const QString desktop = DesktopPath;
+    DesktopPath = work.path();
+    QCOMPARE(core::lastUsedFolder(), work.path());
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("reports 2026")));
+    const QString folder = work.filePath(QStringLiteral("reports 2026"));
+    QVERIFY(core::rememberUsedFolder(folder + QStringLiteral("/lift.SEA")));
+    QCOMPARE(core::lastUsedFolder(), folder);
+    QVERIFY(core::IniFile(core::systemIniPath())
+                .readString(QStringLiteral("System"), QStringLiteral("LastFolder"), QString())
+                .endsWith(QStringLiteral("reports 2026")));
+    QVERIFY(core::rememberUsedFolder(folder)); // a folder is kept as it is
+    QCOMPARE(core::lastUsedFolder(), folder);
+    QVERIFY(QDir(folder).removeRecursively());
+    QCOMPARE(core::lastUsedFolder(), work.path());
+    DesktopPath = desktop;
 }
 
 KOVA_REGISTER_TEST(TstSystemIni);

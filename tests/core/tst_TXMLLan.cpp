@@ -189,6 +189,8 @@ void TstTXMLLan::findItem_data()
     QTest::newRow("first item") << "FrmA" << "LblA.Caption" << 0;
     QTest::newRow("item after one without the attribute") << "FrmA" << "LblB.Caption" << 5;
     QTest::newRow("missing item") << "FrmA" << "LblZ.Caption" << -1;
+    // An element without the attribute is not one whose name is empty.
+    QTest::newRow("empty name") << "FrmA" << "" << -1;
     QTest::newRow("missing form") << "FrmNone" << "LblA.Caption" << -1;
     QTest::newRow("font element is no form") << "Font" << "FontItem" << -1;
 }

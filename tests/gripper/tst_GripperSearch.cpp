@@ -45,6 +45,8 @@ private Q_SLOTS:
     void zeroPitchAllowableLeavesTheRowOut();
     void pickSmallestModel();
     void pickWithoutRowKeepsModel();
+    void narrowerConditionsAnswerAsTheDatabase_data();
+    void narrowerConditionsAnswerAsTheDatabase();
     void gripTrace();
 };
 
@@ -369,6 +371,48 @@ void TstGripperSearch::pickWithoutRowKeepsModel()
     QString model = QStringLiteral("OLD");
     QVERIFY(!s.SelectGurippaModel(model));
     QCOMPARE(model, QStringLiteral("OLD"));
+}
+
+// A search reads its series once and answers the narrower conditions after it from those
+// rows: each must give the rows, in the order, the database gives for the same text.
+void TstGripperSearch::narrowerConditionsAnswerAsTheDatabase_data()
+{
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("load at least") << " And FV_ALL >= 50";
+    QTest::newRow("value of a row without one") << " And HAND_MIN >= 0";
+    QTest::newRow("exclusions") << " And ID <> 2 And ID <> 4";
+    QTest::newRow("equal value, by ID") << " And SIZE_CM = 20 ORDER BY ID";
+    QTest::newRow("negative and fraction") << " And HAND_MIN >= -0.5 And HAND_MIN = 0.25";
+    QTest::newRow("number continues") << "0";
+    QTest::newRow("other clause") << " Or SIZE_CM = 30";
+    QTest::newRow("unknown column") << " And NOPE >= 1";
+}
+
+void TstGripperSearch::narrowerConditionsAnswerAsTheDatabase()
+{
+    QFETCH(QString, tail);
+    GripperFixture f;
+    QVERIFY(f.ok());
+    f.addRow({{"Model_No", "A"}, {"SIZE_CM", 30.0}, {"FV_ALL", 100.0}, {"HAND_MIN", 0.25}});
+    f.addRow({{"Model_No", "B"}, {"SIZE_CM", 20.0}, {"FV_ALL", 50.0}, {"HAND_MIN", QVariant()}});
+    f.addRow({{"Model_No", "C"}, {"SIZE_CM", 20.0}, {"FV_ALL", 10.0}, {"HAND_MIN", 0.25}});
+    f.addRow({{"Model_No", "D"}, {"SIZE_CM", 10.0}, {"FV_ALL", 60.0}, {"STR_ALL", 1.0}});
+    QCOMPARE(f.addRow({{"Model_No", "E"}}), 5);
+    GripperSearch s = f.search();
+    const QString base = QStringLiteral(" And SERIES_ID = 'TST' And STR_ALL >=2");
+    QVERIFY(s.OpenGurippa(base));
+    const bool opened = s.OpenGurippa(base + tail);
+    ResultSet direct;
+    const bool read = f.dm().GetData(f.queries.last(), direct);
+    QCOMPARE(f.queries.last(), QStringLiteral("Select * From Gurippa Where  SERIES_ID = 'TST' "
+                                              "And STR_ALL >=2") + tail);
+    if (!read) {
+        QVERIFY(!opened);
+        return;
+    }
+    QCOMPARE(GripperFixture::modelsOf(s.QueryData), GripperFixture::modelsOf(direct));
+    QCOMPARE(opened, !direct.IsEmpty());
+    QCOMPARE(s.QueryData.columns(), direct.columns());
 }
 
 void TstGripperSearch::gripTrace()

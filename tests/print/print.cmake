@@ -9,5 +9,7 @@ kova_add_test(tst_print GUI
         print/tst_TFrmActuatorReport.cpp
         print/tst_TFrmPrint.cpp
         print/tst_TFrmpringdetael.cpp
+        print/tst_ReportFonts.cpp
+        print/tst_ReportFit.cpp
     LIBS print)
 target_include_directories(tst_print PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)

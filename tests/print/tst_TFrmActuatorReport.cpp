@@ -17,7 +17,11 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "ReportSheetWriter.h"
 #include <QToolButton>
+
+#include <algorithm>
 
 // A stand-in for the actuator form: named controls in its component list, made on demand.
 class FakeToolForm : public QWidget, public ComponentOwner
@@ -62,6 +66,7 @@ private slots:
     void longAxisTitleSetSmallerNotCut();
     void htmlExportNamesItsPictures();
     void pdfThatCannotBeWrittenSaysSo();
+    void csvHasOneLinePerRowInReadingOrder();
 
 private:
     PrintTestEnvironment m_env;
@@ -308,7 +313,7 @@ void TstTFrmActuatorReport::chartDrawnForItsBox()
     const QSizeF onScreen = view.chart()->size();
 
     const QImage picture = report::renderChart(&view, TFrmActuatorReport::kChartSize, 4.0);
-    QCOMPARE(picture.size(), QSize(1436, 752));
+    QCOMPARE(picture.size(), (TFrmActuatorReport::kChartSize * 4.0).toSize());
     QCOMPARE(qRound(picture.dotsPerMeterX() * 0.0254), 384);
     QCOMPARE(view.chart()->size(), onScreen); // the screen keeps its chart
     // Drawn across the whole box: ink near both ends, not a clipped corner of a wide chart.
@@ -359,7 +364,10 @@ void TstTFrmActuatorReport::longAxisTitleSetSmallerNotCut()
     QVERIFY2(shownTitle() != title, qPrintable(shownTitle())); // cut in the box as it was
     const auto saved = report::fitAxisTitles(chart);
     chart->layout()->activate();
-    QCOMPARE(saved.size(), 1);
+    // The long title is set smaller (the short one of the other axis may be too, in the
+    // report's low chart box) and shown whole.
+    QVERIFY(std::any_of(saved.cbegin(), saved.cend(),
+                        [&view](const auto &entry) { return entry.first == view.LeftAxis; }));
     QCOMPARE(shownTitle(), title);
     for (const auto &[axis, font] : saved)
         axis->setTitleFont(font);
@@ -410,6 +418,53 @@ void TstTFrmActuatorReport::pdfThatCannotBeWrittenSaysSo()
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"report.pdf"});
+}
+
+// Issue 24: the spreadsheet had the two columns of the page on the same lines ("Load rates of
+// the chosen model,Stand-by power,5.00,W"). Each report row is one line, the left column
+// (model, chart, times, load rates) before the right one (conditions, specifications).
+void TstTFrmActuatorReport::csvHasOneLinePerRowInReadingOrder()
+{
+    TFrmActuatorReport r;
+    r.setText(QStringLiteral("QRLabTitle"), QStringLiteral("Actuator selection"));
+    r.setText(QStringLiteral("Lblpinfan1_1"), QStringLiteral("Model"));
+    r.setText(QStringLiteral("Lblpinfan1_2"), QStringLiteral("RUX32R-L16-M0-100"));
+    r.setText(QStringLiteral("LblT1"), QStringLiteral("Acceleration time"));
+    r.setText(QStringLiteral("EdtT1"), QStringLiteral("0.05"));
+    r.setText(QStringLiteral("BtnT1"), QStringLiteral("s"));
+    r.setText(QStringLiteral("Lblpandingjieguo"), QStringLiteral("Load rates of the chosen model"));
+    r.setText(QStringLiteral("Lblmingcheng1"), QStringLiteral("Load mass"));
+    r.setText(QStringLiteral("Lblrulizhi1"), QStringLiteral("2.00"));
+    r.setText(QStringLiteral("BtnShuoming1"), QStringLiteral("OK"));
+    r.setText(QStringLiteral("QRLabel8"), QStringLiteral("Conditions"));
+    r.setText(QStringLiteral("QRLabel1_1"), QStringLiteral("Stroke"));
+    r.setText(QStringLiteral("QRLabel1_2"), QStringLiteral("100"));
+    r.setText(QStringLiteral("QRLabel1_3"), QStringLiteral("mm"));
+    r.setText(QStringLiteral("QRLabel30"), QStringLiteral("Specifications"));
+    r.setText(QStringLiteral("QRLabel4"), QStringLiteral("Stand-by power"));
+    r.setText(QStringLiteral("QRLabel5"), QStringLiteral("5.00"));
+    r.setText(QStringLiteral("QRLabel7"), QStringLiteral("W"));
+    r.setText(QStringLiteral("QRMemo1"), QStringLiteral("Checked"));
+    r.Prepare();
+    QStringList lines = QString::fromUtf8(report::pagesToCsv(r.pages())).split(QStringLiteral("\r\n"));
+    lines.removeAll(QString());
+    const QStringList expected{QStringLiteral("Actuator selection"),
+                               QStringLiteral("Model,RUX32R-L16-M0-100"),
+                               QStringLiteral("Acceleration time,0.05,s"),
+                               QStringLiteral("Load rates of the chosen model"),
+                               QStringLiteral("Load mass,2.00,OK"),
+                               QStringLiteral("Conditions"),
+                               QStringLiteral("Stroke,100,mm"),
+                               QStringLiteral("Specifications"),
+                               QStringLiteral("Stand-by power,5.00,W"),
+                               QStringLiteral("Checked")};
+    // The captions the report has of its own (remarks label, footer) stand among them.
+    QStringList ours;
+    for (const QString &line : lines) {
+        if (expected.contains(line))
+            ours << line;
+    }
+    QCOMPARE(ours, expected);
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuatorReport);

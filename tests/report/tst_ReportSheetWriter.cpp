@@ -18,6 +18,8 @@ private slots:
     void pagesAreSeparated();
     void fileIsUtf8WithMark();
     void unwritableFileFails();
+    void picturesOnlyHaveNoTexts();
+    void boxesSideBySideReadColumnByColumn();
 };
 
 namespace {
@@ -111,6 +113,42 @@ void TstReportSheetWriter::unwritableFileFails()
     QTemporaryDir dir;
     QVERIFY(!report::exportCsv({&page}, dir.filePath(QStringLiteral("missing/result.csv"))));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing/result.csv"))));
+}
+
+// Issue 24: the printed terms of use (pictures only) offered a spreadsheet and wrote an
+// empty file; the preview offers one only for pages with texts.
+void TstReportSheetWriter::picturesOnlyHaveNoTexts()
+{
+    ReportPage pictures;
+    QImage picture(10, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    pictures.addImage(QStringLiteral("Page"), QRectF(40, 40, 500, 700), picture);
+    pictures.addText(QStringLiteral("Blank"), QRectF(40, 760, 100, 16), QStringLiteral("  "));
+    pictures.layout();
+    QVERIFY(!report::hasTexts({&pictures}));
+    const ReportPage texts = spreadsheetPage();
+    QVERIFY(report::hasTexts({&pictures, &texts}));
+}
+
+// Two boxes side by side above one across the page: the left box's rows, then the right
+// box's, then the wide one's; a row never mixes the two columns.
+void TstReportSheetWriter::boxesSideBySideReadColumnByColumn()
+{
+    ReportPage page;
+    page.addText(QStringLiteral("Title"), QRectF(40, 50, 300, 16), QStringLiteral("Title"));
+    page.addFrame(QStringLiteral("Left"), QRectF(38, 100, 379, 200), 2);
+    page.addFrame(QStringLiteral("Right"), QRectF(416, 100, 340, 120), 2);
+    page.addFrame(QStringLiteral("RightLow"), QRectF(416, 219, 340, 81), 2);
+    page.addFrame(QStringLiteral("Wide"), QRectF(38, 299, 718, 100), 2);
+    page.addText(QStringLiteral("L1"), QRectF(40, 110, 100, 16), QStringLiteral("left 1"));
+    page.addText(QStringLiteral("L1v"), QRectF(200, 110, 100, 16), QStringLiteral("1"));
+    page.addText(QStringLiteral("L2"), QRectF(40, 230, 100, 16), QStringLiteral("left 2"));
+    page.addText(QStringLiteral("R1"), QRectF(420, 110, 100, 16), QStringLiteral("right 1"));
+    page.addText(QStringLiteral("R2"), QRectF(420, 230, 100, 16), QStringLiteral("right 2"));
+    page.addText(QStringLiteral("W"), QRectF(40, 310, 100, 16), QStringLiteral("wide"));
+    page.layout();
+    QCOMPARE(csvLines(report::pagesToCsv({&page})),
+             QStringList({"Title", "left 1,1", "left 2", "right 1", "right 2", "wide"}));
 }
 
 KOVA_REGISTER_TEST(TstReportSheetWriter);

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QTest>
 
 RunningProgram::RunningProgram() = default;
@@ -35,6 +36,14 @@ bool RunningProgram::start()
     if (dir.isEmpty()) {
         qWarning("RunningProgram: no program folder");
         return false;
+    }
+    if (!catalogue.isEmpty()) {
+        const QString database = dir + QStringLiteral("data/VLKData.db");
+        if (!QFile::remove(database) || !QFile::copy(catalogue, database)) {
+            qWarning("RunningProgram: cannot use the catalogue %s", qPrintable(catalogue));
+            return false;
+        }
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
     }
     core::startCommonUnit(dir);
     ToolType = 0;

@@ -42,6 +42,7 @@ public:
     int closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow);
 
     QString dir;                      // the program folder, with a trailing "/"
+    QString catalogue;                // when set before start(): the product database to use
     TFrmMainShell *shell = nullptr;   // shown and exposed after start()
     std::unique_ptr<ScopedMessageRecorder> messages;
 

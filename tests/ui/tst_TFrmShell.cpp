@@ -3,11 +3,16 @@
 #include "TXMLLan.h"
 #include "language/FormTextApplier.h"
 #include "skin/TFrmShell.h"
+#include "CommonGui.h"
+#include "forms/TFrmGurippaChange.h"
+#include "forms/TFrmInfo.h"
+#include "forms/TfrmSetSavePath.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,6 +28,10 @@ private Q_SLOTS:
     void roundedOutline();
     void frameTakesLanguageTexts();
     void otherEventsPassTheTitle();
+    void centredInside_data();
+    void centredInside();
+    void dialogsOpenOverTheirWindow_data();
+    void dialogsOpenOverTheirWindow();
 };
 
 namespace {
@@ -194,6 +203,75 @@ void TstTFrmShell::frameTakesLanguageTexts()
     QTRY_VERIFY(!senders.isEmpty());
     for (QObject *sender : senders)
         QCOMPARE(sender, dialog.panClient);
+}
+
+void TstTFrmShell::centredInside_data()
+{
+    QTest::addColumn<QRect>("parent");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::newRow("centred on the parent") << QRect(100, 100, 600, 400) << QSize(200, 100)
+                                           << QPoint(300, 250);
+    QTest::newRow("parent at the right edge: kept inside")
+        << QRect(1000, 100, 400, 300) << QSize(600, 200) << QPoint(680, 150);
+    QTest::newRow("parent above the top") << QRect(100, -300, 400, 300) << QSize(200, 200)
+                                          << QPoint(200, 0);
+    QTest::newRow("larger than the screen: top-left on it")
+        << QRect(0, 0, 1280, 1024) << QSize(1400, 1100) << QPoint(0, 0);
+}
+
+void TstTFrmShell::centredInside()
+{
+    QFETCH(QRect, parent);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, topLeft);
+    const QRect placed = ui::centredInside(parent, size, QRect(0, 0, 1280, 1024));
+    QCOMPARE(placed.topLeft(), topLeft);
+    QCOMPARE(placed.size(), size);
+}
+
+// The dialogs users found at the screen's corner or past the main window's edge open centred on
+// the window they belong to, inside the screen, even when that window stands at the edge.
+void TstTFrmShell::dialogsOpenOverTheirWindow_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QPoint>("windowAt");
+    for (const char *name : {"controller chooser", "save location", "information"}) {
+        QTest::addRow("%s, window in the middle", name)
+            << QString::fromLatin1(name) << QPoint(200, 150);
+        QTest::addRow("%s, window at the right edge", name)
+            << QString::fromLatin1(name) << QPoint(900, 600);
+    }
+}
+
+void TstTFrmShell::dialogsOpenOverTheirWindow()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QPoint, windowAt);
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.setGeometry(QRect(windowAt, QSize(500, 400)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("controller chooser"))
+        shown = std::make_unique<TFrmGurippaChange>(&window);
+    else if (dialog == QLatin1String("save location"))
+        shown = std::make_unique<TfrmSetSavePath>(&window);
+    else
+        shown = std::make_unique<TFrmInfo>(&window);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect placed = shown->frameGeometry();
+    // A dialog larger than the screen (the test screen is small) keeps its corner on it.
+    const bool fits = placed.width() <= screen.width() && placed.height() <= screen.height();
+    QVERIFY2(fits ? screen.contains(placed) : screen.contains(placed.topLeft()),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                     .arg(placed.x()).arg(placed.y())
+                                                     .arg(placed.width()).arg(placed.height())));
+    QCOMPARE(placed, ui::centredInside(window.frameGeometry(), placed.size(), screen));
+    shown->close();
 }
 
 KOVA_REGISTER_TEST(TstTFrmShell);

@@ -291,7 +291,9 @@ const actuator::LoadRateTable &
 LoadRateTableWidget::ShowLoadRates(const actuator::LoadRateInput &input, const QString &joiner)
 {
     m_joiner = joiner;
-    ClearResult();
+    if (!m_clear)
+        ClearResult();
+    m_clear = false;
     m_table = actuator::buildLoadRateTable(input,
                                            [this](int n, actuator::LoadRateField field,
                                                   double value) { return shown(n, field, value); });
@@ -319,6 +321,12 @@ void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
 
 void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
 {
+    if (m_placed && m_placed->order == layout.order && m_placed->visible == layout.visible) {
+        for (int n = 1; n <= actuator::kLoadRateRows; ++n)
+            m_rows[n].PnlRow->setVisible(layout.isVisible(n));
+        return;
+    }
+    m_placed = layout;
     auto *grid = static_cast<QVBoxLayout *>(panResGrid->layout());
     while (grid->count() > 0)
         delete grid->takeAt(0);
@@ -355,6 +363,7 @@ void LoadRateTableWidget::ClearResult()
     // The verdict belongs to the rows it judged: an emptied table has none.
     PnlOk->hide();
     PnlNG->hide();
+    m_clear = true;
 }
 
 void LoadRateTableWidget::showNotice(const QString &text)
@@ -384,6 +393,8 @@ void LoadRateTableWidget::ShowOverallMark(bool calculationMode)
     const bool ng = calculationMode && AnyRowNG();
     PnlNG->setVisible(ng);
     PnlOk->setVisible(calculationMode && !ng);
+    if (calculationMode)
+        m_clear = false;
 }
 
 void LoadRateTableWidget::setExplanationInput(const actuator::ExplanationInput &input)
@@ -407,6 +418,7 @@ void LoadRateTableWidget::SBUnitClick(int n)
     if (!m_binding || n < 1 || n > actuator::kLoadRateRows || n == 8)
         return;
     Row &r = m_rows[n];
+    m_clear = false;
     const bool noRange = r.RetMax->text() == kDash;
     m_binding->NextUnit(r.SBUnit);
     // A range shown as "-" has no ends to convert and stays "-".

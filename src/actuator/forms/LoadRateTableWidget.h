@@ -110,6 +110,10 @@ private:
 
     std::array<Row, actuator::kLoadRateRows + 1> m_rows{}; // index 1..12
     actuator::LoadRateTable m_table;
+    // The placement the layout holds, so that a check of the same rows lays nothing out again.
+    std::optional<actuator::LoadRateLayout> m_placed;
+    // No NG mark and no verdict shown since the last clear: a second clear has nothing to do.
+    bool m_clear = false;
     actuator::ExplanationInput m_explanation;
     std::optional<UnitBinding> m_binding;
     const ComponentList *m_list = nullptr;

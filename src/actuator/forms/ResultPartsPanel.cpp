@@ -271,12 +271,17 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     for (QLineEdit *e : {Edtpinfan1, Edtpinfan2, Edtpinfan3})
         e->setCursorPosition(0);
     const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
+    const QPixmap shown = controllerPicture->pixmap();
+    if (!file.isEmpty() && file == m_photoFile && !shown.isNull() && shown.cacheKey() == m_photoKey)
+        return;
     QPixmap photo;
     if (!file.isEmpty() && photo.load(file))
         controllerPicture->setPixmap(
             photo.scaled(kPhotoSize - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else
         controllerPicture->clear();
+    m_photoFile = file;
+    m_photoKey = controllerPicture->pixmap().cacheKey();
 }
 
 // A caption with a second line shows both; otherwise the first line stands beside its field.

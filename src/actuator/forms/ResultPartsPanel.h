@@ -123,6 +123,10 @@ private:
     void BtnPDFClick();
 
     actuator::PartNumbers m_parts;
+    // The photo file the picture shows and the picture made of it: a check of the same
+    // controller neither reads nor scales the file again.
+    QString m_photoFile;
+    qint64 m_photoKey = 0;
     QUrl m_productPage;
     QString m_pdfFile;
 

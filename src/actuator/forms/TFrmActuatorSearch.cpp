@@ -2,6 +2,8 @@
 // chosen candidate to the result page.
 #include "TFrmActuator.h"
 
+#include "CandidateGrid.h"
+
 #include "Globals.h"
 
 #include "ActuatorLookups.h"
@@ -215,19 +217,33 @@ void TFrmActuator::btnControllerMemoClick()
 void TFrmActuator::FillCandidateGrid()
 {
     QString sql = m_search->CandidateSQL;
+    std::optional<qint64> motorFilter;
+    std::optional<qint64> guideFilter;
     const int motor = candidatePage->CBMotor_type->currentData().toInt();
-    if (candidatePage->CBMotor_type->currentIndex() >= 0 && motor != actuator::AllMotorTypes)
+    if (candidatePage->CBMotor_type->currentIndex() >= 0 && motor != actuator::AllMotorTypes) {
         sql += QStringLiteral(" AND Motor_type_ID= ") + QString::number(motor);
+        motorFilter = motor;
+    }
     if (guideChoiceTypes(InputValue().TypeID)) {
-        if (candidatePage->RbGuide0->isChecked())
+        if (candidatePage->RbGuide0->isChecked()) {
             sql += QStringLiteral(" AND Guide_ID=3 ");
-        else if (candidatePage->RbGuide1->isChecked())
+            guideFilter = 3;
+        } else if (candidatePage->RbGuide1->isChecked()) {
             sql += QStringLiteral(" AND Guide_ID=4 ");
+            guideFilter = 4;
+        }
     }
     QList<QStringList> cells;
     // Before any search (a restore replaying the filters) there is nothing to list.
     if (!m_search->CandidateSQL.isEmpty()) {
-        if (m_search->OpenQuery(sql, QStringLiteral(" ") + actuator::CandidateOrder)) {
+        // Right after the search its rows are the candidates: they are filtered and ordered
+        // here instead of running the whole candidate query again.
+        std::optional<QList<QVariantList>> held;
+        if (m_search->holdsCandidateRows())
+            held = actuator::candidateGridRows(m_search->QueryData, motorFilter, guideFilter);
+        if (held)
+            m_search->QueryData.setData(m_search->QueryData.columns(), *held);
+        if (held || m_search->OpenQuery(sql, QStringLiteral(" ") + actuator::CandidateOrder)) {
             const QStringList names = motorTypeNameList();
             ResultSet &rows = m_search->QueryData;
             for (rows.First(); !rows.Eof(); rows.Next()) {

@@ -2,6 +2,7 @@
 # explanations of the actuator tool.
 list(APPEND ACTUATOR_SOURCES
     parts/ActuatorLookups.cpp parts/ActuatorLookups.h
+    parts/CandidateGrid.cpp parts/CandidateGrid.h
     parts/CatalogueFields.cpp parts/CatalogueFields.h
     parts/ControllerVariants.cpp parts/ControllerVariants.h
     parts/Explanations.cpp parts/Explanations.h

@@ -25,18 +25,6 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
-QDomElement childElementAt(const QDomNode &parent, int index)
-{
-    if (index < 0)
-        return {};
-    int i = 0;
-    for (QDomElement e = parent.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (i++ == index)
-            return e;
-    }
-    return {};
-}
-
 // A child node that is one line of a message or a line block. Whitespace between elements
 // is layout, and comments and processing instructions are never text.
 bool isLine(const QDomNode &node)
@@ -127,6 +115,7 @@ namespace {
 struct ParsedFile
 {
     QDomDocument doc;
+    core::LanguageIndex index;
     QString error; // when not ok
     bool ok = false;
 };
@@ -156,6 +145,7 @@ ParsedFile parseFile(const QString &FileName)
         parsed.doc.clear();
         return parsed;
     }
+    parsed.index = core::LanguageIndex(parsed.doc);
     parsed.ok = true;
     return parsed;
 }
@@ -181,6 +171,7 @@ void TXMLLan::DropReadAhead()
 bool TXMLLan::load(const QString &FileName, QString *error)
 {
     m_active = false;
+    m_index = {};
     m_doc.clear();
     std::optional<ParsedFile> ahead = pendingRead().take(FileName);
     const ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
@@ -189,6 +180,7 @@ bool TXMLLan::load(const QString &FileName, QString *error)
         return false;
     }
     m_doc = parsed.doc;
+    m_index = parsed.index;
     m_active = true;
     if (!m_doc.childNodes().at(1).isElement())
         qWarning().noquote() << "Language file" << FileName
@@ -209,33 +201,22 @@ bool TXMLLan::SetFileName(const QString &FileName)
     return true;
 }
 
-QDomElement TXMLLan::section(int Section) const
+bool TXMLLan::hasSection(int Section) const
 {
-    if (!m_active || Section < FormsSection || Section > GroupsSection)
-        return {};
     // The declaration is top-level node 0 and the root node 1; nothing else may precede it.
-    const QDomNode root = m_doc.childNodes().at(1);
-    if (!root.isElement())
-        return {};
-    return childElementAt(root, Section);
+    return m_active && m_index.hasSection(Section);
 }
 
 int TXMLLan::IndexOfNode(const QString &NodeName, int Section, bool *ok) const
 {
-    const QDomElement sec = section(Section);
-    if (sec.isNull()) {
+    if (!hasSection(Section)) {
         if (m_active)
             qWarning().noquote() << "Language file has no section" << Section;
         setOk(ok, false);
         return -1;
     }
     setOk(ok, true);
-    int i = 0;
-    for (QDomElement e = sec.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
-        if (e.tagName() == NodeName)
-            return i;
-    }
-    return -1;
+    return m_index.indexOfNode(Section, NodeName);
 }
 
 int TXMLLan::IndexOfForm(const QString &FormName, bool *ok) const
@@ -243,31 +224,25 @@ int TXMLLan::IndexOfForm(const QString &FormName, bool *ok) const
     return IndexOfNode(FormName, FormsSection, ok);
 }
 
-QDomElement TXMLLan::formAt(int FormIndex, bool *ok) const
+const core::LanguageIndex::Form *TXMLLan::formAt(int FormIndex) const
 {
-    const QDomElement form = childElementAt(section(FormsSection), FormIndex);
-    setOk(ok, !form.isNull());
-    return form;
+    return m_active ? m_index.form(FormIndex) : nullptr;
 }
 
 int TXMLLan::indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
                               bool *ok) const
 {
-    bool found = false;
-    const QDomElement form = formAt(FormIndex, &found);
-    if (!found) {
+    const core::LanguageIndex::Form *form = formAt(FormIndex);
+    if (!form) {
         qWarning().noquote() << "Language file: no form at position" << FormIndex << "for"
                              << Attribute << Value;
         setOk(ok, false);
         return -1;
     }
     setOk(ok, true);
-    int i = 0;
-    for (QDomElement e = form.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++i) {
-        if (e.hasAttribute(Attribute) && e.attribute(Attribute) == Value)
-            return i;
-    }
-    return -1;
+    const QHash<QString, int> &items = Attribute == ItemNameAttr ? form->byItemName
+                                                                 : form->byParaId;
+    return items.value(Value, -1);
 }
 
 int TXMLLan::IndexOfItemName(int FormIndex, const QString &ItemName, bool *ok) const
@@ -291,7 +266,10 @@ int TXMLLan::FindItem(const QString &FormName, const QString &ItemName) const
 
 QString TXMLLan::itemValueAt(int FormIndex, int ItemIndex) const
 {
-    return childElementAt(formAt(FormIndex, nullptr), ItemIndex).attribute(ValueAttr);
+    const core::LanguageIndex::Form *form = formAt(FormIndex);
+    if (!form || ItemIndex < 0 || ItemIndex >= form->children.size())
+        return {};
+    return form->children.at(ItemIndex).attribute(ValueAttr);
 }
 
 QString TXMLLan::valueOf(int FormIndex, const QString &Attribute, const QString &Value) const
@@ -330,7 +308,7 @@ QString TXMLLan::GetMessage(const QString &Key, bool *ok) const
         return {};
     }
     QStringList texts;
-    for (const QDomNode &line : linesOf(childElementAt(section(MessagesSection), index))) {
+    for (const QDomNode &line : linesOf(m_index.node(MessagesSection, index))) {
         QString text;
         if (!lineText(line, &text)) {
             qWarning().noquote() << "Language file: message" << Key << "has a nested element";
@@ -355,7 +333,7 @@ QString TXMLLan::GetGroupValue(const QString &Group, const QString &Key, const Q
         return {};
     }
     setOk(ok, true);
-    const QDomElement group = childElementAt(section(GroupsSection), index);
+    const QDomElement group = m_index.node(GroupsSection, index);
     return group.firstChildElement(Prefix + Key).text();
 }
 
@@ -364,10 +342,15 @@ bool TXMLLan::GetItemLines(const QString &FormName, const QString &Key, QStringL
 {
     if (!m_active)
         return false;
-    const QDomElement form = formAt(IndexOfForm(FormName), nullptr);
-    const QDomElement block = form.firstChildElement(Prefix + Key);
-    if (form.isNull() || block.isNull())
+    const core::LanguageIndex::Form *form = formAt(IndexOfForm(FormName));
+    if (!form)
         return false;
+    // An empty name takes the first child, as the document's own search does.
+    const QString tag = Prefix + Key;
+    const int at = tag.isEmpty() ? (form->children.isEmpty() ? -1 : 0) : form->byTag.value(tag, -1);
+    if (at < 0)
+        return false;
+    const QDomElement block = form->children.at(at);
     Lines.clear();
     for (const QDomNode &line : linesOf(block)) {
         QString text;
@@ -394,22 +377,30 @@ bool TXMLLan::AddItem(const QString &FormName, const QString &ItemName, const QS
         added.setAttribute(ItemNameAttr, ItemName);
         added.setAttribute(ParaIdAttr, QStringLiteral("0"));
         added.setAttribute(ValueAttr, Value);
-        formAt(form, nullptr).appendChild(added);
+        m_index.node(FormsSection, form).appendChild(added);
+        m_index = core::LanguageIndex(m_doc);
     }
     // Written to a temporary file and renamed, so a failed save leaves the old file whole.
     const bool saved = core::writeFileSafely(m_fileName, core::writeLanguageDocument(m_doc));
     if (!saved) {
         qWarning().noquote() << "Language file not saved:" << m_fileName;
         // Keep the document equal to the file on disk.
-        if (!added.isNull())
+        if (!added.isNull()) {
             added.parentNode().removeChild(added);
+            m_index = core::LanguageIndex(m_doc);
+        }
     }
     return saved;
 }
 
 QString TXMLLan::fontName() const
 {
-    return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("FontName"));
+    return fontElement().attribute(QStringLiteral("FontName"));
+}
+
+QString TXMLLan::reportFontName() const
+{
+    return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("ReportFontName"));
 }
 
 int TXMLLan::charSet() const
@@ -419,9 +410,14 @@ int TXMLLan::charSet() const
 
 int TXMLLan::charSet(bool *ok) const
 {
-    const QDomElement font = childElementAt(section(FormsSection), 0);
+    const QDomElement font = fontElement();
     bool valid = false;
     const int value = font.attribute(QStringLiteral("CharSet")).trimmed().toInt(&valid, 10);
     setOk(ok, valid);
     return valid ? value : 0;
+}
+
+QDomElement TXMLLan::fontElement() const
+{
+    return m_active ? m_index.node(FormsSection, 0) : QDomElement();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LanguageIndex.h"
+
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
@@ -7,7 +9,8 @@
 // The language component: every caption, hint, list entry and message text of the user
 // interface is looked up here by key, in the XML language file of the current language.
 // Sections are taken by position (0 forms, 1 messages, 2 groups); names are compared
-// exactly; the first match in document order wins.
+// exactly; the first match in document order wins. An index made once per document answers
+// the look-ups.
 //
 // Where the system says an error "goes to the caller" (a missing message key or group, no
 // loaded document), the look-up returns an empty text, sets *ok to false and logs the
@@ -54,19 +57,25 @@ public:
 
     // The font element of the forms section.
     QString fontName() const;
+    // The face of the printed reports (attribute ReportFontName of the font element); empty
+    // when the language names none.
+    QString reportFontName() const;
     int charSet() const;
     // The same; *ok is false when the attribute is missing or not a decimal integer.
     int charSet(bool *ok) const;
 
 private:
     bool load(const QString &FileName, QString *error);
-    QDomElement section(int Section) const;
-    QDomElement formAt(int FormIndex, bool *ok) const;
+    bool hasSection(int Section) const;
+    const core::LanguageIndex::Form *formAt(int FormIndex) const;
+    QDomElement fontElement() const;
     int indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
                          bool *ok) const;
     QString valueOf(int FormIndex, const QString &Attribute, const QString &Value) const;
 
     QDomDocument m_doc;
+    // Made with the document and again after each change of it: the look-ups probe it.
+    core::LanguageIndex m_index;
     QString m_fileName;
     bool m_active = false;
 };

@@ -2,6 +2,12 @@
 // print, save and the restore from a history file.
 #include "TFrmGurippaSelect.h"
 
+#include "ChartPicture.h"
+#include "FileUtils.h"
+#include "TFrmpringdetael.h"
+
+#include <QBuffer>
+
 #include "GripperHistory.h"
 #include "GripperSeries.h"
 #include "TFrmShowShuomingPic.h"
@@ -237,8 +243,16 @@ TPrintPara TFrmGurippaSelect::FillPrintData()
     // The chart goes where history files go: a folder this user can write.
     const QString file = QFileInfo(core::history::historyIniPath()).absolutePath()
                          + QStringLiteral("/ChartTime.bmp");
-    if (result->ChartTime->savePicture(file))
+    // Drawn for the report's chart box (324 x 194 design px) rather than grabbed from the
+    // screen: a screen-sized grab shrunk into the box printed its axis texts tiny.
+    const QImage chart = report::renderChart(result->ChartTime, TFrmpringdetael::kChartSize);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!chart.isNull() && buffer.open(QIODevice::WriteOnly) && chart.save(&buffer, "BMP")
+        && core::writeFileSafely(file, bytes))
         page.chartFile = file;
+    else
+        qWarning("the gripper chart picture %s could not be written", qPrintable(file));
     return gripper::FillPrintData(page);
 }
 

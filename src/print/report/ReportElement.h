@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ReportFonts.h"
+
 // One element of a report page. Every position is in design pixels: 96 per inch, origin at the
 // top-left corner of the sheet, so an A4 portrait page is 794 x 1123 and its 10 mm margins
 // (38 px) are part of the coordinates.
@@ -21,10 +23,11 @@ enum class ElementKind {
     Line,  // a rule from line.p1() to line.p2()
 };
 
-// Font of a text or memo element, in typographic points at the design page's 96 dpi.
+// Font of a text or memo element, in typographic points at the design page's 96 dpi. The
+// family is always one the program ships (ReportFonts.h), never a name the machine resolves.
 struct ReportFont
 {
-    QString family = QStringLiteral("Arial");
+    QString family = kLatinFamily;
     qreal pointSize = 10.0;
     bool bold = false;
     bool italic = false;

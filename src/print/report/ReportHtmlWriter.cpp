@@ -27,8 +27,13 @@ QString boxStyle(const QRectF &r)
 
 QString fontStyle(const ReportFont &f)
 {
-    QString style = QStringLiteral("font-family:'%1';font-size:%2pt;")
-                        .arg(f.family.toHtmlEscaped(), QString::number(f.pointSize));
+    // A browser without the shipped font takes the face it is metric-compatible with.
+    QStringList families;
+    for (const QString &family : reportFamilies(f.family))
+        families << QLatin1Char('\'') + family.toHtmlEscaped() + QLatin1Char('\'');
+    families << QStringLiteral("Arial") << QStringLiteral("sans-serif");
+    QString style = QStringLiteral("font-family:%1;font-size:%2pt;")
+                        .arg(families.join(QLatin1Char(',')), QString::number(f.pointSize));
     if (f.bold)
         style += QLatin1String("font-weight:bold;");
     if (f.italic)

@@ -1,5 +1,7 @@
 #include "ReportLayout.h"
 
+#include "ReportFonts.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QRegularExpression>
@@ -12,7 +14,8 @@ namespace report {
 
 QFont deviceFont(const ReportFont &font, qreal deviceDpi)
 {
-    QFont f(font.family);
+    QFont f;
+    f.setFamilies(reportFamilies(font.family));
     f.setPointSizeF(font.pointSize * kDesignDpi / (deviceDpi > 0 ? deviceDpi : kDesignDpi));
     f.setBold(font.bold);
     f.setItalic(font.italic);

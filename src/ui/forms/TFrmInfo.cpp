@@ -96,8 +96,6 @@ void TFrmInfo::showEvent(QShowEvent *event)
     // The one dialog is kept and reused: an answer from an earlier showing must not count
     // when this one is closed by its close button.
     IsOK = false;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
     TFrmShell::showEvent(event);
 }
 

@@ -1,4 +1,6 @@
 #include "TfrmSetSavePath.h"
+
+#include "SystemIni.h"
 #include "FormTexts.h"
 
 #include "CommonGui.h"
@@ -39,8 +41,12 @@ bool isSeparatorKey(const QKeyEvent *key)
     return key->text() == QLatin1String("\\") || key->text() == QLatin1String("/");
 }
 
+// The folder the user chose last, else the desktop.
 QString startFolder()
 {
+    const QString kept = core::lastUsedFolder();
+    if (!kept.isEmpty() && QDir(kept).exists())
+        return kept;
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     return QDir(desktop).exists() ? desktop : QDir::homePath();
 }
@@ -188,6 +194,7 @@ void TfrmSetSavePath::btnOkClick()
     if (!outcome.accepted)
         return;
     ediPath->setText(outcome.path);
+    core::rememberUsedFolder(outcome.path);
     IsOK = true;
     close();
 }

@@ -58,10 +58,12 @@ TSaveHistoryDlg::TSaveHistoryDlg(const QString &Ext, const QList<ComponentOwner 
 
 void TSaveHistoryDlg::run()
 {
-    SaveDialog.Request = ui::FileDialogRequest{DesktopPath, filtersFor(Ext), Ext};
+    SaveDialog.Request = ui::FileDialogRequest{core::lastUsedFolder(), filtersFor(Ext), Ext};
     const std::optional<QString> chosen = ui::getSaveFileName(SaveDialog.Request);
     if (!chosen)
         return;
+    if (!chosen->trimmed().isEmpty())
+        core::rememberUsedFolder(*chosen);
     SaveDialog.FileName = *chosen;
     if (chosen->trimmed().isEmpty()) {
         tell("INFILENAME", MsgDlgType::Warning);

@@ -11,8 +11,8 @@
 class ComponentOwner;
 
 // Saves the control states of a tool's forms into a stored (scrambled) history file. The
-// whole save runs in the constructor: the save dialog (start folder DesktopPath, filter
-// Ext), the keyed messages, the writing. Afterwards the tool reads SaveDialog.FileName and
+// whole save runs in the constructor: the save dialog (start folder: the one used last,
+// filter Ext), the keyed messages, the writing. Afterwards the tool reads SaveDialog.FileName and
 // Saved().
 //
 // A tool's own keys go after the last form's lines. Pass them to the constructor: they are

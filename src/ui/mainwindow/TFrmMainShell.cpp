@@ -293,7 +293,11 @@ void TFrmMainShell::skbHistoryClick()
     const QString formName = QLatin1String(row->formName);
     ui::HistoryOpenSteps steps;
     steps.chooseFile = [] {
-        return ui::getOpenFileName({DesktopPath, {ui::historyDialogFilter(ToolType)}, QString()});
+        const std::optional<QString> chosen = ui::getOpenFileName(
+            {core::lastUsedFolder(), {ui::historyDialogFilter(ToolType)}, QString()});
+        if (chosen && !chosen->isEmpty())
+            core::rememberUsedFolder(*chosen);
+        return chosen;
     };
     steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {

@@ -4,6 +4,7 @@
 #include "SkinStyle.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
+#include "CommonGui.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -204,6 +205,9 @@ void TFrmShell::showEvent(QShowEvent *event)
 {
     applyRoundedRegion();
     positionCloseButton();
+    // Every dialog opens where the user looks: over the window it came from, on the screen.
+    if (!event->spontaneous())
+        ui::placeOverParent(this);
     QDialog::showEvent(event);
 }
 

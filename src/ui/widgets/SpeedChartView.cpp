@@ -59,6 +59,18 @@ QLineSeries *makeSeries(QChart *chart, const QString &name, const QColor &colour
     return series;
 }
 
+// Whether the axis shows the scale already: then setting it changes no tick and no label.
+bool holdsScale(const QValueAxis *axis, const core::ChartAxis &scale)
+{
+    return axis->tickType() == QValueAxis::TicksFixed && axis->min() == 0.0
+           && axis->max() == scale.maximum && axis->tickInterval() == scale.increment
+           && axis->tickAnchor() == 0.0 && axis->minorTickCount() == 0
+           && axis->tickCount() == int(std::round(scale.maximum / scale.increment)) + 1
+           && axis->labelFormat()
+                  == QStringLiteral("%.") + QString::number(labelDecimals(scale.increment))
+                         + QLatin1Char('f');
+}
+
 } // namespace
 
 bool setFixedAxis(QValueAxis *axis, const core::ChartAxis &scale)
@@ -134,6 +146,11 @@ void SpeedChartView::registerComponents(ComponentList &list)
 
 void SpeedChartView::showMotion(const core::SpeedChartData &motion)
 {
+    // A check that keeps the scales (the same motion calculated again, say) changes only the
+    // curves, which need no layout of the axes.
+    const bool sameScales = holdsScale(LeftAxis, motion.speedAxis)
+                            && holdsScale(RightAxis, motion.positionAxis)
+                            && (!motion.timeAxis || holdsScale(BottomAxis, *motion.timeAxis));
     setFixedAxis(LeftAxis, motion.speedAxis);
     setFixedAxis(RightAxis, motion.positionAxis);
     if (motion.timeAxis)
@@ -142,7 +159,7 @@ void SpeedChartView::showMotion(const core::SpeedChartData &motion)
     Series5->replace(motion.position);
     // An axis whose range stayed but whose ticks changed is laid out now, not at the next
     // event, so the chart is right for a picture taken at once.
-    if (QGraphicsLayout *layout = chart()->layout())
+    if (QGraphicsLayout *layout = chart()->layout(); layout && !sameScales)
         layout->activate();
 }
 

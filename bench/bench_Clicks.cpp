@@ -1,0 +1,305 @@
+// The clicks a user waits on, driven on the real program: start-up runs as the program runs it
+// (a fresh program folder from the build, messages recorded), the form is driven to its page,
+// and each round times the click's handler through to the page updated and painted, then the
+// click's floor, so both meet the same load of the shared machine. Counters: floor_us (the
+// floor's mean), ratio (the click's time over the floor's).
+//
+//   Calculate/result_page  Calculate on the actuator result page (calculation mode, type 1);
+//                          floor: the load-rate table and the cycle time the check computes.
+//   Next/x<N>              Next on the condition page (selection mode, type 1): the search,
+//                          the candidate page filled and shown; floor: one indexed statement
+//                          that returns the candidates, on the catalogue scaled N times
+//                          (bench/scale_catalogue.py; needs the target bench_catalogues).
+// KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind).
+//
+// Offscreen (QT_QPA_PLATFORM=offscreen, a 1280x1024 screen): painting goes into the backing
+// store in memory; a real display adds the copy to the screen and the compositor's frame.
+//
+//     ./build/bench/bench_clicks
+#include "ActuatorSearch.h"
+#include "CycleTime.h"
+#include "LoadRateInputFromSearch.h"
+#include "LoadRateTable.h"
+
+#include "ConditionInputs.h"
+#include "ConditionPage.h"
+#include "ExpCurve.h"
+#include "Globals.h"
+#include "RunningProgram.h"
+#include "TBaseClass.h"
+#include "TDM.h"
+#include "TFrmActuator.h"
+#include "TFrmElectricActuator.h"
+#include "UserInput.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using actuator::forms::ConditionInput;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+RunningProgram *program = nullptr;
+TFrmActuator *checkedForm = nullptr;   // the result page of a check, made once per start
+TFrmActuator *selectionForm = nullptr; // the condition page of a selection, the same
+int runningScale = 0;
+
+std::unique_ptr<RunningProgram> &running()
+{
+    static std::unique_ptr<RunningProgram> program;
+    return program;
+}
+
+TFrmActuator *resultPageOfACheck();
+TFrmActuator *conditionPageOfASelection();
+
+// The program started on the catalogue scaled scale times, once for all rounds on it.
+bool startOn(int scale)
+{
+    if (program && runningScale == scale)
+        return true;
+    running().reset();
+    program = nullptr;
+    checkedForm = selectionForm = nullptr;
+    auto next = std::make_unique<RunningProgram>();
+    next->catalogue = QStringLiteral(KOVA_BENCH_CATALOGUE_DIR "/VLKData_x%1.db").arg(scale);
+    if (!QFileInfo::exists(next->catalogue)) {
+        qCritical("no catalogue %s: build the target bench_catalogues",
+                  qPrintable(next->catalogue));
+        return false;
+    }
+    if (!next->start())
+        return false;
+    running() = std::move(next);
+    program = running().get();
+    runningScale = scale;
+    return true;
+}
+
+// The page updated and painted: the posted layouts run, then the update request paints what
+// the click changed (the regions marked dirty), as the next frame would.
+void paintNow()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
+// Calculation mode, type 1, stroke 100, the model RUX32R-L16-M0-100: the result page.
+TFrmActuator *resultPageOfACheck()
+{
+    TFrmActuator *form = program->openActuatorTypeOne(3);
+    if (!form)
+        return nullptr;
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    kovatest::typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
+    kovatest::typeCondition(input.combo(ConditionInput::Temperature), QStringLiteral("25"));
+    QTimer::singleShot(0, form, [] {
+        if (!FrmElectricActuator)
+            return;
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    kovatest::click(input.SBModel_No);
+    kovatest::click(input.BtnInputValue_Next);
+    return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+}
+
+actuator::CycleTimeInput motionOf(const TInputValue &in, double restingTime)
+{
+    actuator::CycleTimeInput m;
+    m.Use_in = in.Use_in;
+    m.a1 = in.a1_in;
+    m.a2 = in.a2_in;
+    m.D = in.Stroke_in;
+    m.V = in.V_in;
+    m.S = in.Stroke_in;
+    m.R = restingTime;
+    return m;
+}
+
+// Calculate on the result page, beside the check's own result computation (the load-rate
+// table and the cycle time on the allowables the check left).
+void runCalculate(benchmark::State &state)
+{
+    if (!startOn(1)) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    if (!checkedForm)
+        checkedForm = resultPageOfACheck();
+    TFrmActuator *form = checkedForm;
+    if (!form) {
+        state.SkipWithError("the result page did not open");
+        return;
+    }
+    paintNow();
+    TDM *dm = BaseClass->dataModule();
+    actuator::JudgeContext context;
+    context.dm = dm;
+    context.toolType = 3;
+    context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
+    context.showMessage = [](const actuator::StopMessage &) {};
+    actuator::ActuatorSearch search(context);
+    search.InputValue = form->InputValue();
+    search.ResultModelNo = QStringLiteral("RUX32R-L16-M0-100");
+    search.ResultModelID = 8;
+    if (!search.OpenModelRow() || !search.RunJudgeChain()) {
+        state.SkipWithError("the floor's check stopped");
+        return;
+    }
+    const auto format = actuator::fixedInBaseUnit(2);
+    const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
+    double click = 0.0;
+    double floor = 0.0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        form->SBCalculateClick();
+        paintNow();
+        const double once = secondsSince(start);
+        click += once;
+        state.SetIterationTime(once);
+        start = Clock::now();
+        const actuator::LoadRateTable table =
+            actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
+        const actuator::CycleTimeResult cycle =
+            actuator::computeCycleTime(motionOf(search.InputValue, resting));
+        benchmark::DoNotOptimize(table);
+        benchmark::DoNotOptimize(cycle);
+        floor += secondsSince(start);
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["floor_us"] = floor / n * 1e6;
+    state.counters["ratio"] = floor > 0.0 ? click / floor : 0.0;
+    if (!program->messages->recorder().requests.isEmpty())
+        state.SkipWithError("a message was shown");
+}
+
+// Selection mode, type 1, stroke 100, mass 2 kg, speed 200 mm/s: the condition page.
+TFrmActuator *conditionPageOfASelection()
+{
+    TFrmActuator *form = program->openActuatorTypeOne(0);
+    if (!form)
+        return nullptr;
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    kovatest::typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
+    kovatest::typeCondition(input.combo(ConditionInput::M), QStringLiteral("2"));
+    kovatest::typeCondition(input.combo(ConditionInput::V), QStringLiteral("200"));
+    return form->currentPage() == int(TFrmActuator::InputValuePage) ? form : nullptr;
+}
+
+// The search's candidates in one statement: per family the shortest row long enough, kept
+// when the family offers the mounting, use and voltage; read as the search reads rows.
+QString candidateFloorQuery(const TInputValue &in)
+{
+    return QStringLiteral(
+               "SELECT * FROM Actuator WHERE ID IN (SELECT ID FROM ("
+               "SELECT ID, ROW_NUMBER() OVER family AS pick, MAX(%1) OVER whole AS offered"
+               " FROM Actuator WHERE TypeID=%2 AND Stroke>=%3"
+               " WINDOW family AS (PARTITION BY stroke_selection ORDER BY Stroke, ID),"
+               " whole AS (PARTITION BY stroke_selection))"
+               " WHERE pick=1 AND offered) ORDER BY ID")
+        .arg(QStringLiteral("1") + actuator::familyConditions(in), QString::number(in.TypeID),
+             QString::number(in.Stroke_in, 'g', 15));
+}
+
+void runNext(benchmark::State &state, int scale)
+{
+    if (!startOn(scale)) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    if (checkedForm) {
+        checkedForm->cancelClick();
+        paintNow();
+        checkedForm = nullptr;
+    }
+    if (!selectionForm)
+        selectionForm = conditionPageOfASelection();
+    TFrmActuator *form = selectionForm;
+    if (!form) {
+        state.SkipWithError("the condition page did not open");
+        return;
+    }
+    TDM *dm = BaseClass->dataModule();
+    double click = 0.0;
+    double floor = 0.0;
+    ResultSet rows;
+    int listed = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        form->BtnInputValue_NextClick();
+        paintNow();
+        const double once = secondsSince(start);
+        click += once;
+        state.SetIterationTime(once);
+        if (form->currentPage() != int(TFrmActuator::SelActuator)) {
+            state.SkipWithError("Next did not show the candidates");
+            return;
+        }
+        listed = form->search().QueryData.RecordCount();
+        start = Clock::now();
+        if (!dm->GetData(candidateFloorQuery(form->InputValue()), rows)) {
+            state.SkipWithError("the floor statement failed");
+            return;
+        }
+        floor += secondsSince(start);
+        state.PauseTiming();
+        form->SkbReturnClick();
+        paintNow();
+        state.ResumeTiming();
+    }
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["floor_us"] = floor / n * 1e6;
+    state.counters["ratio"] = floor > 0.0 ? click / floor : 0.0;
+    state.counters["candidates"] = rows.RecordCount();
+    state.counters["listed"] = listed;
+}
+
+benchmark::internal::Benchmark *rounds(benchmark::internal::Benchmark *b)
+{
+    b->UseManualTime()->Unit(benchmark::kMicrosecond);
+    const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
+    if (fixed > 0)
+        b->Iterations(fixed);
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KOVA_OFFSCREEN_SCREEN);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    rounds(benchmark::RegisterBenchmark("Calculate/result_page", runCalculate));
+    for (int scale : {1, 10, 100})
+        rounds(benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Next/x%1").arg(scale)),
+                                            runNext, scale));
+    benchmark::RunSpecifiedBenchmarks();
+    running().reset();
+    benchmark::Shutdown();
+    return 0;
+}
