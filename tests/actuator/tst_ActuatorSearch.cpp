@@ -315,13 +315,6 @@ void TstActuatorSearch::strokeAboveEveryStrokeStops()
 void TstActuatorSearch::typeWithoutChainPasses_data()
 {
     QTest::addColumn<int>("type");
-    // Chains are built one by one: any type whose chain is still missing will do.
-    for (int type = 1; type < 30; ++type) {
-        if (!actuator::judgeChainName(type).isEmpty() && !actuator::judgeChainFor(type)) {
-            QTest::newRow("chain not built yet") << type;
-            break;
-        }
-    }
     QTest::newRow("no chain at all") << 30;
 }
 
@@ -372,8 +365,11 @@ void TstActuatorSearch::dispatchTable()
 {
     QFETCH(QList<int>, types);
     QFETCH(QString, chain);
-    for (int type : types)
+    // A named chain is one that runs: the table names no chain that is missing.
+    for (int type : types) {
         QCOMPARE(actuator::judgeChainName(type), chain);
+        QCOMPARE(bool(actuator::judgeChainFor(type)), !chain.isEmpty());
+    }
 }
 
 void TstActuatorSearch::calculationMode_data()

@@ -12,5 +12,3 @@ kova_add_test(tst_app_actuator GUI
         app/tst_ReportsEndToEnd.cpp
     LIBS app_startup)
 target_include_directories(tst_app_actuator PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
-set_tests_properties(tst_app_actuator PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/ui/offscreen-screen.json")

@@ -6,5 +6,3 @@ kova_add_test(tst_app_rotary GUI
         app/tst_RotaryEndToEnd.cpp
     LIBS app_startup)
 target_include_directories(tst_app_rotary PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
-set_tests_properties(tst_app_rotary PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/ui/offscreen-screen.json")

@@ -1,3 +1,4 @@
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 
 int main(int argc, char **argv)
 {
+    kovatest::prepareEnvironment(true);
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     return kovatest::runRegisteredTests(argc, argv);

@@ -3,7 +3,7 @@
 #include "TestRegistry.h"
 #include "units/TUnitManage.h"
 
-#include <QtTest>
+#include <QTest>
 
 using rotary::InertiaList;
 

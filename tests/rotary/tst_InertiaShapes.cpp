@@ -2,7 +2,7 @@
 
 #include "TestRegistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(TInput)
 

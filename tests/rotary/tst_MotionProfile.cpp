@@ -2,7 +2,7 @@
 
 #include "TestRegistry.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <limits>
 

@@ -4,7 +4,7 @@
 #include "TestRegistry.h"
 #include "data/TDM.h"
 
-#include <QtTest>
+#include <QTest>
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "TestRegistry.h"
 #include "history/HistoryReader.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TstRotaryTexts : public QObject
 {

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class TstRotaryReport : public QObject
 {

@@ -36,7 +36,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 class TstTFrmRotary : public QObject
 {

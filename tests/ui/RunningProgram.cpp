@@ -6,6 +6,7 @@
 #include "SystemIni.h"
 #include "TFrmActuator.h"
 #include "TFrmAllSetting.h"
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "TypeSelectionPages.h"
 #include "UserInput.h"
@@ -21,6 +22,9 @@
 #include <QEvent>
 #include <QFile>
 #include <QTest>
+
+// The main window is laid out for a desk's screen; the default offscreen screen is smaller.
+KOVA_TEST_DESK_SCREEN();
 
 RunningProgram::RunningProgram() = default;
 

@@ -17,5 +17,3 @@ kova_add_test(tst_app GUI
         ui/tst_Startup.cpp
         ui/tst_TFrmMainShell.cpp
     LIBS app_startup)
-set_tests_properties(tst_app PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/ui/offscreen-screen.json")

@@ -18,6 +18,7 @@
 #include "history/ScriptedFileDialogs.h"
 #include "language/HintHook.h"
 #include "skin/TSkinButton.h"
+#include "mainwindow/MainShellFrame.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -66,7 +67,7 @@ private Q_SLOTS:
     void updateFinishesAfterClose_data();
     void updateFinishesAfterClose();
     void downloadedProgramTakesItsPlaceAtExit();
-    void screenshot();
+    void startLook();
     void help_data();
     void help();
 
@@ -642,9 +643,19 @@ void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
     QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("TmpVersion.ini")));
 }
 
-void TstTFrmMainShell::screenshot()
+// The main window as start-up leaves it on a desk's screen: at its design size with the whole
+// start page in view, and the hint line telling what the button under the mouse does.
+void TstTFrmMainShell::startLook()
 {
+    QCOMPARE(m_shell->size(), ui::kDesignSize);
+    QVERIFY(m_shell->isVisible());
+    QVERIFY(m_shell->screen()->availableGeometry().contains(m_shell->frameGeometry()));
+    QVERIFY(!m_shell->CurrentTool);
+    QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
+    QVERIFY(!m_shell->scbMain->horizontalScrollBar()->isVisible());
+    QVERIFY(!m_shell->scbMain->verticalScrollBar()->isVisible());
     m_shell->HintMouseMove(m_shell->skbNew);
+    QCOMPARE(m_shell->labHint->text(), QStringLiteral("Start a new electric actuator selection"));
     kovatest::grabForm(m_shell, QStringLiteral("FrmMainShell"));
 }
 

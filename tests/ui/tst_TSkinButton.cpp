@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <utility>
+
 class TstTSkinButton : public QObject
 {
     Q_OBJECT
@@ -28,7 +30,7 @@ private Q_SLOTS:
     void wideFacePlainAcross();
     void disabledCaptionIsGrey();
     void downInShowsPressedFace();
-    void screenshot();
+    void facesOnAStyledPanel();
 };
 
 namespace {
@@ -334,19 +336,26 @@ void TstTSkinButton::downInShowsPressedFace()
     QVERIFY(pressed.pixel(probe) != atRest.pixel(probe));
 }
 
-void TstTSkinButton::screenshot()
+// Buttons laid out on a panel with a style sheet, as the forms place them: each title key
+// paints its own glyph and each wide button its face and caption, not the panel's background.
+void TstTSkinButton::facesOnAStyledPanel()
 {
     QWidget panel;
     panel.setStyleSheet(QStringLiteral("background: #e0e0e0;"));
     auto *row = new QHBoxLayout(&panel);
-    const TSkinButtonStyle glyphs[] = {sbsHelp, sbsMin, sbsMax, sbsNormal, sbsClose};
-    for (TSkinButtonStyle style : glyphs) {
+    const std::pair<TSkinButtonStyle, const char *> glyphs[] = {
+        {sbsHelp, "fbHelp"}, {sbsMin, "fbMin"}, {sbsMax, "fbMax"}, {sbsNormal, "fbNormal"},
+        {sbsClose, "fbClose"}};
+    QList<TSkinButton *> keys;
+    for (const auto &glyph : glyphs) {
         auto *b = new TSkinButton(&panel);
-        b->setSkinButtonStyle(style);
+        b->setSkinButtonStyle(glyph.first);
         b->setFixedSize(13, 13);
         row->addWidget(b);
+        keys << b;
     }
     const char *captions[] = {"New selection", "Rotary table", "Disabled"};
+    QList<TSkinButton *> wide;
     for (int i = 0; i < 3; ++i) {
         auto *b = new TSkinButton(&panel);
         b->setSkinButtonStyle(sbsBtn);
@@ -355,8 +364,22 @@ void TstTSkinButton::screenshot()
         b->setDownIn(i == 1);
         b->setEnabled(i != 2);
         row->addWidget(b);
+        wide << b;
     }
     panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    for (int i = 0; i < keys.size(); ++i)
+        QCOMPARE(render(keys[i]), onWhite(ui::drawSkinBitmap(QLatin1String(glyphs[i].second))));
+    const QPoint probe(165, 20); // face only, right of every caption
+    const QStringList faces{"btnUp", "btnDown", "btnUp"};
+    for (int i = 0; i < wide.size(); ++i) {
+        const QImage face = onWhite(ui::composeWideFace(ui::drawSkinBitmap(faces[i]), wide[i]->size()));
+        QCOMPARE(render(wide[i]).pixel(probe), face.pixel(probe));
+    }
+    const QRect captionArea(40, 8, 100, 18);
+    QVERIFY(darkestRed(render(wide[0]), captionArea) < 60);
+    QVERIFY(darkestRed(render(wide[2]), captionArea) >= 0x70);
     kovatest::grabForm(&panel, QStringLiteral("SkinButtons"));
 }
 

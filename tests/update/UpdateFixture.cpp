@@ -1,5 +1,7 @@
 #include "UpdateFixture.h"
 
+#include "TestEnvironment.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -7,6 +9,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
+
+// Listed dates are local times: read in one pinned time zone, whatever the machine's.
+KOVA_TEST_ENVIRONMENT(TZ, "Europe/Berlin");
 
 namespace kovatest {
 

@@ -1,5 +1,5 @@
 # The online update's logic, against a local HTTP server; listed dates are read in a pinned
-# time zone.
+# time zone (the fixture sets it).
 add_library(kova_updateserver STATIC common/UpdateTestServer.cpp common/UpdateTestServer.h)
 target_include_directories(kova_updateserver PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/common)
 target_link_libraries(kova_updateserver PUBLIC Qt6::Core Qt6::Network)
@@ -14,7 +14,6 @@ kova_add_test(tst_update CORE
         update/tst_UrlSettings.cpp
         update/tst_VersionFile.cpp
     LIBS update kova_updateserver)
-set_tests_properties(tst_update PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")
 
 kova_add_test(tst_update_forms GUI
     SOURCES
@@ -25,5 +24,3 @@ kova_add_test(tst_update_forms GUI
         update/tst_TFrmSetProxy.cpp
         update/tst_TFrmUpdate.cpp
     LIBS update_forms kova_updateserver)
-set_tests_properties(tst_update_forms PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;TZ=Europe/Berlin")
