@@ -400,7 +400,7 @@ QString TXMLLan::fontName() const
 
 QString TXMLLan::reportFontName() const
 {
-    return childElementAt(section(FormsSection), 0).attribute(QStringLiteral("ReportFontName"));
+    return fontElement().attribute(QStringLiteral("ReportFontName"));
 }
 
 int TXMLLan::charSet() const
