@@ -26,6 +26,7 @@ INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlie
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (9, 0, 'N.m', 1, 0, 'newton metre');
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (9, 1, 'kgf.m', 9.80665, 0, 'kilogram-force metre');
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (9, 2, 'N.cm', 0.01, 0, 'newton centimetre');
+INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (9, 3, 'lbf.in', 0.1129848290276167, 0, 'pound-force inch');
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (10, 0, 'deg', 1, 0, 'degree');
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (10, 1, 'rad', 57.29577951308232, 0, 'radian');
 INSERT INTO UnitCategory (UnitCategoryID, SubUnitCategoryID, UnitName, MultiPlier, AddNum, UnitNameExt) VALUES (11, 0, 'deg/s', 1, 0, 'degree per second');
@@ -435,6 +436,7 @@ INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategor
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1040, 1, 9, 0, 1, 3, 0, 1000000000, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1040, 1, 9, 1, 0, 4, 0, 101971621.2978, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1040, 1, 9, 2, 0, 1, 0, 100000000000, 3, 0, 1033);
+INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1040, 1, 9, 3, 0, 2, 0, 8850745791.33, 3, 0, 1033);
 -- common parameter 1140: gripper summary: stroke
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1140, 1, 3, 0, 1, 1, 0, 1000000000, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 1140, 1, 3, 1, 0, 2, 0, 100000000, 3, 0, 1033);
@@ -512,6 +514,7 @@ INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategor
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3121, 1, 9, 0, 1, 3, 0, 1000000000, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3121, 1, 9, 1, 0, 4, 0, 101971621.2978, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3121, 1, 9, 2, 0, 1, 0, 100000000000, 3, 0, 1033);
+INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3121, 1, 9, 3, 0, 2, 0, 8850745791.33, 3, 0, 1033);
 -- common parameter 3122: rotary result: angular acceleration
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3122, 1, 12, 0, 1, 0, 0, 1000000000, 3, 0, 1033);
 INSERT INTO ParaInfo (SeriesID, ParaID, ParaType, UnitCategoryID, SubUnitCategoryID, IsDefaultUnit, Avail_DecPoint, InputMin, InputMax, Confine, DefNum, LanId) VALUES (0, 3122, 1, 12, 1, 0, 2, 0, 17453292.52, 3, 0, 1033);
@@ -2485,7 +2488,7 @@ INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUni
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 1, 924, 7, 0);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 1, 925, 7, 0);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 1, 926, 7, 0);
-INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 2, 0, 9, 1);
+INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 2, 0, 9, 3);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 2, 1, 3, 3);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 2, 2, 4, 2);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 2, 3, 99, 0);
@@ -2562,7 +2565,7 @@ INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUni
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3110, 4, 2);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3111, 15, 1);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3120, 15, 1);
-INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3121, 9, 1);
+INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3121, 9, 3);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3122, 12, 1);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3123, 11, 1);
 INSERT INTO UnitSchemeDetail (SchemeID, SeriesID, ItemID, UnitCategoryID, SubUnitCategoryID) VALUES (1, 3, 3124, 5, 2);

@@ -4,11 +4,44 @@
 #include "MessageButtonLayout.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
 
 namespace {
+
+bool g_deliberateAnswers = false;
+
+// Keeps the keys that answer a box by themselves away from it and its buttons: Enter, Return
+// and Escape always, Space unless the user moved to the button with Tab.
+class StrayKeyFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn && qobject_cast<QAbstractButton *>(watched)) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            const bool tabbed = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+            m_tabbedTo = tabbed ? watched : nullptr;
+        }
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape)
+                return true;
+            if (key == Qt::Key_Space && watched != m_tabbedTo)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QObject *m_tabbedTo = nullptr;
+};
 QMessageBox::Icon iconOf(int dlgType)
 {
     switch (dlgType) {
@@ -70,6 +103,12 @@ int GuiMessageService::show(const MessageRequest &request)
         widgets.at(i)->setText(layout.at(i).caption);
         widgets.at(i)->setMinimumWidth(layout.at(i).width);
     }
+    if (g_deliberateAnswers) {
+        auto *filter = new StrayKeyFilter(&box);
+        box.installEventFilter(filter);
+        for (QWidget *child : box.findChildren<QWidget *>())
+            child->installEventFilter(filter);
+    }
     // Placed once shown, when the box has its final size: over the window it speaks for.
     QTimer::singleShot(0, &box, [&box] { ui::placeOverParent(&box); });
     box.exec();
@@ -84,4 +123,20 @@ int GuiMessageService::show(const MessageRequest &request)
 void GuiMessageService::showPlain(const QString &text)
 {
     QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+}
+
+DeliberateAnswers::DeliberateAnswers()
+    : m_previous(g_deliberateAnswers)
+{
+    g_deliberateAnswers = true;
+}
+
+DeliberateAnswers::~DeliberateAnswers()
+{
+    g_deliberateAnswers = m_previous;
+}
+
+bool DeliberateAnswers::active()
+{
+    return g_deliberateAnswers;
 }

@@ -12,4 +12,5 @@ list(APPEND TST_ACTUATOR_FORMS_SOURCES
     ui/ScreenGrab.cpp ui/ScreenGrab.h
     ui/ProgramFixture.cpp ui/ProgramFixture.h
     ui/UserInput.cpp ui/UserInput.h
+    ui/UnitSchemeWalk.cpp ui/UnitSchemeWalk.h
 )

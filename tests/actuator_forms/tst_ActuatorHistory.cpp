@@ -1,4 +1,7 @@
 #include "ActuatorFormFixture.h"
+#include "../ui/ScreenGrab.h"
+#include "../ui/UnitSchemeWalk.h"
+#include "units/TSpeedButtonEx.h"
 #include "TestRegistry.h"
 #include "../ui/ScreenGrab.h"
 
@@ -20,6 +23,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
@@ -99,6 +103,8 @@ private Q_SLOTS:
     void overwrite();
     void damagedFile_data();
     void damagedFile();
+    void opensInTheSchemeOfNow_data();
+    void opensInTheSchemeOfNow();
     void changedControllerRestored();
 
 private:
@@ -358,6 +364,68 @@ void TstActuatorHistory::damagedFile()
         QVERIFY(!restored->search().ResultModelNo.isEmpty());
         QVERIFY(!restored->resultPage->inputs->RetT4->text().isEmpty());
     }
+}
+
+void TstActuatorHistory::opensInTheSchemeOfNow_data()
+{
+    QTest::addColumn<int>("savedUnder");
+    QTest::addColumn<int>("openedUnder");
+    QTest::addColumn<int>("shownIn");
+    QTest::newRow("catalogue file, imperial now") << 0 << 1 << 1;
+    QTest::newRow("imperial file, site units now") << 1 << 3 << 3;
+    QTest::newRow("workshop file, imperial now") << 2 << 1 << 1;
+    // With the catalogue's free units the buttons keep the units they were saved with.
+    QTest::newRow("imperial file, free units now") << 1 << 0 << 1;
+}
+
+// A history file holds values in base units: opened under another scheme, the tool shows
+// them in the units of now, with the same values behind them and the same result.
+void TstActuatorHistory::opensInTheSchemeOfNow()
+{
+    QFETCH(int, savedUnder);
+    QFETCH(int, openedUnder);
+    QFETCH(int, shownIn);
+    kovatest::chooseScheme(savedUnder);
+    auto form = resultForm(0, true, 1);
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    const ToolState saved = ToolState::of(*form);
+    QMap<QString, double> values;
+    for (QObject *component : form->components().all()) {
+        if (auto *button = qobject_cast<TSpeedButtonEx *>(component); button && button->IsBound())
+            values.insert(button->objectName(), button->CurNum);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("scheme%1.SEA").arg(savedUnder));
+    save(*form, path);
+    form.reset();
+
+    kovatest::chooseScheme(openedUnder);
+    m_fixture->messages().requests.clear();
+    auto restored = open(path, 0);
+    QVERIFY(restored);
+    QCOMPARE(m_fixture->messages().requests.size(), 0);
+    const ToolState now = ToolState::of(*restored);
+    QCOMPARE(now.page, saved.page);
+    QCOMPARE(now.modelNo, saved.modelNo);
+    QCOMPARE(now.modelId, saved.modelId);
+    QCOMPARE(now.partNumbers, saved.partNumbers);
+    const QStringList found = kovatest::unitsNotFollowing(
+        restored->components(), restored->units(), shownIn, {QStringLiteral("SBUnit8")});
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    // The conditions and the result behind the texts are those saved.
+    for (QObject *component : restored->components().all()) {
+        auto *button = qobject_cast<TSpeedButtonEx *>(component);
+        if (!button || !values.contains(button->objectName()))
+            continue;
+        const double was = values.value(button->objectName());
+        QVERIFY2(qAbs(button->CurNum - was) <= 1e-9 * qMax(1.0, qAbs(was)),
+                 qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                .arg(button->objectName())
+                                .arg(button->CurNum, 0, 'g', 17)
+                                .arg(was, 0, 'g', 17)));
+    }
+    QTest::qWait(100);
+    kovatest::grabForm(restored.get(),
+                       QStringLiteral("actuator_history_scheme%1_in%2").arg(savedUnder).arg(openedUnder));
 }
 
 // A controller changed before the save comes back with its part numbers and its own photo,

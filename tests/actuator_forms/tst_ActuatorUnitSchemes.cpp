@@ -1,6 +1,7 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
 #include "../ui/UserInput.h"
+#include "../ui/UnitSchemeWalk.h"
 #include "TestRegistry.h"
 
 #include "ConditionInputs.h"
@@ -23,6 +24,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 using actuator::forms::ConditionInput;
@@ -49,6 +51,8 @@ private Q_SLOTS:
     void searchFindsTheSameCandidates_data();
     void searchFindsTheSameCandidates();
     void resultInputsInTheSchemeUnit();
+    void everyUnitButtonFollowsTheScheme_data();
+    void everyUnitButtonFollowsTheScheme();
 
 private:
     std::unique_ptr<TFrmActuator> openTypeOne(int scheme);
@@ -302,6 +306,53 @@ void TstActuatorUnitSchemes::resultInputsInTheSchemeUnit()
     QVERIFY(core::NumberFormat::strToFloat(inputs.CBStartPoint_ResultIn->currentText(), &shown));
     QVERIFY(qAbs(shown * 25.4 - inputs.SBStartPoint_ResultIn->CurNum) <= 25.4 * 0.0005 + 1e-9);
     QVERIFY(m_fixture->messages().requests.isEmpty());
+}
+
+void TstActuatorUnitSchemes::everyUnitButtonFollowsTheScheme_data()
+{
+    QTest::addColumn<int>("scheme");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("use"); // 0 positioning, 1 pushing, 2 transfer
+    const char *schemes[] = {"catalogue", "imperial", "workshop", "site"};
+    for (int scheme : kovatest::shippedSchemes()) {
+        QTest::addRow("%s, type 1 pushing", schemes[scheme]) << scheme << 1 << 1;
+        QTest::addRow("%s, type 11 transfer", schemes[scheme]) << scheme << 11 << 2;
+        QTest::addRow("%s, type 15 positioning", schemes[scheme]) << scheme << 15 << 0;
+    }
+}
+
+// Every value with a unit button, on the condition page and on the result page, in the unit
+// the scheme gives it and equal to its base value.
+void TstActuatorUnitSchemes::everyUnitButtonFollowsTheScheme()
+{
+    QFETCH(int, scheme);
+    QFETCH(int, type);
+    QFETCH(int, use);
+    kovatest::chooseScheme(scheme);
+    auto form = m_fixture->openForm(0);
+    m_fixture->walkToType(*form, type);
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    const int dc24 = input.CBVoltage->findText(QStringLiteral("DC24V"));
+    if (type == 1 && dc24 >= 0)
+        input.CBVoltage->setCurrentIndex(dc24);
+    if (use == 1)
+        input.RdoUse2->click();
+    if (use == 2)
+        input.RdoUse3->click();
+    // The load factor of row 8 is a pure ratio: its button carries "-" by design.
+    const QStringList fixed{QStringLiteral("SBUnit8")};
+    QStringList found =
+        kovatest::unitsNotFollowing(form->components(), form->units(), scheme, fixed);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    form->candidatePage->SGSeries->setCurrentCell(1, 0);
+    form->BtnSelActuator_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+    found << kovatest::unitsNotFollowing(form->components(), form->units(), scheme, fixed);
+    found.removeDuplicates();
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    kovatest::grabForm(form.get(),
+                       QStringLiteral("actuator_result_type%1_use%2_scheme%3").arg(type).arg(use).arg(scheme));
 }
 
 KOVA_REGISTER_TEST(TstActuatorUnitSchemes);

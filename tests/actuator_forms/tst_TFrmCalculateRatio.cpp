@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 #include "../ui/ScreenGrab.h"
+#include "../ui/UnitSchemeWalk.h"
 #include "TestRegistry.h"
 
 #include "ActuatorTexts.h"
@@ -10,6 +11,7 @@
 
 #include "TBaseClass.h"
 #include "TUnitManage.h"
+#include "TXMLLan.h"
 #include "widgets/PictureBox.h"
 #include "units/TSpeedButtonEx.h"
 #include "units/UnitBinding.h"
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void pictureAndCaption();
     void handsRatioToConditions_data();
     void handsRatioToConditions();
+    void timesFollowTheScheme_data();
+    void timesFollowTheScheme();
 
 private:
     std::unique_ptr<ActuatorFormFixture> m_fixture;
@@ -230,6 +234,23 @@ void TstTFrmCalculateRatio::handsRatioToConditions()
     QVERIFY(!FrmCalculateRatio);
     QCOMPARE(form->inputPage->combo(ConditionInput::Duty)->currentText(), duty);
     QCOMPARE(form->inputPage->unitButton(ConditionInput::Duty)->CurNum, duty.toDouble());
+}
+
+void TstTFrmCalculateRatio::timesFollowTheScheme_data()
+{
+    kovatest::addShippedSchemes();
+}
+
+// The two times of the dialog show the unit each shipped scheme gives them.
+void TstTFrmCalculateRatio::timesFollowTheScheme()
+{
+    QFETCH(int, scheme);
+    kovatest::chooseScheme(scheme);
+    TFrmCalculateRatio dialog(1);
+    dialog.show();
+    const UnitBinding units(*BaseClass->UnitManage, UnitTexts::fromLan(*BaseClass->Lan));
+    const QStringList found = kovatest::unitsNotFollowing(dialog.components(), units, scheme);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
 KOVA_REGISTER_TEST(TstTFrmCalculateRatio);

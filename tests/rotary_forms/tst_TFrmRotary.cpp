@@ -804,7 +804,7 @@ void TstTFrmRotary::imperialScheme()
     const QStringList units = {m_form->rows[0].unit->text(), m_form->rows[1].unit->text(),
                                m_form->rows[5].unit->text(), m_form->rows[8].unit->text(),
                                m_form->M_in.button->text()};
-    QCOMPARE(units, QStringList({"kg·cm²", "kgf·m", "lbf", "kgf·m", "lb"}));
+    QCOMPARE(units, QStringList({"kg·cm²", "lbf·in", "lbf", "lbf·in", "lb"}));
     // 0.1 kg on a table at 90 deg: 0.98 N on thrust b is 0.22 lbf; the ratio is unit-free.
     QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.22"));
     QCOMPARE(m_form->rows[7].ratio->text(), QStringLiteral("1.6%"));

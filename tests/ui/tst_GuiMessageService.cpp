@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void buttons();
     void textAndFrame();
     void longCaptionWidensEveryButton();
+    void strayKeys_data();
+    void strayKeys();
 };
 
 void TstGuiMessageService::buttons_data()
@@ -130,6 +133,70 @@ void TstGuiMessageService::longCaptionWidensEveryButton()
     QCOMPARE(seen.widths.size(), 2);
     QCOMPARE(seen.widths.at(0), seen.widths.at(1));
     QVERIFY(seen.widths.at(0) >= seen.neededForLongest);
+}
+
+void TstGuiMessageService::strayKeys_data()
+{
+    QTest::addColumn<bool>("deliberate");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("answer"); // 0: the box is still open after the key
+    const int yes = ModalResult::Yes;
+    QTest::newRow("Enter answers an ordinary question") << false << int(Qt::Key_Return) << yes;
+    QTest::newRow("Return, deliberate") << true << int(Qt::Key_Return) << 0;
+    QTest::newRow("Enter, deliberate") << true << int(Qt::Key_Enter) << 0;
+    QTest::newRow("Escape, deliberate") << true << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Space on the first button, deliberate") << true << int(Qt::Key_Space) << 0;
+}
+
+// A question that wants a deliberate answer takes none from the keys that answer a box by
+// themselves; a click, or Space on a button reached with Tab, still answers it.
+void TstGuiMessageService::strayKeys()
+{
+    QFETCH(bool, deliberate);
+    QFETCH(int, key);
+    QFETCH(int, answer);
+    GuiMessageService service;
+    std::optional<DeliberateAnswers> guard;
+    if (deliberate)
+        guard.emplace();
+    bool openAfterKey = false;
+    QString tabbedTo;
+    QTimer::singleShot(0, qApp, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        QWidget *target = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(target, Qt::Key(key));
+        QCoreApplication::processEvents();
+        openAfterKey = box->isVisible();
+        if (!openAfterKey)
+            return;
+        // The deliberate way: Tab to the other button, then Space.
+        QAbstractButton *other = nullptr;
+        for (QAbstractButton *b : box->buttons()) {
+            if (b != target)
+                other = b;
+        }
+        other->setFocus(Qt::TabFocusReason);
+        tabbedTo = other->text();
+        QTest::keyClick(other, Qt::Key_Space);
+        QCoreApplication::processEvents();
+        if (box->isVisible())
+            box->reject();
+    });
+    const int result = service.show({QStringLiteral("Save the changes?"), QStringLiteral("KOVA"),
+                                      MsgDlgType::Warning, MsgButtons::Yes | MsgButtons::No,
+                                      QStringLiteral("Yes;No;OK;Cancel;Save;Don't save"), 5,
+                                      true});
+    if (answer != 0) {
+        QVERIFY(!openAfterKey);
+        QCOMPARE(result, answer);
+        return;
+    }
+    QVERIFY(openAfterKey);
+    QVERIFY(!tabbedTo.isEmpty());
+    QCOMPARE(result, tabbedTo == QLatin1String("Save") ? int(ModalResult::Yes)
+                                                       : int(ModalResult::No));
 }
 
 KOVA_REGISTER_TEST(TstGuiMessageService);

@@ -1,3 +1,4 @@
+#include "GuiMessageService.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "ResultSet.h"
@@ -53,9 +54,19 @@ private Q_SLOTS:
     void listRowMessages();
     void unitAddNeedsBoth();
     void japaneseScreens();
+    void enterInACellEndsTheTyping_data();
+    void enterInACellEndsTheTyping();
+    void refusedValueOnOkKeepsTheDialog();
+    void saveQuestionWantsADeliberateAnswer();
+    void shippedSchemesInTheLanguage_data();
+    void shippedSchemesInTheLanguage();
+    void schemeColumnsLeaveRoomForTheMemo();
 
 private:
     void restart();
+    // Opens the value cell of the first row of the shown list, types text and presses key.
+    static void typeIntoCell(ValueListPage *page, const QString &text, Qt::Key key);
+    QStringList asked() const;
     QByteArray databaseHash() const;
     int count(const QString &sql) const;
     // Adds a scheme through the page as if typed into the name dialog.
@@ -515,11 +526,14 @@ void TstSettingsDialog::listRowMessages()
     auto *model = qobject_cast<QStandardItemModel *>(page->dbgUnitItem->model());
     QVERIFY(model);
     const int rows = model->rowCount();
+    const QString stored = page->list().rows().first().value;
     model->item(0, 1)->setText(QStringLiteral("5000")); // above 2000
     QVERIFY(page->RowMessageShown);
     QCOMPARE(m_messages->recorder().requests.last().msg,
              BaseClass->message("MSG0017") + QStringLiteral("0 - 2000"));
-    QCOMPARE(model->item(0, 1)->text(), QStringLiteral("5000")); // kept for correction
+    // Nothing was stored, and the cell says so.
+    QCOMPARE(model->item(0, 1)->text(), stored);
+    QCOMPARE(page->list().rows().first().value, stored);
     model->item(0, 1)->setText(QStringLiteral("75"));
     QVERIFY(!page->RowMessageShown);
     QCOMPARE(page->list().rows().first().value, QStringLiteral("75"));
@@ -570,6 +584,219 @@ void TstSettingsDialog::japaneseScreens()
     }
     BaseClass->Language = QStringLiteral("English");
     QVERIFY(BaseClass->Lan->SetFileName(english));
+}
+
+void TstSettingsDialog::typeIntoCell(ValueListPage *page, const QString &text, Qt::Key key)
+{
+    page->dbgUnitItem->setFocus();
+    page->dbgUnitItem->setCurrentIndex(page->dbgUnitItem->model()->index(0, 1));
+    page->dbgUnitItem->edit(page->dbgUnitItem->model()->index(0, 1));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, key);
+    // The view hands the editor's text over once the key has been handled.
+    QCoreApplication::processEvents();
+}
+
+QStringList TstSettingsDialog::asked() const
+{
+    QStringList keys;
+    const QString save = BaseClass->message("MSG0035");
+    const QString range = BaseClass->message("MSG0017");
+    for (const MessageRequest &request : m_messages->recorder().requests)
+        keys << (request.msg == save              ? QStringLiteral("MSG0035")
+                 : request.msg.startsWith(range)  ? QStringLiteral("MSG0017")
+                                                  : request.msg);
+    return keys;
+}
+
+void TstSettingsDialog::enterInACellEndsTheTyping_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("a value in range is stored") << "75" << true;
+    QTest::newRow("a value above the range is refused") << "5000" << false;
+}
+
+// Enter in a cell ends the typing there: it never presses OK (whose question the next Enter
+// would answer), and a refused value leaves the cell showing what is stored.
+void TstSettingsDialog::enterInACellEndsTheTyping()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    const QByteArray before = databaseHash();
+    QString stored;
+    {
+        TFrmAllSetting dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ValueListPage *page = dialog.pageGeneralMaster;
+        showList(dialog, 0, 10);
+        stored = page->list().rows().first().value;
+        typeIntoCell(page, typed, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(asked(), accepted ? QStringList() : QStringList{QStringLiteral("MSG0017")});
+        auto *model = qobject_cast<QStandardItemModel *>(page->dbgUnitItem->model());
+        const QString now = accepted ? typed : stored;
+        QCOMPARE(page->list().rows().first().value, now);
+        QCOMPARE(model->item(0, 1)->text(), now);
+        // Saving stores what the list shows.
+        m_messages->recorder().answers = {int(ModalResult::Yes)};
+        dialog.BitBtnClose->click();
+        QVERIFY(!asked().isEmpty());
+        QCOMPARE(asked().last(), QStringLiteral("MSG0035"));
+        QVERIFY(!dialog.transactionOpen());
+    }
+    ResultSet rows;
+    QVERIFY(DM->GetData(QStringLiteral("SELECT NumPopData FROM CommonValue WHERE SeriesID=1 AND "
+                                       "ParaID=10 AND SubUnitCategoryID=0 ORDER BY SortNo"),
+                        rows));
+    rows.First();
+    QCOMPARE(rows.AsFloat(QStringLiteral("NumPopData")), (accepted ? typed : stored).toDouble());
+    if (!accepted)
+        QCOMPARE(databaseHash(), before);
+}
+
+// OK with a refused value still in its cell says why, keeps the dialog open and asks nothing;
+// closing the dialog then leaves the database as it was.
+void TstSettingsDialog::refusedValueOnOkKeepsTheDialog()
+{
+    const QByteArray before = databaseHash();
+    {
+        TFrmAllSetting dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        ValueListPage *page = dialog.pageGeneralMaster;
+        showList(dialog, 0, 10);
+        const QString stored = page->list().rows().first().value;
+        page->dbgUnitItem->setFocus();
+        page->dbgUnitItem->edit(page->dbgUnitItem->model()->index(0, 1));
+        auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("-5"));
+        m_messages->recorder().answers = {int(ModalResult::Yes)};
+        dialog.BitBtnCloseClick();
+        QCOMPARE(asked().join(QLatin1Char('|')), QStringLiteral("MSG0017"));
+        QVERIFY(dialog.transactionOpen());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(page->list().rows().first().value, stored);
+        QCOMPARE(qobject_cast<QStandardItemModel *>(page->dbgUnitItem->model())->item(0, 1)->text(),
+                 stored);
+        QVERIFY(!dialog.LanguageChanged && !dialog.UnitSchemeChanged);
+    }
+    QCOMPARE(databaseHash(), before);
+}
+
+namespace {
+
+// Notes, for every message box, whether only a deliberate answer could give its answer.
+class DeliberateNotes : public MessageRecorder
+{
+public:
+    int show(const MessageRequest &request) override
+    {
+        deliberate << DeliberateAnswers::active();
+        return MessageRecorder::show(request);
+    }
+    QList<bool> deliberate;
+};
+
+} // namespace
+
+void TstSettingsDialog::saveQuestionWantsADeliberateAnswer()
+{
+    auto notes = std::make_unique<DeliberateNotes>();
+    DeliberateNotes *seen = notes.get();
+    seen->answers = {int(ModalResult::No)};
+    std::unique_ptr<MessageService> previous = installMessageService(std::move(notes));
+    {
+        TFrmAllSetting dialog;
+        dialog.BitBtnCloseClick();
+    }
+    installMessageService(std::move(previous));
+    QCOMPARE(seen->deliberate, QList<bool>{true});
+    QVERIFY(!DeliberateAnswers::active());
+}
+
+void TstSettingsDialog::shippedSchemesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("English") << "English"
+                             << QStringList{QStringLiteral("Workshop units"),
+                                            QStringLiteral("Site units")};
+    QTest::newRow("Japanese") << "Japanese"
+                              << QStringList{QStringLiteral("工場の単位系"),
+                                             QStringLiteral("現場の単位系")};
+}
+
+// The shipped user schemes read in the interface's language while they keep their shipped
+// texts; one the user renamed shows as typed, and renaming leaves what was not retyped.
+void TstSettingsDialog::shippedSchemesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, names);
+    const QString english = BaseClass->Lan->fileName();
+    QVERIFY(BaseClass->Lan->SetFileName(m_dir + QStringLiteral("Language/") + language
+                                        + QStringLiteral(".xml")));
+    BaseClass->Language = language;
+    {
+        TFrmAllSetting dialog;
+        dialog.resize(860, 600);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        StringGrid *grid = dialog.pageUnitScheme->SgUnitGroup;
+        QCOMPARE(grid->rowCount(), 5);
+        QCOMPARE(grid->cell(0, 3), names.at(0));
+        QCOMPARE(grid->cell(0, 4), names.at(1));
+        for (int row = 3; row <= 4; ++row) {
+            const QString memo = grid->cell(1, row);
+            QVERIFY(!memo.isEmpty());
+            // The Japanese memo is no longer the catalogue's English text.
+            QCOMPARE(memo.contains(QStringLiteral("scheme")), language == QLatin1String("English"));
+        }
+        dialog.BitBtnUnitClick();
+        kovatest::grabForm(&dialog, QStringLiteral("FrmAllSetting_%1_UnitScheme").arg(language));
+        // Renaming only the memo stores the typed memo and keeps the stored name.
+        grid->setCurrentCell(3, 0);
+        QString offered;
+        dialog.pageUnitScheme->askSchemeName = [&offered](QString &name, QString &memo) {
+            offered = name;
+            memo = QStringLiteral("my memo");
+            return true;
+        };
+        dialog.pageUnitScheme->BitBtnModClick();
+        QCOMPARE(offered, names.at(0));
+        QCOMPARE(grid->cell(0, 3), names.at(0));
+        QCOMPARE(grid->cell(1, 3), QStringLiteral("my memo"));
+        QCOMPARE(count("SELECT COUNT(*) FROM UnitSchemeMaster WHERE SchemeName='Workshop units' "
+                       "AND Memol='my memo'"),
+                 1);
+    }
+    BaseClass->Language = QStringLiteral("English");
+    QVERIFY(BaseClass->Lan->SetFileName(english));
+}
+
+// The memo column reads whole; the id column stays narrow.
+void TstSettingsDialog::schemeColumnsLeaveRoomForTheMemo()
+{
+    TFrmAllSetting dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.BitBtnUnitClick();
+    StringGrid *grid = dialog.pageUnitScheme->SgUnitGroup;
+    QVERIFY(grid->columnWidth(2) < grid->columnWidth(1));
+    QVERIFY(grid->columnWidth(2) <= 64);
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        const QString memo = grid->cell(1, row);
+        const int needed = grid->fontMetrics().horizontalAdvance(memo) + 8;
+        QVERIFY2(grid->columnWidth(1) >= needed, qPrintable(memo));
+        const QString name = grid->cell(0, row);
+        QVERIFY2(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance(name),
+                 qPrintable(name));
+    }
 }
 
 KOVA_REGISTER_TEST(TstSettingsDialog);

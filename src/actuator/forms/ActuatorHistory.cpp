@@ -164,9 +164,12 @@ void ActuatorHistory::replay(TFrmActuator &form)
         stroke->setEditText(reader.readString(section, QStringLiteral("CBStroke.Text"),
                                               QStringLiteral("0")));
     }
+    TSpeedButtonEx *strokeButton = input.unitButton(ConditionInput::Stroke);
+    strokeButton->CurNum = reader.readFloat(section, QStringLiteral("SBStroke.CurNum"), 0);
+    // The text is that of the unit the file was saved in.
+    form.units().ShowRestored(strokeButton,
+                              reader.readInteger(section, QStringLiteral("SBStroke.ItemIndex"), 0));
     form.StrokeText = stroke->currentText();
-    input.unitButton(ConditionInput::Stroke)->CurNum =
-        reader.readFloat(section, QStringLiteral("SBStroke.CurNum"), 0);
     input.REModel_No->setText(
         reader.readString(section, QStringLiteral("REModel_No.Text"), QString()));
 

@@ -163,7 +163,11 @@ void TFrmActuator::FormShow()
     syncInputPage();
     ImageType1Click(1);
     setPage(SelType1);
-    if (RestoreFormFromHistory(*this) && historyReplay())
+    if (!RestoreFormFromHistory(*this))
+        return;
+    // The file holds values in base units: they show in the units of now.
+    m_units.ShowRestored(components());
+    if (historyReplay())
         historyReplay()(*this);
 }
 

@@ -222,8 +222,10 @@ void TFrmGurippaSelect::BindUnitButtons()
     };
     for (const Res &res : results)
         m_units.BindResult(2, res.item, res.para, res.edit, res.button, m_components);
+    // The pushing-speed row shows its speeds in the unit the scheme gives the pushing speed
+    // (item 200): item 0 is the moments' item, and a scheme gives it a unit of moment.
     const int tableItems[7][2] = {{905, 1020}, {906, 1030}, {907, 1020}, {0, 1040},
-                                  {0, 1040},   {0, 1040},   {0, 1251}};
+                                  {0, 1040},   {0, 1040},   {200, 1251}};
     for (int i = 0; i < 7; ++i) {
         forms::LoadRowWidgets &w = r.rows[i];
         m_units.BindResult(2, tableItems[i][0], tableItems[i][1], w.value, w.unit, m_components);

@@ -37,6 +37,7 @@ public:
     ~TFrmGurippaSelect() override;
 
     ComponentList &components() override { return m_components; }
+    UnitBinding &units() { return m_units; }
     QString formName() const override { return QStringLiteral("FrmGurippaSelect"); }
 
     // Opens the web button's address (the desktop's browser; tests record it).
@@ -128,6 +129,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Shows a moment of rows 4 to 6 of the load-factor table through its unit button.
+    void showMoment(TSpeedButtonEx *button, double value, const QString &text);
     void buildPages();
     void wireConditionPages();
     void wireResultPage();

@@ -316,6 +316,8 @@ void TFrmGurippaSelect::replayHistory()
     // The set-up of the restored series, then its values again over what the set-up chose.
     CBSeriesSelect();
     restore();
+    // The file holds values in base units: they show in the units of now.
+    m_units.ShowRestored(m_components);
     Restored = true;
     SetGripMode(cond->RBFriction->isChecked());
     cond->Plyadang->setVisible(cond->Rbyadang->isChecked());

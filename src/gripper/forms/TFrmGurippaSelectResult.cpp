@@ -74,10 +74,27 @@ bool TFrmGurippaSelect::ShowResultModel()
     r.LblMotorType2->setText(modelText(QStringLiteral("MotorType_")));
     texts.Close();
     m_units.ShowValue(r.rows[RowFv].unitMax, row.AsFloat(QStringLiteral("FV_ALL")));
-    r.rows[RowPitch].max->setText(formatFixed(row.AsFloat(QStringLiteral("MP_ALL")), 2));
-    r.rows[RowYaw].max->setText(formatFixed(row.AsFloat(QStringLiteral("MY_ALL")), 2));
-    r.rows[RowRoll].max->setText(formatFixed(row.AsFloat(QStringLiteral("MR_ALL")), 2));
+    const char *momentColumns[] = {"MP_ALL", "MY_ALL", "MR_ALL"};
+    for (int i = RowPitch; i <= RowRoll; ++i) {
+        const double allowable = row.AsFloat(QLatin1String(momentColumns[i - RowPitch]));
+        showMoment(r.rows[i].unitMax, allowable, formatFixed(allowable, 2));
+    }
     return true;
+}
+
+void TFrmGurippaSelect::showMoment(TSpeedButtonEx *button, double value, const QString &text)
+{
+    // In the catalogue's unit the moments keep their two decimals; any other unit a scheme
+    // gives them shows the value converted, as the button's caption says.
+    const TSinglePara *para = m_units.ParaOf(button);
+    if (para && button->ItemIndex != button->DefaultItemIndex) {
+        m_units.ShowValue(button, value);
+        return;
+    }
+    button->CurNum = value;
+    UnitBinding::RememberText(button, text, value);
+    if (auto *field = qobject_cast<QLineEdit *>(button->ResultControl()))
+        field->setText(text);
 }
 
 void TFrmGurippaSelect::ShowInputValues()
@@ -170,16 +187,21 @@ void TFrmGurippaSelect::ShowLoadFactors()
     for (int i = 0; i < 7; ++i) {
         const LoadRow &row = m_table.rows[i];
         forms::LoadRowWidgets &w = r.rows[i];
-        // Rows 4 to 6 show their moments as texts; the others through their unit buttons.
-        const bool textRow = i >= RowPitch && i <= RowRoll;
-        if (row.value && !textRow)
+        // Rows 4 to 6 show their moments with two decimals in N·m, or converted into the unit
+        // a scheme gives them; the others through their unit buttons.
+        const bool momentRow = i >= RowPitch && i <= RowRoll;
+        if (row.value && momentRow)
+            showMoment(w.unit, *row.value, row.valueText);
+        else if (row.value)
             m_units.ShowValue(w.unit, *row.value);
         else
-            w.value->setText(row.value ? row.valueText : QStringLiteral("-"));
-        if (row.allowable && !textRow)
+            w.value->setText(QStringLiteral("-"));
+        if (row.allowable && momentRow)
+            showMoment(w.unitMax, *row.allowable, row.allowableText);
+        else if (row.allowable)
             m_units.ShowValue(w.unitMax, *row.allowable);
         else
-            w.max->setText(row.allowable ? row.allowableText : QStringLiteral("-"));
+            w.max->setText(QStringLiteral("-"));
         w.rate->setText(row.rate);
         w.unit->setEnabled(row.valueButtonEnabled);
         if (i == RowForce || i == RowOverhang || i == RowSpeed)

@@ -32,6 +32,17 @@ QString idText(const QString &text)
     return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
 }
 
+// The shipped user schemes carry their English name and memo in the catalogue; while they
+// keep them, the language file gives the text to show (form "UnitSchemeNames", the stored
+// text as its parameter id). A name or memo the user typed shows as typed.
+QString shownSchemeText(const QString &stored)
+{
+    if (!BaseClass || !BaseClass->Lan || stored.isEmpty())
+        return stored;
+    const QString text = BaseClass->Lan->GetParaValue(QStringLiteral("UnitSchemeNames"), stored);
+    return text.isEmpty() ? stored : ui::displayText(text);
+}
+
 } // namespace
 
 SchemePage::SchemePage(const settings::SettingsData &data, QWidget *parent)
@@ -63,7 +74,16 @@ void SchemePage::build()
         SgUnitGroup->setColumnWidth(c, groupWidths[c]);
     // The hint column feeds the hint line; it is not for reading in the grid.
     SgUnitGroup->setColumnHidden(3, true);
-    SgUnitGroup->horizontalHeader()->setStretchLastSection(true);
+    // The memo takes the room the name and the short id leave, so it reads whole; the name
+    // grows with the longest name, the id stays narrow.
+    QHeaderView *groupHeader = SgUnitGroup->horizontalHeader();
+    groupHeader->setStretchLastSection(false);
+    groupHeader->setMinimumSectionSize(40);
+    groupHeader->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    groupHeader->setSectionResizeMode(1, QHeaderView::Stretch);
+    groupHeader->setSectionResizeMode(2, QHeaderView::Fixed);
+    SgUnitGroup->setColumnWidth(2, 48);
+    SgUnitGroup->setWordWrap(false);
     SgUnitGroup->verticalHeader()->setDefaultSectionSize(18);
     SgUnitGroup->setMouseTracking(true);
     SgUnitGroup->viewport()->installEventFilter(this);
@@ -193,8 +213,8 @@ void SchemePage::LoadSchemes()
         SgUnitGroup->setRowCount(3 + int(schemes.size()));
         for (int i = 0; i < schemes.size(); ++i) {
             const int row = 3 + i;
-            SgUnitGroup->setCell(0, row, schemes.at(i).name);
-            SgUnitGroup->setCell(1, row, schemes.at(i).memo);
+            SgUnitGroup->setCell(0, row, shownSchemeText(schemes.at(i).name));
+            SgUnitGroup->setCell(1, row, shownSchemeText(schemes.at(i).memo));
             SgUnitGroup->setCell(2, row, QString::number(schemes.at(i).schemeId));
             SgUnitGroup->setCell(3, row, QString());
             if (schemes.at(i).schemeId == defaultId)
@@ -399,12 +419,20 @@ void SchemePage::BitBtnModClick()
     const std::optional<settings::SchemeEntry> scheme = m_data.readScheme(SchemeId.toInt());
     if (!scheme || SchemeId.toInt() <= 1)
         return;
-    QString name = scheme->name;
-    QString memo = scheme->memo;
+    // The dialog offers the texts as the grid shows them; what is left as offered stays
+    // stored as it was, so a shipped scheme keeps its texts in every language.
+    const QString shownName = shownSchemeText(scheme->name);
+    const QString shownMemo = shownSchemeText(scheme->memo);
+    QString name = shownName;
+    QString memo = shownMemo;
     if (!askSchemeName || !askSchemeName(name, memo))
         return;
-    if (name == scheme->name && memo == scheme->memo)
+    if (name == shownName && memo == shownMemo)
         return;
+    if (name == shownName)
+        name = scheme->name;
+    if (memo == shownMemo)
+        memo = scheme->memo;
     const int row = SgUnitGroup->currentRow();
     if (!m_data.renameScheme(scheme->schemeId, name, memo))
         return;

@@ -1,6 +1,7 @@
 #include "TFrmAllSetting.h"
 
 #include "CommonGui.h"
+#include "GuiMessageService.h"
 #include "LanguagePage.h"
 #include "MessageService.h"
 #include "SchemePage.h"
@@ -25,6 +26,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -370,14 +372,21 @@ void TFrmAllSetting::ApplyAreaChoice()
 
 void TFrmAllSetting::BitBtnCloseClick()
 {
-    const int answer = ShowMessageBox(ui::messageText(QStringLiteral("MSG0035")),
-                                      ui::messageText(QStringLiteral("MSG001")),
-                                      MsgDlgType::Warning, MsgButtons::Yes | MsgButtons::No,
-                                      ui::msgButtonCaptions(), 5, true);
+    // A value still being typed belongs to what is saved: it is posted inside the transaction,
+    // before the question. One the checks refuse keeps the dialog open after its message,
+    // the list showing what it holds, so nothing is saved that the user did not see.
+    if (!pageGeneralMaster->postPendingRow())
+        return;
+    int answer = ModalResult::None;
+    {
+        // Both answers are final (save everything, or throw it all away): no stray key gives one.
+        const DeliberateAnswers deliberate;
+        answer = ShowMessageBox(ui::messageText(QStringLiteral("MSG0035")),
+                                ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                                MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 5,
+                                true);
+    }
     if (answer == ModalResult::Yes && BaseClass) {
-        // A value still being typed belongs to what is saved: it is posted inside the
-        // transaction, not after its end, where it would be written on its own.
-        pageGeneralMaster->postPendingRow();
         // A transaction that never opened wrote directly: there is nothing left to commit.
         if (m_transaction.isOpen() && !m_transaction.commit()) {
             // The commit undid the dialog's changes; settings that point at them (a new
@@ -428,6 +437,18 @@ void TFrmAllSetting::closeEvent(QCloseEvent *event)
 {
     endWithoutSaving();
     TFrmShell::closeEvent(event);
+}
+
+void TFrmAllSetting::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a cell being typed in ends the typing (the cell's editor has handed it on); it
+    // does not press OK, whose question would follow the user's next key.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && pageGeneralMaster->isEditing()) {
+        event->accept();
+        return;
+    }
+    TFrmShell::keyPressEvent(event);
 }
 
 void TFrmAllSetting::SaveGeneralSettings()

@@ -9,6 +9,7 @@
 #include "language/DisplayText.h"
 #include "widgets/StringGrid.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
@@ -296,6 +297,14 @@ bool ValueListPage::postRow(int row, const QString &sortNo, const QString &value
     const settings::RowCheck check = m_list.post(row, sortNo, value);
     if (!check.ok()) {
         showRowMessage(check);
+        // Nothing was stored: the row shows its stored texts again. Set in place, so a cell
+        // editor still handing its text over keeps its row.
+        if (row >= 0 && row < m_list.rows().size() && row < m_model->rowCount()) {
+            m_filling = true;
+            m_model->item(row, 0)->setText(QString::number(m_list.rows().at(row).sortNo));
+            m_model->item(row, 1)->setText(m_list.rows().at(row).value);
+            m_filling = false;
+        }
         return false;
     }
     UnitListChanged = true;
@@ -309,18 +318,27 @@ void ValueListPage::onItemChanged(int row)
         return;
     const QString sortNo = m_model->item(row, 0) ? m_model->item(row, 0)->text() : QString();
     const QString value = m_model->item(row, 1) ? m_model->item(row, 1)->text() : QString();
-    // A failed check leaves the typed texts in the row, to be corrected and stored again.
     postRow(row, sortNo, value);
 }
 
-void ValueListPage::postPendingRow()
+bool ValueListPage::isEditing() const
 {
     // An open cell editor holds the focus; a click elsewhere has already handed its text over.
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || !dbgUnitItem->viewport()->isAncestorOf(focus))
-        return;
-    // Leaving the cell hands the editor's text to the model, which posts the row.
-    dbgUnitItem->setCurrentIndex(QModelIndex());
+    return focus && dbgUnitItem->viewport()->isAncestorOf(focus);
+}
+
+bool ValueListPage::postPendingRow()
+{
+    if (!isEditing())
+        return true;
+    RowMessageShown = false;
+    // The editor hands its text to the model, which posts the row, and closes.
+    QWidget *editor = QApplication::focusWidget();
+    QAbstractItemDelegate *delegate = dbgUnitItem->itemDelegate();
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return !RowMessageShown;
 }
 
 void ValueListPage::sbAddClick()

@@ -32,10 +32,13 @@ public:
     void cboUnitListChange();
     void sbAddClick();
     void sbDeleteClick();
-    // Stores the typed texts of a list row; false (the row stays as typed) when a check fails.
+    // Stores the typed texts of a list row; false when a check fails, after its message: the
+    // row then shows again what is stored, so the list never shows what it does not hold.
     bool postRow(int row, const QString &sortNo, const QString &value);
-    // Stores a row still being typed in, with the same checks, as saving the dialog does.
-    void postPendingRow();
+    // Stores a row still being typed in, with the same checks; false when they refused it.
+    bool postPendingRow();
+    // True while a cell of the list has its editor open.
+    bool isEditing() const;
 
     const settings::CommonValueList &list() const { return m_list; }
 

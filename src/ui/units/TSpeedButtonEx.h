@@ -31,6 +31,9 @@ public:
     bool IsBound() const { return m_bound; }
     int ParaSeriesID() const { return m_seriesId; }
     int ParaID() const { return m_paraId; }
+    // The item whose unit a unit scheme gives this button (input parameter id / 10, or the
+    // item id a result field was bound with).
+    int SchemeItemID() const { return m_itemId; }
     QWidget *InputControl() const { return m_input.data(); }
     QWidget *ResultControl() const { return m_result.data(); }
 
@@ -48,6 +51,7 @@ private:
     bool m_bound = false;
     int m_seriesId = 0;
     int m_paraId = 0;
+    int m_itemId = 0;
     QPointer<QWidget> m_input;
     QPointer<QWidget> m_result;
 };

@@ -180,20 +180,80 @@ void UnitBinding::bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, i
     });
     Button->setToolTip(m_texts.msg(QStringLiteral("UnitButtonHint")));
 
+    Button->m_itemId = ItemID;
+    if (!ParaOf(Button)) {
+        qWarning("UnitBinding: parameter %d of series %d is not loaded", ParaID, SeriesID);
+        return;
+    }
+    std::tie(Button->ItemIndex, Button->DefaultItemIndex) = schemeUnits(Button, Button->ItemIndex);
+}
+
+std::pair<int, int> UnitBinding::schemeUnits(const TSpeedButtonEx *Button, int Fallback) const
+{
+    const TSinglePara *para = ParaOf(Button);
+    if (!para)
+        return {Button->ItemIndex, Button->DefaultItemIndex};
     int category = -1;
     int sub = -1;
     const bool schemeApplies =
         m_manage->DefaultSchemeID != 0
-        && m_manage->GetSchemeUnit(m_manage->DefaultSchemeID, SeriesID, ItemID, category, sub);
+        && m_manage->GetSchemeUnit(m_manage->DefaultSchemeID, Button->ParaSeriesID(),
+                                   Button->SchemeItemID(), category, sub);
+    const units::UnitChoice choice = units::chooseUnits(*para, Fallback, Button->DefaultItemIndex,
+                                                        schemeApplies, category, sub);
+    return {choice.ItemIndex, choice.DefaultItemIndex};
+}
+
+void UnitBinding::ShowRestored(TSpeedButtonEx *Button, int SavedItemIndex)
+{
     const TSinglePara *para = ParaOf(Button);
-    if (!para) {
-        qWarning("UnitBinding: parameter %d of series %d is not loaded", ParaID, SeriesID);
+    if (!para)
         return;
+    // The units the user picked with the buttons are his to keep while the buttons may switch
+    // units; a scheme that fixes the units shows its own, whatever the file was saved under.
+    int unit = SavedItemIndex;
+    if (!m_manage->UnitFreedom || !units::validUnit(*para, SavedItemIndex))
+        unit = schemeUnits(Button, Button->DefaultItemIndex).first;
+    if (!units::validUnit(*para, unit))
+        return;
+    Button->ItemIndex = unit;
+    Button->setText(UnitText(Button));
+    const bool converted = unit != SavedItemIndex;
+    if (auto *combo = qobject_cast<QComboBox *>(Button->InputControl())) {
+        const QString text = combo->currentText();
+        // A drop-down list keeps its entry, now shown in the unit of the button.
+        FillPopList(Button);
+        FillItemNums(Button);
+        if (combo->isEditable()) {
+            if (converted && units::readNumber(text)) {
+                ShowValue(Button, Button->CurNum);
+            } else {
+                setControlText(combo, text, true);
+                if (units::readNumber(text))
+                    remember(Button, text, Button->CurNum);
+            }
+        }
     }
-    const units::UnitChoice choice = units::chooseUnits(
-        *para, Button->ItemIndex, Button->DefaultItemIndex, schemeApplies, category, sub);
-    Button->ItemIndex = choice.ItemIndex;
-    Button->DefaultItemIndex = choice.DefaultItemIndex;
+    if (QWidget *field = Button->ResultControl()) {
+        QString text;
+        if (auto *edit = qobject_cast<QLineEdit *>(field))
+            text = edit->text();
+        else if (auto *rich = qobject_cast<QTextEdit *>(field))
+            text = rich->toPlainText();
+        else if (auto *label = qobject_cast<QLabel *>(field))
+            text = label->text();
+        if (converted && units::readNumber(text))
+            ShowValue(Button, Button->CurNum);
+    }
+}
+
+void UnitBinding::ShowRestored(const ComponentList &Form)
+{
+    for (QObject *component : Form.all()) {
+        auto *button = qobject_cast<TSpeedButtonEx *>(component);
+        if (button && button->IsBound())
+            ShowRestored(button, button->ItemIndex);
+    }
 }
 
 bool UnitBinding::BindInput(int SeriesID, int ParaID, QComboBox *Combo, TSpeedButtonEx *Button,

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class ComponentList;
 class QComboBox;
@@ -89,6 +90,16 @@ public:
     // The same value in the button's current unit, unrounded; none for any other text.
     std::optional<double> ExactShown(const TSpeedButtonEx *Button, const QString &text) const;
 
+    // After a history file has set Button (its CurNum, ItemIndex and caption as they were
+    // saved; SavedItemIndex is the unit the file gave): the button takes the unit the scheme
+    // of now gives its item, or under unit freedom the unit saved; its caption and list show
+    // that unit, and its field the saved value in it. A field's text is rewritten only when
+    // the unit changed and the text is a number; either way the text shown reads back as the
+    // saved value, not as its rounded digits.
+    void ShowRestored(TSpeedButtonEx *Button, int SavedItemIndex);
+    // The same for every bound unit button of Form, each with the unit it holds now.
+    void ShowRestored(const ComponentList &Form);
+
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
 
@@ -120,6 +131,9 @@ public:
 
 private:
     void bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID);
+    // The units of Button after the scheme of now: its pop numbers of the current and the
+    // default unit; Fallback is the current unit when the scheme names none for its item.
+    std::pair<int, int> schemeUnits(const TSpeedButtonEx *Button, int Fallback) const;
     double readValue(const TSpeedButtonEx *Button, double value) const;
     static void remember(TSpeedButtonEx *Button, const QString &text, double value);
 
