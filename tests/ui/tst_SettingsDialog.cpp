@@ -715,7 +715,8 @@ void TstSettingsDialog::saveQuestionWantsADeliberateAnswer()
         TFrmAllSetting dialog;
         dialog.BitBtnCloseClick();
     }
-    installMessageService(std::move(previous));
+    // Handing the service back returns ours: keep it alive while its notes are read.
+    const std::unique_ptr<MessageService> ours = installMessageService(std::move(previous));
     QCOMPARE(seen->deliberate, QList<bool>{true});
     QVERIFY(!DeliberateAnswers::active());
 }
