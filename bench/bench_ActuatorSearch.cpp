@@ -15,6 +15,7 @@
 // The directory holds VLKData_x1.db, VLKData_x10.db and VLKData_x100.db; by default the one
 // the target bench_catalogues writes.
 #include "ActuatorSearch.h"
+#include "CandidateFloor.h"
 
 #include "ExpCurve.h"
 #include "TDM.h"
@@ -136,30 +137,14 @@ void runSearch(benchmark::State &state, TDM *dm, const Case *c, bool shown)
     state.counters["candidates"] = candidates;
 }
 
-// Per family of the type with a stroke long enough: its shortest such row (first in
-// catalogue order among equals), kept when any such row of the family is offered for the
-// mounting, use and voltage (the search's own conditions). The window runs over the narrow columns; the whole rows are
-// read by rowid.
-QString floorQuery(const TInputValue &in)
-{
-    return QStringLiteral(
-               "SELECT * FROM Actuator WHERE ID IN (SELECT ID FROM ("
-               "SELECT ID, ROW_NUMBER() OVER family AS pick, MAX(%1) OVER whole AS offered"
-               " FROM Actuator WHERE TypeID=%2 AND Stroke>=%3"
-               " WINDOW family AS (PARTITION BY stroke_selection ORDER BY Stroke, ID),"
-               " whole AS (PARTITION BY stroke_selection))"
-               " WHERE pick=1 AND offered) ORDER BY ID")
-        // One pass: the voltage pattern holds '%' signs.
-        .arg(QStringLiteral("1") + actuator::familyConditions(in), QString::number(in.TypeID),
-             QString::number(in.Stroke_in, 'g', 15));
-}
-
 void runFloor(benchmark::State &state, TDM *dm, const Case *c)
 {
-    const QString sql = floorQuery(conditions(*c));
+    const TInputValue in = conditions(*c);
+    const QString sql = benchfloor::candidateQuery(in);
+    const QVariantList values = benchfloor::candidateValues(in);
     ResultSet rows;
     for (auto _ : state) {
-        if (!dm->GetData(sql, rows)) {
+        if (!dm->GetData(sql, values, rows)) {
             state.SkipWithError("the floor query failed");
             return;
         }

@@ -17,6 +17,7 @@
 //
 //     ./build/bench/bench_clicks
 #include "ActuatorSearch.h"
+#include "CandidateFloor.h"
 #include "CycleTime.h"
 #include "LoadRateInputFromSearch.h"
 #include "LoadRateTable.h"
@@ -24,10 +25,12 @@
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
 #include "ExpCurve.h"
+#include "Floor.h"
 #include "Globals.h"
 #include "RunningProgram.h"
 #include "TBaseClass.h"
 #include "TDM.h"
+#include "TestEnvironment.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
 #include "UserInput.h"
@@ -43,19 +46,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using actuator::forms::ConditionInput;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using benchfloor::Clock;
+using benchfloor::secondsSince;
 
 RunningProgram *program = nullptr;
 TFrmActuator *checkedForm = nullptr;   // the result page of a check, made once per start
@@ -189,9 +186,7 @@ void runCalculate(benchmark::State &state)
         benchmark::DoNotOptimize(cycle);
         floor += secondsSince(start);
     }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["floor_us"] = floor / n * 1e6;
-    state.counters["ratio"] = floor > 0.0 ? click / floor : 0.0;
+    benchfloor::reportFloor(state, click, floor);
     if (!program->messages->recorder().requests.isEmpty())
         state.SkipWithError("a message was shown");
 }
@@ -207,21 +202,6 @@ TFrmActuator *conditionPageOfASelection()
     kovatest::typeCondition(input.combo(ConditionInput::M), QStringLiteral("2"));
     kovatest::typeCondition(input.combo(ConditionInput::V), QStringLiteral("200"));
     return form->currentPage() == int(TFrmActuator::InputValuePage) ? form : nullptr;
-}
-
-// The search's candidates in one statement: per family the shortest row long enough, kept
-// when the family offers the mounting, use and voltage; read as the search reads rows.
-QString candidateFloorQuery(const TInputValue &in)
-{
-    return QStringLiteral(
-               "SELECT * FROM Actuator WHERE ID IN (SELECT ID FROM ("
-               "SELECT ID, ROW_NUMBER() OVER family AS pick, MAX(%1) OVER whole AS offered"
-               " FROM Actuator WHERE TypeID=%2 AND Stroke>=%3"
-               " WINDOW family AS (PARTITION BY stroke_selection ORDER BY Stroke, ID),"
-               " whole AS (PARTITION BY stroke_selection))"
-               " WHERE pick=1 AND offered) ORDER BY ID")
-        .arg(QStringLiteral("1") + actuator::familyConditions(in), QString::number(in.TypeID),
-             QString::number(in.Stroke_in, 'g', 15));
 }
 
 void runNext(benchmark::State &state, int scale)
@@ -260,7 +240,8 @@ void runNext(benchmark::State &state, int scale)
         }
         listed = form->search().QueryData.RecordCount();
         start = Clock::now();
-        if (!dm->GetData(candidateFloorQuery(form->InputValue()), rows)) {
+        const TInputValue &in = form->InputValue();
+        if (!dm->GetData(benchfloor::candidateQuery(in), benchfloor::candidateValues(in), rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }
@@ -270,9 +251,7 @@ void runNext(benchmark::State &state, int scale)
         paintNow();
         state.ResumeTiming();
     }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["floor_us"] = floor / n * 1e6;
-    state.counters["ratio"] = floor > 0.0 ? click / floor : 0.0;
+    benchfloor::reportFloor(state, click, floor);
     state.counters["candidates"] = rows.RecordCount();
     state.counters["listed"] = listed;
 }
@@ -290,8 +269,8 @@ benchmark::internal::Benchmark *rounds(benchmark::internal::Benchmark *b)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KOVA_OFFSCREEN_SCREEN);
+    kovatest::registerDeskScreen();
+    kovatest::prepareEnvironment(true);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     rounds(benchmark::RegisterBenchmark("Calculate/result_page", runCalculate));

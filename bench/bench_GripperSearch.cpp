@@ -5,6 +5,7 @@
 // ratio, the selection's time over the floor's. FullScan/<scale> reads the whole table.
 //
 //     ./build/bench/bench_gripper
+#include "Floor.h"
 #include "GripperSearch.h"
 
 #include "TDM.h"
@@ -15,8 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -41,12 +40,8 @@ TGurippaCondition conditions(bool pushing)
     return c;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+using benchfloor::Clock;
+using benchfloor::secondsSince;
 
 // The selection and its floor one after the other in each round, so that both meet the same
 // load of the shared machine; the selection's time is the benchmark's.
@@ -78,9 +73,7 @@ void runSelection(benchmark::State &state, TDM *dm, bool pushing)
         }
         floor += secondsSince(start);
     }
-    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
-    state.counters["floor_us"] = floor / n * 1e6;
-    state.counters["ratio"] = floor > 0.0 ? selection / floor : 0.0;
+    benchfloor::reportFloor(state, selection, floor);
     state.counters["series_rows"] = rows.RecordCount();
 }
 

@@ -7,8 +7,6 @@ add_executable(bench_clicks bench_Clicks.cpp
 target_include_directories(bench_clicks PRIVATE ${KOVA_TEST_UI_DIR})
 target_link_libraries(bench_clicks PRIVATE app_startup kova_testsupport Qt6::Test
     benchmark::benchmark)
-target_compile_definitions(bench_clicks PRIVATE
-    KOVA_OFFSCREEN_SCREEN="${KOVA_TEST_UI_DIR}/offscreen-screen.json")
 add_dependencies(bench_clicks program_folder)
 target_compile_definitions(bench_clicks PRIVATE
     KOVA_BENCH_CATALOGUE_DIR="${KOVA_BENCH_CATALOGUE_DIR}")
