@@ -92,6 +92,10 @@ protected:
     // A text element of the first page; geometry is the element's rect in design px.
     report::Element &addLabel(const QString &name, const QRect &geometry,
                               const QString &caption = {});
+    // The part-number rows of the actuator and rotary set tables (each two lines tall: a
+    // set's caption is long in every language), the single-units heading between them
+    // (singleHeading aligns it), their rules, and the characteristics label and chart below.
+    void addSetRowsAndChart(Qt::Alignment singleHeading, const QSizeF &chartSize);
     // Kept for the reports that still call it: applies the language texts.
     void applyTexts() { ApplyTexts(); }
 

@@ -24,8 +24,6 @@ using report::ReportFont;
 
 constexpr qreal kLine = 16.0; // height of a one-line label at 10 pt
 constexpr qreal kBoxPen = 2.0;
-// A part-number row of the set table: two lines of 10 pt.
-constexpr qreal kSetRow = 35.0;
 // Columns of the input and specification boxes.
 constexpr qreal kNameWidth = 182;
 constexpr qreal kValueX = 604;
@@ -203,31 +201,7 @@ void TFrmActuatorReport::buildSetTableAndChart()
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
     p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 463), kBoxPen);
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, centred);
-    // The part-number rows hold two lines: a set's caption is long in every language.
-    const auto pair = [&p](int n, qreal top, qreal valueX) {
-        report::Element &caption = p.addText(QStringLiteral("Lblpinfan%1_1").arg(n),
-                                             QRectF(46, top + 2, 148, kSetRow - 4));
-        caption.wordWrap = true;
-        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        report::Element &value = p.addText(QStringLiteral("Lblpinfan%1_2").arg(n),
-                                           QRectF(valueX, top + 2, 414 - valueX, kSetRow - 4));
-        value.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    };
-    pair(1, 163, 202);
-    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 163 + kSetRow + 4, 355, kLine), QString(),
-              {}, centred);
-    const qreal single = 163 + kSetRow + 26;
-    pair(2, single, 201);
-    pair(3, single + kSetRow, 201);
-    for (qreal y : {163.0, 163 + kSetRow, single, single + kSetRow, single + 2 * kSetRow})
-        p.addHRule(38, 417, y);
-    // The single-units heading spans both columns.
-    p.addVRule(196, 163, 163 + kSetRow);
-    p.addVRule(196, single, single + 2 * kSetRow);
-
-    const qreal chartTop = single + 2 * kSetRow;
-    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
-    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), kChartSize));
+    addSetRowsAndChart(centred, kChartSize);
 
     for (int y : {485, 513, 535, 556, 578})
         p.addHRule(38, 417, y);

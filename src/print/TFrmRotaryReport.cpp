@@ -68,8 +68,6 @@ const qreal kColumnRules[] = {151, 193, 247, 307, 351};
 constexpr qreal kTableTop = 623;
 constexpr qreal kHeadingRow = 31;
 constexpr qreal kTableRow = 22;
-// A part-number row of the set table: two lines of 10 pt.
-constexpr qreal kSetRow = 35;
 
 bool hasUnit(int specRow)
 {
@@ -112,32 +110,10 @@ void TFrmRotaryReport::buildLayout()
     p.addHRule(38, 756, 118);
     p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
 
-    // Model set table and the chart with its times. The part-number rows hold two lines: a
-    // set's caption is long in every language.
+    // Model set table and the chart with its times.
     p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 462), kBoxPen);
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, Qt::AlignHCenter);
-    const auto pair = [&p](int n, qreal top, qreal valueX) {
-        Element &caption = p.addText(QStringLiteral("Lblpinfan%1_1").arg(n),
-                                     QRectF(46, top + 2, 148, kSetRow - 4));
-        caption.wordWrap = true;
-        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        Element &value = p.addText(QStringLiteral("Lblpinfan%1_2").arg(n),
-                                   QRectF(valueX, top + 2, 414 - valueX, kSetRow - 4));
-        value.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    };
-    pair(1, 163, 202);
-    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 163 + kSetRow + 4, 355, kLine), QString(), {},
-              Qt::AlignHCenter);
-    const qreal single = 163 + kSetRow + 26;
-    pair(2, single, 201);
-    pair(3, single + kSetRow, 201);
-    for (qreal y : {163.0, 163 + kSetRow, single, single + kSetRow, single + 2 * kSetRow})
-        p.addHRule(38, 417, y);
-    p.addVRule(196, 163, 163 + kSetRow);
-    p.addVRule(196, single, single + 2 * kSetRow);
-    const qreal chartTop = single + 2 * kSetRow;
-    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
-    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), kChartSize));
+    addSetRowsAndChart(Qt::AlignHCenter, kChartSize);
     const qreal timeY[] = {495, 518, 539, 561, 583};
     for (qreal y : {488, 513, 535, 556, 578})
         p.addHRule(38, 417, y);
