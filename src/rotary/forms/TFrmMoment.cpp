@@ -9,6 +9,7 @@
 #include "NumberFormat.h"
 #include "TBaseClass.h"
 #include "TUnitManage.h"
+#include "UnitRules.h"
 #include "forms/FormTexts.h"
 #include "forms/PictureFiles.h"
 #include "forms/TFrmInfo.h"
@@ -65,10 +66,29 @@ QString columnOfPara(int para)
 }
 
 // Every message of the calculator is a warning with one OK button.
-void warn(const QString &text)
+void warn(const QString &key)
 {
-    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
-                   MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+    ShowMessageBox(ui::messageText(key), ui::messageText(QStringLiteral("MSG001")),
+                   MsgDlgType::Warning, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+}
+
+// The parameters of the calculator's unit buttons: 100 to 109 have a list column each, the
+// totals (3110, 3111) have none.
+constexpr int kListParas[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111};
+
+// Converts a list column between two units (pop numbers) of para; false when the units are
+// the same or one is not para's, and the column stays as it is.
+bool convertColumn(rotary::InertiaList &list, const QString &column, const TSinglePara &para,
+                   int from, int to)
+{
+    if (from == to || !core::units::validUnit(para, from) || !core::units::validUnit(para, to))
+        return false;
+    const TSinglePop fromPop = para.Pops.at(from);
+    const TSinglePop toPop = para.Pops.at(to);
+    list.convertColumn(
+        column, [&](double x) { return TUnitManage::ConvertUnit(fromPop, toPop, x); },
+        toPop.Avail_DecPoint);
+    return true;
 }
 
 UnitTexts unitTexts()
@@ -114,7 +134,7 @@ TFrmMoment::TFrmMoment(QWidget *parent)
     Plinput->setEnabled(false);
     BindUnits();
     // The column titles name the units the buttons start in (the scheme's).
-    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111})
+    for (int para : kListParas)
         setColumnTitle(para);
     UpdateTotals();
     UpdateButtons();
@@ -412,13 +432,8 @@ void TFrmMoment::unitButtonClick(TSpeedButtonEx *button)
     const int after = button->ItemIndex;
     setColumnTitle(para);
     const QString column = columnOfPara(para);
-    if (column.isEmpty() || before == after || before < 0 || after < 0
-        || before >= bound->Pops.size() || after >= bound->Pops.size())
+    if (column.isEmpty() || !convertColumn(m_list, column, *bound, before, after))
         return;
-    const TSinglePop from = bound->Pops.at(before);
-    const TSinglePop to = bound->Pops.at(after);
-    m_list.convertColumn(column, [&](double x) { return TUnitManage::ConvertUnit(from, to, x); },
-                         to.Avail_DecPoint);
     m_model->reload();
     UpdateTotals();
 }
@@ -429,11 +444,7 @@ void TFrmMoment::setColumnTitle(int para)
     const int grid = int(InertiaListModel::gridColumns().indexOf(column));
     if (grid < 0)
         return;
-    TSpeedButtonEx *button = nullptr;
-    for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>()) {
-        if (b->ParaID() == para)
-            button = b;
-    }
+    const TSpeedButtonEx *button = buttonOfPara(para);
     if (!button)
         return;
     QString title = m_model->title(grid);
@@ -511,7 +522,7 @@ bool TFrmMoment::readGearRatio(double *value)
 {
     QComboBox *ratio = input(9, QStringLiteral("AB")).combo;
     if (!core::NumberFormat::strToFloat(ratio->currentText(), value)) {
-        warn(ratio->currentText().trimmed() + ui::messageText(QStringLiteral("MSGConvertError")));
+        TUnitManage::ShowConvertError(ratio->currentText(), m_units.texts());
         UnitBinding::ReturnFocus(ratio);
         return false;
     }
@@ -551,7 +562,7 @@ bool TFrmMoment::BtnCaclClick()
         return in.button ? std::optional<double>(in.button->CurNum) : std::nullopt;
     };
     if (shape == 7 && *base("d1") < *base("d2") && !core::sameValue(*base("d1"), *base("d2"))) {
-        warn(ui::messageText(QStringLiteral("Rotary_MSG13")));
+        warn(QStringLiteral("Rotary_MSG13"));
         return false;
     }
     const auto take = [&](const char *x, double &field) {
@@ -761,7 +772,7 @@ void TFrmMoment::BtnOkClick()
     const bool ok = core::NumberFormat::strToFloat(EdtHeji_I->text(), &inertia) && inertia > 0
                     && core::NumberFormat::strToFloat(EdtHeji_m->text(), &mass) && mass > 0;
     if (!ok) {
-        warn(ui::messageText(QStringLiteral("Rotary_MSG10")));
+        warn(QStringLiteral("Rotary_MSG10"));
         return;
     }
     IsOK = true;
@@ -787,26 +798,26 @@ void TFrmMoment::showEvent(QShowEvent *event)
     TFrmShell::showEvent(event);
 }
 
+TSpeedButtonEx *TFrmMoment::buttonOfPara(int para) const
+{
+    TSpeedButtonEx *button = nullptr;
+    for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>()) {
+        if (b->ParaID() == para)
+            button = b;
+    }
+    return button;
+}
+
 void TFrmMoment::convertListUnits(rotary::InertiaList &list, bool toCatalogue) const
 {
-    for (int para : {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 3110, 3111}) {
-        const TSpeedButtonEx *button = nullptr;
-        for (const TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>()) {
-            if (b->ParaID() == para)
-                button = b;
-        }
+    for (int para : kListParas) {
+        const TSpeedButtonEx *button = buttonOfPara(para);
         const TSinglePara *bound = button ? m_units.ParaOf(button) : nullptr;
         if (!bound)
             continue;
         const int C = button->ItemIndex;
         const int D = button->DefaultItemIndex;
-        if (C == D || C < 0 || D < 0 || C >= bound->Pops.size() || D >= bound->Pops.size())
-            continue;
-        const TSinglePop from = bound->Pops.at(toCatalogue ? C : D);
-        const TSinglePop to = bound->Pops.at(toCatalogue ? D : C);
-        list.convertColumn(columnOfPara(para),
-                           [&](double x) { return TUnitManage::ConvertUnit(from, to, x); },
-                           to.Avail_DecPoint);
+        convertColumn(list, columnOfPara(para), *bound, toCatalogue ? C : D, toCatalogue ? D : C);
     }
 }
 

@@ -121,6 +121,8 @@ private:
     void BindUnits();
     void MarkShapePicture();
     void setColumnTitle(int paraId);
+    // The unit button of a parameter (the last one, when several show it); null when none.
+    TSpeedButtonEx *buttonOfPara(int para) const;
     void updateEntering(bool entering);
     std::optional<double> totalBase(QLineEdit *edit, TSpeedButtonEx *button) const;
     // The gear ratio, 0.001 to 10000; false after the message, the focus back in the field.

@@ -178,8 +178,8 @@ std::array<rotary::RowUnit, 9> TFrmRotary::resultRowUnits() const
         const TSinglePara *para = m_units.ParaOf(b);
         const int C = b->ItemIndex;
         const int D = b->DefaultItemIndex;
-        if (!para || C == D || C < 0 || C >= para->Pops.size() || D < 0
-            || D >= para->Pops.size())
+        if (!para || C == D || !core::units::validUnit(*para, C)
+            || !core::units::validUnit(*para, D))
             continue;
         units[i].convert = [copy = *para, C, D](double x) {
             return core::units::showValue(copy, C, D, x);
