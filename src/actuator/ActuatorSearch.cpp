@@ -7,6 +7,7 @@
 
 #include "MessageService.h"
 #include "NumberFormat.h"
+#include "SqlText.h"
 #include "TDM.h"
 #include "TraceSink.h"
 
@@ -32,17 +33,6 @@ QString sqlNumber(double value)
     QString text = floatToStr(value);
     text.replace(core::NumberFormat::decimalSeparator(), QLatin1Char('.'));
     return text;
-}
-
-// The text as SQLite's NOCASE collation compares it: only ASCII letters fold.
-QString nocaseKey(const QString &text)
-{
-    QString key = text;
-    for (QChar &c : key) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() + ('a' - 'A'));
-    }
-    return key;
 }
 
 } // namespace
@@ -189,14 +179,14 @@ std::optional<QStringList> ActuatorSearch::shortestStrokeIds(const ResultSet &gr
         return std::nullopt;
     // The family column compares without regard to ASCII case (COLLATE NOCASE), and so
     // does the partition: the name step 1 gives may differ in case from the one here.
-    QHash<QString, QString> idOfFamily;
+    QHash<QByteArray, QString> idOfFamily;
     idOfFamily.reserve(shortest.RecordCount());
     for (const QVariantList &row : shortest.rows())
-        idOfFamily.insert(nocaseKey(row.value(0).toString()), row.value(1).toString());
+        idOfFamily.insert(core::nocaseKey(row.value(0).toString()), row.value(1).toString());
     QStringList ids;
     ids.reserve(groups.RecordCount());
     for (const QVariantList &group : groups.rows()) {
-        const auto it = idOfFamily.constFind(nocaseKey(group.value(0).toString()));
+        const auto it = idOfFamily.constFind(core::nocaseKey(group.value(0).toString()));
         if (it == idOfFamily.constEnd())
             return QStringList();
         ids << *it;

@@ -9,6 +9,16 @@ QString quoteSqlText(const QString &text)
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
+QByteArray nocaseKey(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    for (char &c : bytes) {
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return bytes;
+}
+
 QString fixDecimalPoint(const QString &sql)
 {
     QString result = sql;

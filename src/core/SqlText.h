@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Safe building of SQL texts. Text values are bound as parameters where the statement
@@ -15,5 +16,9 @@ QString quoteSqlText(const QString &text);
 // comma (a model number) stays as it is. Lists of values must therefore not be written
 // with commas outside literals: join alternatives with OR.
 QString fixDecimalPoint(const QString &sql);
+
+// The text as the catalogue's NOCASE collation compares and orders it: ASCII letters folded
+// to lower case (no other letter), then the bytes of the UTF-8 text.
+QByteArray nocaseKey(const QString &text);
 
 } // namespace core

@@ -1,6 +1,7 @@
 #include "GripperSearch.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 #include "SqlText.h"
 #include "TraceSink.h"
@@ -135,8 +136,8 @@ std::optional<QList<QVariantList>> filterRows(const ResultSet &read,
 {
     QList<QVariantList> rows = read.rows();
     for (const RowClause &c : clauses) {
-        const int id = read.columnIndex(QStringLiteral("ID"));
         if (c.orderById) {
+            const int id = read.columnIndex(QStringLiteral("ID"));
             if (id < 0)
                 return std::nullopt;
             std::stable_sort(rows.begin(), rows.end(),
@@ -204,15 +205,20 @@ bool GripperSearch::OpenGurippa(const QString &Where)
         return !QueryData.IsEmpty();
     }
     const bool rows = runQuery(sql, params);
-    m_readSql.clear();
-    m_readParams.clear();
-    m_readRows.Close();
+    forgetRead();
     if (QueryData.Active() && narrowable(sql)) {
         m_readSql = sql;
         m_readParams = params;
         m_readRows = QueryData;
     }
     return rows;
+}
+
+void GripperSearch::forgetRead()
+{
+    m_readSql.clear();
+    m_readParams.clear();
+    m_readRows.Close();
 }
 
 bool GripperSearch::answerFromRead(const QString &sql, const QVariantList &params)
@@ -286,7 +292,7 @@ bool GripperSearch::JudgeFL(const TGurippaCondition &Cond, bool Reopen)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_CAL=") + num(freq)
                             + QStringLiteral(",HAND_JUD=") + num(fjud));
         // An allowable of -1 (beyond OVH_ALL_40) or a force that cannot be computed fails.
-        const bool ok = freq && fjud != -1.0 && core::lessOrSame(*freq, fjud);
+        const bool ok = freq && !core::isNoLimit(fjud) && core::lessOrSame(*freq, fjud);
         return ok ? 1 : 0;
     });
 }
@@ -307,14 +313,14 @@ bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
                                                 row.AsFloat(QStringLiteral("OYMAX_70_40")),
                                                 row.AsFloat(QStringLiteral("OSLOPE_70_40")),
                                                 row.AsFloat(QStringLiteral("OVH_ALL_40")))
-                             : -1.0;
+                             : core::NoLimit;
         const double lh = sumLH(Cond.GripPointL, Cond.OverhangH);
         if (core::traceEnabled())
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_100=") + num(f100)
                             + QStringLiteral(",HAND_CAL=") + num(freq) + QStringLiteral(",JUD_P=")
                             + num(p) + QStringLiteral(",OVH_ALL=") + num(ovh)
                             + QStringLiteral(",OVH_CAL=") + num(lh));
-        return ovh != -1.0 && !(lh > ovh) ? 1 : 0;
+        return !core::isNoLimit(ovh) && !(lh > ovh) ? 1 : 0;
     });
 }
 
@@ -443,8 +449,7 @@ bool GripperSearch::JudgeFD(const TGurippaCondition &Cond)
 int GripperSearch::JudgeGurippa(const TGurippaCondition &Cond)
 {
     // Each search reads its series anew.
-    m_readSql.clear();
-    m_readRows.Close();
+    forgetRead();
     GurippaWhere.clear();
     GurippaBaseWhere.clear();
     ExterForceWhere.clear();

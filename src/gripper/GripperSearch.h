@@ -81,6 +81,7 @@ private:
     bool runQuery(const QString &sql, const QVariantList &params);
     // Answers sql from the rows last read when it only adds clauses to that read's text.
     bool answerFromRead(const QString &sql, const QVariantList &params);
+    void forgetRead();
     void exclude();
     bool loadClause(const QString &column, double value);
     template<typename RowCheck>

@@ -69,7 +69,7 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
                                    row.AsFloat(QStringLiteral("OSLOPE_100_70")), d.OVH_ALL_70,
                                    row.AsFloat(QStringLiteral("OYMAX_70_40")),
                                    row.AsFloat(QStringLiteral("OSLOPE_70_40")), d.OVH_ALL_40)
-                : -1.0;
+                : core::NoLimit;
 
     // Row 2: gripping point and overhang. Outside the load rates the chart covers there is
     // no allowable overhang: the row shows "-", keeps its mark and leaves the verdict to row

@@ -1,5 +1,7 @@
 #include "CandidateGrid.h"
 
+#include "SqlText.h"
+
 #include <QByteArray>
 
 #include <algorithm>
@@ -11,18 +13,6 @@ namespace {
 bool isNumber(const QVariant &v)
 {
     return v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong;
-}
-
-// Text compared as the catalogue's NOCASE collation does: ASCII letters without case, then
-// the bytes of the UTF-8 text.
-QByteArray noCaseKey(const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    for (char &c : bytes) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
-    return bytes;
 }
 
 struct GridRow
@@ -66,7 +56,7 @@ std::optional<QList<QVariantList>> candidateGridRows(const ResultSet &candidates
             continue;
         if (guide && (guideCell.isNull() || guideCell.toLongLong() != *guide))
             continue;
-        kept << GridRow{noCaseKey(size.toString()), lead.isNull(), lead.toDouble(),
+        kept << GridRow{core::nocaseKey(size.toString()), lead.isNull(), lead.toDouble(),
                         motor.toLongLong(), row.at(idColumn).toLongLong(), i};
     }
     std::sort(kept.begin(), kept.end(), [](const GridRow &a, const GridRow &b) {

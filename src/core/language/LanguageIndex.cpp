@@ -14,13 +14,11 @@ LanguageIndex::LanguageIndex(const QDomDocument &doc)
     const QDomNode root = doc.childNodes().at(1);
     if (!root.isElement())
         return;
-    for (QDomElement s = root.firstChildElement(); !s.isNull() && m_sections.size() < kSections;
-         s = s.nextSiblingElement())
-        m_sections << s;
-    for (int i = 0; i < m_sections.size(); ++i) {
+    for (QDomElement s = root.firstChildElement(); !s.isNull() && m_sectionCount < kSections;
+         s = s.nextSiblingElement(), ++m_sectionCount) {
+        const int i = m_sectionCount;
         int n = 0;
-        for (QDomElement e = m_sections[i].firstChildElement(); !e.isNull();
-             e = e.nextSiblingElement(), ++n)
+        for (QDomElement e = s.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++n)
             m_nodes[i] << e;
         // The first of equal names wins: walked backwards, the earliest is written last.
         for (int k = n - 1; k >= 0; --k)
@@ -44,7 +42,7 @@ LanguageIndex::LanguageIndex(const QDomDocument &doc)
 
 bool LanguageIndex::hasSection(int section) const
 {
-    return section >= 0 && section < m_sections.size();
+    return section >= 0 && section < m_sectionCount;
 }
 
 int LanguageIndex::indexOfNode(int section, const QString &tagName) const

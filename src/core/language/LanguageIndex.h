@@ -38,7 +38,7 @@ public:
     const Form *form(int index) const;
 
 private:
-    QList<QDomElement> m_sections;
+    int m_sectionCount = 0; // of the root's first kSections child elements found
     QList<QDomElement> m_nodes[kSections];
     QHash<QString, int> m_nodeByTag[kSections];
     QList<Form> m_forms;
