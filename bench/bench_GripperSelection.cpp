@@ -68,6 +68,19 @@ void backToConditions(TFrmGurippaSelect &form)
     paintNow();
 }
 
+// The timed parts of a round, apart for valgrind --toggle-collect='*AndPaint*'.
+Q_NEVER_INLINE void judgeAndPaint(TFrmGurippaSelect &form)
+{
+    form.SkbNextClick();
+    paintNow();
+}
+
+Q_NEVER_INLINE void pickAndPaint(TFrmGurippaSelect &form)
+{
+    form.SkbNext2Click();
+    paintNow();
+}
+
 void runSelection(benchmark::State &state, int scale, bool pushing)
 {
     bool started = false;
@@ -95,11 +108,9 @@ void runSelection(benchmark::State &state, int scale, bool pushing)
     ResultSet rows;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        form->SkbNextClick();
-        paintNow();
+        judgeAndPaint(*form);
         const double judged = secondsSince(start);
-        form->SkbNext2Click();
-        paintNow();
+        pickAndPaint(*form);
         const double once = secondsSince(start);
         click += once;
         first += judged;

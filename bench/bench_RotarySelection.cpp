@@ -64,6 +64,13 @@ TFrmRotary *conditionPage(RunningProgram &program)
     return form->currentPage() == TFrmRotary::PgCondition ? form : nullptr;
 }
 
+// The timed part of a round, apart for valgrind --toggle-collect='*nextAndPaint*'.
+Q_NEVER_INLINE void nextAndPaint(TFrmRotary &form)
+{
+    form.BtnNextClick();
+    paintNow();
+}
+
 void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
 {
     RunningProgram *program = benchprogram::programOn(scale);
@@ -87,8 +94,7 @@ void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
     ResultSet rows;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        form->BtnNextClick();
-        paintNow();
+        nextAndPaint(*form);
         const double once = secondsSince(start);
         click += once;
         state.SetIterationTime(once);
