@@ -81,6 +81,13 @@ Q_NEVER_INLINE void pickAndPaint(TFrmGurippaSelect &form)
     paintNow();
 }
 
+// The floor, apart for valgrind --toggle-collect='*floorRead*'.
+Q_NEVER_INLINE bool floorRead(TDM &dm, ResultSet &rows)
+{
+    return dm.GetData(QStringLiteral("Select * From Gurippa Where SERIES_ID = ? And STR_ALL >= ?"),
+                      {kSeries, kStroke}, rows);
+}
+
 void runSelection(benchmark::State &state, int scale, bool pushing)
 {
     bool started = false;
@@ -100,8 +107,6 @@ void runSelection(benchmark::State &state, int scale, bool pushing)
     paintNow();
     program->messages->recorder().requests.clear();
     TDM *dm = BaseClass->dataModule();
-    const QString floorSql =
-        QStringLiteral("Select * From Gurippa Where SERIES_ID = ? And STR_ALL >= ?");
     double click = 0.0;
     double first = 0.0;
     double floor = 0.0;
@@ -122,7 +127,7 @@ void runSelection(benchmark::State &state, int scale, bool pushing)
             return;
         }
         const Clock::time_point floorStart = Clock::now();
-        if (!dm->GetData(floorSql, {kSeries, kStroke}, rows)) {
+        if (!floorRead(*dm, rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }

@@ -71,6 +71,12 @@ Q_NEVER_INLINE void nextAndPaint(TFrmRotary &form)
     paintNow();
 }
 
+// The floor, apart for valgrind --toggle-collect='*floorRead*'.
+Q_NEVER_INLINE bool floorRead(TDM &dm, const QString &series, ResultSet &rows)
+{
+    return rotary::openQuery(dm, rotary::selectionSql(), {series}, rows);
+}
+
 void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
 {
     RunningProgram *program = benchprogram::programOn(scale);
@@ -104,7 +110,7 @@ void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
             return;
         }
         const Clock::time_point floorStart = Clock::now();
-        if (!rotary::openQuery(*dm, rotary::selectionSql(), {series}, rows)) {
+        if (!floorRead(*dm, series, rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -24,14 +25,41 @@ QString num(double v) { return floatToStr(v); }
 
 QString num(const std::optional<double> &v) { return v ? floatToStr(*v) : QStringLiteral("NAN"); }
 
-THandCurve curveOf(const ResultSet &r, const QString &pct)
+// The columns of one curve of a row, for 100 %, 70 % and 40 %: built once, since every judge
+// reads them from every row it walks.
+enum CurveBand { Band100, Band70, Band40 };
+
+const std::array<QString, 6> &curveColumns(CurveBand band)
 {
-    auto f = [&](const char *what, const char *seg) {
-        return r.AsFloat(QLatin1String(what) + pct + QLatin1String(seg));
-    };
-    return {r.AsFloat(QStringLiteral("TN")),
-            f("YMAX_", "A"), f("SLOPE_", "A"), f("YMAX_", "B"), f("SLOPE_", "B"),
-            f("YMAX_", "C"), f("SLOPE_", "C")};
+    static const std::array<std::array<QString, 6>, 3> names = [] {
+        std::array<std::array<QString, 6>, 3> all;
+        const char *const pcts[] = {"100", "70", "40"};
+        for (int b = 0; b < 3; ++b) {
+            const QString pct = QLatin1String(pcts[b]);
+            int i = 0;
+            for (const char *seg : {"A", "B", "C"}) {
+                all[b][i++] = QStringLiteral("YMAX_") + pct + QLatin1String(seg);
+                all[b][i++] = QStringLiteral("SLOPE_") + pct + QLatin1String(seg);
+            }
+        }
+        return all;
+    }();
+    return names[band];
+}
+
+THandCurve curveOf(const ResultSet &r, CurveBand band)
+{
+    const std::array<QString, 6> &n = curveColumns(band);
+    return {r.AsFloat(QStringLiteral("TN")), r.AsFloat(n[0]), r.AsFloat(n[1]), r.AsFloat(n[2]),
+            r.AsFloat(n[3]),                 r.AsFloat(n[4]), r.AsFloat(n[5])};
+}
+
+// The 40 % curve with the limits it takes, as curve40Of gives it from the whole row's data.
+THandCurve40 curve40Of(const ResultSet &r)
+{
+    const THandCurve c = curveOf(r, Band40);
+    return {r.AsFloat(QStringLiteral("HAND_MIN")), c.TN, c.YMAX_A, c.SLOPE_A, c.YMAX_B,
+            c.SLOPE_B, c.YMAX_C, c.SLOPE_C};
 }
 
 std::optional<double> requiredForce(const TGurippaCondition &c, const ResultSet &row)
@@ -58,9 +86,9 @@ THandData handDataOf(const ResultSet &row)
     d.HAND_MAX = row.AsFloat(QStringLiteral("HAND_MAX"));
     d.HAND_MIN = row.AsFloat(QStringLiteral("HAND_MIN"));
     d.TN = row.AsFloat(QStringLiteral("TN"));
-    d.curve100 = curveOf(row, QStringLiteral("100"));
-    d.curve70 = curveOf(row, QStringLiteral("70"));
-    d.curve40 = curveOf(row, QStringLiteral("40"));
+    d.curve100 = curveOf(row, Band100);
+    d.curve70 = curveOf(row, Band70);
+    d.curve40 = curveOf(row, Band40);
     return d;
 }
 
@@ -303,7 +331,7 @@ bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
     const THandInput in = handInputOf(Cond);
     return walkRows([&](const ResultSet &row) {
         const auto freq = requiredForce(Cond, row);
-        const double f100 = GetHandForce100(in, handDataOf(row).curve100,
+        const double f100 = GetHandForce100(in, curveOf(row, Band100),
                                             row.AsFloat(QStringLiteral("HAND_MAX")));
         const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
         const double ovh = p ? GetAllowOverhang(*p, row.AsFloat(QStringLiteral("OVH_ALL_100")),
@@ -333,7 +361,7 @@ bool GripperSearch::JudgeFA(const TGurippaCondition &Cond, bool Reopen)
     const THandInput in = handInputOf(Cond);
     return walkRows([&](const ResultSet &row) {
         const double freq = Cond.GripForce;
-        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(row)));
+        const double f40 = GetHandForce40(false, in, curve40Of(row));
         if (JudgeTraceOn)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_40=") + num(f40)
                             + QStringLiteral(",HAND_CAL=") + num(freq));
@@ -369,7 +397,7 @@ bool GripperSearch::JudgeFB(const TGurippaCondition &Cond, bool Reopen)
                                               "OA_SP_31to40", "OA_SP_41to50"};
     return walkRows([&](const ResultSet &row) {
         const double handMax = row.AsFloat(QStringLiteral("HAND_MAX"));
-        const double f100 = GetHandForce100(in, handDataOf(row).curve100, handMax);
+        const double f100 = GetHandForce100(in, curveOf(row, Band100), handMax);
         const double freq = Cond.GripForce;
         if (row.AsFloat(QStringLiteral("OA_SP_MIN_ALL")) > v
             || row.AsFloat(QStringLiteral("OA_SP_MAX_ALL")) < v)
@@ -437,7 +465,7 @@ bool GripperSearch::JudgeFD(const TGurippaCondition &Cond)
     bool any = false;
     QueryData.First();
     while (!QueryData.Eof()) {
-        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(QueryData)));
+        const double f40 = GetHandForce40(false, in, curve40Of(QueryData));
         if (Cond.GripForce >= f40)
             any = true;
         QueryData.Next();
