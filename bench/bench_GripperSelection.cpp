@@ -11,7 +11,8 @@
 //                            stroke 10, Fv 50 N: every judge walks its rows.
 //   Selection/pushing/x<N>   the same with a direct grip of 30 N, pushing at 10 mm/s.
 // Counters: floor_us (the floor's mean), ratio (the clicks' time over the floor's), first_us
-// and second_us (the mean of each click), candidates (the floor's rows).
+// and second_us (the mean of each click), candidates (the floor's rows); cpu_us, cpu_floor_us
+// and cpu_ratio the same in the thread's CPU time, which a loaded machine does not inflate.
 //
 //     cmake --build build --target bench_catalogues bench_gripper && ./build/bench/bench_gripper
 #include "DrivenProgram.h"
@@ -110,13 +111,17 @@ void runSelection(benchmark::State &state, int scale, bool pushing)
     double click = 0.0;
     double first = 0.0;
     double floor = 0.0;
+    double clickCpu = 0.0;
+    double floorCpu = 0.0;
     ResultSet rows;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = benchfloor::threadSeconds();
         judgeAndPaint(*form);
         const double judged = secondsSince(start);
         pickAndPaint(*form);
         const double once = secondsSince(start);
+        clickCpu += benchfloor::threadSeconds() - cpuStart;
         click += once;
         first += judged;
         state.SetIterationTime(once);
@@ -127,16 +132,19 @@ void runSelection(benchmark::State &state, int scale, bool pushing)
             return;
         }
         const Clock::time_point floorStart = Clock::now();
+        const double floorCpuStart = benchfloor::threadSeconds();
         if (!floorRead(*dm, rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }
         floor += secondsSince(floorStart);
+        floorCpu += benchfloor::threadSeconds() - floorCpuStart;
         state.PauseTiming();
         backToConditions(*form);
         state.ResumeTiming();
     }
     benchfloor::reportFloor(state, click, floor);
+    benchfloor::reportCpuFloor(state, clickCpu, floorCpu);
     const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["first_us"] = first / n * 1e6;
     state.counters["second_us"] = (click - first) / n * 1e6;

@@ -11,7 +11,8 @@
 //   Selection/last/x<N>   a load inertia of 0.03 kg.m2: only the series' largest size holds
 //                         it, so the search checks every copy of the four smaller ones first.
 // Counters: floor_us (the floor's mean), ratio (the click's time over the floor's),
-// candidates (the floor's rows).
+// candidates (the floor's rows); cpu_us, cpu_floor_us and cpu_ratio the same in the thread's
+// CPU time, which a loaded machine does not inflate.
 //
 //     cmake --build build --target bench_catalogues bench_rotary && ./build/bench/bench_rotary
 #include "DrivenProgram.h"
@@ -97,11 +98,15 @@ void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
     const QString series = form->currentSeriesId();
     double click = 0.0;
     double floor = 0.0;
+    double clickCpu = 0.0;
+    double floorCpu = 0.0;
     ResultSet rows;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = benchfloor::threadSeconds();
         nextAndPaint(*form);
         const double once = secondsSince(start);
+        clickCpu += benchfloor::threadSeconds() - cpuStart;
         click += once;
         state.SetIterationTime(once);
         if (form->currentPage() != TFrmRotary::PgResult
@@ -110,17 +115,20 @@ void runSelection(benchmark::State &state, int scale, const RotaryCase *c)
             return;
         }
         const Clock::time_point floorStart = Clock::now();
+        const double floorCpuStart = benchfloor::threadSeconds();
         if (!floorRead(*dm, series, rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }
         floor += secondsSince(floorStart);
+        floorCpu += benchfloor::threadSeconds() - floorCpuStart;
         state.PauseTiming();
         form->setPage(TFrmRotary::PgCondition);
         paintNow();
         state.ResumeTiming();
     }
     benchfloor::reportFloor(state, click, floor);
+    benchfloor::reportCpuFloor(state, clickCpu, floorCpu);
     state.counters["candidates"] = rows.RecordCount();
     if (!program->messages->recorder().requests.isEmpty())
         state.SkipWithError("a message was shown");
