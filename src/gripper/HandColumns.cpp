@@ -17,8 +17,9 @@ HandColumns::HandColumns(const ResultSet &rows)
         m_overhang[b] = rows.columnIndex(QStringLiteral("OVH_ALL_") + pct);
         int i = 0;
         for (const char *segment : {"A", "B", "C"}) {
-            m_curves[b][i++] = rows.columnIndex(QStringLiteral("YMAX_") + pct + QLatin1String(segment));
-            m_curves[b][i++] = rows.columnIndex(QStringLiteral("SLOPE_") + pct + QLatin1String(segment));
+            const QString end = pct + QLatin1String(segment);
+            m_curves[b][i++] = rows.columnIndex(QStringLiteral("YMAX_") + end);
+            m_curves[b][i++] = rows.columnIndex(QStringLiteral("SLOPE_") + end);
         }
     }
 }
