@@ -12,4 +12,7 @@ kova_add_test(tst_print GUI
         print/tst_ReportFonts.cpp
         print/tst_ReportFit.cpp
     LIBS print)
+# Kept out of the unity batches: each report test builds its rows with its own row() helper.
+set_source_files_properties(print/tst_ReportFonts.cpp print/tst_TFrmpringdetael.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 target_include_directories(tst_print PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
