@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -197,6 +198,8 @@ void TstHistoryScramble::historyIniCopyAndLeftover()
     QCOMPARE(readAll(path), plain);
     QVERIFY(big.resize(kMaxHistoryFileBytes));
     QVERIFY(!historyFileTooLarge(big.fileName()));
+    QVERIFY(copyToHistoryIni(big.fileName()));
+    QCOMPARE(QFileInfo(path).size(), kMaxHistoryFileBytes);
     QVERIFY(deleteLeftoverHistoryIni());
     QVERIFY(!QFile::exists(path));
     ProgramPath = savedPath;
