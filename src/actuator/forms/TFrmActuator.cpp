@@ -80,7 +80,8 @@ actuator::JudgeContext searchContext(TFrmActuator *form)
 TFrmActuator::TFrmActuator(QWidget *parent)
     : QWidget(parent),
       m_units(*BaseClass->UnitManage, unitTexts()),
-      m_inputModel(ToolType == 3)
+      m_inputModel(ToolType == 3),
+      m_builtForToolType(ToolType)
 {
     setObjectName(formName());
     m_search = std::make_unique<actuator::ActuatorSearch>(searchContext(this));
@@ -146,6 +147,9 @@ void TFrmActuator::FormCreate()
     LianJieText = messageText(QStringLiteral("MSGLianJie"));
     resultPage->applyModeCaptions(ToolType == 3);
     SelType2ID = -1;
+    // A mounting slot without a caption of its own shows this one again.
+    for (QLabel *caption : inputPage->mountingLabels)
+        caption->setProperty("designedCaption", caption->text());
 }
 
 void TFrmActuator::showEvent(QShowEvent *event)
@@ -157,6 +161,9 @@ void TFrmActuator::showEvent(QShowEvent *event)
 
 void TFrmActuator::FormShow()
 {
+    // Shown again (a history file opened on this form), the page starts as a new form's.
+    m_inputModel = actuator::InputPageModel(m_builtForToolType == 3);
+    m_seenArrangeCount = 0;
     setInputDefaults();
     if (ToolType == 3)
         inputPage->REModel_No->clear();

@@ -161,11 +161,12 @@ void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, i
         labHint->setText(ui::displayText(w->toolTip()));
 }
 
-void TFrmMainShell::CloseToolForms()
+void TFrmMainShell::CloseToolForms(QWidget *keep)
 {
     using ui::ToolKind;
-    auto releaseTool = [](ToolKind kind) {
-        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
+    auto releaseTool = [keep](ToolKind kind) {
+        const ui::ToolFormSlot *slot = ui::toolFormSlot(kind);
+        if (slot && !(keep && slot->current && slot->current() == keep))
             ui::releaseSlot(*slot);
     };
     releaseTool(ToolKind::Actuator);
@@ -273,15 +274,39 @@ void TFrmMainShell::openTool()
     form->show();
 }
 
+namespace {
+
+// The busy cursor while a tool form opens; it goes on every way out.
+struct BusyWhileOpening
+{
+    explicit BusyWhileOpening(TFrmMainShell *shell) : shell(shell) { shell->SetBusyCursor(true); }
+    ~BusyWhileOpening() { shell->SetBusyCursor(false); }
+    BusyWhileOpening(const BusyWhileOpening &) = delete;
+    BusyWhileOpening &operator=(const BusyWhileOpening &) = delete;
+    TFrmMainShell *shell;
+};
+
+} // namespace
+
 void TFrmMainShell::skbNewClick()
 {
-    SetBusyCursor(true);
-    struct CursorReset
-    {
-        TFrmMainShell *shell;
-        ~CursorReset() { shell->SetBusyCursor(false); }
-    } reset{this};
+    const BusyWhileOpening busy(this);
     CloseToolForms();
+    openTool();
+}
+
+void TFrmMainShell::openToolOnHistory()
+{
+    const BusyWhileOpening busy(this);
+    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
+    const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
+    QWidget *kept = slot && slot->reusable ? slot->current() : nullptr;
+    if (kept && !slot->reusable(kept))
+        kept = nullptr;
+    // Hidden first, so that showing it runs its show handler: the restore from the file.
+    if (kept)
+        kept->hide();
+    CloseToolForms(kept);
     openTool();
 }
 
@@ -314,7 +339,7 @@ void TFrmMainShell::skbHistoryClick()
         }
         return false;
     };
-    steps.openTool = [this] { skbNewClick(); };
+    steps.openTool = [this] { openToolOnHistory(); };
     const ui::HistoryOpenResult result =
         ui::openHistoryFile(steps, core::history::historyIniPath());
     switch (result.outcome) {
