@@ -67,8 +67,10 @@ long statusKib(const char *name)
     return -1;
 }
 
+// What the event loop would have done by now: forms freed, layouts and paints run.
 void report(const char *step)
 {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
     std::printf("%s %ld %ld\n", step, statusKib("VmHWM"), statusKib("VmRSS"));
