@@ -2,8 +2,8 @@
 // window of the same size showing a line of text, shown the same way, in the same run. The
 // program's path is main()'s: the common unit on a fresh program folder made from the build's
 // (as an installed program has it: database, language files, pictures, fonts, help), the message and file-dialog services, then
-// app::Startup to the shown main window (the terms of use answered at once, as a user who has
-// read them would). "Shown" is exposed and painted once.
+// app::Startup to the shown main window, as on every start after the first: the terms of use
+// were accepted in an earlier run (DisplayAgree=0). "Shown" is exposed and painted once.
 //
 // Process/...: whole processes, from starting the executable to the line it writes when its
 // window is shown; what a user waits for. Process/Startup runs this program's start as main()
@@ -13,6 +13,7 @@
 // application object exists: what start-up itself adds, for profiling. The program is torn
 // down after each start, outside the timed part.
 #include "GuiMessageService.h"
+#include "IniFile.h"
 #include "KovaApplication.h"
 #include "MessageService.h"
 #include "Startup.h"
@@ -213,6 +214,12 @@ int main(int argc, char **argv)
     KovaApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     programFolder = kovatest::buildProgramDir();
+    if (!programFolder.isEmpty()
+        && !core::IniFile(programFolder + QStringLiteral("System.ini"))
+                .writeString(QStringLiteral("System"), QStringLiteral("DisplayAgree"),
+                             QStringLiteral("0"))) {
+        programFolder.clear();
+    }
     if (programFolder.isEmpty()) {
         qCritical("no program folder could be made from %s; build it first",
                   qPrintable(kovatest::generatedProgramDir()));
