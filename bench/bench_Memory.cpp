@@ -5,12 +5,13 @@
 //   ./build/bench/bench_memory           both programs, each run three times; the median of
 //                                        each figure in MiB and the peaks over the bare window
 //   ./build/bench/bench_memory --bare    the bare window alone (one run)
-//   ./build/bench/bench_memory --kova    the program alone (one run)
+//   ./build/bench/bench_memory --kova    the program alone (one run); KOVA_MEMORY_LAST_STEP=step
+//                                        ends it after that step (heaptrack)
 //
 // The program's run is one sequence, as an engineer would go: start-up, the actuator result
 // page of a check, closed with Cancel; the rotary result page, closed; the gripper result
-// page; its print preview, shown and closed. After each step the peak so far and the resident
-// size are printed ("step hwm_kib rss_kib"). Offscreen (QT_QPA_PLATFORM=offscreen, a
+// page; its print preview, shown and closed. After each step the peak so far, the resident
+// size and its anonymous and file-backed parts are printed ("step hwm rss anon file", KiB). Offscreen (QT_QPA_PLATFORM=offscreen, a
 // 1280x1024 screen): a real display adds its own buffers in the display server, not here.
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
@@ -47,6 +48,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -73,8 +75,12 @@ void report(const char *step)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int pass = 0; pass < 3; ++pass)
         QCoreApplication::processEvents();
-    std::printf("%s %ld %ld\n", step, statusKib("VmHWM"), statusKib("VmRSS"));
+    std::printf("%s %ld %ld %ld %ld\n", step, statusKib("VmHWM"), statusKib("VmRSS"),
+                statusKib("RssAnon"), statusKib("RssFile"));
     std::fflush(stdout);
+    // For heaptrack: the run ends after the step named, so its peak is that step's.
+    if (qEnvironmentVariable("KOVA_MEMORY_LAST_STEP") == QLatin1String(step))
+        std::_Exit(0);
 }
 
 int runBare(int argc, char **argv)
@@ -207,7 +213,7 @@ bool runChild(const QString &mode, Runs &runs)
     }
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> f = line.split(' ');
-        if (f.size() == 3)
+        if (f.size() >= 3)
             runs[QString::fromLatin1(f[0])] << qMakePair(f[1].toLong(), f[2].toLong());
     }
     return true;
