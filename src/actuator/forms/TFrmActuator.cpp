@@ -174,8 +174,14 @@ void TFrmActuator::FormShow()
         return;
     // The file holds values in base units: they show in the units of now.
     m_units.ShowRestored(components());
-    if (historyReplay())
-        historyReplay()(*this);
+    if (!historyReplay())
+        return;
+    // The replay walks the wizard's pages; the engineer sees the page it ends on, not each
+    // page on the way (the please-wait box of its search still shows). A message the replay
+    // shows paints the form first.
+    setUpdatesEnabled(false);
+    historyReplay()(*this);
+    setUpdatesEnabled(true);
 }
 
 void TFrmActuator::NBMainPageChanged(int page)
@@ -288,6 +294,9 @@ QString TFrmActuator::controlTextOf(const QString &name) const
 
 void TFrmActuator::showStopMessage(const actuator::StopMessage &message) const
 {
+    // A stop during a history replay: the form shows where the search stopped.
+    if (!updatesEnabled())
+        const_cast<TFrmActuator *>(this)->setUpdatesEnabled(true);
     const QString title = message.titleLabel.isEmpty() ? messageText(QStringLiteral("MSG001"))
                                                        : controlTextOf(message.titleLabel);
     ShowMessageBox(messageText(message.key), title, MsgDlgType::Warning, MsgButtons::OK,
