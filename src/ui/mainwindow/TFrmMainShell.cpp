@@ -292,7 +292,16 @@ void TFrmMainShell::skbNewClick()
 {
     const BusyWhileOpening busy(this);
     CloseToolForms();
+    freeClosedForms();
     openTool();
+}
+
+// The forms just closed are freed before the next is built, so that a closed tool's controls
+// and pictures never add to the new one's. Only the main window's buttons get here: no form
+// being freed is running a handler.
+void TFrmMainShell::freeClosedForms()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TFrmMainShell::openToolOnHistory()
@@ -307,6 +316,7 @@ void TFrmMainShell::openToolOnHistory()
     if (kept)
         kept->hide();
     CloseToolForms(kept);
+    freeClosedForms();
     openTool();
 }
 

@@ -155,6 +155,7 @@ private:
     // The tool on the history file copied to History.ini: its form again when it can show
     // the file, else a new one.
     void openToolOnHistory();
+    void freeClosedForms();
     bool frameImageEvent(QLabel *image, QEvent *event);
     void applyFrameCommand(int command);
     void toggleMaximized();
