@@ -4,6 +4,7 @@
 #include "TBaseClass.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 
@@ -26,18 +27,29 @@ OnDemandPicture::OnDemandPicture(QLabel *label, QString path)
 bool OnDemandPicture::load(QLabel *label, const QString &name, bool showError)
 {
     const TBaseClass::ImageFile file = TBaseClass::imagePathFor(name);
+    return loadFile(label, file.exists ? file.path : QString(), showError, file.path);
+}
+
+bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showError)
+{
+    return loadFile(label, path, showError, path);
+}
+
+bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showError,
+                               const QString &shownPath)
+{
     // The header tells a picture file without decoding it.
-    if (!file.exists || !QImageReader(file.path).canRead()) {
+    if (path.isEmpty() || !QFileInfo::exists(path) || !QImageReader(path).canRead()) {
         if (showError)
-            ShowPlainMessage(QStringLiteral("Load Image Error!(") + file.path + QLatin1Char(')'));
+            ShowPlainMessage(QStringLiteral("Load Image Error!(") + shownPath + QLatin1Char(')'));
         return false;
     }
     OnDemandPicture *picture = pictureWaitingIn(label);
-    if (picture && picture->m_path == file.path)
+    if (picture && picture->m_path == path)
         return true;
     delete picture;
     label->setPixmap(QPixmap());
-    new OnDemandPicture(label, file.path);
+    new OnDemandPicture(label, path);
     return true;
 }
 

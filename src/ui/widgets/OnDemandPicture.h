@@ -15,6 +15,8 @@ public:
     // Gives label the picture LoadImage finds for name. False, with the message of LoadImage
     // when showError is set, when there is no readable picture file.
     static bool load(QLabel *label, const QString &name, bool showError);
+    // The same for a picture file found by the caller (empty: none).
+    static bool loadFile(QLabel *label, const QString &path, bool showError);
     // The picture label shows: decoded now when it waits for its first paint.
     static QPixmap pictureOf(QLabel *label);
 
@@ -23,6 +25,9 @@ protected:
 
 private:
     OnDemandPicture(QLabel *label, QString path);
+    // shownPath: the file the failure message names.
+    static bool loadFile(QLabel *label, const QString &path, bool showError,
+                         const QString &shownPath);
     void decode();
 
     QLabel *m_label;
