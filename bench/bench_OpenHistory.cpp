@@ -1,9 +1,11 @@
 // Opening a saved selection as a user does: the program started as start-up runs it (a fresh
 // program folder from the build, messages recorded), an actuator selection saved once from its
 // result page, then each round opens that file through the main window's history button
-// handler, the file dialog answering at once, to the result page shown and painted. The form
-// the previous round left is freed inside the round, as the event loop would free it before
-// the next frame. The goal is absolute (40 ms): there is no floor.
+// handler, the file dialog answering at once, to the result page shown and painted; between
+// rounds the result page is closed with Cancel.
+//   OpenHistory/after_another_file  the tool form of the previous round is there
+//   OpenHistory/no_tool_form        none is (after start-up or another tool): it is built
+// The goal is absolute (40 ms): there is no floor.
 //
 // KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind).
 //
@@ -66,7 +68,10 @@ bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, cons
     return QFile::exists(path);
 }
 
-void runOpenHistory(benchmark::State &state)
+// reuse: the tool form the previous round closed with Cancel shows the file again (the
+// engineer opens one file after another); otherwise the round starts with no tool form, as
+// after start-up or another tool, and the form is built.
+void runOpenHistory(benchmark::State &state, bool reuse)
 {
     RunningProgram program;
     if (!program.start()) {
@@ -82,6 +87,10 @@ void runOpenHistory(benchmark::State &state)
     }
     program.messages->recorder().requests.clear();
     for (auto _ : state) {
+        if (!reuse) {
+            program.shell->CloseToolForms();
+            paintNow();
+        }
         dialogs->answers << path;
         const Clock::time_point start = Clock::now();
         program.shell->skbHistoryClick();
@@ -91,6 +100,8 @@ void runOpenHistory(benchmark::State &state)
             state.SkipWithError("the file did not open on its result page");
             return;
         }
+        FrmActuator->cancelClick();
+        paintNow();
     }
     if (!program.messages->recorder().requests.isEmpty())
         state.SkipWithError("a message was shown");
@@ -104,11 +115,15 @@ int main(int argc, char **argv)
     kovatest::prepareEnvironment(true);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    auto *bench = benchmark::RegisterBenchmark("OpenHistory/result_page", runOpenHistory);
-    bench->UseManualTime()->Unit(benchmark::kMillisecond);
     const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
-    if (fixed > 0)
-        bench->Iterations(fixed);
+    for (const bool reuse : {true, false}) {
+        auto *bench = benchmark::RegisterBenchmark(reuse ? "OpenHistory/after_another_file"
+                                                         : "OpenHistory/no_tool_form",
+                                                   runOpenHistory, reuse);
+        bench->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (fixed > 0)
+            bench->Iterations(fixed);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -21,6 +21,31 @@ bool HistoryReader::exists() const
     return QFileInfo(m_fileName).isFile();
 }
 
+const QList<core::IniFile::SectionValues> &HistoryReader::allSections() const
+{
+    if (!m_allSections)
+        m_allSections = core::IniFile(m_fileName).readAllSections();
+    return *m_allSections;
+}
+
+// The entries of section as IniFile::readSectionValues gives them: the first section of that
+// name, compared without case.
+static const core::IniFile::SectionValues *findSection(
+    const QList<core::IniFile::SectionValues> &sections, const QString &section)
+{
+    const QString wanted = section.trimmed();
+    for (const core::IniFile::SectionValues &found : sections) {
+        if (found.first.compare(wanted, Qt::CaseInsensitive) == 0)
+            return &found;
+    }
+    return nullptr;
+}
+
+bool HistoryReader::hasSection(const QString &section) const
+{
+    return findSection(allSections(), section) != nullptr;
+}
+
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
 {
     const QString name = section.trimmed().toLower();
@@ -28,9 +53,10 @@ const QHash<QString, QString> &HistoryReader::sectionValues(const QString &secti
     if (found != m_sections.constEnd())
         return *found;
     QHash<QString, QString> values;
-    const auto entries = core::IniFile(m_fileName).readSectionValues(section);
-    for (const auto &entry : entries)
-        values.insert(entry.first.toLower(), entry.second);
+    if (const core::IniFile::SectionValues *entries = findSection(allSections(), section)) {
+        for (const auto &entry : entries->second)
+            values.insert(entry.first.toLower(), entry.second);
+    }
     return *m_sections.insert(name, values);
 }
 
@@ -170,19 +196,24 @@ bool gridsFit(const core::IniFile::SectionValues &section)
 
 } // namespace
 
-bool historyFileRestorable(const QString &fileName)
+bool HistoryReader::restorable() const
 {
-    QFile file(fileName);
+    QFile file(m_fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("history file %s cannot be read", qPrintable(fileName));
+        qWarning("history file %s cannot be read", qPrintable(m_fileName));
         return false;
     }
     if (file.readAll().contains('\0')) {
-        qWarning("history file %s holds a NUL byte", qPrintable(fileName));
+        qWarning("history file %s holds a NUL byte", qPrintable(m_fileName));
         return false;
     }
-    const auto sections = core::IniFile(fileName).readAllSections();
+    const QList<core::IniFile::SectionValues> &sections = allSections();
     return std::all_of(sections.cbegin(), sections.cend(), gridsFit);
+}
+
+bool historyFileRestorable(const QString &fileName)
+{
+    return HistoryReader(fileName).restorable();
 }
 
 } // namespace core::history

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "IniFile.h"
+
 #include <QHash>
 #include <QString>
+
+#include <optional>
 
 namespace core::history {
 
@@ -15,6 +19,10 @@ public:
     explicit HistoryReader(const QString &fileName);
 
     bool exists() const;
+    // Whether the file has the section (with or without keys), names compared without case.
+    bool hasSection(const QString &section) const;
+    // historyFileRestorable for this file, from the same reading of it the values come from.
+    bool restorable() const;
     bool valueExists(const QString &section, const QString &key) const;
 
     QString readString(const QString &section, const QString &key,
@@ -33,8 +41,11 @@ public:
 
 private:
     const QHash<QString, QString> &sectionValues(const QString &section) const;
+    // Every section as IniFile reads it, read once.
+    const QList<core::IniFile::SectionValues> &allSections() const;
 
     QString m_fileName;
+    mutable std::optional<QList<core::IniFile::SectionValues>> m_allSections;
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
 };

@@ -192,7 +192,7 @@ bool ui::restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileNam
 {
     try {
         const HistoryReader reader(FileName);
-        if (!reader.exists() || !core::history::historyFileRestorable(FileName))
+        if (!reader.exists() || !reader.restorable())
             return false;
         restoreFormHistory(Form, reader);
         return true;

@@ -337,8 +337,8 @@ void TFrmMainShell::skbHistoryClick()
     steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {
         // A damaged file is refused here, with the message that it cannot be read.
-        return core::IniFile(copy).sectionExists(formName)
-               && core::history::historyFileRestorable(copy);
+        const core::history::HistoryReader reader(copy);
+        return reader.hasSection(formName) && reader.restorable();
     };
     steps.belongsToOtherTool = [formName](const QString &copy) {
         const core::IniFile ini(copy);
