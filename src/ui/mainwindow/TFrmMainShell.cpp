@@ -30,6 +30,10 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QPointer<TFrmMainShell> FrmMainShell;
 
 namespace {
@@ -302,6 +306,10 @@ void TFrmMainShell::skbNewClick()
 void TFrmMainShell::freeClosedForms()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef __GLIBC__
+    // What they held goes back to the system instead of staying with the process.
+    malloc_trim(0);
+#endif
 }
 
 void TFrmMainShell::openToolOnHistory()
