@@ -16,21 +16,33 @@ HistoryReader::HistoryReader(const QString &fileName)
 {
 }
 
+HistoryReader HistoryReader::fromText(const QByteArray &plainText)
+{
+    HistoryReader reader{QString()};
+    reader.m_text = plainText;
+    return reader;
+}
+
 bool HistoryReader::exists() const
 {
-    return QFileInfo(m_fileName).isFile();
+    return m_text || QFileInfo(m_fileName).isFile();
 }
 
 const QList<core::IniFile::SectionValues> &HistoryReader::allSections() const
 {
-    if (!m_allSections)
-        m_allSections = core::IniFile(m_fileName).readAllSections();
+    if (!m_allSections) {
+        const core::IniFile ini =
+            m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
+        m_allSections = ini.readAllSections();
+    }
     return *m_allSections;
 }
 
+namespace {
+
 // The entries of section as IniFile::readSectionValues gives them: the first section of that
 // name, compared without case.
-static const core::IniFile::SectionValues *findSection(
+const core::IniFile::SectionValues *firstSectionNamed(
     const QList<core::IniFile::SectionValues> &sections, const QString &section)
 {
     const QString wanted = section.trimmed();
@@ -41,9 +53,11 @@ static const core::IniFile::SectionValues *findSection(
     return nullptr;
 }
 
+} // namespace
+
 bool HistoryReader::hasSection(const QString &section) const
 {
-    return findSection(allSections(), section) != nullptr;
+    return firstSectionNamed(allSections(), section) != nullptr;
 }
 
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
@@ -53,7 +67,7 @@ const QHash<QString, QString> &HistoryReader::sectionValues(const QString &secti
     if (found != m_sections.constEnd())
         return *found;
     QHash<QString, QString> values;
-    if (const core::IniFile::SectionValues *entries = findSection(allSections(), section)) {
+    if (const core::IniFile::SectionValues *entries = firstSectionNamed(allSections(), section)) {
         for (const auto &entry : entries->second)
             values.insert(entry.first.toLower(), entry.second);
     }
@@ -196,24 +210,38 @@ bool gridsFit(const core::IniFile::SectionValues &section)
 
 } // namespace
 
-bool HistoryReader::restorable() const
+bool historyFileRestorable(const QString &fileName)
 {
-    QFile file(m_fileName);
+    QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning("history file %s cannot be read", qPrintable(m_fileName));
+        qWarning("history file %s cannot be read", qPrintable(fileName));
         return false;
     }
-    if (file.readAll().contains('\0')) {
-        qWarning("history file %s holds a NUL byte", qPrintable(m_fileName));
+    return historyTextRestorable(file.readAll());
+}
+
+bool historyTextRestorable(const QByteArray &plainText)
+{
+    return HistoryReader::fromText(plainText).restorable();
+}
+
+bool HistoryReader::restorable() const
+{
+    QByteArray fileText;
+    if (!m_text) {
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("history file %s cannot be read", qPrintable(m_fileName));
+            return false;
+        }
+        fileText = file.readAll();
+    }
+    if ((m_text ? *m_text : fileText).contains('\0')) {
+        qWarning("history file holds a NUL byte");
         return false;
     }
     const QList<core::IniFile::SectionValues> &sections = allSections();
     return std::all_of(sections.cbegin(), sections.cend(), gridsFit);
-}
-
-bool historyFileRestorable(const QString &fileName)
-{
-    return HistoryReader(fileName).restorable();
 }
 
 } // namespace core::history

@@ -2,6 +2,7 @@
 
 #include "IniFile.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -17,11 +18,13 @@ class HistoryReader
 {
 public:
     explicit HistoryReader(const QString &fileName);
+    // The same rules on the plain text of a history file held in memory.
+    static HistoryReader fromText(const QByteArray &plainText);
 
     bool exists() const;
-    // Whether the file has the section (with or without keys), names compared without case.
+    // Whether the text has the section (with or without keys), names compared without case.
     bool hasSection(const QString &section) const;
-    // historyFileRestorable for this file, from the same reading of it the values come from.
+    // historyTextRestorable for this text, from the same reading of it the values come from.
     bool restorable() const;
     bool valueExists(const QString &section, const QString &key) const;
 
@@ -45,6 +48,7 @@ private:
     const QList<core::IniFile::SectionValues> &allSections() const;
 
     QString m_fileName;
+    std::optional<QByteArray> m_text; // set: read this text, not the file
     mutable std::optional<QList<core::IniFile::SectionValues>> m_allSections;
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
@@ -61,5 +65,7 @@ inline constexpr int kMaxGridCells = 100000;
 // negative is not damage: the restore gives it the default. False (the cause logged) for a
 // damaged or unreadable file; nothing is restored from it.
 bool historyFileRestorable(const QString &fileName);
+// The same check on the plain text of a history file.
+bool historyTextRestorable(const QByteArray &plainText);
 
 } // namespace core::history

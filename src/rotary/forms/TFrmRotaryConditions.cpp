@@ -13,6 +13,7 @@
 #include "TDM.h"
 #include "TUnitManage.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ResultWidgetKit.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -238,6 +239,7 @@ bool TFrmRotary::BtnNextClick()
         Imgfuhezhonglei->setPixmap(OnDemandPicture::pictureOf(Imgjingfuhe));
         Lblfuhezhonglei_Result->setText(LblRotary_JingFuHe1->text());
     }
+    resultkit::settleBeforePaint();
     return true;
 }
 
