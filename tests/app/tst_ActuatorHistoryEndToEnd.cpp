@@ -14,6 +14,8 @@
 
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "ConditionInputs.h"
+#include "TFrmElectricActuator.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
@@ -37,7 +39,9 @@
 #include <QXYSeries>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class TstActuatorHistoryEndToEnd : public QObject
 {
@@ -54,6 +58,8 @@ private:
     // asked), the last candidate; its result page saved to path and the tool closed with
     // Cancel. False when a page did not open.
     bool saveSelection(int group, int tag, bool pushing, const QString &path);
+    // The same in calculation mode: type 1, stroke 100, the model RUX32R-L16-M0-100 checked.
+    bool saveCheck(bool pushing, const QString &path);
     // The file opened from the main window; the tool shown on its result page, or null.
     TFrmActuator *openFile(const QString &path);
 
@@ -220,6 +226,35 @@ bool TstActuatorHistoryEndToEnd::saveSelection(int group, int tag, bool pushing,
     return QFile::exists(path);
 }
 
+bool TstActuatorHistoryEndToEnd::saveCheck(bool pushing, const QString &path)
+{
+    TFrmActuator *form = m_program.openActuatorTypeOne(3);
+    if (!form)
+        return false;
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    kovatest::typeCondition(input.combo(actuator::forms::ConditionInput::Stroke),
+                            QStringLiteral("100"));
+    if (pushing)
+        click(input.RdoUse2);
+    QTimer::singleShot(0, form, [] {
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    click(input.BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    click(form->resultPage->SkbCancel);
+    return QFile::exists(path);
+}
+
 TFrmActuator *TstActuatorHistoryEndToEnd::openFile(const QString &path)
 {
     ui::ScopedFileDialogs dialogs;
@@ -237,11 +272,13 @@ void TstActuatorHistoryEndToEnd::reopenedFormKeepsNothingOfThePrevious_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("tag");
     QTest::addColumn<bool>("pushing");
-    QTest::newRow("the same type, pushing use") << 1 << 1 << true;
-    QTest::newRow("a type of another group") << 2 << 1 << false;
-    QTest::newRow("a type with guide choices") << 1 << 3 << false;
-    QTest::newRow("a type of the third group") << 3 << 1 << false;
-    QTest::newRow("a type of the last group") << 7 << 1 << false;
+    QTest::addColumn<bool>("calculation");
+    QTest::newRow("the same type, pushing use") << 1 << 1 << true << false;
+    QTest::newRow("a type of another group") << 2 << 1 << false << false;
+    QTest::newRow("a type with guide choices") << 1 << 3 << false << false;
+    QTest::newRow("a type of the third group") << 3 << 1 << false << false;
+    QTest::newRow("a type of the last group") << 7 << 1 << false << false;
+    QTest::newRow("calculation, pushing use") << 1 << 1 << true << true;
 }
 
 // A history file opened on the tool form a previous selection left shows exactly what it shows
@@ -251,12 +288,19 @@ void TstActuatorHistoryEndToEnd::reopenedFormKeepsNothingOfThePrevious()
     QFETCH(int, group);
     QFETCH(int, tag);
     QFETCH(bool, pushing);
+    QFETCH(bool, calculation);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("lift.SEA"));
-    const QString previous = dir.filePath(QStringLiteral("other.SEA"));
-    QVERIFY(saveSelection(1, 1, false, file));
-    QVERIFY(saveSelection(group, tag, pushing, previous));
+    const QString extension = calculation ? QStringLiteral(".CEA") : QStringLiteral(".SEA");
+    const QString file = dir.filePath(QStringLiteral("lift") + extension);
+    const QString previous = dir.filePath(QStringLiteral("other") + extension);
+    if (calculation) {
+        QVERIFY(saveCheck(false, file));
+        QVERIFY(saveCheck(pushing, previous));
+    } else {
+        QVERIFY(saveSelection(1, 1, false, file));
+        QVERIFY(saveSelection(group, tag, pushing, previous));
+    }
 
     m_shell->CloseToolForms();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
