@@ -63,7 +63,7 @@ void removeStaleSaveCopies()
     core::removeStaleSaveCopies(QFileInfo(core::history::historyIniPath()).absolutePath());
 }
 
-// Runs work once, right after window's first paint; owned by the window.
+// Runs work once, right after the window's first paint; owned by the window.
 class AfterFirstPaint : public QObject
 {
 public:
