@@ -137,6 +137,9 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
         for (int c = 0; c < total && c < cells.size(); ++c)
             SGSeries->setCell(c, r + 1, cells.at(c));
     }
+    // A hidden column has no title, whatever the candidates of another type called it.
+    for (int c = visible; c < total; ++c)
+        SGSeries->setCell(c, 0, QString());
     showColumns(visible, total);
     // With the controller column the motor-type column gives up some room, so that every
     // visible column fits the grid.
