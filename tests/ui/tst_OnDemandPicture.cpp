@@ -22,6 +22,7 @@ private Q_SLOTS:
     void decodedWhileShown();
     void noPictureFile_data();
     void noPictureFile();
+    void bodyThatDoesNotDecode();
 
 private:
     QTemporaryDir m_dir;
@@ -39,6 +40,11 @@ void TstOnDemandPicture::initTestCase()
     QFile damaged(ProgramPath + QStringLiteral("img/bad.bmp"));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a picture");
+    // A header that promises a picture, then no pixels: found out only when decoded.
+    QFile cut(ProgramPath + QStringLiteral("img/Cut.bmp"));
+    QFile whole(ProgramPath + QStringLiteral("img/Group.bmp"));
+    QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(60));
 }
 
 // The picture is decoded when its label paints or someone asks for it, and freed when the
@@ -97,6 +103,28 @@ void TstOnDemandPicture::noPictureFile()
         message.isEmpty()
             ? QStringList()
             : QStringList{QStringLiteral("Load Image Error!(") + ProgramPath + message + ")"};
+    QCOMPARE(messages->plainMessages, expected);
+}
+
+// The message LoadImage gives for a picture that cannot be read still comes when the damage is
+// only found at the first paint: once, after the paint, not on every showing.
+void TstOnDemandPicture::bodyThatDoesNotDecode()
+{
+    ScopedMessageRecorder messages;
+    QWidget page;
+    auto *label = new QLabel(&page);
+    label->setGeometry(0, 0, 32, 16);
+    QVERIFY(OnDemandPicture::load(label, QStringLiteral("cut"), true));
+    const QStringList expected{QStringLiteral("Load Image Error!(") + ProgramPath
+                               + QStringLiteral("img/Cut.bmp)")};
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_COMPARE(messages->plainMessages, expected);
+    QVERIFY(label->pixmap().isNull());
+    page.hide();
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(20);
     QCOMPARE(messages->plainMessages, expected);
 }
 

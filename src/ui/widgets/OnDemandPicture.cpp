@@ -18,8 +18,9 @@ OnDemandPicture *pictureWaitingIn(QLabel *label)
 
 } // namespace
 
-OnDemandPicture::OnDemandPicture(QLabel *label, QString path)
-    : QObject(label), m_label(label), m_path(std::move(path))
+OnDemandPicture::OnDemandPicture(QLabel *label, QString path, QString failureMessage)
+    : QObject(label), m_label(label), m_path(std::move(path)),
+      m_failureMessage(std::move(failureMessage))
 {
     label->installEventFilter(this);
 }
@@ -38,10 +39,11 @@ bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showErro
 bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showError,
                                const QString &shownPath)
 {
+    const QString failure = QStringLiteral("Load Image Error!(") + shownPath + QLatin1Char(')');
     // The header tells a picture file without decoding it.
     if (path.isEmpty() || !QFileInfo::exists(path) || !QImageReader(path).canRead()) {
         if (showError)
-            ShowPlainMessage(QStringLiteral("Load Image Error!(") + shownPath + QLatin1Char(')'));
+            ShowPlainMessage(failure);
         return false;
     }
     OnDemandPicture *picture = pictureWaitingIn(label);
@@ -49,7 +51,7 @@ bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showErro
         return true;
     delete picture;
     label->setPixmap(QPixmap());
-    new OnDemandPicture(label, path);
+    new OnDemandPicture(label, path, showError ? failure : QString());
     return true;
 }
 
@@ -66,8 +68,17 @@ void OnDemandPicture::decode()
         return;
     m_decoded = true;
     QPixmap pixmap;
-    if (!pixmap.load(m_path))
+    if (!pixmap.load(m_path)) {
         qWarning("cannot decode the picture %s", qPrintable(m_path));
+        // A box cannot open inside a paint: it follows once the paint is over, and only once,
+        // however often the label is shown again.
+        if (!m_failureMessage.isEmpty()) {
+            QMetaObject::invokeMethod(
+                m_label, [message = m_failureMessage] { ShowPlainMessage(message); },
+                Qt::QueuedConnection);
+            m_failureMessage.clear();
+        }
+    }
     m_label->setPixmap(pixmap);
 }
 

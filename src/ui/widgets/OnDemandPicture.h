@@ -24,7 +24,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    OnDemandPicture(QLabel *label, QString path);
+    OnDemandPicture(QLabel *label, QString path, QString failureMessage);
     // shownPath: the file the failure message names.
     static bool loadFile(QLabel *label, const QString &path, bool showError,
                          const QString &shownPath);
@@ -32,5 +32,7 @@ private:
 
     QLabel *m_label;
     QString m_path;
+    // Shown once, after the paint, when the body does not decode (empty: only logged).
+    QString m_failureMessage;
     bool m_decoded = false;
 };
