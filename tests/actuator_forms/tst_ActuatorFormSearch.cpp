@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +48,7 @@ private Q_SLOTS:
     void cleanup();
     void selectionToResult();
     void motorTypeFilter();
+    void nextAgainKeepsColumns();
     void stops_data();
     void stops();
     void strokeStopIsTitledInWords();
@@ -127,6 +130,31 @@ void TstActuatorFormSearch::selectionToResult()
     QCOMPARE(distance->Pops.at(0).InputMax, chosenRow.AsFloat(QStringLiteral("Stroke")));
     QVERIFY(m_fixture->messages().requests.isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result"));
+}
+
+// The last column fills the grid: a second Next leaves the columns as they are instead of
+// narrowing that one and letting the grid stretch it back (and paint itself twice).
+void TstActuatorFormSearch::nextAgainKeepsColumns()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    QCoreApplication::processEvents();
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QHeaderView *header = grid->horizontalHeader();
+    const int last = header->logicalIndex(header->count() - 1 - header->hiddenSectionCount());
+    QCOMPARE(grid->columnWidth(0), 50);
+    QCOMPARE(grid->columnWidth(1), 50);
+    QCOMPARE(grid->columnWidth(last), grid->viewport()->width() - header->sectionPosition(last));
+    const int stretched = grid->columnWidth(last);
+
+    form->setPage(TFrmActuator::InputValuePage);
+    QSignalSpy resized(header, &QHeaderView::sectionResized);
+    form->BtnInputValue_NextClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(resized.count(), 0);
+    QCOMPARE(grid->columnWidth(last), stretched);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
 }
 
 void TstActuatorFormSearch::motorTypeFilter()

@@ -141,8 +141,14 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
     // With the controller column the motor-type column gives up some room, so that every
     // visible column fits the grid.
     const int widths[] = {50, 50, visible > 3 ? 220 : 250, 130};
-    for (int c = 0; c < visible && c < 4; ++c)
+    const bool stretched = SGSeries->horizontalHeader()->stretchLastSection();
+    for (int c = 0; c < visible && c < 4; ++c) {
+        // The last column stretches to the grid's width: set narrower, it would be stretched
+        // back at the next turn of the event loop and the grid painted once more.
+        if (stretched && c == visible - 1 && SGSeries->columnWidth(c) >= widths[c])
+            continue;
         SGSeries->setColumnWidth(c, widths[c]);
+    }
     SGSeries->setCurrentCell(1, 0);
 }
 
