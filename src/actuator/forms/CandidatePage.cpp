@@ -128,14 +128,11 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
 {
     SGSeries->setColumnCount(total);
     SGSeries->setRowCount(qMax(2, int(rows.size()) + 1));
+    // Each cell is written once with its final text; a cell without a value is emptied.
     for (int r = 1; r < SGSeries->rowCount(); ++r) {
+        const QStringList cells = r - 1 < rows.size() ? rows.at(r - 1) : QStringList();
         for (int c = 0; c < total; ++c)
-            SGSeries->setCell(c, r, QString());
-    }
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList &cells = rows.at(r);
-        for (int c = 0; c < total && c < cells.size(); ++c)
-            SGSeries->setCell(c, r + 1, cells.at(c));
+            SGSeries->setCell(c, r, c < cells.size() ? cells.at(c) : QString());
     }
     showColumns(visible, total);
     // With the controller column the motor-type column gives up some room, so that every
