@@ -49,6 +49,7 @@ private Q_SLOTS:
     void selectionToResult();
     void motorTypeFilter();
     void nextAgainKeepsColumns();
+    void candidatePagePaintsOnce();
     void stops_data();
     void stops();
     void strokeStopIsTitledInWords();
@@ -155,6 +156,52 @@ void TstActuatorFormSearch::nextAgainKeepsColumns()
     QCOMPARE(resized.count(), 0);
     QCOMPARE(grid->columnWidth(last), stretched);
     QVERIFY(m_fixture->messages().requests.isEmpty());
+}
+
+namespace {
+
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *w : widgets)
+            w->installEventFilter(this);
+    }
+    QHash<QObject *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+// Next shows the candidate page painted once: its labels, buttons and the rows of the grid
+// are not drawn a second time in the same frame (the grid as the engineer meets it again,
+// after the first search has shaped its columns).
+void TstActuatorFormSearch::candidatePagePaintsOnce()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    form->setPage(TFrmActuator::InputValuePage);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    actuator::forms::CandidatePage &page = *form->candidatePage;
+    PaintCounter painted({page.LabType, page.BtnSelActuator_Next, page.SGSeries->viewport()});
+    form->BtnInputValue_NextClick();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QCOMPARE(painted.counts.value(page.LabType), 1);
+    QCOMPARE(painted.counts.value(page.BtnSelActuator_Next), 1);
+    QCOMPARE(painted.counts.value(page.SGSeries->viewport()), 1);
 }
 
 void TstActuatorFormSearch::motorTypeFilter()
