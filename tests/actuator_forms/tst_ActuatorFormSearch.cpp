@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QSqlQuery>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QPushButton>
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void motorTypeFilter();
     void nextAgainKeepsColumns();
     void candidatePagePaintsOnce();
+    void typeSpecShownFromStart();
     void stops_data();
     void stops();
     void strokeStopIsTitledInWords();
@@ -202,6 +204,26 @@ void TstActuatorFormSearch::candidatePagePaintsOnce()
     QCOMPARE(painted.counts.value(page.LabType), 1);
     QCOMPARE(painted.counts.value(page.BtnSelActuator_Next), 1);
     QCOMPARE(painted.counts.value(page.SGSeries->viewport()), 1);
+}
+
+// The type's text is shown from its start on every Next, also when it is the text shown before
+// and the engineer had moved through it.
+void TstActuatorFormSearch::typeSpecShownFromStart()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    QPlainTextEdit *spec = form->candidatePage->MoSpec;
+    const QString text = spec->toPlainText();
+    QVERIFY(!text.isEmpty());
+    spec->moveCursor(QTextCursor::End);
+    spec->moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    form->setPage(TFrmActuator::InputValuePage);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(spec->toPlainText(), text);
+    QCOMPARE(spec->textCursor().position(), 0);
+    QVERIFY(!spec->textCursor().hasSelection());
+    QCOMPARE(spec->verticalScrollBar()->value(), 0);
 }
 
 void TstActuatorFormSearch::motorTypeFilter()
