@@ -1,12 +1,17 @@
 // Options and suppressions of the sanitizer build, linked into every executable of it.
 
+// A program that needs more (the fuzz targets) defines this before it includes this file.
+#ifndef KOVA_ASAN_EXTRA_OPTIONS
+#define KOVA_ASAN_EXTRA_OPTIONS ""
+#endif
+
 extern "C" {
 
 const char *__asan_default_options()
 {
     // Leaks are reported at exit; a test that leaks fails.
     return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:"
-           "detect_stack_use_after_return=1:check_initialization_order=1";
+           "detect_stack_use_after_return=1:check_initialization_order=1" KOVA_ASAN_EXTRA_OPTIONS;
 }
 
 const char *__ubsan_default_options()

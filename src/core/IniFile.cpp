@@ -57,12 +57,19 @@ QString decodeLine(const QByteArray &bytes, bool legacy)
     return legacy ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
 }
 
-bool loadText(const QString &fileName, IniText &text)
+// The text of an in-memory INI, or else of the file; false when the file cannot be read.
+bool loadText(const QString &fileName, const std::optional<QByteArray> &content,
+              IniText &text)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (content) {
+        bytes = *content;
+    } else {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        bytes = file.readAll();
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text.bom = true;
         bytes.remove(0, 3);
@@ -248,11 +255,26 @@ IniFile::IniFile(const QString &fileName)
 {
 }
 
+IniFile IniFile::fromText(const QByteArray &content)
+{
+    IniFile ini{QString()};
+    ini.m_content = content;
+    return ini;
+}
+
+bool IniFile::refuseWriteInMemory() const
+{
+    if (!m_content)
+        return false;
+    qWarning("IniFile: an INI text held in memory is not written");
+    return true;
+}
+
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
     IniText text;
-    if (!loadText(m_fileName, text))
+    if (!loadText(m_fileName, m_content, text))
         return defaultValue;
     const int i = findKeyLine(text, section, key);
     return i < 0 ? defaultValue : parseLine(text.lines.at(i)).value;
@@ -274,13 +296,13 @@ bool IniFile::readBool(const QString &section, const QString &key, bool defaultV
 bool IniFile::sectionExists(const QString &section) const
 {
     IniText text;
-    return loadText(m_fileName, text) && findSectionLine(text, section) >= 0;
+    return loadText(m_fileName, m_content, text) && findSectionLine(text, section) >= 0;
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
     IniText text;
-    return loadText(m_fileName, text) && findKeyLine(text, section, key) >= 0;
+    return loadText(m_fileName, m_content, text) && findKeyLine(text, section, key) >= 0;
 }
 
 QStringList IniFile::readSections() const
@@ -313,7 +335,7 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
 {
     QList<SectionValues> sections;
     IniText text;
-    if (!loadText(m_fileName, text))
+    if (!loadText(m_fileName, m_content, text))
         return sections;
     // Lower-case names seen: the first occurrence of a section or key wins, and a section
     // that comes again adds its new keys to the first one.
@@ -352,6 +374,8 @@ bool IniFile::writeString(const QString &section, const QString &key, const QStr
 
 bool IniFile::writeValues(const QList<IniValue> &values)
 {
+    if (refuseWriteInMemory())
+        return false;
     for (const IniValue &v : values) {
         if (!validKey(v.key) || !validKey(v.section) || v.section.contains(QLatin1Char(']'))
             || !validValue(v.value)) {
@@ -361,7 +385,7 @@ bool IniFile::writeValues(const QList<IniValue> &values)
         }
     }
     IniText text;
-    loadText(m_fileName, text); // a missing file is created
+    loadText(m_fileName, m_content, text); // a missing file is created
     for (const IniValue &v : values)
         setValue(text, v);
     if (!saveText(m_fileName, text)) {
@@ -383,8 +407,10 @@ bool IniFile::writeBool(const QString &section, const QString &key, bool value)
 
 bool IniFile::deleteKey(const QString &section, const QString &key)
 {
+    if (refuseWriteInMemory())
+        return false;
     IniText text;
-    if (!loadText(m_fileName, text))
+    if (!loadText(m_fileName, m_content, text))
         return true;
     const int keyLine = findKeyLine(text, section, key);
     if (keyLine < 0)
@@ -395,8 +421,10 @@ bool IniFile::deleteKey(const QString &section, const QString &key)
 
 bool IniFile::eraseSection(const QString &section)
 {
+    if (refuseWriteInMemory())
+        return false;
     IniText text;
-    if (!loadText(m_fileName, text))
+    if (!loadText(m_fileName, m_content, text))
         return true;
     const qsizetype before = text.lines.size();
     bool inSection = false;

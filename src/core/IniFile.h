@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace core {
 
@@ -26,11 +29,14 @@ struct IniValue
 // - a write changes only its own line and keeps every other line as it stands; the new
 //   text goes to a temporary file in the same folder that is renamed into place, so a
 //   failed write leaves the old file as it was.
-// There is no cache: every call opens the file.
+// There is no cache: every call opens the file (or parses the text held in memory).
 class IniFile
 {
 public:
     explicit IniFile(const QString &fileName);
+    // An INI text held in memory (a history file unscrambled without a copy on disk): it
+    // reads as the same bytes in a file would; every write is refused.
+    static IniFile fromText(const QByteArray &content);
 
     QString fileName() const { return m_fileName; }
 
@@ -67,7 +73,10 @@ public:
     static bool parseInteger(const QString &text, int *value);
 
 private:
+    bool refuseWriteInMemory() const;
+
     QString m_fileName;
+    std::optional<QByteArray> m_content; // set: the text is this, not the file's
 };
 
 } // namespace core

@@ -114,16 +114,20 @@ void TstHistoryReader::integers()
 void TstHistoryReader::firstOccurrenceAndCase()
 {
     // A tool's keys read from the same section as the control states: the first wins.
+    const QByteArray text = "[FrmOther]\r\nTypeId=7\r\n[FrmActuator]\r\nTypeId=13\r\n"
+                            "DecimalSeparator=.\r\nTypeId=4\r\n";
     const QString path = m_dir.filePath(QStringLiteral("twice.ini"));
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[FrmOther]\r\nTypeId=7\r\n[FrmActuator]\r\nTypeId=13\r\nDecimalSeparator=.\r\n"
-            "TypeId=4\r\n");
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
     f.close();
-    const HistoryReader reader(path);
-    QCOMPARE(reader.readInteger(QStringLiteral("frmactuator"), QStringLiteral("TYPEID"), 1), 13);
-    QVERIFY(reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("typeid")));
-    QVERIFY(!reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("Model")));
+    // The file, and the same text held in memory (as a history is opened).
+    for (const HistoryReader &reader : {HistoryReader(path), HistoryReader::fromText(text)}) {
+        QVERIFY(reader.exists());
+        QCOMPARE(reader.readInteger(QStringLiteral("frmactuator"), QStringLiteral("TYPEID"), 1),
+                 13);
+        QVERIFY(reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("typeid")));
+        QVERIFY(!reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("Model")));
+    }
 }
 
 void TstHistoryReader::missingFile()
@@ -169,6 +173,9 @@ void TstHistoryReader::restorable()
     if (!restorable)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^history file")));
     QCOMPARE(core::history::historyFileRestorable(path), restorable);
+    if (!restorable)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^history file")));
+    QCOMPARE(core::history::historyTextRestorable(text), restorable);
 }
 
 KOVA_REGISTER_TEST(TstHistoryReader);

@@ -7,6 +7,7 @@
 #include "TestRegistry.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QTest>
@@ -15,17 +16,8 @@ using namespace core::history;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::readAll;
+using kovatest::writeAll;
 
 // Bytes of every value, zeros and long runs of one value included.
 QByteArray pattern(int size)
@@ -206,6 +198,8 @@ void TstHistoryScramble::historyIniCopyAndLeftover()
     QCOMPARE(readAll(path), plain);
     QVERIFY(big.resize(kMaxHistoryFileBytes));
     QVERIFY(!historyFileTooLarge(big.fileName()));
+    QVERIFY(copyToHistoryIni(big.fileName()));
+    QCOMPARE(QFileInfo(path).size(), kMaxHistoryFileBytes);
     QVERIFY(deleteLeftoverHistoryIni());
     QVERIFY(!QFile::exists(path));
     ProgramPath = savedPath;

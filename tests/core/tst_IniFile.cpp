@@ -38,17 +38,8 @@ const QByteArray kSample =
     "[Other]\n"
     "AreaProduct=9\n";
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::readAll;
+using kovatest::writeAll;
 } // namespace
 
 class TstIniFile : public QObject
@@ -60,6 +51,7 @@ private Q_SLOTS:
     void missingFileGivesDefaults();
     void readsInTheFilesEncoding_data();
     void readsInTheFilesEncoding();
+    void textInMemoryRefusesWrites();
     void parseInteger_data();
     void parseInteger();
     void write_data();
@@ -122,15 +114,16 @@ void TstIniFile::read()
 
     const QString path = m_dir.filePath(QStringLiteral("read.ini"));
     QVERIFY(writeAll(path, kSample));
-    const IniFile ini(path);
-    QString actual;
-    if (kind == QLatin1String("string"))
-        actual = ini.readString(section, key, defaultValue);
-    else if (kind == QLatin1String("int"))
-        actual = QString::number(ini.readInteger(section, key, defaultValue.toInt()));
-    else
-        actual = ini.readBool(section, key, defaultValue == QLatin1String("1")) ? "1" : "0";
-    QCOMPARE(actual, expected);
+    const auto read = [&](const IniFile &ini) -> QString {
+        if (kind == QLatin1String("string"))
+            return ini.readString(section, key, defaultValue);
+        if (kind == QLatin1String("int"))
+            return QString::number(ini.readInteger(section, key, defaultValue.toInt()));
+        return ini.readBool(section, key, defaultValue == QLatin1String("1")) ? "1" : "0";
+    };
+    QCOMPARE(read(IniFile(path)), expected);
+    // The same bytes held in memory read the same.
+    QCOMPARE(read(IniFile::fromText(kSample)), expected);
 }
 
 void TstIniFile::missingFileGivesDefaults()
@@ -170,6 +163,24 @@ void TstIniFile::readsInTheFilesEncoding()
     QCOMPARE(IniFile(path).readString(QStringLiteral("System"), QStringLiteral("InstallLanPath"),
                                       QString()),
              value);
+    QCOMPARE(IniFile::fromText(bytes).readString(QStringLiteral("System"),
+                                                 QStringLiteral("InstallLanPath"), QString()),
+             value);
+}
+
+void TstIniFile::textInMemoryRefusesWrites()
+{
+    IniFile ini = IniFile::fromText(kSample);
+    const QRegularExpression refused(QStringLiteral("not written$"));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!ini.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                             QStringLiteral("5")));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!ini.deleteKey(QStringLiteral("System"), QStringLiteral("AreaProduct")));
+    QTest::ignoreMessage(QtWarningMsg, refused);
+    QVERIFY(!ini.eraseSection(QStringLiteral("System")));
+    QCOMPARE(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
+    QCOMPARE(ini.readSections(), (QStringList{QStringLiteral("System"), QStringLiteral("Other")}));
 }
 
 void TstIniFile::parseInteger_data()

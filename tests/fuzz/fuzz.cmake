@@ -24,10 +24,21 @@ if(KOVA_FUZZ)
 
     add_library(kova_fuzzsupport STATIC fuzz/FuzzSupport.cpp fuzz/FuzzSupport.h)
     target_link_libraries(kova_fuzzsupport PUBLIC Qt6::Core)
+    if(KOVA_SANITIZE)
+        # The sanitizer options with a smaller quarantine and shorter allocation stacks
+        # (see the file), in place of the ones every other program links.
+        add_library(kova_fuzz_sanitizer_defaults OBJECT fuzz/FuzzSanitizerDefaults.cpp)
+    endif()
 
     # kova_add_fuzz(NAME LIBS...)
     function(kova_add_fuzz name)
         add_executable(${name} fuzz/${name}.cpp)
+        if(KOVA_SANITIZE)
+            get_target_property(libs ${name} LINK_LIBRARIES)
+            list(REMOVE_ITEM libs kova_sanitizer_defaults)
+            set_target_properties(${name} PROPERTIES LINK_LIBRARIES "${libs}")
+            target_link_libraries(${name} PRIVATE kova_fuzz_sanitizer_defaults)
+        endif()
         target_link_libraries(${name} PRIVATE kova_fuzzsupport ${ARGN})
         target_compile_options(${name} PRIVATE ${fuzz_flags})
         target_link_options(${name} PRIVATE ${fuzz_flags})

@@ -1,8 +1,8 @@
-// The path of "Open history" on any file: the stored file is unscrambled into the plain
-// copy, checked, and restored into a form of every kind of control, offscreen.
+// The path of "Open history" on any file: the stored file is unscrambled, checked, and
+// restored into a form of every kind of control, offscreen. All of it runs on the bytes in
+// memory (the program's file functions read the file and call the same code), so an input
+// costs what the code under test costs, not what files and folders cost.
 #include "FuzzSupport.h"
-#include "Globals.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "HistoryScrambler.h"
 #include "HistoryTestForm.h"
@@ -10,15 +10,56 @@
 #include "history/FormHistoryReader.h"
 
 #include <QApplication>
-#include <QFile>
+
+#include <algorithm>
 
 namespace {
+
 kovatest::HistoryForm *form = nullptr;
-// A history file without keys: restoring it gives every control its default. Each input
-// ends so, so that every input starts from the same form (a crash reproduces from its input
+// Every control at its default, as each input must leave the form.
+const QMap<QString, QString> *start = nullptr;
+const QString *gridTitle = nullptr;
+
+// The controls an input named under the form's name (matched as the reader matches keys):
+// restoring an empty history into them gives them their defaults back.
+class NamedControls : public ComponentOwner
+{
+public:
+    NamedControls(ComponentOwner &form, const QList<QPair<QString, QString>> &values)
+        : m_formName(form.formName())
+    {
+        QStringList keys;
+        keys.reserve(values.size());
+        for (const auto &value : values)
+            keys << value.first.toLower();
+        const QList<QObject *> all = form.components().all();
+        for (QObject *component : all) {
+            const QString prefix = component->objectName().toLower() + QLatin1Char('.');
+            if (std::any_of(keys.cbegin(), keys.cend(),
+                            [&](const QString &key) { return key.startsWith(prefix); }))
+                m_components.add(component);
+        }
+    }
+
+    ComponentList &components() override { return m_components; }
+    QString formName() const override { return m_formName; }
+
+private:
+    QString m_formName;
+    ComponentList m_components;
+};
+
+// A history without keys: restoring it gives every control its default. Each input ends
+// so, so that every input starts from the same form (a crash reproduces from its input
 // alone) and gives back what it allocated (the leak check runs only on inputs that do not).
-const core::history::HistoryReader *defaults = nullptr;
+const core::history::HistoryReader &defaults()
+{
+    static const core::history::HistoryReader empty =
+        core::history::HistoryReader::fromText(QByteArray());
+    return empty;
 }
+
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
@@ -28,13 +69,14 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QApplication app(*argc, *argv);
     static kovatest::HistoryForm theForm;
     form = &theForm;
-    core::setProgramPath(kovafuzz::scratchFolder());
-    const QByteArray empty = "[" + theForm.formName().toLatin1() + "]\r\n";
-    static const core::history::HistoryReader theDefaults(kovafuzz::writeInput(
-        QStringLiteral("defaults.ini"), reinterpret_cast<const uint8_t *>(empty.constData()),
-        size_t(empty.size())));
-    defaults = &theDefaults;
-    ui::restoreFormHistory(theForm, theDefaults);
+    // Every control once away from its default and back: the caches Qt fills on a control's
+    // first change (accessibility, layouts, glyphs) are filled here, not in some input.
+    theForm.fill();
+    ui::restoreFormHistory(theForm, defaults());
+    static const QMap<QString, QString> theStart = theForm.snapshot();
+    start = &theStart;
+    static const QString theTitle = theForm.SGSeries->cell(0, 0);
+    gridTitle = &theTitle;
     return 0;
 }
 
@@ -43,19 +85,30 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray plain(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QByteArray stored = core::history::scrambled(plain);
-    const QString storedFile = kovafuzz::writeInput(
-        QStringLiteral("selection.SER"), reinterpret_cast<const uint8_t *>(stored.constData()),
-        size_t(stored.size()));
-    if (!core::history::copyToHistoryIni(storedFile))
+    const QByteArray text = core::history::unscrambled(core::history::scrambled(plain));
+    if (text != plain)
+        kovafuzz::fail("unscrambling does not give back the stored text");
+    // The main window opens the tool only for a file with the tool's section.
+    const core::IniFile ini = core::IniFile::fromText(text);
+    if (!ini.sectionExists(form->formName()))
         return 0;
-    const QString copy = core::history::historyIniPath();
-    if (core::IniFile(copy).sectionExists(form->formName())
-        && core::history::historyFileRestorable(copy)) {
-        if (!ui::restoreFormFromHistoryFile(*form, copy))
-            kovafuzz::fail("a file that passed the check was not restored");
+    if (!ui::restoreFormFromHistoryText(*form, text))
+        return 0;
+    // Controls the input does not name took their defaults in the restore already.
+    NamedControls named(*form, ini.readSectionValues(form->formName()));
+    ui::restoreFormHistory(named, defaults());
+    // The title row holds the language's texts, which the program sets again on its own: a
+    // grid restored without columns loses them until then.
+    form->SGSeries->setCell(0, 0, *gridTitle);
+    // A restore depends on the file alone, never on what the form held before.
+    const QMap<QString, QString> now = form->snapshot();
+    if (now != *start) {
+        for (auto it = now.cbegin(); it != now.cend(); ++it) {
+            if (it.value() != start->value(it.key()))
+                qCritical("%s: %s, not %s", qPrintable(it.key()), qPrintable(it.value()),
+                          qPrintable(start->value(it.key())));
+        }
+        kovafuzz::fail("restoring an empty history did not give back the defaults");
     }
-    QFile::remove(copy);
-    ui::restoreFormHistory(*form, *defaults);
     return 0;
 }

@@ -45,7 +45,17 @@ std::optional<QByteArray> readWholeFile(const QString &fileName)
                  kMaxHistoryFileBytes);
         return std::nullopt;
     }
-    QByteArray content = file.read(kMaxHistoryFileBytes + 1);
+    // Read in steps of the size the file gave, not of the limit: a buffer of the limit for
+    // every open made each open of a 10 KB file allocate and clear 1 MiB. Reading on to the
+    // end keeps a file that grew after the question within the limit.
+    const qint64 step = file.size() + 1;
+    QByteArray content;
+    while (content.size() <= kMaxHistoryFileBytes) {
+        const QByteArray part = file.read(qMin(step, kMaxHistoryFileBytes + 1 - content.size()));
+        if (part.isEmpty())
+            break;
+        content += part;
+    }
     if (content.size() > kMaxHistoryFileBytes) {
         qWarning("history file %s is larger than %lld bytes", qPrintable(fileName),
                  kMaxHistoryFileBytes);

@@ -16,9 +16,16 @@ HistoryReader::HistoryReader(const QString &fileName)
 {
 }
 
+HistoryReader HistoryReader::fromText(const QByteArray &plainText)
+{
+    HistoryReader reader{QString()};
+    reader.m_text = plainText;
+    return reader;
+}
+
 bool HistoryReader::exists() const
 {
-    return QFileInfo(m_fileName).isFile();
+    return m_text || QFileInfo(m_fileName).isFile();
 }
 
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
@@ -28,7 +35,9 @@ const QHash<QString, QString> &HistoryReader::sectionValues(const QString &secti
     if (found != m_sections.constEnd())
         return *found;
     QHash<QString, QString> values;
-    const auto entries = core::IniFile(m_fileName).readSectionValues(section);
+    const core::IniFile ini =
+        m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
+    const auto entries = ini.readSectionValues(section);
     for (const auto &entry : entries)
         values.insert(entry.first.toLower(), entry.second);
     return *m_sections.insert(name, values);
@@ -177,11 +186,16 @@ bool historyFileRestorable(const QString &fileName)
         qWarning("history file %s cannot be read", qPrintable(fileName));
         return false;
     }
-    if (file.readAll().contains('\0')) {
-        qWarning("history file %s holds a NUL byte", qPrintable(fileName));
+    return historyTextRestorable(file.readAll());
+}
+
+bool historyTextRestorable(const QByteArray &plainText)
+{
+    if (plainText.contains('\0')) {
+        qWarning("history file holds a NUL byte");
         return false;
     }
-    const auto sections = core::IniFile(fileName).readAllSections();
+    const auto sections = core::IniFile::fromText(plainText).readAllSections();
     return std::all_of(sections.cbegin(), sections.cend(), gridsFit);
 }
 

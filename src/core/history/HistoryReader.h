@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include <optional>
 
 namespace core::history {
 
@@ -13,6 +16,8 @@ class HistoryReader
 {
 public:
     explicit HistoryReader(const QString &fileName);
+    // The same rules on the plain text of a history file held in memory.
+    static HistoryReader fromText(const QByteArray &plainText);
 
     bool exists() const;
     bool valueExists(const QString &section, const QString &key) const;
@@ -35,6 +40,7 @@ private:
     const QHash<QString, QString> &sectionValues(const QString &section) const;
 
     QString m_fileName;
+    std::optional<QByteArray> m_text; // set: read this text, not the file
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
 };
@@ -50,5 +56,7 @@ inline constexpr int kMaxGridCells = 100000;
 // negative is not damage: the restore gives it the default. False (the cause logged) for a
 // damaged or unreadable file; nothing is restored from it.
 bool historyFileRestorable(const QString &fileName);
+// The same check on the plain text of a history file.
+bool historyTextRestorable(const QByteArray &plainText);
 
 } // namespace core::history

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -188,22 +189,57 @@ void ui::restoreFormHistory(ComponentOwner &Form, const HistoryReader &Reader)
     }
 }
 
-bool ui::restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName)
+namespace {
+
+// Restores from the text, read once: the check and the restore parse the same bytes.
+bool restoreFromText(ComponentOwner &Form, const QByteArray &PlainText)
+{
+    if (!core::history::historyTextRestorable(PlainText))
+        return false;
+    ui::restoreFormHistory(Form, HistoryReader::fromText(PlainText));
+    return true;
+}
+
+template<typename Restore>
+bool guarded(ComponentOwner &Form, const QString &Source, Restore restore)
 {
     try {
-        const HistoryReader reader(FileName);
-        if (!reader.exists() || !core::history::historyFileRestorable(FileName))
-            return false;
-        restoreFormHistory(Form, reader);
-        return true;
+        return restore();
     } catch (const std::exception &error) {
         qWarning("restoring %s from %s failed: %s", qPrintable(Form.formName()),
-                 qPrintable(FileName), error.what());
+                 qPrintable(Source), error.what());
     } catch (...) {
         qWarning("restoring %s from %s failed", qPrintable(Form.formName()),
-                 qPrintable(FileName));
+                 qPrintable(Source));
     }
     return false;
+}
+
+} // namespace
+
+bool ui::restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName)
+{
+    return guarded(Form, FileName, [&] {
+        QFile file(FileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (file.exists())
+                qWarning("history file %s cannot be read", qPrintable(FileName));
+            return false;
+        }
+        const QByteArray text = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            qWarning("history file %s cannot be read: %s", qPrintable(FileName),
+                     qPrintable(file.errorString()));
+            return false;
+        }
+        return restoreFromText(Form, text);
+    });
+}
+
+bool ui::restoreFormFromHistoryText(ComponentOwner &Form, const QByteArray &PlainText)
+{
+    return guarded(Form, QStringLiteral("a text in memory"),
+                   [&] { return restoreFromText(Form, PlainText); });
 }
 
 bool RestoreFormFromHistory(ComponentOwner &Form)

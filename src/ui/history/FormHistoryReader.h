@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class ComponentOwner;
@@ -24,6 +25,8 @@ bool RestoreFormFromHistory(ComponentOwner &Form);
 namespace ui {
 // The same from any plain history file.
 bool restoreFormFromHistoryFile(ComponentOwner &Form, const QString &FileName);
+// The same from the plain text of a history file held in memory.
+bool restoreFormFromHistoryText(ComponentOwner &Form, const QByteArray &PlainText);
 // The same from an open reader (a tool that reads its own keys afterwards reuses it).
 void restoreFormHistory(ComponentOwner &Form, const core::history::HistoryReader &Reader);
 } // namespace ui
