@@ -10,11 +10,18 @@ const QString ItemNameAttr = QStringLiteral("ItemName");
 const QString ParaIdAttr = QStringLiteral("ParaId");
 const QString ValueAttr = QStringLiteral("value");
 
+// A copy in memory of its own: a text shared with the document would keep the pages of the
+// document's nodes around it in use after the document is freed.
+QString own(const QString &text)
+{
+    return text.isNull() ? QString() : QString(text.constData(), text.size());
+}
+
 // The first of equal names wins, as it did for a walk of the document.
 void insertFirst(QHash<QString, int> &hash, const QString &key, int position)
 {
     if (!hash.contains(key))
-        hash.insert(key, position);
+        hash.insert(own(key), position);
 }
 
 // A child node that is one line of a message or a line block. Whitespace between elements
@@ -60,7 +67,7 @@ LanguageIndex::Lines linesOf(const QDomElement &element)
             result.complete = false;
             break;
         }
-        result.lines << text;
+        result.lines << own(text);
     }
     return result;
 }
@@ -95,14 +102,14 @@ LanguageIndex::LanguageIndex(const QDomDocument &doc)
 void LanguageIndex::readForms(const QDomElement &section)
 {
     const QDomElement font = section.firstChildElement();
-    m_font = {font.attribute(QStringLiteral("FontName")),
-              font.attribute(QStringLiteral("ReportFontName")),
-              font.attribute(QStringLiteral("CharSet"))};
+    m_font = {own(font.attribute(QStringLiteral("FontName"))),
+              own(font.attribute(QStringLiteral("ReportFontName"))),
+              own(font.attribute(QStringLiteral("CharSet")))};
     for (QDomElement f = section.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
         Form form;
         int k = 0;
         for (QDomElement e = f.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++k) {
-            form.values << e.attribute(ValueAttr);
+            form.values << own(e.attribute(ValueAttr));
             insertFirst(form.byTag, e.tagName(), k);
             if (e.hasAttribute(ItemNameAttr))
                 insertFirst(form.byItemName, e.attribute(ItemNameAttr), k);
@@ -122,7 +129,7 @@ void LanguageIndex::readMessages(const QDomElement &section)
 {
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const Lines lines = linesOf(e);
-        m_messages << (lines.complete ? Message{lines.lines.join(QLatin1Char('\r')), true}
+        m_messages << (lines.complete ? Message{own(lines.lines.join(QLatin1Char('\r'))), true}
                                       : Message{QString(), false});
     }
 }
@@ -133,7 +140,7 @@ void LanguageIndex::readGroups(const QDomElement &section)
         Group group;
         int k = 0;
         for (QDomElement e = g.firstChildElement(); !e.isNull(); e = e.nextSiblingElement(), ++k) {
-            group.texts << e.text();
+            group.texts << own(e.text());
             insertFirst(group.byTag, e.tagName(), k);
         }
         m_groups << std::move(group);
