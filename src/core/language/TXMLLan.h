@@ -21,10 +21,10 @@ public:
     explicit TXMLLan(const QString &FileName);
 
     // Starts reading FileName on another thread while the caller goes on; the next component
-    // that loads exactly this file takes the document read ahead instead of reading it again.
+    // that loads exactly this file takes the texts read ahead instead of reading it again.
     // Only one file is read ahead at a time.
     static void ReadAhead(const QString &FileName);
-    // Forgets a document read ahead that nobody took: read later, the file may have changed.
+    // Forgets texts read ahead that nobody took: read later, the file may have changed.
     static void DropReadAhead();
 
     // Switches to another file; nothing happens when FileName equals the current name
