@@ -73,6 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // first change (accessibility, layouts, glyphs) are filled here, not in some input.
     theForm.fill();
     ui::restoreFormHistory(theForm, defaults());
+    QCoreApplication::sendPostedEvents();
     static const QMap<QString, QString> theStart = theForm.snapshot();
     start = &theStart;
     static const QString theTitle = theForm.SGSeries->cell(0, 0);
@@ -94,6 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     if (!ui::restoreFormFromHistoryText(*form, text))
         return 0;
+    // A grid of thousands of cells costs a thousand times a small one and reaches no other
+    // code: such an input runs, but is not kept, so that its mutations do not fill the run.
+    const bool largeGrid = form->SGSeries->rowCount() * form->SGSeries->columnCount() > 1000;
     // Controls the input does not name took their defaults in the restore already.
     NamedControls named(*form, ini.readSectionValues(form->formName()));
     ui::restoreFormHistory(named, defaults());
@@ -110,5 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         kovafuzz::fail("restoring an empty history did not give back the defaults");
     }
-    return 0;
+    // The events the changes posted (layouts, updates) are handled as the event loop would,
+    // instead of piling up in the queue from input to input.
+    QCoreApplication::sendPostedEvents();
+    return largeGrid ? -1 : 0;
 }
