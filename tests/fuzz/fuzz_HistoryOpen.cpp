@@ -59,6 +59,20 @@ const core::history::HistoryReader &defaults()
     return empty;
 }
 
+// A restore depends on the file alone, never on what the form held before.
+void requireDefaults()
+{
+    const QMap<QString, QString> now = form->snapshot();
+    if (now == *start)
+        return;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (it.value() != start->value(it.key()))
+            qCritical("%s: %s, not %s", qPrintable(it.key()), qPrintable(it.value()),
+                      qPrintable(start->value(it.key())));
+    }
+    kovafuzz::fail("restoring an empty history did not give back the defaults");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -104,16 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The title row holds the language's texts, which the program sets again on its own: a
     // grid restored without columns loses them until then.
     form->SGSeries->setCell(0, 0, *gridTitle);
-    // A restore depends on the file alone, never on what the form held before.
-    const QMap<QString, QString> now = form->snapshot();
-    if (now != *start) {
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (it.value() != start->value(it.key()))
-                qCritical("%s: %s, not %s", qPrintable(it.key()), qPrintable(it.value()),
-                          qPrintable(start->value(it.key())));
-        }
-        kovafuzz::fail("restoring an empty history did not give back the defaults");
-    }
+    requireDefaults();
     // The events the changes posted (layouts, updates) are handled as the event loop would,
     // instead of piling up in the queue from input to input.
     QCoreApplication::sendPostedEvents();
