@@ -19,7 +19,7 @@ if(Python3_Interpreter_FOUND)
         COMMAND Python3::Interpreter ${CMAKE_CURRENT_SOURCE_DIR}/scale_catalogue.py
                 ${KOVA_DATABASE} ${KOVA_BENCH_CATALOGUE_DIR} 1 10 100
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scale_catalogue.py ${KOVA_DATABASE}
-        COMMENT "Writing the scaled catalogues of bench_actuator"
+        COMMENT "Writing the scaled catalogues of the benches"
         VERBATIM)
     add_custom_target(bench_catalogues DEPENDS ${scaled})
     add_dependencies(bench_catalogues program_folder)

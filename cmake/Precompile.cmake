@@ -8,7 +8,9 @@
 # and a test file compiled about 40 % faster with one. GCC 12 loads the whole file (100 to
 # 200 MB with Qt 6 and the C++20 library) at 1.5 to 3.5 s of CPU per compiled file, mostly
 # system time, whatever the file uses: measured on three test programs the GCC build took more
-# CPU with precompiled headers than without, for the libraries as for the tests.
+# CPU with precompiled headers than without, for the libraries as for the tests. One header per
+# program instead of one shared would not help: the size is QtCore's, QtTest's and the C++20
+# library's (160 MB for the QtCore kind without -g, 190 MB with), not the other programs'.
 #
 # kova_precompile_tests() runs once at the end of tests/CMakeLists.txt, after every test
 # program is defined, so that test programs added later take part without a line of their own

@@ -46,7 +46,7 @@ const QString kFallbackConnText =
     QStringLiteral("The product database cannot be opened. The program will end.");
 const QString kFallbackInformation = QStringLiteral("Information");
 
-const QString kSystem = QStringLiteral("System");
+const QString kSystemSection = QStringLiteral("System");
 
 const QChar kBackspace(8);
 const QChar kEnter(13);
@@ -110,22 +110,22 @@ bool TBaseClass::Create()
 void TBaseClass::LoadSettings()
 {
     const core::IniFile ini(core::systemIniPath());
-    AreaProduct = ini.readInteger(kSystem, QStringLiteral("AreaProduct"), 0);
-    DefaultLanguage = ini.readString(kSystem, QStringLiteral("DefaultLanguage"),
+    AreaProduct = ini.readInteger(kSystemSection, QStringLiteral("AreaProduct"), 0);
+    DefaultLanguage = ini.readString(kSystemSection, QStringLiteral("DefaultLanguage"),
                                      QStringLiteral("English"));
-    Version = ini.readString(kSystem, QStringLiteral("Version"), QString());
-    TestDataVisible = quint8(ini.readInteger(kSystem, QStringLiteral("TESTDATAVISIBLE"), 0));
+    Version = ini.readString(kSystemSection, QStringLiteral("Version"), QString());
+    TestDataVisible = quint8(ini.readInteger(kSystemSection, QStringLiteral("TESTDATAVISIBLE"), 0));
     Language = DefaultLanguage;
     readModuli();
     for (int i = 0; i < core::kLanguageCount; ++i) {
         const QString &name = core::languageNames[size_t(i)];
         const int defaultFlag = name == QLatin1String("Russian") ? 0 : 1;
         // Only exactly 1 enables a language.
-        LanEnabled[size_t(i)] = ini.readInteger(kSystem, name, defaultFlag) == 1;
+        LanEnabled[size_t(i)] = ini.readInteger(kSystemSection, name, defaultFlag) == 1;
     }
-    UnitFreedom = ini.readInteger(kSystem, QStringLiteral("UnitFreedom"), 1) == 1;
+    UnitFreedom = ini.readInteger(kSystemSection, QStringLiteral("UnitFreedom"), 1) == 1;
     CheckInstallLanguage();
-    DefaultSchemeID = ini.readInteger(kSystem, QStringLiteral("DefaultSchemeID"), 0);
+    DefaultSchemeID = ini.readInteger(kSystemSection, QStringLiteral("DefaultSchemeID"), 0);
     openLanguageTexts();
 }
 
@@ -141,7 +141,7 @@ void TBaseClass::readModuli()
     const Modulus moduli[] = {{"StartPointModulus", &StartPointModulus, 0.8},
                               {"StartSelectModulus", &StartSelectModulus, 0.6}};
     for (const Modulus &m : moduli) {
-        const QString text = ini.readString(kSystem, QLatin1String(m.key),
+        const QString text = ini.readString(kSystemSection, QLatin1String(m.key),
                                             core::NumberFormat::floatToStr(m.defaultValue));
         // Either separator is accepted; a text that is not a number must not stop the
         // program from starting, so it falls back to the default.
@@ -156,8 +156,8 @@ void TBaseClass::readModuli()
 void TBaseClass::CheckInstallLanguage()
 {
     core::IniFile ini(core::systemIniPath());
-    InstallLanPath = ini.readString(kSystem, QStringLiteral("InstallLanPath"), QString());
-    StartNum = ini.readInteger(kSystem, QStringLiteral("StartNum"), 0);
+    InstallLanPath = ini.readString(kSystemSection, QStringLiteral("InstallLanPath"), QString());
+    StartNum = ini.readInteger(kSystemSection, QStringLiteral("StartNum"), 0);
     const std::optional<QString> firstLine = core::takeInstallerLanguageLine(InstallLanPath);
     if (!firstLine)
         return;
@@ -177,10 +177,10 @@ void TBaseClass::CheckInstallLanguage()
         DefaultLanguage = enabled ? name : QStringLiteral("English");
     }
     if (DefaultLanguage != Language) {
-        ini.writeString(kSystem, QStringLiteral("DefaultLanguage"), DefaultLanguage);
+        ini.writeString(kSystemSection, QStringLiteral("DefaultLanguage"), DefaultLanguage);
         Language = DefaultLanguage;
     }
-    if (ini.writeInteger(kSystem, QStringLiteral("StartNum"), 1))
+    if (ini.writeInteger(kSystemSection, QStringLiteral("StartNum"), 1))
         StartNum = 1;
 }
 

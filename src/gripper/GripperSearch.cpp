@@ -1,6 +1,7 @@
 #include "GripperSearch.h"
 
 #include "FloatCompare.h"
+#include "HandColumns.h"
 #include "NoLimit.h"
 #include "NumberFormat.h"
 #include "SqlText.h"
@@ -24,20 +25,9 @@ QString num(double v) { return floatToStr(v); }
 
 QString num(const std::optional<double> &v) { return v ? floatToStr(*v) : QStringLiteral("NAN"); }
 
-THandCurve curveOf(const ResultSet &r, const QString &pct)
+std::optional<double> requiredForce(const TGurippaCondition &c, double tn)
 {
-    auto f = [&](const char *what, const char *seg) {
-        return r.AsFloat(QLatin1String(what) + pct + QLatin1String(seg));
-    };
-    return {r.AsFloat(QStringLiteral("TN")),
-            f("YMAX_", "A"), f("SLOPE_", "A"), f("YMAX_", "B"), f("SLOPE_", "B"),
-            f("YMAX_", "C"), f("SLOPE_", "C")};
-}
-
-std::optional<double> requiredForce(const TGurippaCondition &c, const ResultSet &row)
-{
-    return CalcHandForce(c.FrictionGrip, c.GripForce, c.Mass, row.AsFloat(QStringLiteral("TN")),
-                         c.Mu);
+    return CalcHandForce(c.FrictionGrip, c.GripForce, c.Mass, tn, c.Mu);
 }
 
 QString modelPrefix(const ResultSet &row)
@@ -51,17 +41,7 @@ QString sqlValue(double value) { return core::NumberFormat::sqlNumber(value); }
 
 THandData handDataOf(const ResultSet &row)
 {
-    THandData d;
-    d.OVH_ALL_100 = row.AsFloat(QStringLiteral("OVH_ALL_100"));
-    d.OVH_ALL_70 = row.AsFloat(QStringLiteral("OVH_ALL_70"));
-    d.OVH_ALL_40 = row.AsFloat(QStringLiteral("OVH_ALL_40"));
-    d.HAND_MAX = row.AsFloat(QStringLiteral("HAND_MAX"));
-    d.HAND_MIN = row.AsFloat(QStringLiteral("HAND_MIN"));
-    d.TN = row.AsFloat(QStringLiteral("TN"));
-    d.curve100 = curveOf(row, QStringLiteral("100"));
-    d.curve70 = curveOf(row, QStringLiteral("70"));
-    d.curve40 = curveOf(row, QStringLiteral("40"));
-    return d;
+    return HandColumns(row).handData(row);
 }
 
 THandInput handInputOf(const TGurippaCondition &c)
@@ -273,10 +253,11 @@ void GripperSearch::JudgeHandMax(const TGurippaCondition &Cond)
 {
     if (GurippaWhere.isEmpty() || !OpenGurippa(GurippaWhere))
         return;
+    const HandColumns columns(QueryData);
     walkRows([&](const ResultSet &row) {
-        const auto freq = requiredForce(Cond, row);
+        const auto freq = requiredForce(Cond, columns.tn(row));
         // A row without a required force is left to JudgeFL, which fails it.
-        return freq && row.AsFloat(QStringLiteral("HAND_MAX")) < *freq ? 0 : -1;
+        return freq && columns.handMax(row) < *freq ? 0 : -1;
     });
 }
 
@@ -285,9 +266,10 @@ bool GripperSearch::JudgeFL(const TGurippaCondition &Cond, bool Reopen)
     if (Reopen)
         OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
+    const HandColumns columns(QueryData);
     return walkRows([&](const ResultSet &row) {
-        const auto freq = requiredForce(Cond, row);
-        const double fjud = GetHandJud(Cond.FrictionGrip, in, handDataOf(row), &Hand);
+        const auto freq = requiredForce(Cond, columns.tn(row));
+        const double fjud = GetHandJud(Cond.FrictionGrip, in, columns.handData(row), &Hand);
         if (JudgeTraceOn)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_CAL=") + num(freq)
                             + QStringLiteral(",HAND_JUD=") + num(fjud));
@@ -301,10 +283,11 @@ bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
 {
     OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
+    const HandColumns columns(QueryData);
     return walkRows([&](const ResultSet &row) {
-        const auto freq = requiredForce(Cond, row);
-        const double f100 = GetHandForce100(in, handDataOf(row).curve100,
-                                            row.AsFloat(QStringLiteral("HAND_MAX")));
+        const auto freq = requiredForce(Cond, columns.tn(row));
+        const double f100 = GetHandForce100(in, columns.curve(row, CurveBand::Band100),
+                                            columns.handMax(row));
         const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
         const double ovh = p ? GetAllowOverhang(*p, row.AsFloat(QStringLiteral("OVH_ALL_100")),
                                                 row.AsFloat(QStringLiteral("OYMAX_100_70")),
@@ -331,9 +314,10 @@ bool GripperSearch::JudgeFA(const TGurippaCondition &Cond, bool Reopen)
     if (Reopen)
         OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
+    const HandColumns columns(QueryData);
     return walkRows([&](const ResultSet &row) {
         const double freq = Cond.GripForce;
-        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(row)));
+        const double f40 = GetHandForce40(false, in, columns.curve40(row));
         if (JudgeTraceOn)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_40=") + num(f40)
                             + QStringLiteral(",HAND_CAL=") + num(freq));
@@ -367,9 +351,10 @@ bool GripperSearch::JudgeFB(const TGurippaCondition &Cond, bool Reopen)
     const double v = Cond.PushSpeed;
     static const char *const bandColumns[] = {"OA_SP_5to10", "OA_SP_11to20", "OA_SP_21to30",
                                               "OA_SP_31to40", "OA_SP_41to50"};
+    const HandColumns columns(QueryData);
     return walkRows([&](const ResultSet &row) {
-        const double handMax = row.AsFloat(QStringLiteral("HAND_MAX"));
-        const double f100 = GetHandForce100(in, handDataOf(row).curve100, handMax);
+        const double handMax = columns.handMax(row);
+        const double f100 = GetHandForce100(in, columns.curve(row, CurveBand::Band100), handMax);
         const double freq = Cond.GripForce;
         if (row.AsFloat(QStringLiteral("OA_SP_MIN_ALL")) > v
             || row.AsFloat(QStringLiteral("OA_SP_MAX_ALL")) < v)
@@ -434,10 +419,11 @@ bool GripperSearch::JudgeFD(const TGurippaCondition &Cond)
     if (!OpenGurippa(GurippaBaseWhere + ExterForceWhere))
         return true;
     const THandInput in = handInputOf(Cond);
+    const HandColumns columns(QueryData);
     bool any = false;
     QueryData.First();
     while (!QueryData.Eof()) {
-        const double f40 = GetHandForce40(false, in, curve40Of(handDataOf(QueryData)));
+        const double f40 = GetHandForce40(false, in, columns.curve40(QueryData));
         if (Cond.GripForce >= f40)
             any = true;
         QueryData.Next();
@@ -555,7 +541,7 @@ QStringList GripperSearch::ShowGripTrace(const TGurippaCondition &Cond)
     const double f100 = GetHandForce100(in, d.curve100, d.HAND_MAX);
     const double fjud = GetHandJud(Cond.FrictionGrip, in, d, &Hand);
     Hand.HandTraceLines << QStringLiteral("HAND_JUD = ") + num(fjud);
-    const auto freq = requiredForce(Cond, QueryData);
+    const auto freq = requiredForce(Cond, d.TN);
     const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
     Hand.HandTraceLines << QStringLiteral("JUD_P = ") + num(p);
     return Hand.HandTraceLines;

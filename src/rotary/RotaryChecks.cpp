@@ -6,6 +6,7 @@
 
 #include <QtGlobal>
 
+#include <array>
 #include <cmath>
 
 TRotaryCondition RotaryCondition;
@@ -34,14 +35,31 @@ double pointValue(const QString &text)
     return value;
 }
 
-rotary::CurveTexts readCurve(const ResultSet &row, const QString &countColumn,
-                             const QString &xPrefix, const QString &yPrefix)
+// The column names of a curve's ten points, built once: every row the search walks reads
+// both curves.
+struct CurveColumns
+{
+    QString count;
+    std::array<QString, 10> x;
+    std::array<QString, 10> y;
+
+    CurveColumns(const char *countColumn, const char *xPrefix, const char *yPrefix)
+        : count(QLatin1String(countColumn))
+    {
+        for (int k = 0; k < 10; ++k) {
+            x[k] = QLatin1String(xPrefix) + QString::number(k + 1);
+            y[k] = QLatin1String(yPrefix) + QString::number(k + 1);
+        }
+    }
+};
+
+rotary::CurveTexts readCurve(const ResultSet &row, const CurveColumns &columns)
 {
     rotary::CurveTexts curve;
-    curve.count = row.AsString(countColumn);
+    curve.count = row.AsString(columns.count);
     for (int k = 0; k < 10; ++k) {
-        curve.x[k] = row.AsString(xPrefix + QString::number(k + 1));
-        curve.y[k] = row.AsString(yPrefix + QString::number(k + 1));
+        curve.x[k] = row.AsString(columns.x[k]);
+        curve.y[k] = row.AsString(columns.y[k]);
     }
     return curve;
 }
@@ -75,10 +93,10 @@ RotaryModel RotaryModel::fromRow(const ResultSet &row)
     m.Wad_Max = row.AsFloat(QStringLiteral("Wad_Max"));
     m.W_MIN = row.AsFloat(QStringLiteral("W_MIN"));
     m.W_MAX = row.AsFloat(QStringLiteral("W_MAX"));
-    m.inertiaCurve = readCurve(row, QStringLiteral("I_wa_No"), QStringLiteral("wa"),
-                               QStringLiteral("I"));
-    m.torqueCurve = readCurve(row, QStringLiteral("Tr_w_No"), QStringLiteral("w"),
-                              QStringLiteral("Tr"));
+    static const CurveColumns inertia("I_wa_No", "wa", "I");
+    static const CurveColumns torque("Tr_w_No", "w", "Tr");
+    m.inertiaCurve = readCurve(row, inertia);
+    m.torqueCurve = readCurve(row, torque);
     m.Ra = row.AsFloat(QStringLiteral("Ra"));
     m.Tha = row.AsFloat(QStringLiteral("Tha"));
     m.Thb = row.AsFloat(QStringLiteral("Thb"));

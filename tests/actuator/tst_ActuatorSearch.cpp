@@ -12,7 +12,6 @@
 using actuator::ActuatorSearch;
 using actuator::FilterTest;
 
-Q_DECLARE_METATYPE(QVariantMap)
 Q_DECLARE_METATYPE(actuator::FilterTest)
 
 namespace {

@@ -10,8 +10,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // The judges a chain ran, named by the first item of the line after each trace header;

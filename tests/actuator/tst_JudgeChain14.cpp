@@ -9,8 +9,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 const QString Rukn = QStringLiteral("RUKN");

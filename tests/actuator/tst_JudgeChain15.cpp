@@ -11,8 +11,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 const QString Rur = QStringLiteral("RUR");

@@ -11,8 +11,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // The fixture's table lacks the guide and transfer columns only these types read.

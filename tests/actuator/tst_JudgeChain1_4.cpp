@@ -16,8 +16,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // Names the judges of a chain run from their trace headers and first lines.

@@ -13,8 +13,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 const QString Run = QStringLiteral("RUN");

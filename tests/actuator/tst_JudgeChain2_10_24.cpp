@@ -14,8 +14,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // The fixture's table lacks the photo column the mass curves of types 2 and 24 read.

@@ -16,8 +16,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // Names the judges a chain ran from their trace headers and the line after each.

@@ -14,8 +14,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 const QString Rut = QStringLiteral("RUT-OB");

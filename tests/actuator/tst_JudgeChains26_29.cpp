@@ -13,8 +13,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // A belt slide row of the type with permissive columns; values override them.

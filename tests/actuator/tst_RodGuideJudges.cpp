@@ -11,8 +11,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 class TstRodGuideJudges : public QObject
 {
     Q_OBJECT

@@ -12,8 +12,6 @@
 
 using actuator::ActuatorSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 double allowable(const ActuatorSearch &s, const QString &field)

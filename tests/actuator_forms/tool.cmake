@@ -9,8 +9,4 @@ list(APPEND TST_ACTUATOR_FORMS_SOURCES
     actuator_forms/tst_TFrmElectricActuator.cpp
     actuator_forms/tst_SystemPictureChoice.cpp
     actuator_forms/tst_TFrmStyleImg_Actuator.cpp
-    ui/ScreenGrab.cpp ui/ScreenGrab.h
-    ui/ProgramFixture.cpp ui/ProgramFixture.h
-    ui/UserInput.cpp ui/UserInput.h
-    ui/UnitSchemeWalk.cpp ui/UnitSchemeWalk.h
 )

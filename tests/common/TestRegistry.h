@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 
@@ -16,6 +18,13 @@ int runRegisteredTests(int argc, char **argv);
 QString buildProgramDir();
 // Folder of the program folder the build generated (database, Language, img, HELP).
 QString generatedProgramDir();
+
+// A file's bytes; empty when it cannot be read.
+QByteArray readAll(const QString &path);
+// A file's bytes, or "<unreadable>" so that a comparison shows the file was missing.
+QByteArray contentOf(const QString &path);
+// Writes bytes as the whole file, making its folder first; false when any of it failed.
+bool writeAll(const QString &path, const QByteArray &bytes);
 
 } // namespace kovatest
 

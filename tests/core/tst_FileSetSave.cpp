@@ -24,11 +24,7 @@ private Q_SLOTS:
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+using kovatest::contentOf;
 
 QStringList everything(const QString &folder)
 {

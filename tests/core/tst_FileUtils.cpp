@@ -88,11 +88,7 @@ void TstFileUtils::writeFileSafelyReplaces()
 
 namespace {
 
-QByteArray contentOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
+using kovatest::contentOf;
 
 QStringList entriesLike(const QString &folder, const QString &pattern)
 {

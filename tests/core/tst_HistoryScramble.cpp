@@ -16,17 +16,8 @@ using namespace core::history;
 
 namespace {
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::readAll;
+using kovatest::writeAll;
 
 // Bytes of every value, zeros and long runs of one value included.
 QByteArray pattern(int size)

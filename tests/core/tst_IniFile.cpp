@@ -38,17 +38,8 @@ const QByteArray kSample =
     "[Other]\n"
     "AreaProduct=9\n";
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::readAll;
+using kovatest::writeAll;
 } // namespace
 
 class TstIniFile : public QObject

@@ -11,11 +11,7 @@
 #include <QTest>
 
 namespace {
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::writeAll;
 
 QDateTime localMinute(const QString &text)
 {

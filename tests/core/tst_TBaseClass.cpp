@@ -16,12 +16,7 @@
 #include <QTest>
 
 namespace {
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::writeAll;
 
 // A small language file of our own: the texts these tests look up.
 const QByteArray kEnglish =

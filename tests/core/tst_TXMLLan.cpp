@@ -17,7 +17,7 @@
 
 // Section and element names in the fixture are deliberately unusual: the reader must take the
 // sections by position. The layout whitespace between elements must never count as lines.
-static const char *const Fixture = R"(<?xml version="1.0" encoding="UTF-8"?>
+static const char *const kLanguageXml = R"(<?xml version="1.0" encoding="UTF-8"?>
 <Whatever>
   <First>
     <Font FontName="Test Sans" CharSet="1">
@@ -126,7 +126,7 @@ void TstTXMLLan::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_path = writeFile(QStringLiteral("English.xml"), Fixture);
+    m_path = writeFile(QStringLiteral("English.xml"), kLanguageXml);
     QVERIFY(!m_path.isEmpty());
 }
 
@@ -365,7 +365,7 @@ void TstTXMLLan::rootMustFollowDeclaration()
 {
     // The sections hang below the second top-level node, which is the root only when the
     // declaration comes first.
-    QByteArray text(Fixture);
+    QByteArray text(kLanguageXml);
     text.remove(0, text.indexOf('\n') + 1);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("XML declaration")));
     const TXMLLan lan(writeFile(QStringLiteral("bare.xml"), text));
@@ -396,7 +396,7 @@ void TstTXMLLan::setFileName()
     TXMLLan lan(m_path);
     QCOMPARE(lan.GetMessage(QStringLiteral("MSG001")), QStringLiteral("Information"));
 
-    QByteArray changed(Fixture);
+    QByteArray changed(kLanguageXml);
     changed.replace("<MSG001>Information</MSG001>", "<MSG001>Changed</MSG001>");
     QVERIFY(!writeFile(QStringLiteral("English.xml"), changed).isEmpty());
 
@@ -495,7 +495,7 @@ void TstTXMLLan::failedSaveKeepsOldFile()
 
     QFile f(m_path);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray(Fixture));
+    QCOMPARE(f.readAll(), QByteArray(kLanguageXml));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"English.xml"});
     // The document stays what the file holds.
     QCOMPARE(lan.FindItem(QStringLiteral("FrmA"), QStringLiteral("LblNew.Caption")), -1);
@@ -507,7 +507,7 @@ void TstTXMLLan::failedSaveKeepsOldFile()
 // Issue 16: a file opened by a comment instead of the declaration lost every text on save.
 void TstTXMLLan::saveKeepsLeadingComment()
 {
-    QByteArray text(Fixture);
+    QByteArray text(kLanguageXml);
     text.replace(0, text.indexOf('\n'), "<!-- translated by hand -->");
     const QString path = writeFile(QStringLiteral("commented.xml"), text);
     TXMLLan lan(path);
@@ -629,7 +629,7 @@ void TstTXMLLan::readAheadStandsInOnce_data()
     QTest::addColumn<QByteArray>("text"); // empty: no file
     QTest::addColumn<QString>("warning"); // of a file that is not loaded, empty: loaded
 
-    QTest::newRow("language file") << QByteArray(Fixture) << QString();
+    QTest::newRow("language file") << QByteArray(kLanguageXml) << QString();
     QTest::newRow("missing file") << QByteArray() << QStringLiteral("No such file");
     QTest::newRow("not well-formed") << QByteArray("<?xml version=\"1.0\"?><a><b></a>")
                                      << QStringLiteral("tag mismatch");
@@ -660,7 +660,7 @@ void TstTXMLLan::readAheadStandsInOnce()
                  QStringLiteral("B"));
 
     // Changed after it was read ahead: the next component reads it again.
-    QByteArray changed(Fixture);
+    QByteArray changed(kLanguageXml);
     changed.replace("value=\"B\"", "value=\"changed\"");
     QCOMPARE(writeFile(QStringLiteral("ahead.xml"), changed), path);
     const TXMLLan later(path);
@@ -695,7 +695,7 @@ void TstTXMLLan::fontElement()
     QFETCH(QByteArray, charSet);
     QFETCH(int, value);
     QFETCH(bool, ok);
-    QByteArray text(Fixture);
+    QByteArray text(kLanguageXml);
     text.replace("CharSet=\"1\"", charSet);
     TXMLLan lan(writeFile(QStringLiteral("font.xml"), text));
     QCOMPARE(lan.fontName(), QStringLiteral("Test Sans"));

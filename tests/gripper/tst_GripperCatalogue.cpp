@@ -7,8 +7,6 @@
 
 using gripper::GripperSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 // Selections on the sample catalogue, each worked out by hand from its rows.
 class TstGripperCatalogue : public QObject
 {

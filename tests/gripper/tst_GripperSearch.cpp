@@ -9,8 +9,6 @@
 
 using gripper::GripperSearch;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // Direct force in pushing use.

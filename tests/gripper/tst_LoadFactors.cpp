@@ -8,8 +8,6 @@
 
 using namespace gripper;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 QString markText(Mark m)

@@ -3,8 +3,4 @@ list(APPEND TST_GRIPPER_FORMS_SOURCES
     gripper_forms/tst_TFrmGurippaSelect.cpp
     gripper_forms/tst_GripperFormHistory.cpp
     gripper_forms/tst_GripperUnitSchemes.cpp
-    ui/ScreenGrab.cpp ui/ScreenGrab.h
-    ui/ProgramFixture.cpp ui/ProgramFixture.h
-    ui/UserInput.cpp ui/UserInput.h
-    ui/UnitSchemeWalk.cpp ui/UnitSchemeWalk.h
 )

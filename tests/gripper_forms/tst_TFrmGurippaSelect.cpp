@@ -26,8 +26,6 @@
 
 using Form = TFrmGurippaSelect;
 
-Q_DECLARE_METATYPE(QVariantMap)
-
 namespace {
 
 // Page 0 as a user fills it: the series by its combo, the grip mode and use by their radio

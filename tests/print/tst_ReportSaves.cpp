@@ -25,7 +25,7 @@ private slots:
 
 namespace {
 
-report::ReportPage samplePage()
+report::ReportPage savedPage()
 {
     report::ReportPage page;
     QImage logo(40, 20, QImage::Format_RGB32);
@@ -70,7 +70,7 @@ void TstReportSaves::failedSyncKeepsTheOldFile()
 {
     QFETCH(QString, kind);
     QTemporaryDir dir;
-    const report::ReportPage page = samplePage();
+    const report::ReportPage page = savedPage();
     QString file;
     QVERIFY(save(kind, page, dir.path(), &file));
     QFile old(file);

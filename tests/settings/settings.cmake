@@ -1,6 +1,5 @@
 # The settings dialog's rules and statements, without a window.
-kova_add_test(tst_settings CORE
-    SOURCES
-        settings/tst_SettingsData.cpp
-        settings/tst_SettingsRules.cpp
-    LIBS settings)
+list(APPEND TST_CORE_SOURCES
+    settings/tst_SettingsData.cpp
+    settings/tst_SettingsRules.cpp
+)

@@ -1,5 +1,4 @@
 list(APPEND TST_UI_SOURCES
-    ui/ScreenGrab.cpp ui/ScreenGrab.h
     ui/tst_SavePathCheck.cpp
     ui/tst_StyleImageChoice.cpp
     ui/tst_TFrmDebugInfo.cpp

@@ -62,11 +62,7 @@ private:
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using kovatest::writeAll;
 
 QString systemKey(const QString &key)
 {
@@ -260,8 +256,8 @@ void TstNeighbourForms::installerLanguage()
     QFETCH(bool, consumed);
 
     const QString installer = m_dir + QStringLiteral("installer language.txt");
-    QVERIFY(writeFile(installer, firstLine + "\nsecond line\n"));
-    QVERIFY(writeFile(core::systemIniPath(), "[System]\nDefaultLanguage=Italian\nInstallLanPath="
+    QVERIFY(writeAll(installer, firstLine + "\nsecond line\n"));
+    QVERIFY(writeAll(core::systemIniPath(), "[System]\nDefaultLanguage=Italian\nInstallLanPath="
                                                  + installer.toUtf8() + "\n" + flags));
     TFrmAgreement::CheckInstallLanguage();
     QCOMPARE(QFileInfo::exists(installer), !consumed);

@@ -66,11 +66,7 @@ private Q_SLOTS:
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using kovatest::writeAll;
 
 app::Startup::Options agreeing()
 {
@@ -182,7 +178,7 @@ void TstStartup::missingDatabase()
     const QString file = dir + QStringLiteral("data/VLKData.db");
     QVERIFY(QFile::remove(file));
     if (!database.isEmpty())
-        QVERIFY(writeFile(file, database));
+        QVERIFY(writeAll(file, database));
     core::startCommonUnit(dir);
 
     app::Startup startup(agreeing());
@@ -206,7 +202,7 @@ void TstStartup::damagedSettingsFile()
     const QString dir = kovatest::buildProgramDir();
     QByteArray garbage("\xff\xfe\x00\x01[System\nAreaProduct=two\nDisplayAgree=\n=\n[[]]\n", 40);
     garbage += QByteArray(300, '\x07');
-    QVERIFY(writeFile(dir + QStringLiteral("System.ini"), garbage));
+    QVERIFY(writeAll(dir + QStringLiteral("System.ini"), garbage));
     core::startCommonUnit(dir);
     QCOMPARE(AreaProduct, 0);
     QCOMPARE(DefaultLanguage, QStringLiteral("English"));
@@ -248,7 +244,7 @@ void TstStartup::terms()
 
     ScopedMessageRecorder messages;
     const QString dir = kovatest::buildProgramDir();
-    QVERIFY(writeFile(dir + QStringLiteral("System.ini"),
+    QVERIFY(writeAll(dir + QStringLiteral("System.ini"),
                       "[System]\nDisplayAgree=" + displayAgree + "\n"));
     core::startCommonUnit(dir);
     int calls = 0;
@@ -271,14 +267,14 @@ void TstStartup::leftOversRemoved()
     ScopedMessageRecorder messages;
     const QString dir = kovatest::buildProgramDir();
     for (const char *name : {"History.ini", "update.bat", "KOVA.exe.bak"})
-        QVERIFY(writeFile(dir + QLatin1String(name), "left over"));
+        QVERIFY(writeAll(dir + QLatin1String(name), "left over"));
     // What an update leaves for the next start: the replaced program and a killed run's files.
     const QString program = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     const QStringList updateLeftovers{program + ".bak", program + ".old",
                                       ".kova-update/0.new"};
     QVERIFY(QDir().mkpath(dir + ".kova-update"));
     for (const QString &name : updateLeftovers)
-        QVERIFY(writeFile(dir + name, QByteArray("left over")));
+        QVERIFY(writeAll(dir + name, QByteArray("left over")));
     // Issue 29: copies of saves killed before their rename, here and in a folder below.
     const QStringList killedSaves{"System.ini.kovasave-1-0a0b0c",
                                   "Language/English.xml.kovasave-1-0d0e0f"};
@@ -372,7 +368,7 @@ QByteArray readFile(const QString &path)
 bool truncate(const QString &path)
 {
     const QByteArray text = readFile(path);
-    return !text.isEmpty() && writeFile(path, text.left(text.size() / 2));
+    return !text.isEmpty() && writeAll(path, text.left(text.size() / 2));
 }
 
 bool dropTable(const QString &database, const QString &table)
@@ -398,7 +394,7 @@ bool damage(const QString &dir, Damage what)
     case Damage::NoDatabase:
         return QFile::remove(database);
     case Damage::EmptyDatabase:
-        return writeFile(database, QByteArray());
+        return writeAll(database, QByteArray());
     case Damage::NoUnitTable:
         return dropTable(database, QStringLiteral("UnitCategory"));
     case Damage::NoActuatorTable:
@@ -416,7 +412,7 @@ bool damage(const QString &dir, Damage what)
     case Damage::GarbageSettings: {
         QByteArray garbage("\xff\xfe\x00\x01[System\nDefaultLanguage=\x01\nAreaProduct=$$\n", 45);
         garbage += QByteArray(500, '\x07');
-        return writeFile(dir + QStringLiteral("System.ini"), garbage);
+        return writeAll(dir + QStringLiteral("System.ini"), garbage);
     }
     case Damage::ReadOnlyFolder:
         return true; // made read-only around the start, below

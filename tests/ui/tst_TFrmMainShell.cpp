@@ -82,11 +82,7 @@ private:
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
+using kovatest::writeAll;
 
 void flushDeletes()
 {
@@ -244,7 +240,7 @@ void TstTFrmMainShell::historyOpen()
     const QString titleBefore = m_shell->labMainTitle->text();
 
     const QString stored = QDir(m_dir).filePath(QStringLiteral("saved selection.SER"));
-    QVERIFY(writeFile(stored, scramble ? core::history::scrambled(content) : content));
+    QVERIFY(writeAll(stored, scramble ? core::history::scrambled(content) : content));
     const QString historyCopy = core::history::historyIniPath();
     QCOMPARE(historyCopy, m_dir + QStringLiteral("History.ini"));
     if (copyBlocked)
@@ -626,9 +622,9 @@ void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
 {
     // What a finished update leaves beside the program; no restart was asked for.
     const QString program = m_dir + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    QVERIFY(writeFile(program, "old program"));
-    QVERIFY(writeFile(program + QStringLiteral(".bak"), "new program"));
-    QVERIFY(writeFile(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
+    QVERIFY(writeAll(program, "old program"));
+    QVERIFY(writeAll(program + QStringLiteral(".bak"), "new program"));
+    QVERIFY(writeAll(m_dir + QStringLiteral("TmpVersion.ini"), "[FileInfo]\r\n"));
     UpdatePending = true;
     m_program.stop();
     UpdatePending = false;

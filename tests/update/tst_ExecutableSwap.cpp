@@ -21,16 +21,8 @@ private Q_SLOTS:
 };
 
 namespace {
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using kovatest::writeAll;
+using kovatest::readAll;
 } // namespace
 
 void TstExecutableSwap::swap_data()

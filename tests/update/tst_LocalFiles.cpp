@@ -26,12 +26,7 @@ private Q_SLOTS:
 
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::writeAll;
 
 TFileInfo entry(const QString &folder, const QString &name, const QString &date,
                 const QString &version = {})

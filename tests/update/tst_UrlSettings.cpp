@@ -26,11 +26,7 @@ private Q_SLOTS:
 };
 
 namespace {
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
+using kovatest::writeAll;
 } // namespace
 
 void TstUrlSettings::readSettings()

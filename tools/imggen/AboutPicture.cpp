@@ -2,7 +2,7 @@
 #include "DrawKit.h"
 #include "PictureRegistry.h"
 
-namespace {
+namespace aboutpicture {
 
 using namespace imggen;
 
@@ -26,6 +26,6 @@ bool drawAbout(const QDir &out)
     return saveBmp(img, out, QStringLiteral("SettingAbout"));
 }
 
-} // namespace
+} // namespace aboutpicture
 
-KOVA_PICTURE_FAMILY(about, drawAbout);
+KOVA_PICTURE_FAMILY(about, aboutpicture::drawAbout);

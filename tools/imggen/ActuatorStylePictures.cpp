@@ -9,7 +9,7 @@
 #include <QPicture>
 
 
-namespace {
+namespace actuatorstylepictures {
 
 using namespace imggen;
 using namespace imggen::syspic;
@@ -209,6 +209,6 @@ bool drawActuatorStylePictures(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace actuatorstylepictures
 
-KOVA_PICTURE_FAMILY(actuatorStylePictures, drawActuatorStylePictures);
+KOVA_PICTURE_FAMILY(actuatorStylePictures, actuatorstylepictures::drawActuatorStylePictures);

@@ -7,7 +7,7 @@
 
 using namespace sketch;
 
-namespace {
+namespace actuatortypepictures {
 
 struct TypeLook
 {
@@ -140,6 +140,6 @@ bool drawTypePictures(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace actuatortypepictures
 
-KOVA_PICTURE_FAMILY(actuator_types, drawTypePictures);
+KOVA_PICTURE_FAMILY(actuator_types, actuatortypepictures::drawTypePictures);

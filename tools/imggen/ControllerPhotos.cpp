@@ -2,7 +2,7 @@
 #include "DrawKit.h"
 #include "PictureRegistry.h"
 
-namespace {
+namespace controllerphotos {
 
 using namespace imggen;
 
@@ -58,6 +58,6 @@ bool drawControllerPhotos(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace controllerphotos
 
-KOVA_PICTURE_FAMILY(controllerPhotos, drawControllerPhotos);
+KOVA_PICTURE_FAMILY(controllerPhotos, controllerphotos::drawControllerPhotos);

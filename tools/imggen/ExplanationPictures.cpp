@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace explanationpictures {
 
 using namespace imggen;
 
@@ -115,6 +115,6 @@ bool drawExplanations(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace explanationpictures
 
-KOVA_PICTURE_FAMILY(ExplanationPictures, drawExplanations);
+KOVA_PICTURE_FAMILY(ExplanationPictures, explanationpictures::drawExplanations);

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace gripperpictures {
 
 using namespace imggen;
 
@@ -173,6 +173,6 @@ bool drawGrippers(const QDir &out)
     return ok;
 }
 
-} // namespace
+} // namespace gripperpictures
 
-KOVA_PICTURE_FAMILY(GripperPictures, drawGrippers);
+KOVA_PICTURE_FAMILY(GripperPictures, gripperpictures::drawGrippers);

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace {
+namespace mainpicture {
 
 using namespace imggen;
 
@@ -119,6 +119,6 @@ bool drawMainPictures(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace mainpicture
 
-KOVA_PICTURE_FAMILY(mainPictures, drawMainPictures);
+KOVA_PICTURE_FAMILY(mainPictures, mainpicture::drawMainPictures);

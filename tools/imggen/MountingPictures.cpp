@@ -8,7 +8,7 @@
 
 using namespace sketch;
 
-namespace {
+namespace mountingpictures {
 
 constexpr int width = 200;
 constexpr int height = 170;
@@ -364,6 +364,6 @@ bool drawMountingPictures(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace mountingpictures
 
-KOVA_PICTURE_FAMILY(actuator_mountings, drawMountingPictures);
+KOVA_PICTURE_FAMILY(actuator_mountings, mountingpictures::drawMountingPictures);

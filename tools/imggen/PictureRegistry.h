@@ -11,5 +11,7 @@ using PictureFamily = std::function<bool(const QDir &out)>;
 
 bool registerPictureFamily(const char *name, PictureFamily family);
 
+// Each family keeps its helpers in a namespace named after its file: the files of the tool are
+// compiled together in batches (unity build), where anonymous namespaces of two files meet.
 #define KOVA_PICTURE_FAMILY(id, fn) \
     static const bool id##_registered = registerPictureFamily(#id, fn)

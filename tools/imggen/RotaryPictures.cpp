@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-namespace {
+namespace rotarypictures {
 
 using namespace sketch;
 
@@ -353,6 +353,6 @@ bool drawRotaryPictures(const QDir &out)
     return ok;
 }
 
-} // namespace
+} // namespace rotarypictures
 
-KOVA_PICTURE_FAMILY(rotaryPictures, drawRotaryPictures);
+KOVA_PICTURE_FAMILY(rotaryPictures, rotarypictures::drawRotaryPictures);

@@ -3,7 +3,7 @@
 #include "DrawKit.h"
 #include "PictureRegistry.h"
 
-namespace {
+namespace splashpicture {
 
 using namespace imggen;
 
@@ -46,6 +46,6 @@ bool drawSplash(const QDir &out)
     return saveBmp(img, out, QStringLiteral("Splash"));
 }
 
-} // namespace
+} // namespace splashpicture
 
-KOVA_PICTURE_FAMILY(splash, drawSplash);
+KOVA_PICTURE_FAMILY(splash, splashpicture::drawSplash);

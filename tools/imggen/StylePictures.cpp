@@ -6,7 +6,7 @@
 #include "SystemPictureKit.h"
 
 
-namespace {
+namespace stylepictures {
 
 using namespace imggen;
 using namespace imggen::syspic;
@@ -134,6 +134,6 @@ bool drawStylePictures(const QDir &out)
     return true;
 }
 
-} // namespace
+} // namespace stylepictures
 
-KOVA_PICTURE_FAMILY(stylePictures, drawStylePictures);
+KOVA_PICTURE_FAMILY(stylePictures, stylepictures::drawStylePictures);

@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
-namespace {
+namespace termspictures {
 
 using namespace imggen;
 
@@ -161,6 +161,6 @@ bool drawTerms(const QDir &out)
            && fixed.save(language.filePath(QStringLiteral("AgreeJapanese.bmp")), "BMP");
 }
 
-} // namespace
+} // namespace termspictures
 
-KOVA_PICTURE_FAMILY(terms, drawTerms);
+KOVA_PICTURE_FAMILY(terms, termspictures::drawTerms);

@@ -162,6 +162,14 @@ double ResultSet::AsFloat(const QString &name) const
     return v ? floatOf(*v) : 0.0;
 }
 
+double ResultSet::AsFloatAt(int column) const
+{
+    if (column < 0 || Eof())
+        return 0.0;
+    const QVariantList &row = m_rows.at(m_current);
+    return column < row.size() ? floatOf(row.at(column)) : 0.0;
+}
+
 double ResultSet::AsFloatOr(const QString &name, double whenNull) const
 {
     const QVariant *v = cell(name);

@@ -47,6 +47,9 @@ public:
     bool isBlank(const QString &name) const;
     // Conversions as the original read columns: empty or NULL gives 0 / "".
     double AsFloat(const QString &name) const;
+    // AsFloat of a column given by its columnIndex, for walks that read the same columns of
+    // every row: the name is looked up once. 0 for a column of -1.
+    double AsFloatAt(int column) const;
     // AsFloat, or whenNull where isNull holds: one look-up where a caller would ask both.
     double AsFloatOr(const QString &name, double whenNull) const;
     int AsInteger(const QString &name) const;

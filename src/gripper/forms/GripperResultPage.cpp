@@ -6,6 +6,7 @@
 #include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/SpeedChartView.h"
 
 #include <QComboBox>
@@ -83,6 +84,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     auto *content = new QWidget(scroll);
     m_content = content;
     scroll->setWidget(content);
+    resultkit::paintWithPage(scroll);
 
     PnlResultTitle = kit.heading(content, n("PnlResultTitle"));
     PnlResultTitle1 = kit.label(content, n("PnlResultTitle1"));

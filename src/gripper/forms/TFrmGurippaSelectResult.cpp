@@ -14,6 +14,7 @@
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureButton.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/SpeedChartView.h"
 
 #include <QCheckBox>
@@ -335,4 +336,5 @@ void TFrmGurippaSelect::NBPagePageChanged(int page)
     ShowOverallJudge();
     CalcCycleTime();
     ArrangeTimePanel(r.RdoUse2->isChecked());
+    resultkit::settleBeforePaint();
 }

@@ -11,6 +11,7 @@
 #include "TDM.h"
 #include "TUnitManage.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ResultWidgetKit.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -236,6 +237,7 @@ bool TFrmRotary::BtnNextClick()
         Imgfuhezhonglei->setPixmap(Imgjingfuhe->pixmap());
         Lblfuhezhonglei_Result->setText(LblRotary_JingFuHe1->text());
     }
+    resultkit::settleBeforePaint();
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "TFrmRotary.h"
 
 #include "widgets/PictureButton.h"
+#include "widgets/ResultWidgetKit.h"
 
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -448,6 +449,7 @@ void TFrmRotary::buildResultPage()
     auto *layout = new QHBoxLayout(content);
     layout->setContentsMargins(6, 6, 6, 6);
     scroll->setWidget(content);
+    resultkit::paintWithPage(scroll);
     outer->addWidget(scroll, 1);
     auto *left = new QVBoxLayout;
     PnlResultTitle = named(new QLabel(page), QStringLiteral("PnlResultTitle"), m_components);

@@ -60,7 +60,7 @@ bool HintHook::childKeepsTheMouse(QWidget *watched, QEvent *event) const
 
 namespace ui {
 
-void setHintHandler(QWidget *component, const HintHandler &handler)
+void setHintHandler(QWidget *component, const ::HintHandler &handler)
 {
     Q_ASSERT(component);
     delete hookOf(component);
@@ -73,10 +73,10 @@ bool hasHintHandler(const QWidget *component)
     return component && hookOf(component);
 }
 
-HintHandler hintHandlerOf(const QWidget *component)
+::HintHandler hintHandlerOf(const QWidget *component)
 {
     const HintHook *hook = component ? hookOf(component) : nullptr;
-    return hook ? hook->handler() : HintHandler();
+    return hook ? hook->handler() : ::HintHandler();
 }
 
 } // namespace ui

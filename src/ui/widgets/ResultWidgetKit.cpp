@@ -6,12 +6,14 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace resultkit {
 
@@ -106,6 +108,19 @@ bool LeaveFilter::eventFilter(QObject *watched, QEvent *event)
             m_handler();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void paintWithPage(QScrollArea *scroll)
+{
+    if (QWidget *content = scroll->widget())
+        content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+}
+
+void settleBeforePaint()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 } // namespace resultkit

@@ -11,6 +11,7 @@ class QFrame;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 class TSpeedButtonEx;
 
@@ -35,6 +36,15 @@ TSpeedButtonEx *unitButton(const QString &name, int width, QWidget *parent);
 // A caption | field | unit grid whose field column takes the spare width.
 QGridLayout *rowGrid(QWidget *parent, int captionWidth = 150);
 void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidget *unit);
+
+// The scrolling part of a result page: its content and the scroll area's viewport draw no
+// background of their own, the page's window colour shows through. Filled, the two would be
+// painted once on their own and again with the page each time a click switches to the page.
+void paintWithPage(QScrollArea *scroll);
+// Ends a click that filled and showed a page: the layouts it asked for and the updates of the
+// widgets it showed run now, so the page is painted once and finished. A chart on the page
+// paints the window at its first queued call, before those would run and paint it again.
+void settleBeforePaint();
 
 // Runs a handler when the watched field loses the focus to another field of its window (not
 // when another window or a popup takes it, nor a button that leaves the page unchecked): the
