@@ -30,17 +30,23 @@ bool HistoryReader::exists() const
 
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
 {
-    const QString name = section.trimmed().toLower();
+    // A restore asks for one section a few thousand times: no lower-case copy for each.
+    if (m_lastSection.isNull() || section != m_lastSection) {
+        m_lastSection = section;
+        m_lastName = section.trimmed().toLower();
+    }
+    const QString &name = m_lastName;
     auto found = m_sections.constFind(name);
-    if (found != m_sections.constEnd())
-        return *found;
-    QHash<QString, QString> values;
-    const core::IniFile ini =
-        m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
-    const auto entries = ini.readSectionValues(section);
-    for (const auto &entry : entries)
-        values.insert(entry.first.toLower(), entry.second);
-    return *m_sections.insert(name, values);
+    if (found == m_sections.constEnd()) {
+        QHash<QString, QString> values;
+        const core::IniFile ini =
+            m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
+        const auto entries = ini.readSectionValues(section);
+        for (const auto &entry : entries)
+            values.insert(entry.first.toLower(), entry.second);
+        found = m_sections.insert(name, values);
+    }
+    return *found;
 }
 
 bool HistoryReader::valueExists(const QString &section, const QString &key) const
