@@ -22,6 +22,7 @@
 #include "LoadRateInputFromSearch.h"
 #include "LoadRateTable.h"
 
+#include "CandidatePage.h"
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
 #include "ExpCurve.h"
@@ -35,6 +36,7 @@
 #include "TFrmElectricActuator.h"
 #include "UserInput.h"
 #include "mainwindow/TFrmMainShell.h"
+#include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
@@ -92,11 +94,14 @@ bool startOn(int scale)
 }
 
 // The page updated and painted: the posted layouts run, then the update request paints what
-// the click changed (the regions marked dirty), as the next frame would.
+// the click changed (the regions marked dirty), as the next frame would. The zero-time timers
+// run too: an item view repaints its resized columns on one.
 void paintNow()
 {
-    for (int pass = 0; pass < 3; ++pass)
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+    }
 }
 
 // Calculation mode, type 1, stroke 100, the model RUX32R-L16-M0-100: the result page.
@@ -246,9 +251,14 @@ void runNext(benchmark::State &state, int scale)
             return;
         }
         floor += secondsSince(start);
+        // Back to the condition page, so that each Next shows the candidate page anew.
         state.PauseTiming();
-        form->SkbReturnClick();
+        kovatest::click(form->candidatePage->BtnSelActuator_Return);
         paintNow();
+        if (form->currentPage() != int(TFrmActuator::InputValuePage)) {
+            state.SkipWithError("Return did not show the conditions");
+            return;
+        }
         state.ResumeTiming();
     }
     benchfloor::reportFloor(state, click, floor);

@@ -1,8 +1,9 @@
 // Time from the program's start to its main window on the screen, beside a bare Qt Widgets
-// window of the same size shown the same way, in the same run. The program's path is main()'s:
-// the common unit on the generated program folder, the message and file-dialog services, then
-// app::Startup to the shown main window (the terms of use answered at once, as a user who has
-// read them would). "Shown" is exposed and painted once.
+// window of the same size showing a line of text, shown the same way, in the same run. The
+// program's path is main()'s: the common unit on a fresh program folder made from the build's
+// (as an installed program has it: database, language files, pictures, fonts, help), the message and file-dialog services, then
+// app::Startup to the shown main window, as on every start after the first: the terms of use
+// were accepted in an earlier run (DisplayAgree=0). "Shown" is exposed and painted once.
 //
 // Process/...: whole processes, from starting the executable to the line it writes when its
 // window is shown; what a user waits for. Process/Startup runs this program's start as main()
@@ -12,6 +13,7 @@
 // application object exists: what start-up itself adds, for profiling. The program is torn
 // down after each start, outside the timed part.
 #include "GuiMessageService.h"
+#include "IniFile.h"
 #include "KovaApplication.h"
 #include "MessageService.h"
 #include "Startup.h"
@@ -19,10 +21,12 @@
 #include "history/QtFileDialogService.h"
 #include "mainwindow/TFrmMainShell.h"
 
+#include "TestRegistry.h"
 #include "WindowShown.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QWindow>
@@ -35,7 +39,8 @@
 
 namespace {
 
-const QString ProgramFolder = QStringLiteral(KOVA_GENERATED_PROGRAM_DIR "/");
+// The program folder the starts use; the parent makes it and hands it to its children.
+QString programFolder;
 
 using benchwindow::showAndWait;
 
@@ -60,6 +65,7 @@ double showBareWindow()
     double seconds = -1;
     {
         QMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral(KOVA_BARE_WINDOW_TEXT)));
         window.resize(mainWindowSize);
         if (showAndWait(window))
             seconds = secondsSince(begin);
@@ -75,7 +81,7 @@ double startProgram()
     const auto begin = std::chrono::steady_clock::now();
     double seconds = -1;
     {
-        core::startCommonUnit(ProgramFolder);
+        core::startCommonUnit(programFolder);
         installMessageService(std::make_unique<GuiMessageService>());
         ui::installFileDialogService(std::make_unique<ui::QtFileDialogService>());
         app::Startup startup(app::Startup::Options{[] { return true; }});
@@ -156,7 +162,7 @@ double runUntilShown(const QString &program, const QStringList &arguments)
 double runKovaProcess()
 {
     return runUntilShown(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--show-main-window")});
+                         {QStringLiteral("--show-main-window"), programFolder});
 }
 
 double runBareProcess()
@@ -201,20 +207,28 @@ int showMainWindowAndEnd(int argc, char **argv)
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (int i = 1; i < argc; ++i) {
-        if (qstrcmp(argv[i], "--show-main-window") == 0)
-            return showMainWindowAndEnd(argc, argv);
+    if (argc > 2 && qstrcmp(argv[1], "--show-main-window") == 0) {
+        programFolder = QString::fromLocal8Bit(argv[2]);
+        return showMainWindowAndEnd(argc, argv);
     }
     KovaApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!QFileInfo::exists(ProgramFolder + QStringLiteral("data/VLKData.db"))) {
-        qCritical("no program folder at %s; build it first", qPrintable(ProgramFolder));
+    programFolder = kovatest::buildProgramDir();
+    if (!programFolder.isEmpty()
+        && !core::IniFile(programFolder + QStringLiteral("System.ini"))
+                .writeString(QStringLiteral("System"), QStringLiteral("DisplayAgree"),
+                             QStringLiteral("0"))) {
+        programFolder.clear();
+    }
+    if (programFolder.isEmpty()) {
+        qCritical("no program folder could be made from %s; build it first",
+                  qPrintable(kovatest::generatedProgramDir()));
         return 1;
     }
     // The first window of a process loads fonts and styles for both: not what InProcess
     // compares. This start also gives the main window's size on this screen.
     if (startProgram() < 0 || showBareWindow() < 0) {
-        qCritical("the program did not start on %s", qPrintable(ProgramFolder));
+        qCritical("the program did not start on %s", qPrintable(programFolder));
         return 1;
     }
     benchmark::RegisterBenchmark("Process/Startup", BM_ProcessStartup)

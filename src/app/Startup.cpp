@@ -37,9 +37,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
+#include <QTimer>
 
 #include <exception>
 
@@ -52,6 +54,41 @@ void removeFile(const QString &path)
     if (QFileInfo::exists(path) && !QFile::remove(path))
         qWarning("cannot delete %s", qPrintable(path));
 }
+
+// Copies of saves killed before their rename (System.ini, the history copy, the update's
+// files) are whole files nobody will rename any more.
+void removeStaleSaveCopies()
+{
+    core::removeStaleSaveCopiesBelow(ProgramPath);
+    core::removeStaleSaveCopies(QFileInfo(core::history::historyIniPath()).absolutePath());
+}
+
+// Runs work once, right after the window's first paint; owned by the window.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> work)
+        : QObject(window), m_work(std::move(work))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_work();
+                deleteLater();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
 
 bool showTermsForm()
 {
@@ -183,15 +220,13 @@ std::optional<int> Startup::start()
         if (const QString file = TBaseClass::languageFileOf(DefaultLanguage); !file.isEmpty())
             TXMLLan::ReadAhead(file);
         TFrmMainShell::readPictureAhead(DefaultLanguage);
-        // The reports name the shipped fonts; they must be known before any report is made.
-        report::registerReportFonts(ProgramPath);
+        // The reports name the shipped fonts and register them when one is made. The terms
+        // may be shown in a shipped face before the language is known.
+        if (DisplayAgree)
+            report::registerReportFonts(ProgramPath);
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();
-        // Copies of saves killed before their rename (System.ini, the history copy, the
-        // update's files) are whole files nobody will rename any more.
-        core::removeStaleSaveCopiesBelow(ProgramPath);
-        core::removeStaleSaveCopies(QFileInfo(core::history::historyIniPath()).absolutePath());
         if (DisplayAgree && !m_options.askTerms())
             return ExitCode::Ok;
 
@@ -231,6 +266,13 @@ int Startup::run()
 
 void Startup::showMainWindow()
 {
+    // Neither the report fonts nor tidying the folders is anything the engineer waits for:
+    // they run once the window has painted, on this thread, so no save can be half done
+    // while the tidying looks.
+    new AfterFirstPaint(m_main.get(), [] {
+        report::registerReportFonts(ProgramPath);
+        removeStaleSaveCopies();
+    });
     m_main->show();
 }
 
@@ -255,6 +297,11 @@ std::optional<int> Startup::createMainWindow()
         return ExitCode::DatabaseMissing;
     if (const std::optional<int> failed = reportLanguageTexts())
         return failed;
+    // Forms in a face the program ships (or the machine lacks) need it before they show;
+    // else the fonts wait until the main window is up.
+    const QString formFont = BaseClass->Lan->fontName();
+    if (formFont == BaseClass->Lan->reportFontName() || !QFontDatabase::hasFamily(formFont))
+        report::registerReportFonts(ProgramPath);
     if (!m_services.makeUnits(BaseClass->DefaultSchemeID, BaseClass->UnitFreedom)) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "
                                         "database. The program will end."));

@@ -120,11 +120,13 @@ std::optional<double> CurveValue(const rotary::CurveTexts &curve, double x)
     // A curve needs two points; anything else (empty, text, 0, 1) offers no segment.
     if (!ok || n < 2)
         return std::nullopt;
+    // Each point's x is read once: the end of one segment starts the next.
+    double xB = pointValue(curve.x[0]);
     for (int k = 1; k <= 9; ++k) {
         if (n == k)
             return std::nullopt;
-        const double xA = pointValue(curve.x[k - 1]);
-        const double xB = pointValue(curve.x[k]);
+        const double xA = xB;
+        xB = pointValue(curve.x[k]);
         const bool lowOk = k == 1 ? core::greaterOrSame(x, xA) : (x > xA && !core::sameValue(x, xA));
         if (lowOk && core::lessOrSame(x, xB))
             return InterpolateLinear(x, xA, pointValue(curve.y[k - 1]), xB, pointValue(curve.y[k]));

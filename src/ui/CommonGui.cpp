@@ -296,6 +296,16 @@ void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan)
 
 namespace ui {
 
+void showFromStart(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+    else if (field->hasSelectedText())
+        field->deselect();
+    if (field->cursorPosition() != 0)
+        field->setCursorPosition(0);
+}
+
 void setShowHint(QWidget *widget, bool show)
 {
     if (!widget)

@@ -60,9 +60,15 @@ void CopyLabelHint(QLabel *Label, QWidget *Edit);
 // language file for every button, label, radio button and skin button that lacks it.
 void AddMissingTexts(ComponentOwner &Form, TXMLLan &Lan);
 
+class QLineEdit;
 class QUrl;
 
 namespace ui {
+
+// Shows text in a one-line field from its first character, as setText followed by moving the
+// cursor to 0 would, but leaves a field that shows it so already as it is: an unchanged
+// result is not drawn again.
+void showFromStart(QLineEdit *field, const QString &text);
 
 // Whether a widget's hint pops up as a tool tip; the hint text itself stays for the hint
 // line. Stored in the dynamic property "ShowHint".

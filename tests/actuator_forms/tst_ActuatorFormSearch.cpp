@@ -27,6 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,6 +49,9 @@ private Q_SLOTS:
     void cleanup();
     void selectionToResult();
     void motorTypeFilter();
+    void nextAgainKeepsColumns();
+    void candidatePagePaintsOnce();
+    void typeSpecShownFromStart();
     void stops_data();
     void stops();
     void strokeStopIsTitledInWords();
@@ -127,6 +133,97 @@ void TstActuatorFormSearch::selectionToResult()
     QCOMPARE(distance->Pops.at(0).InputMax, chosenRow.AsFloat(QStringLiteral("Stroke")));
     QVERIFY(m_fixture->messages().requests.isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("actuator_result"));
+}
+
+// The last column fills the grid: a second Next leaves the columns as they are instead of
+// narrowing that one and letting the grid stretch it back (and paint itself twice).
+void TstActuatorFormSearch::nextAgainKeepsColumns()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    QCoreApplication::processEvents();
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QHeaderView *header = grid->horizontalHeader();
+    const int last = header->logicalIndex(header->count() - 1 - header->hiddenSectionCount());
+    QCOMPARE(grid->columnWidth(0), 50);
+    QCOMPARE(grid->columnWidth(1), 50);
+    QCOMPARE(grid->columnWidth(last), grid->viewport()->width() - header->sectionPosition(last));
+    const int stretched = grid->columnWidth(last);
+
+    form->setPage(TFrmActuator::InputValuePage);
+    QSignalSpy resized(header, &QHeaderView::sectionResized);
+    form->BtnInputValue_NextClick();
+    QCoreApplication::processEvents();
+    QCOMPARE(resized.count(), 0);
+    QCOMPARE(grid->columnWidth(last), stretched);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+}
+
+namespace {
+
+// Counts the paint events each watched widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &widgets)
+    {
+        for (QWidget *w : widgets)
+            w->installEventFilter(this);
+    }
+    QHash<QObject *, int> counts;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+};
+
+} // namespace
+
+// Next shows the candidate page painted once: its labels, buttons and the rows of the grid
+// are not drawn a second time in the same frame (the grid as the engineer meets it again,
+// after the first search has shaped its columns).
+void TstActuatorFormSearch::candidatePagePaintsOnce()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    form->setPage(TFrmActuator::InputValuePage);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    actuator::forms::CandidatePage &page = *form->candidatePage;
+    PaintCounter painted({page.LabType, page.BtnSelActuator_Next, page.SGSeries->viewport()});
+    form->BtnInputValue_NextClick();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QCOMPARE(painted.counts.value(page.LabType), 1);
+    QCOMPARE(painted.counts.value(page.BtnSelActuator_Next), 1);
+    QCOMPARE(painted.counts.value(page.SGSeries->viewport()), 1);
+}
+
+// The type's text is shown from its start on every Next, also when it is the text shown before
+// and the engineer had moved through it.
+void TstActuatorFormSearch::typeSpecShownFromStart()
+{
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    QPlainTextEdit *spec = form->candidatePage->MoSpec;
+    const QString text = spec->toPlainText();
+    QVERIFY(!text.isEmpty());
+    spec->moveCursor(QTextCursor::End);
+    spec->moveCursor(QTextCursor::StartOfLine, QTextCursor::KeepAnchor);
+    form->setPage(TFrmActuator::InputValuePage);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(spec->toPlainText(), text);
+    QCOMPARE(spec->textCursor().position(), 0);
+    QVERIFY(!spec->textCursor().hasSelection());
+    QCOMPARE(spec->verticalScrollBar()->value(), 0);
 }
 
 void TstActuatorFormSearch::motorTypeFilter()

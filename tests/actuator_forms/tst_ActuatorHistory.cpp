@@ -360,6 +360,8 @@ void TstActuatorHistory::damagedFile()
     QFile::remove(core::history::historyIniPath());
     QCOMPARE(restored->currentPage(), page);
     QCOMPARE(m_fixture->messages().requests.size(), messages);
+    // The replay paints only the page it ends on, also when its search stopped.
+    QVERIFY(restored->updatesEnabled());
     if (page == TFrmActuator::SelResult) {
         QVERIFY(!restored->search().ResultModelNo.isEmpty());
         QVERIFY(!restored->resultPage->inputs->RetT4->text().isEmpty());

@@ -11,6 +11,7 @@
 #include "LoadRateTableWidget.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
+#include "widgets/OnDemandPicture.h"
 #include "ResultPartsPanel.h"
 #include "widgets/SpeedChartView.h"
 #include "TFrmActuator.h"
@@ -271,8 +272,9 @@ void TstResultPage::illustrationAndChart()
     auto form = resultOf(0, pushing, false);
     actuator::forms::ResultPage &page = *form->resultPage;
     QCOMPARE(page.NBChart_illustrate->currentIndex(), 0);
-    QVERIFY(!page.ImgPosition->pixmap().isNull());
-    QVERIFY(!page.ImgPress->pixmap().isNull());
+    // The pictures of the uses are decoded when they show (or are asked for).
+    QVERIFY(!OnDemandPicture::pictureOf(page.ImgPosition).isNull());
+    QVERIFY(!OnDemandPicture::pictureOf(page.ImgPress).isNull());
     QCOMPARE(page.SBillustrate->Caption(), page.Lblillustrate->text());
     // The note under the chart describes the motion of the checked use.
     QCOMPARE(page.LblInstruction3->text(),

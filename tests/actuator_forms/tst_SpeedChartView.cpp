@@ -9,10 +9,13 @@
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineSeries>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
+
+#include <cmath>
 
 using actuator::ChartAxis;
 
@@ -78,6 +81,7 @@ private Q_SLOTS:
     void showMotion_data();
     void showMotion();
     void unscalableTotalKeepsTimeAxis();
+    void sameMotionAgainIsNotRedrawn();
     void refusedScaleLeavesAxis_data();
     void refusedScaleLeavesAxis();
     void clearAndSavePicture();
@@ -149,6 +153,30 @@ void TstSpeedChartView::unscalableTotalKeepsTimeAxis()
     verifyAxis(view.BottomAxis, 1.5, 0.5);
     verifyAxis(view.LeftAxis, 60, 20);
     QCOMPARE(view.Series1->count(), 0);
+}
+
+// A check of the same motion leaves the chart as drawn; a curve that differs in the least
+// digit is drawn anew, exactly as computed.
+void TstSpeedChartView::sameMotionAgainIsNotRedrawn()
+{
+    SpeedChartView view;
+    view.resize(560, 320);
+    actuator::MotionChart chart
+        = actuator::computeCycleTime(motion(1000, 1000, 100, 100, 0, 0, 0, 0.2)).chart;
+    view.showMotion(chart);
+    QSignalSpy speed(view.Series1, &QXYSeries::pointsReplaced);
+    QSignalSpy position(view.Series5, &QXYSeries::pointsReplaced);
+    QSignalSpy format(view.LeftAxis, &QValueAxis::labelFormatChanged);
+    QSignalSpy range(view.BottomAxis, &QValueAxis::rangeChanged);
+    view.showMotion(chart);
+    QCOMPARE(speed.count() + position.count() + format.count() + range.count(), 0);
+
+    chart.speed[1].setY(std::nextafter(chart.speed[1].y(), 1e9));
+    view.showMotion(chart);
+    QCOMPARE(speed.count(), 1);
+    QCOMPARE(position.count(), 0);
+    QVERIFY(view.Series1->at(1).y() == chart.speed[1].y());
+    verifyAxis(view.LeftAxis, 120, 40);
 }
 
 void TstSpeedChartView::refusedScaleLeavesAxis_data()

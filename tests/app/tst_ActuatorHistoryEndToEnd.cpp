@@ -14,6 +14,8 @@
 
 #include "CandidatePage.h"
 #include "ConditionPage.h"
+#include "ConditionInputs.h"
+#include "TFrmElectricActuator.h"
 #include "ResultInputsPanel.h"
 #include "ResultPage.h"
 #include "ResultPartsPanel.h"
@@ -24,11 +26,22 @@
 #include "skin/TSkinButton.h"
 #include "widgets/StringGrid.h"
 
+#include "units/TSpeedButtonEx.h"
+
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QXYSeries>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class TstActuatorHistoryEndToEnd : public QObject
 {
@@ -37,8 +50,19 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void savedSelectionOpensOnItsResult();
+    void reopenedFormKeepsNothingOfThePrevious_data();
+    void reopenedFormKeepsNothingOfThePrevious();
 
 private:
+    // Selection mode, the type of group and tag with its default conditions (pushing use when
+    // asked), the last candidate; its result page saved to path and the tool closed with
+    // Cancel. False when a page did not open.
+    bool saveSelection(int group, int tag, bool pushing, const QString &path);
+    // The same in calculation mode: type 1, stroke 100, the model RUX32R-L16-M0-100 checked.
+    bool saveCheck(bool pushing, const QString &path);
+    // The file opened from the main window; the tool shown on its result page, or null.
+    TFrmActuator *openFile(const QString &path);
+
     RunningProgram m_program;
     TFrmMainShell *m_shell = nullptr;
 };
@@ -96,6 +120,213 @@ void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
     QCOMPARE(form->resultPage->inputs->RetT4->text(), cycleTime);
     // The success message of the save, nothing else.
     QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+}
+
+namespace {
+
+QString pictureSum(const QPixmap &pixmap)
+{
+    if (pixmap.isNull())
+        return QStringLiteral("none");
+    const QImage image = pixmap.toImage();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
+                                 QCryptographicHash::Md5)
+            .toHex());
+}
+
+// What each named control of the form shows and how: visibility, enabling, texts, choices,
+// list items, grid cells, unit states, pictures and chart points. Two forms on the same
+// selection must agree in every line.
+QStringList shownState(QWidget *form)
+{
+    QStringList lines;
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString line = w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
+                       + QStringLiteral(" shown=%1 enabled=%2 tip=%3")
+                             .arg(w->isVisibleTo(form))
+                             .arg(w->isEnabled())
+                             .arg(w->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            line += QStringLiteral(" text=%1 picture=%2").arg(label->text(), pictureSum(label->pixmap()));
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            line += QStringLiteral(" text=%1").arg(edit->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            line += QStringLiteral(" text=%1 checked=%2").arg(button->text()).arg(button->isChecked());
+        if (auto *unit = qobject_cast<TSpeedButtonEx *>(w))
+            line += QStringLiteral(" value=%1 unit=%2").arg(unit->CurNum).arg(unit->ItemIndex);
+        if (auto *skin = qobject_cast<TSkinButton *>(w))
+            line += QStringLiteral(" caption=%1").arg(skin->Caption());
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items << combo->itemText(i);
+            line += QStringLiteral(" items=%1 index=%2 text=%3")
+                        .arg(items.join(u'|'))
+                        .arg(combo->currentIndex())
+                        .arg(combo->currentText());
+        }
+        if (auto *grid = qobject_cast<StringGrid *>(w)) {
+            line += QStringLiteral(" grid=%1x%2 current=%3")
+                        .arg(grid->columnCount())
+                        .arg(grid->rowCount())
+                        .arg(grid->currentRow());
+            for (int r = 0; r < grid->rowCount(); ++r)
+                for (int c = 0; c < grid->columnCount(); ++c)
+                    line += QLatin1Char('|') + grid->cell(c, r);
+        }
+        if (auto *book = qobject_cast<QStackedWidget *>(w))
+            line += QStringLiteral(" page=%1").arg(book->currentIndex());
+        if (auto *view = qobject_cast<QChartView *>(w)) {
+            line += QStringLiteral(" title=%1").arg(view->chart()->title());
+            for (QAbstractSeries *series : view->chart()->series()) {
+                line += QStringLiteral(" series=%1").arg(series->name());
+                if (auto *xy = qobject_cast<QXYSeries *>(series)) {
+                    for (const QPointF &p : xy->points())
+                        line += QStringLiteral(";%1,%2").arg(p.x()).arg(p.y());
+                }
+            }
+        }
+        lines << line;
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+bool TstActuatorHistoryEndToEnd::saveSelection(int group, int tag, bool pushing,
+                                               const QString &path)
+{
+    click(m_shell->toolButton(0));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return false;
+    click(form->groupPage->groupPictures.at(group - 1));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(group, tag));
+    click(form->typePage->BtnSelType2_Next);
+    if (pushing)
+        click(form->inputPage->RdoUse2);
+    click(form->inputPage->BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelActuator))
+        return false;
+    StringGrid *grid = form->candidatePage->SGSeries;
+    grid->setCurrentCell(grid->rowCount() - 1, 0);
+    click(form->candidatePage->BtnSelActuator_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    click(form->resultPage->SkbCancel);
+    return QFile::exists(path);
+}
+
+bool TstActuatorHistoryEndToEnd::saveCheck(bool pushing, const QString &path)
+{
+    TFrmActuator *form = m_program.openActuatorTypeOne(3);
+    if (!form)
+        return false;
+    actuator::forms::ConditionPage &input = *form->inputPage;
+    kovatest::typeCondition(input.combo(actuator::forms::ConditionInput::Stroke),
+                            QStringLiteral("100"));
+    if (pushing)
+        click(input.RdoUse2);
+    QTimer::singleShot(0, form, [] {
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    click(input.SBModel_No);
+    click(input.BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    click(form->resultPage->SkbCancel);
+    return QFile::exists(path);
+}
+
+TFrmActuator *TstActuatorHistoryEndToEnd::openFile(const QString &path)
+{
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(m_shell->skbHistory);
+    kovatest::settle();
+    TFrmActuator *form = FrmActuator.data();
+    return form && form->isVisible() && form->currentPage() == int(TFrmActuator::SelResult)
+               ? form
+               : nullptr;
+}
+
+void TstActuatorHistoryEndToEnd::reopenedFormKeepsNothingOfThePrevious_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<bool>("pushing");
+    QTest::addColumn<bool>("calculation");
+    QTest::newRow("the same type, pushing use") << 1 << 1 << true << false;
+    QTest::newRow("a type of another group") << 2 << 1 << false << false;
+    QTest::newRow("a type with guide choices") << 1 << 3 << false << false;
+    QTest::newRow("a type of the third group") << 3 << 1 << false << false;
+    QTest::newRow("a type of the last group") << 7 << 1 << false << false;
+    QTest::newRow("calculation, pushing use") << 1 << 1 << true << true;
+}
+
+// A history file opened on the tool form a previous selection left shows exactly what it shows
+// on a new form: nothing of the previous selection stays.
+void TstActuatorHistoryEndToEnd::reopenedFormKeepsNothingOfThePrevious()
+{
+    QFETCH(int, group);
+    QFETCH(int, tag);
+    QFETCH(bool, pushing);
+    QFETCH(bool, calculation);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString extension = calculation ? QStringLiteral(".CEA") : QStringLiteral(".SEA");
+    const QString file = dir.filePath(QStringLiteral("lift") + extension);
+    const QString previous = dir.filePath(QStringLiteral("other") + extension);
+    if (calculation) {
+        QVERIFY(saveCheck(false, file));
+        QVERIFY(saveCheck(pushing, previous));
+    } else {
+        QVERIFY(saveSelection(1, 1, false, file));
+        QVERIFY(saveSelection(group, tag, pushing, previous));
+    }
+
+    m_shell->CloseToolForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_shell->nbMainShell->setCurrentIndex(0);
+    TFrmActuator *form = openFile(file);
+    QVERIFY(form);
+    const QStringList fresh = shownState(form);
+
+    click(form->resultPage->SkbCancel);
+    QVERIFY(openFile(previous));
+    click(FrmActuator->resultPage->SkbCancel);
+    form = openFile(file);
+    QVERIFY(form);
+    const QStringList reopened = shownState(form);
+    QStringList differences;
+    for (const QString &line : reopened) {
+        if (!fresh.contains(line))
+            differences << QStringLiteral("now: ") + line;
+    }
+    for (const QString &line : fresh) {
+        if (!reopened.contains(line))
+            differences << QStringLiteral("new form: ") + line;
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    QVERIFY2(m_program.messages->recorder().requests.size() == 2,
+             qPrintable(m_program.messages->recorder().requests.value(2).msg));
 }
 
 KOVA_REGISTER_TEST(TstActuatorHistoryEndToEnd);

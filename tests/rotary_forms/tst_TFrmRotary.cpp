@@ -1,4 +1,5 @@
 #include "TFrmRotary.h"
+#include "widgets/OnDemandPicture.h"
 
 #include "RotaryFormFixture.h"
 #include "RotaryHistory.h"
@@ -143,7 +144,7 @@ void TstTFrmRotary::startsOnTheMotionTypes()
     QCOMPARE(m_form->SelType, 1);
     QVERIFY(m_form->MotionTypeFrame);
     QVERIFY(m_form->Plpinfan->isHidden());
-    QVERIFY(!m_form->ImageType1->pixmap().isNull());
+    QVERIFY(!OnDemandPicture::pictureOf(m_form->ImageType1).isNull());
     kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-0-motion-type"));
     next(*m_form);
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgCondition));

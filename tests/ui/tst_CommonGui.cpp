@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void findBlankRow();
     void setResultMark_data();
     void setResultMark();
+    void showFromStart_data();
+    void showFromStart();
     void hintSwitchedOff_data();
     void hintSwitchedOff();
     void loadImage_data();
@@ -143,6 +146,44 @@ void TstCommonGui::setResultMark()
     QCOMPARE(mark.isEnabled(), isNG);
     QCOMPARE(mark.text(), isNG ? QStringLiteral("NG") : QStringLiteral("OK"));
     QCOMPARE(mark.property("ShowHint").toBool(), isNG);
+}
+
+void TstCommonGui::showFromStart_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("new text") << "RUX32-100" << false << "RUX40-100";
+    QTest::newRow("same text, cursor at its end") << "RUX32-100" << false << "RUX32-100";
+    QTest::newRow("same text, selected") << "RUX32-100" << true << "RUX32-100";
+    QTest::newRow("emptied") << "RUX32-100" << false << "";
+}
+
+// The field ends as setText and a cursor at 0 leave it; a second call finds nothing to do,
+// so an unchanged result is not drawn again.
+void TstCommonGui::showFromStart()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, selected);
+    QFETCH(QString, text);
+
+    QLineEdit field;
+    field.setReadOnly(true);
+    field.setText(before);
+    if (selected)
+        field.selectAll();
+    ui::showFromStart(&field, text);
+    QCOMPARE(field.text(), text);
+    QCOMPARE(field.cursorPosition(), 0);
+    QVERIFY(!field.hasSelectedText());
+
+    QSignalSpy texts(&field, &QLineEdit::textChanged);
+    QSignalSpy cursors(&field, &QLineEdit::cursorPositionChanged);
+    QSignalSpy selections(&field, &QLineEdit::selectionChanged);
+    ui::showFromStart(&field, text);
+    QCOMPARE(texts.count() + cursors.count() + selections.count(), 0);
+    QCOMPARE(field.text(), text);
 }
 
 void TstCommonGui::hintSwitchedOff_data()

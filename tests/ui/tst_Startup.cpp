@@ -292,8 +292,11 @@ void TstStartup::leftOversRemoved()
     for (const QString &name : updateLeftovers)
         QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
     QVERIFY(!QFileInfo::exists(dir + ".kova-update"));
+    // The killed saves go once the main window is up.
+    startup.showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(startup.mainWindow()));
     for (const QString &name : killedSaves)
-        QVERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
+        QTRY_VERIFY2(!QFileInfo::exists(dir + name), qPrintable(name));
     QVERIFY(QFileInfo::exists(dir + "System.ini"));
     QVERIFY(!IniFileTime.isEmpty());
 }

@@ -180,8 +180,7 @@ void TstTFrmMainShell::newReplacesTheOpenTool()
     QVERIFY(rotary);
     openTool(2);
     QVERIFY(!FrmRotary);
-    QVERIFY(rotary && !rotary->isVisible());
-    flushDeletes();
+    // Freed before the new tool is built: nothing of it adds to the new tool's memory.
     QVERIFY(!rotary);
     QVERIFY(FrmGurippaSelect);
     QCOMPARE(m_shell->CurrentTool.data(), static_cast<QWidget *>(FrmGurippaSelect.data()));

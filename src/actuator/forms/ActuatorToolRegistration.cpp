@@ -6,6 +6,7 @@
 #include "TFrmElectricActuator.h"
 #include "TFrmStyleImg_Actuator.h"
 
+#include "Globals.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
 
@@ -15,7 +16,12 @@ namespace actuator::forms {
 
 void registerActuatorTool()
 {
-    ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator);
+    // A history file of the same mode opens on the form already built: showing it again
+    // resets it and restores every control from the file.
+    ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator, [](QWidget *form) {
+        const auto *actuator = qobject_cast<TFrmActuator *>(form);
+        return actuator && actuator->builtForToolType() == ToolType;
+    });
     ui::registerToolDialog(FrmCalculateRatio);
     ui::registerToolDialog(FrmElectricActuator);
     ui::registerToolDialog(FrmStyleImg_Actuator);

@@ -128,21 +128,27 @@ void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, 
 {
     SGSeries->setColumnCount(total);
     SGSeries->setRowCount(qMax(2, int(rows.size()) + 1));
+    // Each cell is written once with its final text; a cell without a value is emptied.
     for (int r = 1; r < SGSeries->rowCount(); ++r) {
+        const QStringList cells = r - 1 < rows.size() ? rows.at(r - 1) : QStringList();
         for (int c = 0; c < total; ++c)
-            SGSeries->setCell(c, r, QString());
+            SGSeries->setCell(c, r, c < cells.size() ? cells.at(c) : QString());
     }
-    for (int r = 0; r < rows.size(); ++r) {
-        const QStringList &cells = rows.at(r);
-        for (int c = 0; c < total && c < cells.size(); ++c)
-            SGSeries->setCell(c, r + 1, cells.at(c));
-    }
+    // A hidden column has no title, whatever the candidates of another type called it.
+    for (int c = visible; c < total; ++c)
+        SGSeries->setCell(c, 0, QString());
     showColumns(visible, total);
     // With the controller column the motor-type column gives up some room, so that every
     // visible column fits the grid.
     const int widths[] = {50, 50, visible > 3 ? 220 : 250, 130};
-    for (int c = 0; c < visible && c < 4; ++c)
+    const bool stretched = SGSeries->horizontalHeader()->stretchLastSection();
+    for (int c = 0; c < visible && c < 4; ++c) {
+        // The last column stretches to the grid's width: set narrower, it would be stretched
+        // back at the next turn of the event loop and the grid painted once more.
+        if (stretched && c == visible - 1 && SGSeries->columnWidth(c) >= widths[c])
+            continue;
         SGSeries->setColumnWidth(c, widths[c]);
+    }
     SGSeries->setCurrentCell(1, 0);
 }
 

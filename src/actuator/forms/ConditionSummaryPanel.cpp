@@ -206,6 +206,9 @@ void ConditionSummaryPanel::bindUnits(const UnitBinding &binding, const Componen
 
 void ConditionSummaryPanel::arrange(const QList<SummaryPanel> &shown)
 {
+    // The checks of one case arrange it alike: the same panels are not laid out again.
+    if (shownPanels() == shown)
+        return;
     for (QFrame *panel : m_panels) {
         panel->hide();
         m_column->removeWidget(panel);

@@ -307,16 +307,14 @@ LoadRateTableWidget::ShowLoadRates(const actuator::LoadRateInput &input, const Q
 void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
 {
     Row &r = m_rows[n];
-    r.RetValue->setText(row.valueText);
+    ui::showFromStart(r.RetValue, row.valueText);
     if (row.maxText == QLatin1String("-1"))
         r.RetMaxMax->setText(row.maxText);
-    r.RetMax->setText(row.rangeText(m_joiner));
+    ui::showFromStart(r.RetMax, row.rangeText(m_joiner));
     r.RetRate->setText(row.rateText);
     r.SBUnit->setEnabled(row.unitEnabled);
     if (row.evaluated || row.ng)
         SetResultMark(row.ng, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
-    r.RetValue->setCursorPosition(0);
-    r.RetMax->setCursorPosition(0);
 }
 
 void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
@@ -355,9 +353,11 @@ void LoadRateTableWidget::ClearResult()
 {
     for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
         Row &r = m_rows[n];
-        r.RetValue->clear();
-        r.RetMax->clear();
-        r.RetRate->clear();
+        // An empty field cleared again would be drawn again.
+        for (QLineEdit *field : {r.RetValue, r.RetMax, r.RetRate}) {
+            if (!field->text().isEmpty())
+                field->clear();
+        }
         SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
     }
     // The verdict belongs to the rows it judged: an emptied table has none.

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace actuator::forms {
@@ -24,6 +26,36 @@ void fillWith(QWidget *widget, const QColor &colour)
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
+}
+
+// Paints a container's background from its paint event, as autoFillBackground would. A widget
+// that fills its own background counts as opaque, and Qt paints an opaque widget in a pass of
+// its own and then its children once more with the window: a page shown, whose widgets are
+// all updated, would be painted twice.
+class BackgroundPainter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QPainter painter(widget);
+            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(),
+                             widget->palette().brush(widget->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+void paintWith(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->installEventFilter(new BackgroundPainter(widget));
 }
 
 } // namespace
@@ -58,7 +90,7 @@ QFrame *makeButtonBar(QWidget *parent, const QString &name)
 {
     auto *bar = makePanel(parent, name);
     bar->setFixedHeight(buttonBarHeight);
-    fillWith(bar, titleColour());
+    paintWith(bar, titleColour());
     return bar;
 }
 
@@ -141,11 +173,8 @@ PageFrame makePageFrame(QWidget *page, const QString &titleName, const QString &
     layout->addWidget(frame.title);
     layout->addWidget(frame.content, 1);
     layout->addWidget(frame.buttons);
-    fillWith(page, titleColour());
-    QPalette palette = frame.content->palette();
-    palette.setColor(QPalette::Window, QColor(0xfa, 0xfa, 0xfc));
-    frame.content->setPalette(palette);
-    frame.content->setAutoFillBackground(true);
+    paintWith(page, titleColour());
+    paintWith(frame.content, QColor(0xfa, 0xfa, 0xfc));
     return frame;
 }
 

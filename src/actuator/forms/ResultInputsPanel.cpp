@@ -467,8 +467,10 @@ actuator::CycleTimeResult ResultInputsPanel::ShowCycleTime(int Use_in, double re
 
 void ResultInputsPanel::ClearTimes()
 {
-    for (QLineEdit *field : {RetT1, RetT2, RetT3, RetT5, RetT4})
-        field->clear();
+    for (QLineEdit *field : {RetT1, RetT2, RetT3, RetT5, RetT4}) {
+        if (!field->text().isEmpty())
+            field->clear();
+    }
     for (TSpeedButtonEx *unit : {SBT1, SBT2, SBT3, SBT5, SBT4})
         unit->setEnabled(false);
 }

@@ -1,6 +1,8 @@
 // Texts and states of the result page that follow the mode, the type and the condition page.
 #include "ResultPage.h"
 
+#include "widgets/OnDemandPicture.h"
+
 #include "ActuatorTexts.h"
 #include "CandidatePage.h"
 #include "ConditionPage.h"
@@ -73,8 +75,9 @@ void ResultPage::applyControllerTexts(const actuator::ControllerTextKeys &keys)
 
 void ResultPage::loadExplanationPictures(const QString &language)
 {
-    LoadImage(ImgPosition, QStringLiteral("Position_") + language, true);
-    LoadImage(ImgPress, QStringLiteral("Press_") + language, true);
+    // Shown only on the engineer's request: decoded when they show.
+    OnDemandPicture::load(ImgPosition, QStringLiteral("Position_") + language, true);
+    OnDemandPicture::load(ImgPress, QStringLiteral("Press_") + language, true);
 }
 
 void ResultPage::copyUseStates(const ConditionPage &input)

@@ -1,5 +1,6 @@
 #include "ResultPartsPanel.h"
 
+#include "CommonGui.h"
 #include "ComponentList.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
@@ -265,11 +266,9 @@ void ResultPartsPanel::registerComponents(ComponentList &list)
 void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
 {
     m_parts = parts;
-    Edtpinfan1->setText(parts.setPartNo);
-    Edtpinfan2->setText(parts.actuatorPartNo);
-    Edtpinfan3->setText(parts.controllerPartNo);
-    for (QLineEdit *e : {Edtpinfan1, Edtpinfan2, Edtpinfan3})
-        e->setCursorPosition(0);
+    ui::showFromStart(Edtpinfan1, parts.setPartNo);
+    ui::showFromStart(Edtpinfan2, parts.actuatorPartNo);
+    ui::showFromStart(Edtpinfan3, parts.controllerPartNo);
     const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
     const QPixmap shown = controllerPicture->pixmap();
     if (!file.isEmpty() && file == m_photoFile && !shown.isNull() && shown.cacheKey() == m_photoKey)

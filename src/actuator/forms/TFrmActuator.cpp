@@ -80,7 +80,8 @@ actuator::JudgeContext searchContext(TFrmActuator *form)
 TFrmActuator::TFrmActuator(QWidget *parent)
     : QWidget(parent),
       m_units(*BaseClass->UnitManage, unitTexts()),
-      m_inputModel(ToolType == 3)
+      m_inputModel(ToolType == 3),
+      m_builtForToolType(ToolType)
 {
     setObjectName(formName());
     m_search = std::make_unique<actuator::ActuatorSearch>(searchContext(this));
@@ -146,6 +147,9 @@ void TFrmActuator::FormCreate()
     LianJieText = messageText(QStringLiteral("MSGLianJie"));
     resultPage->applyModeCaptions(ToolType == 3);
     SelType2ID = -1;
+    // A mounting slot without a caption of its own shows this one again.
+    for (QLabel *caption : inputPage->mountingLabels)
+        caption->setProperty("designedCaption", caption->text());
 }
 
 void TFrmActuator::showEvent(QShowEvent *event)
@@ -157,6 +161,9 @@ void TFrmActuator::showEvent(QShowEvent *event)
 
 void TFrmActuator::FormShow()
 {
+    // Shown again (a history file opened on this form), the page starts as a new form's.
+    m_inputModel = actuator::InputPageModel(m_builtForToolType == 3);
+    m_seenArrangeCount = 0;
     setInputDefaults();
     if (ToolType == 3)
         inputPage->REModel_No->clear();
@@ -167,8 +174,14 @@ void TFrmActuator::FormShow()
         return;
     // The file holds values in base units: they show in the units of now.
     m_units.ShowRestored(components());
-    if (historyReplay())
-        historyReplay()(*this);
+    if (!historyReplay())
+        return;
+    // The replay walks the wizard's pages; the engineer sees the page it ends on, not each
+    // page on the way (the please-wait box of its search still shows). A message the replay
+    // shows paints the form first.
+    setUpdatesEnabled(false);
+    historyReplay()(*this);
+    setUpdatesEnabled(true);
 }
 
 void TFrmActuator::NBMainPageChanged(int page)
@@ -281,6 +294,9 @@ QString TFrmActuator::controlTextOf(const QString &name) const
 
 void TFrmActuator::showStopMessage(const actuator::StopMessage &message) const
 {
+    // A stop during a history replay: the form shows where the search stopped.
+    if (!updatesEnabled())
+        const_cast<TFrmActuator *>(this)->setUpdatesEnabled(true);
     const QString title = message.titleLabel.isEmpty() ? messageText(QStringLiteral("MSG001"))
                                                        : controlTextOf(message.titleLabel);
     ShowMessageBox(messageText(message.key), title, MsgDlgType::Warning, MsgButtons::OK,

@@ -2,6 +2,8 @@
 // input page out for it, the condition inputs and their lists.
 #include "TFrmActuator.h"
 
+#include "widgets/OnDemandPicture.h"
+
 #include "Globals.h"
 
 #include "ActuatorTexts.h"
@@ -134,8 +136,8 @@ void TFrmActuator::prepareInputPage()
         inputPage->PlInputValueTypeTitle->setCaption(actuator::inputPageTitle(
             typePage->PlSelType2Title->caption(), box ? box->title() : QString(),
             label ? label->text() : QString()));
-        if (const PictureButton *picture = typePage->picture(type->group, type->tag))
-            inputPage->ImageInputType->setPixmap(picture->pixmap());
+        if (PictureButton *picture = typePage->picture(type->group, type->tag))
+            inputPage->ImageInputType->setPixmap(OnDemandPicture::pictureOf(picture));
     }
     m_inputModel.selectType(InputValue().TypeID);
     syncInputPage();

@@ -86,12 +86,18 @@ void TFrmActuator::syncMountingPictures()
         QLabel *caption = page.mountingLabels.at(k);
         if (slot.position)
             page.placeMountingPicture(k, slot.position->top, slot.position->left);
-        if (slot.picture != 0 && picture->property("pictureNumber").toInt() != slot.picture) {
+        const int loaded = picture->property("pictureNumber").toInt();
+        if (slot.picture != 0 && loaded != slot.picture) {
             LoadImage(picture, actuator::mountingPictureName(slot.picture), true);
             picture->setProperty("pictureNumber", slot.picture);
+        } else if (slot.picture == 0 && loaded != 0) {
+            // The page starts again on this form: no picture of the previous type stays.
+            picture->clear();
+            picture->setProperty("pictureNumber", 0);
         }
-        if (!slot.captionKey.isEmpty())
-            caption->setText(itemText(slot.captionKey));
+        caption->setText(slot.captionKey.isEmpty()
+                             ? caption->property("designedCaption").toString()
+                             : itemText(slot.captionKey));
         picture->setVisible(slot.shown);
         caption->setVisible(slot.shown);
     }

@@ -266,9 +266,15 @@ void TFrmActuator::FillCandidateGrid()
 
 void TFrmActuator::ShowTypeSpec()
 {
-    candidatePage->MoSpec->setPlainText(
-        itemLines(QStringLiteral("MoSpec"), QString::number(InputValue().TypeID))
-            .join(QLatin1Char('\n')));
+    const QString text = itemLines(QStringLiteral("MoSpec"), QString::number(InputValue().TypeID))
+                             .join(QLatin1Char('\n'));
+    QPlainTextEdit *spec = candidatePage->MoSpec;
+    // The text shown already is not laid out again; it shows from its start, as a new one does.
+    if (spec->toPlainText() == text) {
+        spec->moveCursor(QTextCursor::Start);
+        return;
+    }
+    spec->setPlainText(text);
 }
 
 void TFrmActuator::BtnSelActuator_NextClick()

@@ -1,5 +1,7 @@
 #include "TypeSelectionPages.h"
 
+#include "widgets/OnDemandPicture.h"
+
 #include "ActuatorTypeTable.h"
 #include "PageChrome.h"
 #include "widgets/PictureButton.h"
@@ -40,7 +42,8 @@ PictureButton *makePicture(QWidget *parent, const QString &name, int tag, const 
     setTag(picture, tag);
     picture->setGeometry(where);
     picture->setScaledContents(true);
-    LoadImage(picture, name, false);
+    // One page and one group at a time are shown: each picture is decoded when it shows.
+    OnDemandPicture::load(picture, name, false);
     return picture;
 }
 

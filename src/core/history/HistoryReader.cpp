@@ -28,6 +28,38 @@ bool HistoryReader::exists() const
     return m_text || QFileInfo(m_fileName).isFile();
 }
 
+const QList<core::IniFile::SectionValues> &HistoryReader::allSections() const
+{
+    if (!m_allSections) {
+        const core::IniFile ini =
+            m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
+        m_allSections = ini.readAllSections();
+    }
+    return *m_allSections;
+}
+
+namespace {
+
+// The entries of section as IniFile::readSectionValues gives them: the first section of that
+// name, compared without case.
+const core::IniFile::SectionValues *firstSectionNamed(
+    const QList<core::IniFile::SectionValues> &sections, const QString &section)
+{
+    const QString wanted = section.trimmed();
+    for (const core::IniFile::SectionValues &found : sections) {
+        if (found.first.compare(wanted, Qt::CaseInsensitive) == 0)
+            return &found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool HistoryReader::hasSection(const QString &section) const
+{
+    return firstSectionNamed(allSections(), section) != nullptr;
+}
+
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
 {
     // A restore asks for one section a few thousand times: no lower-case copy for each.
@@ -37,16 +69,14 @@ const QHash<QString, QString> &HistoryReader::sectionValues(const QString &secti
     }
     const QString &name = m_lastName;
     auto found = m_sections.constFind(name);
-    if (found == m_sections.constEnd()) {
-        QHash<QString, QString> values;
-        const core::IniFile ini =
-            m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
-        const auto entries = ini.readSectionValues(section);
-        for (const auto &entry : entries)
+    if (found != m_sections.constEnd())
+        return *found;
+    QHash<QString, QString> values;
+    if (const core::IniFile::SectionValues *entries = firstSectionNamed(allSections(), section)) {
+        for (const auto &entry : entries->second)
             values.insert(entry.first.toLower(), entry.second);
-        found = m_sections.insert(name, values);
     }
-    return *found;
+    return *m_sections.insert(name, values);
 }
 
 bool HistoryReader::valueExists(const QString &section, const QString &key) const
@@ -197,11 +227,25 @@ bool historyFileRestorable(const QString &fileName)
 
 bool historyTextRestorable(const QByteArray &plainText)
 {
-    if (plainText.contains('\0')) {
+    return HistoryReader::fromText(plainText).restorable();
+}
+
+bool HistoryReader::restorable() const
+{
+    QByteArray fileText;
+    if (!m_text) {
+        QFile file(m_fileName);
+        if (!file.open(QIODevice::ReadOnly)) {
+            qWarning("history file %s cannot be read", qPrintable(m_fileName));
+            return false;
+        }
+        fileText = file.readAll();
+    }
+    if ((m_text ? *m_text : fileText).contains('\0')) {
         qWarning("history file holds a NUL byte");
         return false;
     }
-    const auto sections = core::IniFile::fromText(plainText).readAllSections();
+    const QList<core::IniFile::SectionValues> &sections = allSections();
     return std::all_of(sections.cbegin(), sections.cend(), gridsFit);
 }
 

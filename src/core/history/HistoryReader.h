@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IniFile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -20,6 +22,10 @@ public:
     static HistoryReader fromText(const QByteArray &plainText);
 
     bool exists() const;
+    // Whether the text has the section (with or without keys), names compared without case.
+    bool hasSection(const QString &section) const;
+    // historyTextRestorable for this text, from the same reading of it the values come from.
+    bool restorable() const;
     bool valueExists(const QString &section, const QString &key) const;
 
     QString readString(const QString &section, const QString &key,
@@ -38,9 +44,12 @@ public:
 
 private:
     const QHash<QString, QString> &sectionValues(const QString &section) const;
+    // Every section as IniFile reads it, read once.
+    const QList<core::IniFile::SectionValues> &allSections() const;
 
     QString m_fileName;
     std::optional<QByteArray> m_text; // set: read this text, not the file
+    mutable std::optional<QList<core::IniFile::SectionValues>> m_allSections;
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
     // The section asked last, as asked and as m_sections names it.

@@ -248,15 +248,16 @@ void loadExact(QLabel *image, const QString &fileName)
 
 void TFrmRotary::LoadPictures()
 {
+    // Each page shows a few of them: decoded while they show.
     const QString language = BaseClass->Language;
-    ui::loadPicture(Imgweizhi, QStringLiteral("Rotary_weizhi_") + language, false);
-    ui::loadPicture(Imgyadang, QStringLiteral("Rotary_yadang_") + language, false);
-    ui::loadPicture(ImgFuheShuoMing, QStringLiteral("FuheShuoMing_") + language, false);
-    ui::loadPicture(ImageType1, QStringLiteral("Rotary_Type1"), false);
-    ui::loadPicture(ImageType2, QStringLiteral("Rotary_Type2"), false);
-    ui::loadPicture(Imgjiben, QStringLiteral("Rotary_Jiben"), false);
-    ui::loadPicture(Imggaojingdu, QStringLiteral("Rotary_Gaojingdu"), false);
-    ui::loadPicture(Imgjingfuhe, QStringLiteral("Rotary_JingFuHe"), false);
+    ui::loadPictureOnDemand(Imgweizhi, QStringLiteral("Rotary_weizhi_") + language, false);
+    ui::loadPictureOnDemand(Imgyadang, QStringLiteral("Rotary_yadang_") + language, false);
+    ui::loadPictureOnDemand(ImgFuheShuoMing, QStringLiteral("FuheShuoMing_") + language, false);
+    ui::loadPictureOnDemand(ImageType1, QStringLiteral("Rotary_Type1"), false);
+    ui::loadPictureOnDemand(ImageType2, QStringLiteral("Rotary_Type2"), false);
+    ui::loadPictureOnDemand(Imgjiben, QStringLiteral("Rotary_Jiben"), false);
+    ui::loadPictureOnDemand(Imggaojingdu, QStringLiteral("Rotary_Gaojingdu"), false);
+    ui::loadPictureOnDemand(Imgjingfuhe, QStringLiteral("Rotary_JingFuHe"), false);
 }
 
 void TFrmRotary::ImageType1Click(int type)

@@ -1,5 +1,7 @@
 #include "TFrmRotary.h"
 
+#include "widgets/OnDemandPicture.h"
+
 #include "RotaryResultTexts.h"
 
 #include "CommonGui.h"
@@ -234,7 +236,7 @@ bool TFrmRotary::BtnNextClick()
         Imgfuhezhonglei->setPixmap(ImgMoCa->pixmap());
         Lblfuhezhonglei_Result->setText(LbLMoCa->text());
     } else {
-        Imgfuhezhonglei->setPixmap(Imgjingfuhe->pixmap());
+        Imgfuhezhonglei->setPixmap(OnDemandPicture::pictureOf(Imgjingfuhe));
         Lblfuhezhonglei_Result->setText(LblRotary_JingFuHe1->text());
     }
     resultkit::settleBeforePaint();

@@ -1,5 +1,7 @@
 #include "PictureFiles.h"
 
+#include "widgets/OnDemandPicture.h"
+
 #include "Globals.h"
 #include "MessageService.h"
 
@@ -44,6 +46,11 @@ bool loadPicture(QLabel *image, const QString &name, bool showError)
     if (showError)
         ShowPlainMessage(QStringLiteral("Load Image Error!(") + path + QLatin1Char(')'));
     return false;
+}
+
+bool loadPictureOnDemand(QLabel *image, const QString &name, bool showError)
+{
+    return OnDemandPicture::loadFile(image, pictureFile(name), showError);
 }
 
 } // namespace ui

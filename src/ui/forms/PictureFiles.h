@@ -18,5 +18,7 @@ QString pictureFile(const QString &name);
 // label keeps its picture, and with showError the plain "Load Image Error!(<path>)" message
 // is shown. Returns true when a picture was loaded.
 bool loadPicture(QLabel *image, const QString &name, bool showError);
+// The same, decoded only while the label shows (OnDemandPicture).
+bool loadPictureOnDemand(QLabel *image, const QString &name, bool showError);
 
 } // namespace ui

@@ -212,12 +212,13 @@ void ui::restoreFormHistory(ComponentOwner &Form, const HistoryReader &Reader)
 
 namespace {
 
-// Restores from the text, read once: the check and the restore parse the same bytes.
+// Restores from the text, read once: the check and the restore use one parse of it.
 bool restoreFromText(ComponentOwner &Form, const QByteArray &PlainText)
 {
-    if (!core::history::historyTextRestorable(PlainText))
+    const HistoryReader reader = HistoryReader::fromText(PlainText);
+    if (!reader.restorable())
         return false;
-    ui::restoreFormHistory(Form, HistoryReader::fromText(PlainText));
+    ui::restoreFormHistory(Form, reader);
     return true;
 }
 

@@ -30,6 +30,10 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 QPointer<TFrmMainShell> FrmMainShell;
 
 namespace {
@@ -161,11 +165,12 @@ void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, i
         labHint->setText(ui::displayText(w->toolTip()));
 }
 
-void TFrmMainShell::CloseToolForms()
+void TFrmMainShell::CloseToolForms(QWidget *keep)
 {
     using ui::ToolKind;
-    auto releaseTool = [](ToolKind kind) {
-        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
+    auto releaseTool = [keep](ToolKind kind) {
+        const ui::ToolFormSlot *slot = ui::toolFormSlot(kind);
+        if (slot && !(keep && slot->current && slot->current() == keep))
             ui::releaseSlot(*slot);
     };
     releaseTool(ToolKind::Actuator);
@@ -273,15 +278,53 @@ void TFrmMainShell::openTool()
     form->show();
 }
 
+namespace {
+
+// The busy cursor while a tool form opens; it goes on every way out.
+struct BusyWhileOpening
+{
+    explicit BusyWhileOpening(TFrmMainShell *shell) : shell(shell) { shell->SetBusyCursor(true); }
+    ~BusyWhileOpening() { shell->SetBusyCursor(false); }
+    BusyWhileOpening(const BusyWhileOpening &) = delete;
+    BusyWhileOpening &operator=(const BusyWhileOpening &) = delete;
+    TFrmMainShell *shell;
+};
+
+} // namespace
+
 void TFrmMainShell::skbNewClick()
 {
-    SetBusyCursor(true);
-    struct CursorReset
-    {
-        TFrmMainShell *shell;
-        ~CursorReset() { shell->SetBusyCursor(false); }
-    } reset{this};
+    const BusyWhileOpening busy(this);
     CloseToolForms();
+    freeClosedForms();
+    openTool();
+}
+
+// The forms just closed are freed before the next is built, so that a closed tool's controls
+// and pictures never add to the new one's. Only the main window's buttons get here: no form
+// being freed is running a handler.
+void TFrmMainShell::freeClosedForms()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+#ifdef __GLIBC__
+    // What they held goes back to the system instead of staying with the process.
+    malloc_trim(0);
+#endif
+}
+
+void TFrmMainShell::openToolOnHistory()
+{
+    const BusyWhileOpening busy(this);
+    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
+    const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
+    QWidget *kept = slot && slot->reusable ? slot->current() : nullptr;
+    if (kept && !slot->reusable(kept))
+        kept = nullptr;
+    // Hidden first, so that showing it runs its show handler: the restore from the file.
+    if (kept)
+        kept->hide();
+    CloseToolForms(kept);
+    freeClosedForms();
     openTool();
 }
 
@@ -302,8 +345,8 @@ void TFrmMainShell::skbHistoryClick()
     steps.makeCopy = core::history::copyToHistoryIni;
     steps.belongsToTool = [formName](const QString &copy) {
         // A damaged file is refused here, with the message that it cannot be read.
-        return core::IniFile(copy).sectionExists(formName)
-               && core::history::historyFileRestorable(copy);
+        const core::history::HistoryReader reader(copy);
+        return reader.hasSection(formName) && reader.restorable();
     };
     steps.belongsToOtherTool = [formName](const QString &copy) {
         const core::IniFile ini(copy);
@@ -314,7 +357,7 @@ void TFrmMainShell::skbHistoryClick()
         }
         return false;
     };
-    steps.openTool = [this] { skbNewClick(); };
+    steps.openTool = [this] { openToolOnHistory(); };
     const ui::HistoryOpenResult result =
         ui::openHistoryFile(steps, core::history::historyIniPath());
     switch (result.outcome) {

@@ -47,7 +47,8 @@ public:
 
     // Operations.
     void HintMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift = {}, int X = 0, int Y = 0);
-    void CloseToolForms();
+    // keep: a tool form that stays (hidden), or null.
+    void CloseToolForms(QWidget *keep = nullptr);
     void SelectToolButton(TSkinButton *Button);
     void SetNewButtonHint();
     void SetToolTitle();
@@ -151,6 +152,10 @@ private:
     TSkinButton *makeTitleButton(TSkinButtonStyle style);
     void updateMaxHint(TSkinButtonStyle shownStyle);
     void openTool();
+    // The tool on the history file copied to History.ini: its form again when it can show
+    // the file, else a new one.
+    void openToolOnHistory();
+    void freeClosedForms();
     bool frameImageEvent(QLabel *image, QEvent *event);
     void applyFrameCommand(int command);
     void toggleMaximized();

@@ -21,6 +21,9 @@ struct ToolFormSlot
     std::function<QWidget *()> current;
     // Empties the global.
     std::function<void()> clear;
+    // Whether the form the global holds can show a history file again instead of a new form
+    // being built (it was built for the tool type now chosen); empty: never.
+    std::function<bool(QWidget *form)> reusable;
 };
 
 void registerToolFormSlot(ToolKind kind, ToolFormSlot slot);
@@ -38,15 +41,17 @@ void clearToolFormRegistry();
 // Registers a tool form class whose global is a QPointer, for example
 //   ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
 // Form must have a constructor taking the parent widget.
+// A form that can show a history file again passes reusable (see ToolFormSlot).
 template<class Form>
-void registerToolForm(ToolKind kind, QPointer<Form> &global)
+void registerToolForm(ToolKind kind, QPointer<Form> &global,
+                      std::function<bool(QWidget *form)> reusable = {})
 {
     registerToolFormSlot(kind, {[&global](QWidget *parent) -> QWidget * {
                                     global = new Form(parent);
                                     return global.data();
                                 },
                                 [&global]() -> QWidget * { return global.data(); },
-                                [&global] { global = nullptr; }});
+                                [&global] { global = nullptr; }, std::move(reusable)});
 }
 
 template<class Form>

@@ -62,6 +62,9 @@ QLineSeries *makeSeries(QChart *chart, const QString &name, const QColor &colour
 // Whether the axis shows the scale already: then setting it changes no tick and no label.
 bool holdsScale(const QValueAxis *axis, const core::ChartAxis &scale)
 {
+    if (!std::isfinite(scale.maximum) || !std::isfinite(scale.increment)
+        || scale.increment <= 0.0)
+        return false;
     return axis->tickType() == QValueAxis::TicksFixed && axis->min() == 0.0
            && axis->max() == scale.maximum && axis->tickInterval() == scale.increment
            && axis->tickAnchor() == 0.0 && axis->minorTickCount() == 0
@@ -69,6 +72,16 @@ bool holdsScale(const QValueAxis *axis, const core::ChartAxis &scale)
            && axis->labelFormat()
                   == QStringLiteral("%.") + QString::number(labelDecimals(scale.increment))
                          + QLatin1Char('f');
+}
+
+// Whether the series holds exactly these points (QPointF's own == is fuzzy).
+bool holdsPoints(const QLineSeries *series, const QList<QPointF> &points)
+{
+    const QList<QPointF> held = series->points();
+    const auto same = [](const QPointF &a, const QPointF &b) {
+        return a.x() == b.x() && a.y() == b.y();
+    };
+    return std::equal(held.cbegin(), held.cend(), points.cbegin(), points.cend(), same);
 }
 
 } // namespace
@@ -147,16 +160,23 @@ void SpeedChartView::registerComponents(ComponentList &list)
 void SpeedChartView::showMotion(const core::SpeedChartData &motion)
 {
     // A check that keeps the scales (the same motion calculated again, say) changes only the
-    // curves, which need no layout of the axes.
-    const bool sameScales = holdsScale(LeftAxis, motion.speedAxis)
-                            && holdsScale(RightAxis, motion.positionAxis)
-                            && (!motion.timeAxis || holdsScale(BottomAxis, *motion.timeAxis));
-    setFixedAxis(LeftAxis, motion.speedAxis);
-    setFixedAxis(RightAxis, motion.positionAxis);
+    // curves: an axis set again to what it holds would lay the whole chart out anew.
+    bool sameScales = true;
+    const auto scale = [&sameScales](QValueAxis *axis, const core::ChartAxis &wanted) {
+        if (holdsScale(axis, wanted))
+            return;
+        sameScales = false;
+        setFixedAxis(axis, wanted);
+    };
+    scale(LeftAxis, motion.speedAxis);
+    scale(RightAxis, motion.positionAxis);
     if (motion.timeAxis)
-        setFixedAxis(BottomAxis, *motion.timeAxis);
-    Series1->replace(motion.speed);
-    Series5->replace(motion.position);
+        scale(BottomAxis, *motion.timeAxis);
+    // A curve that is drawn already is not drawn again.
+    if (!holdsPoints(Series1, motion.speed))
+        Series1->replace(motion.speed);
+    if (!holdsPoints(Series5, motion.position))
+        Series5->replace(motion.position);
     // An axis whose range stayed but whose ticks changed is laid out now, not at the next
     // event, so the chart is right for a picture taken at once.
     if (QGraphicsLayout *layout = chart()->layout(); layout && !sameScales)
@@ -173,8 +193,11 @@ void SpeedChartView::setAxisTitles(const QString &left, const QString &right,
 
 void SpeedChartView::ClearChart()
 {
-    Series1->clear();
-    Series5->clear();
+    // An empty series cleared again would still redraw.
+    for (QLineSeries *series : {Series1, Series5}) {
+        if (series->count() > 0)
+            series->clear();
+    }
 }
 
 QPixmap SpeedChartView::picture()

@@ -1,0 +1,130 @@
+// Opening a saved selection as a user does: the program started as start-up runs it (a fresh
+// program folder from the build, messages recorded), an actuator selection saved once from its
+// result page, then each round opens that file through the main window's history button
+// handler, the file dialog answering at once, to the result page shown and painted; between
+// rounds the result page is closed with Cancel.
+//   OpenHistory/after_another_file  the tool form of the previous round is there
+//   OpenHistory/no_tool_form        none is (after start-up or another tool): it is built
+// The goal is absolute (40 ms): there is no floor.
+//
+// KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind).
+//
+// Offscreen (QT_QPA_PLATFORM=offscreen, a 1280x1024 screen): painting goes into the backing
+// store in memory; a real display adds the copy to the screen and the compositor's frame.
+//
+//     ./build/bench/bench_open_history
+#include "CandidatePage.h"
+#include "ConditionPage.h"
+#include "Floor.h"
+#include "ResultPage.h"
+#include "RunningProgram.h"
+#include "TFrmActuator.h"
+#include "TestEnvironment.h"
+#include "UserInput.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "skin/TSkinButton.h"
+#include "widgets/StringGrid.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using benchfloor::Clock;
+using benchfloor::secondsSince;
+
+// The page updated and painted, and what the click left for deletion freed: the posted
+// layouts run, then the update request paints what changed, as the next frame would.
+void paintNow()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::sendPostedEvents();
+}
+
+// Selection mode, type 1 with the defaults, the last candidate: its result page saved to path
+// and the tool closed with Cancel. False when a page did not open or the file was not written.
+bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, const QString &path)
+{
+    TFrmActuator *form = program.openActuatorTypeOne(0);
+    if (!form)
+        return false;
+    kovatest::click(form->inputPage->BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelActuator))
+        return false;
+    StringGrid *grid = form->candidatePage->SGSeries;
+    grid->setCurrentCell(grid->rowCount() - 1, 0);
+    kovatest::click(form->candidatePage->BtnSelActuator_Next);
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    dialogs->answers << path;
+    kovatest::click(form->resultPage->SkbSave);
+    kovatest::click(form->resultPage->SkbCancel);
+    paintNow();
+    return QFile::exists(path);
+}
+
+// reuse: the tool form the previous round closed with Cancel shows the file again (the
+// engineer opens one file after another); otherwise the round starts with no tool form, as
+// after start-up or another tool, and the form is built.
+void runOpenHistory(benchmark::State &state, bool reuse)
+{
+    RunningProgram program;
+    if (!program.start()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lift.SEA"));
+    ui::ScopedFileDialogs dialogs;
+    if (!saveSelection(program, dialogs, path)) {
+        state.SkipWithError("the selection was not saved");
+        return;
+    }
+    program.messages->recorder().requests.clear();
+    for (auto _ : state) {
+        if (!reuse) {
+            program.shell->CloseToolForms();
+            paintNow();
+        }
+        dialogs->answers << path;
+        const Clock::time_point start = Clock::now();
+        program.shell->skbHistoryClick();
+        paintNow();
+        state.SetIterationTime(secondsSince(start));
+        if (!FrmActuator || FrmActuator->currentPage() != int(TFrmActuator::SelResult)) {
+            state.SkipWithError("the file did not open on its result page");
+            return;
+        }
+        FrmActuator->cancelClick();
+        paintNow();
+    }
+    if (!program.messages->recorder().requests.isEmpty())
+        state.SkipWithError("a message was shown");
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    kovatest::registerDeskScreen();
+    kovatest::prepareEnvironment(true);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
+    for (const bool reuse : {true, false}) {
+        auto *bench = benchmark::RegisterBenchmark(reuse ? "OpenHistory/after_another_file"
+                                                         : "OpenHistory/no_tool_form",
+                                                   runOpenHistory, reuse);
+        bench->UseManualTime()->Unit(benchmark::kMillisecond);
+        if (fixed > 0)
+            bench->Iterations(fixed);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
