@@ -40,11 +40,10 @@ void TstOnDemandPicture::initTestCase()
     QFile damaged(ProgramPath + QStringLiteral("img/bad.bmp"));
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write("not a picture");
-    // A header that promises a picture, then no pixels: found out only when decoded.
+    // The mark of a picture file, then nothing a picture is made of: found out only when decoded.
     QFile cut(ProgramPath + QStringLiteral("img/Cut.bmp"));
-    QFile whole(ProgramPath + QStringLiteral("img/Group.bmp"));
-    QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
-    cut.write(whole.read(60));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write("BM" + QByteArray(60, '\0'));
 }
 
 // The picture is decoded when its label paints or someone asks for it, and freed when the

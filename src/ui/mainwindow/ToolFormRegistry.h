@@ -58,7 +58,7 @@ template<class Form>
 void registerToolDialog(QPointer<Form> &global)
 {
     registerToolDialogSlot({nullptr, [&global]() -> QWidget * { return global.data(); },
-                            [&global] { global = nullptr; }});
+                            [&global] { global = nullptr; }, {}});
 }
 
 // Frees a form at once for every purpose (hidden, so a modal dialog's loop ends) and deletes it
