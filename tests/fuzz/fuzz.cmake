@@ -11,6 +11,10 @@ endif()
 if(KOVA_FUZZ)
     set(KOVA_FUZZ_RUNS 3000 CACHE STRING "New inputs each fuzz target tries under CTest")
     set(KOVA_FUZZ_SECONDS 20 CACHE STRING "Time limit of each fuzz target under CTest")
+    # The history-open target restores into a form, the widest path of all: it gets a million
+    # inputs, or as many as a minute and a half of one core runs.
+    set(KOVA_FUZZ_HISTORY_RUNS 1000000 CACHE STRING "New inputs of fuzz_HistoryOpen under CTest")
+    set(KOVA_FUZZ_HISTORY_SECONDS 90 CACHE STRING "Time limit of fuzz_HistoryOpen under CTest")
 
     # Coverage feedback from the code under test, not only from the targets.
     foreach(lib core ui update)
@@ -30,8 +34,15 @@ if(KOVA_FUZZ)
         add_library(kova_fuzz_sanitizer_defaults OBJECT fuzz/FuzzSanitizerDefaults.cpp)
     endif()
 
-    # kova_add_fuzz(NAME LIBS...)
+    # kova_add_fuzz(NAME [RUNS n] [SECONDS s] LIBS...)
     function(kova_add_fuzz name)
+        cmake_parse_arguments(F "" "RUNS;SECONDS" "" ${ARGN})
+        if(NOT F_RUNS)
+            set(F_RUNS ${KOVA_FUZZ_RUNS})
+        endif()
+        if(NOT F_SECONDS)
+            set(F_SECONDS ${KOVA_FUZZ_SECONDS})
+        endif()
         add_executable(${name} fuzz/${name}.cpp)
         if(KOVA_SANITIZE)
             get_target_property(libs ${name} LINK_LIBRARIES)
@@ -39,15 +50,15 @@ if(KOVA_FUZZ)
             set_target_properties(${name} PROPERTIES LINK_LIBRARIES "${libs}")
             target_link_libraries(${name} PRIVATE kova_fuzz_sanitizer_defaults)
         endif()
-        target_link_libraries(${name} PRIVATE kova_fuzzsupport ${ARGN})
+        target_link_libraries(${name} PRIVATE kova_fuzzsupport ${F_UNPARSED_ARGUMENTS})
         target_compile_options(${name} PRIVATE ${fuzz_flags})
         target_link_options(${name} PRIVATE ${fuzz_flags})
         set(work ${CMAKE_CURRENT_BINARY_DIR}/fuzz/${name})
         file(MAKE_DIRECTORY ${work}/new ${work}/crashes)
         # New inputs go to the build folder; the seed corpus in the repo stays as it is.
         add_test(NAME ${name}
-                 COMMAND ${name} -seed=1 -runs=${KOVA_FUZZ_RUNS}
-                         -max_total_time=${KOVA_FUZZ_SECONDS} -max_len=4096 -timeout=10
+                 COMMAND ${name} -seed=1 -runs=${F_RUNS}
+                         -max_total_time=${F_SECONDS} -max_len=4096 -timeout=10
                          -rss_limit_mb=2048 -print_final_stats=1
                          -artifact_prefix=${work}/crashes/
                          ${work}/new ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
@@ -59,6 +70,7 @@ if(KOVA_FUZZ)
     kova_add_fuzz(fuzz_LanguageFile core)
     kova_add_fuzz(fuzz_NumberInput core)
     kova_add_fuzz(fuzz_VersionFile update)
-    kova_add_fuzz(fuzz_HistoryOpen ui)
+    kova_add_fuzz(fuzz_HistoryOpen ui RUNS ${KOVA_FUZZ_HISTORY_RUNS}
+                  SECONDS ${KOVA_FUZZ_HISTORY_SECONDS})
     target_include_directories(fuzz_HistoryOpen PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/ui)
 endif()

@@ -59,6 +59,20 @@ const core::history::HistoryReader &defaults()
     return empty;
 }
 
+// A restore depends on the file alone, never on what the form held before.
+void requireDefaults()
+{
+    const QMap<QString, QString> now = form->snapshot();
+    if (now == *start)
+        return;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        if (it.value() != start->value(it.key()))
+            qCritical("%s: %s, not %s", qPrintable(it.key()), qPrintable(it.value()),
+                      qPrintable(start->value(it.key())));
+    }
+    kovafuzz::fail("restoring an empty history did not give back the defaults");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -73,6 +87,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // first change (accessibility, layouts, glyphs) are filled here, not in some input.
     theForm.fill();
     ui::restoreFormHistory(theForm, defaults());
+    QCoreApplication::sendPostedEvents();
     static const QMap<QString, QString> theStart = theForm.snapshot();
     start = &theStart;
     static const QString theTitle = theForm.SGSeries->cell(0, 0);
@@ -94,21 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     if (!ui::restoreFormFromHistoryText(*form, text))
         return 0;
+    // A grid of thousands of cells costs a thousand times a small one and reaches no other
+    // code: such an input runs, but is not kept, so that its mutations do not fill the run.
+    const bool largeGrid = form->SGSeries->rowCount() * form->SGSeries->columnCount() > 1000;
     // Controls the input does not name took their defaults in the restore already.
     NamedControls named(*form, ini.readSectionValues(form->formName()));
     ui::restoreFormHistory(named, defaults());
     // The title row holds the language's texts, which the program sets again on its own: a
     // grid restored without columns loses them until then.
     form->SGSeries->setCell(0, 0, *gridTitle);
-    // A restore depends on the file alone, never on what the form held before.
-    const QMap<QString, QString> now = form->snapshot();
-    if (now != *start) {
-        for (auto it = now.cbegin(); it != now.cend(); ++it) {
-            if (it.value() != start->value(it.key()))
-                qCritical("%s: %s, not %s", qPrintable(it.key()), qPrintable(it.value()),
-                          qPrintable(start->value(it.key())));
-        }
-        kovafuzz::fail("restoring an empty history did not give back the defaults");
-    }
-    return 0;
+    requireDefaults();
+    // The events the changes posted (layouts, updates) are handled as the event loop would,
+    // instead of piling up in the queue from input to input.
+    QCoreApplication::sendPostedEvents();
+    return largeGrid ? -1 : 0;
 }

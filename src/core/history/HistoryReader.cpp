@@ -62,7 +62,12 @@ bool HistoryReader::hasSection(const QString &section) const
 
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
 {
-    const QString name = section.trimmed().toLower();
+    // A restore asks for one section a few thousand times: no lower-case copy for each.
+    if (m_lastSection.isNull() || section != m_lastSection) {
+        m_lastSection = section;
+        m_lastName = section.trimmed().toLower();
+    }
+    const QString &name = m_lastName;
     auto found = m_sections.constFind(name);
     if (found != m_sections.constEnd())
         return *found;

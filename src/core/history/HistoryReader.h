@@ -52,6 +52,9 @@ private:
     mutable std::optional<QList<core::IniFile::SectionValues>> m_allSections;
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
+    // The section asked last, as asked and as m_sections names it.
+    mutable QString m_lastSection;
+    mutable QString m_lastName;
 };
 
 // What a grid of a form holds at most; a history file that asks for more is damaged.

@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <charconv>
 #include <exception>
 
 using core::history::HistoryReader;
@@ -124,14 +125,34 @@ void restoreGrid(StringGrid *grid, const Keys &keys)
     const int rows = gridCount(keys.integer(u".RowCount", 1), core::history::kMaxGridRows);
     const int columns =
         gridCount(keys.integer(u".ColCount", 1), core::history::kMaxGridColumns);
-    grid->setRowCount(rows);
-    grid->setColumnCount(columns);
+    // The grid keeps its cells row by row, so a new column count moves every row: the
+    // columns change while the grid has the fewer rows.
+    if (rows < grid->rowCount()) {
+        grid->setRowCount(rows);
+        grid->setColumnCount(columns);
+    } else {
+        grid->setColumnCount(columns);
+        grid->setRowCount(rows);
+    }
     // The title row keeps the texts of the current language.
     const int firstRow = grid->fixedRows() >= 1 ? 1 : 0;
+    // "<name>.Cells[c,r]" built in one buffer: a grid may have a hundred thousand cells.
+    QString key = keys.key(u".Cells[");
+    const qsizetype prefixLength = key.size();
+    const auto appendNumber = [&key](int number) {
+        char digits[12];
+        const char *end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        key.append(QLatin1String(digits, end));
+    };
+    const QString fallback = QStringLiteral("0");
     for (int c = 0; c < columns; ++c) {
         for (int r = firstRow; r < rows; ++r) {
-            const QString cell = QStringLiteral(".Cells[%1,%2]").arg(c).arg(r);
-            grid->setCell(c, r, keys.text(cell, QStringLiteral("0")).trimmed());
+            key.truncate(prefixLength);
+            appendNumber(c);
+            key.append(QLatin1Char(','));
+            appendNumber(r);
+            key.append(QLatin1Char(']'));
+            grid->setCell(c, r, keys.reader.readString(keys.section, key, fallback).trimmed());
         }
     }
 }
