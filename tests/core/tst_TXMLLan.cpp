@@ -92,6 +92,8 @@ private Q_SLOTS:
     void addItem_data();
     void addItem();
     void addItemRoundTripsSpecialCharacters();
+    void addItemReadsTheFileAgain_data();
+    void addItemReadsTheFileAgain();
     void failedSaveKeepsOldFile();
     void saveKeepsLeadingComment();
     void deepNestingRefused_data();
@@ -273,6 +275,9 @@ void TstTXMLLan::getGroupValue_data()
     QTest::newRow("prefix differs in case") << "Actuator" << "0" << "motorType" << "" << true;
     QTest::newRow("missing group") << "Gripper" << "0" << "MotorType" << "" << false;
     QTest::newRow("message name is no group") << "MSG001" << "" << "" << "" << false;
+    // As the document's own search did: no name takes the first child.
+    QTest::newRow("empty name takes the first child") << "Actuator" << "" << "" << "Stepper"
+                                                      << true;
 }
 
 void TstTXMLLan::getGroupValue()
@@ -471,6 +476,38 @@ void TstTXMLLan::addItemRoundTripsSpecialCharacters()
     QCOMPARE(reread.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("Special")), value);
     QCOMPARE(reread.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("Crlf")),
              QStringLiteral("a\rb"));
+}
+
+void TstTXMLLan::addItemReadsTheFileAgain_data()
+{
+    QTest::addColumn<bool>("removed"); // else changed
+    QTest::newRow("changed on disk") << false;
+    QTest::newRow("removed from disk") << true;
+}
+
+// Only the texts are kept after loading: adding an item changes the file as it is now, and the
+// texts follow the file; a file that is gone is not made again from memory.
+void TstTXMLLan::addItemReadsTheFileAgain()
+{
+    QFETCH(bool, removed);
+    TXMLLan lan(m_path);
+    QCOMPARE(lan.GetMessage(QStringLiteral("MSG001")), QStringLiteral("Information"));
+    if (removed) {
+        QVERIFY(QFile::remove(m_path));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not saved")));
+    } else {
+        QByteArray changed(kLanguageXml);
+        changed.replace("<MSG001>Information</MSG001>", "<MSG001>Changed</MSG001>");
+        QCOMPARE(writeFile(QStringLiteral("English.xml"), changed), m_path);
+    }
+    QCOMPARE(lan.AddItem(QStringLiteral("FrmA"), QStringLiteral("LblNew.Caption"),
+                         QStringLiteral("new")),
+             !removed);
+    QCOMPARE(QFile::exists(m_path), !removed);
+    QCOMPARE(lan.GetMessage(QStringLiteral("MSG001")),
+             removed ? QStringLiteral("Information") : QStringLiteral("Changed"));
+    QCOMPARE(lan.GetItemValue(QStringLiteral("FrmA"), QStringLiteral("LblNew.Caption")),
+             removed ? QString() : QStringLiteral("new"));
 }
 
 void TstTXMLLan::failedSaveKeepsOldFile()

@@ -25,48 +25,6 @@ void setOk(bool *ok, bool value)
         *ok = value;
 }
 
-// A child node that is one line of a message or a line block. Whitespace between elements
-// is layout, and comments and processing instructions are never text.
-bool isLine(const QDomNode &node)
-{
-    switch (node.nodeType()) {
-    case QDomNode::TextNode:
-        return !node.nodeValue().trimmed().isEmpty();
-    case QDomNode::CDATASectionNode:
-    case QDomNode::ElementNode:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QList<QDomNode> linesOf(const QDomElement &element)
-{
-    QList<QDomNode> lines;
-    for (QDomNode n = element.firstChild(); !n.isNull(); n = n.nextSibling()) {
-        if (isLine(n))
-            lines << n;
-    }
-    return lines;
-}
-
-// The text of one line: a text node's text, or the text of an element that holds only text.
-bool lineText(const QDomNode &node, QString *text)
-{
-    if (!node.isElement()) {
-        *text = node.nodeValue();
-        return true;
-    }
-    text->clear();
-    for (QDomNode c = node.firstChild(); !c.isNull(); c = c.nextSibling()) {
-        if (c.isElement())
-            return false;
-        if (c.isText() || c.isCDATASection())
-            text->append(c.nodeValue());
-    }
-    return true;
-}
-
 } // namespace
 
 TXMLLan::TXMLLan(const QString &FileName) : m_fileName(FileName)
@@ -114,40 +72,57 @@ namespace {
 
 struct ParsedFile
 {
-    QDomDocument doc;
     core::LanguageIndex index;
     QString error; // when not ok
     bool ok = false;
 };
 
-// Reads and parses a language file; touches nothing but its own objects, so it may run on
-// another thread.
-ParsedFile parseFile(const QString &FileName)
+// Reads and parses a language file; one nested deeper than a language file may is refused.
+bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
 {
-    ParsedFile parsed;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        parsed.error = FileName + QStringLiteral(": ") + file.errorString();
-        return parsed;
+        *error = FileName + QStringLiteral(": ") + file.errorString();
+        return false;
     }
     const QByteArray bytes = file.readAll();
     if (refusedAsTooDeep(bytes)) {
-        parsed.error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
-                                      .arg(kMaxLanguageDepth);
-        return parsed;
+        *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
+                                .arg(kMaxLanguageDepth);
+        return false;
     }
     QString message;
     int line = 0;
     int column = 0;
-    if (!parsed.doc.setContent(bytes, false, &message, &line, &column)) {
-        parsed.error =
-            QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
-        parsed.doc.clear();
-        return parsed;
+    if (!doc->setContent(bytes, false, &message, &line, &column)) {
+        *error = QStringLiteral("%1:%2:%3: %4").arg(FileName).arg(line).arg(column).arg(message);
+        doc->clear();
+        return false;
     }
-    parsed.index = core::LanguageIndex(parsed.doc);
+    return true;
+}
+
+// The texts of a language file; the document they were read from is freed before this returns.
+// Touches nothing but its own objects, so it may run on another thread.
+ParsedFile parseFile(const QString &FileName)
+{
+    ParsedFile parsed;
+    QDomDocument doc;
+    if (!readDocument(FileName, &doc, &parsed.error))
+        return parsed;
+    parsed.index = core::LanguageIndex(doc);
     parsed.ok = true;
     return parsed;
+}
+
+// The child element at position index of the forms section: the one the texts of the form at
+// that position were read from.
+QDomElement formElement(const QDomDocument &doc, int index)
+{
+    QDomElement e = doc.childNodes().at(1).firstChildElement().firstChildElement();
+    for (int i = 0; i < index && !e.isNull(); ++i)
+        e = e.nextSiblingElement();
+    return e;
 }
 
 core::FileReadAhead<ParsedFile> &pendingRead()
@@ -172,17 +147,15 @@ bool TXMLLan::load(const QString &FileName, QString *error)
 {
     m_active = false;
     m_index = {};
-    m_doc.clear();
     std::optional<ParsedFile> ahead = pendingRead().take(FileName);
-    const ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
+    ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
     if (!parsed.ok) {
         *error = parsed.error;
         return false;
     }
-    m_doc = parsed.doc;
-    m_index = parsed.index;
+    m_index = std::move(parsed.index);
     m_active = true;
-    if (!m_doc.childNodes().at(1).isElement())
+    if (!m_index.hasRoot())
         qWarning().noquote() << "Language file" << FileName
                              << "does not start with the XML declaration: it has no texts";
     return true;
@@ -267,9 +240,9 @@ int TXMLLan::FindItem(const QString &FormName, const QString &ItemName) const
 QString TXMLLan::itemValueAt(int FormIndex, int ItemIndex) const
 {
     const core::LanguageIndex::Form *form = formAt(FormIndex);
-    if (!form || ItemIndex < 0 || ItemIndex >= form->children.size())
+    if (!form || ItemIndex < 0 || ItemIndex >= form->values.size())
         return {};
-    return form->children.at(ItemIndex).attribute(ValueAttr);
+    return form->values.at(ItemIndex);
 }
 
 QString TXMLLan::valueOf(int FormIndex, const QString &Attribute, const QString &Value) const
@@ -307,18 +280,14 @@ QString TXMLLan::GetMessage(const QString &Key, bool *ok) const
         setOk(ok, false);
         return {};
     }
-    QStringList texts;
-    for (const QDomNode &line : linesOf(m_index.node(MessagesSection, index))) {
-        QString text;
-        if (!lineText(line, &text)) {
-            qWarning().noquote() << "Language file: message" << Key << "has a nested element";
-            setOk(ok, false);
-            return {};
-        }
-        texts << text;
+    const core::LanguageIndex::Message *message = m_index.message(index);
+    if (!message->complete) {
+        qWarning().noquote() << "Language file: message" << Key << "has a nested element";
+        setOk(ok, false);
+        return {};
     }
     setOk(ok, true);
-    return texts.join(QLatin1Char('\r'));
+    return message->text;
 }
 
 QString TXMLLan::GetGroupValue(const QString &Group, const QString &Key, const QString &Prefix,
@@ -333,8 +302,11 @@ QString TXMLLan::GetGroupValue(const QString &Group, const QString &Key, const Q
         return {};
     }
     setOk(ok, true);
-    const QDomElement group = m_index.node(GroupsSection, index);
-    return group.firstChildElement(Prefix + Key).text();
+    const core::LanguageIndex::Group *group = m_index.group(index);
+    // An empty name takes the first child, as the document's own search did.
+    const QString tag = Prefix + Key;
+    const int at = tag.isEmpty() ? (group->texts.isEmpty() ? -1 : 0) : group->byTag.value(tag, -1);
+    return at < 0 ? QString() : group->texts.at(at);
 }
 
 bool TXMLLan::GetItemLines(const QString &FormName, const QString &Key, QStringList &Lines,
@@ -347,19 +319,15 @@ bool TXMLLan::GetItemLines(const QString &FormName, const QString &Key, QStringL
         return false;
     // An empty name takes the first child, as the document's own search does.
     const QString tag = Prefix + Key;
-    const int at = tag.isEmpty() ? (form->children.isEmpty() ? -1 : 0) : form->byTag.value(tag, -1);
+    const int at = tag.isEmpty() ? (form->values.isEmpty() ? -1 : 0) : form->byTag.value(tag, -1);
     if (at < 0)
         return false;
-    const QDomElement block = form->children.at(at);
-    Lines.clear();
-    for (const QDomNode &line : linesOf(block)) {
-        QString text;
-        if (!lineText(line, &text)) {
-            qWarning().noquote() << "Language file: line block" << Prefix + Key << "of"
-                                 << FormName << "has a nested element";
-            return false;
-        }
-        Lines << text;
+    const core::LanguageIndex::Lines block = form->blocks.value(at);
+    Lines = block.lines;
+    if (!block.complete) {
+        qWarning().noquote() << "Language file: line block" << Prefix + Key << "of"
+                             << FormName << "has a nested element";
+        return false;
     }
     return true;
 }
@@ -370,37 +338,44 @@ bool TXMLLan::AddItem(const QString &FormName, const QString &ItemName, const QS
         qWarning().noquote() << "Language file: no document to add" << FormName << ItemName;
         return false;
     }
+    // Only the texts are kept once a file is loaded: the file is read again to be changed
+    // and saved, and the texts are taken from what was saved.
+    QDomDocument doc;
+    QString error;
+    if (!readDocument(m_fileName, &doc, &error)) {
+        qWarning().noquote() << "Language file not saved:" << error;
+        return false;
+    }
+    core::LanguageIndex index(doc);
+    if (!index.hasSection(FormsSection))
+        qWarning().noquote() << "Language file has no section" << int(FormsSection);
     QDomElement added;
-    const int form = IndexOfForm(FormName);
-    if (form > 0 && FindItem(FormName, ItemName) == -1) {
-        added = m_doc.createElement(QStringLiteral("Item"));
+    const int form = index.indexOfNode(FormsSection, FormName);
+    // Position 0 is the font element, never a form.
+    if (form > 0 && !index.form(form)->byItemName.contains(ItemName)) {
+        added = doc.createElement(QStringLiteral("Item"));
         added.setAttribute(ItemNameAttr, ItemName);
         added.setAttribute(ParaIdAttr, QStringLiteral("0"));
         added.setAttribute(ValueAttr, Value);
-        m_index.node(FormsSection, form).appendChild(added);
-        m_index = core::LanguageIndex(m_doc);
+        formElement(doc, form).appendChild(added);
     }
     // Written to a temporary file and renamed, so a failed save leaves the old file whole.
-    const bool saved = core::writeFileSafely(m_fileName, core::writeLanguageDocument(m_doc));
-    if (!saved) {
+    const bool saved = core::writeFileSafely(m_fileName, core::writeLanguageDocument(doc));
+    if (!saved)
         qWarning().noquote() << "Language file not saved:" << m_fileName;
-        // Keep the document equal to the file on disk.
-        if (!added.isNull()) {
-            added.parentNode().removeChild(added);
-            m_index = core::LanguageIndex(m_doc);
-        }
-    }
+    // The texts stay equal to the file on disk.
+    m_index = saved && !added.isNull() ? core::LanguageIndex(doc) : std::move(index);
     return saved;
 }
 
 QString TXMLLan::fontName() const
 {
-    return fontElement().attribute(QStringLiteral("FontName"));
+    return m_active ? m_index.font().name : QString();
 }
 
 QString TXMLLan::reportFontName() const
 {
-    return fontElement().attribute(QStringLiteral("ReportFontName"));
+    return m_active ? m_index.font().reportName : QString();
 }
 
 int TXMLLan::charSet() const
@@ -410,14 +385,9 @@ int TXMLLan::charSet() const
 
 int TXMLLan::charSet(bool *ok) const
 {
-    const QDomElement font = fontElement();
+    const QString text = m_active ? m_index.font().charSet : QString();
     bool valid = false;
-    const int value = font.attribute(QStringLiteral("CharSet")).trimmed().toInt(&valid, 10);
+    const int value = text.trimmed().toInt(&valid, 10);
     setOk(ok, valid);
     return valid ? value : 0;
-}
-
-QDomElement TXMLLan::fontElement() const
-{
-    return m_active ? m_index.node(FormsSection, 0) : QDomElement();
 }

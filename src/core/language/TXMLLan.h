@@ -2,15 +2,14 @@
 
 #include "LanguageIndex.h"
 
-#include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
 // The language component: every caption, hint, list entry and message text of the user
 // interface is looked up here by key, in the XML language file of the current language.
 // Sections are taken by position (0 forms, 1 messages, 2 groups); names are compared
-// exactly; the first match in document order wins. An index made once per document answers
-// the look-ups.
+// exactly; the first match in document order wins. The texts are read once per file into an
+// index that answers the look-ups; the document is not kept.
 //
 // Where the system says an error "goes to the caller" (a missing message key or group, no
 // loaded document), the look-up returns an empty text, sets *ok to false and logs the
@@ -22,10 +21,10 @@ public:
     explicit TXMLLan(const QString &FileName);
 
     // Starts reading FileName on another thread while the caller goes on; the next component
-    // that loads exactly this file takes the document read ahead instead of reading it again.
+    // that loads exactly this file takes the texts read ahead instead of reading it again.
     // Only one file is read ahead at a time.
     static void ReadAhead(const QString &FileName);
-    // Forgets a document read ahead that nobody took: read later, the file may have changed.
+    // Forgets texts read ahead that nobody took: read later, the file may have changed.
     static void DropReadAhead();
 
     // Switches to another file; nothing happens when FileName equals the current name
@@ -52,7 +51,8 @@ public:
     bool GetItemLines(const QString &FormName, const QString &Key, QStringList &Lines,
                       const QString &Prefix) const;
 
-    // Adds <Item ItemName ParaId="0" value> to the form when missing, then always saves.
+    // Adds <Item ItemName ParaId="0" value> to the form when missing, then always saves. The
+    // file is read again for it: a file that can no longer be read is not saved (false).
     bool AddItem(const QString &FormName, const QString &ItemName, const QString &Value);
 
     // The font element of the forms section.
@@ -68,13 +68,11 @@ private:
     bool load(const QString &FileName, QString *error);
     bool hasSection(int Section) const;
     const core::LanguageIndex::Form *formAt(int FormIndex) const;
-    QDomElement fontElement() const;
     int indexOfAttribute(int FormIndex, const QString &Attribute, const QString &Value,
                          bool *ok) const;
     QString valueOf(int FormIndex, const QString &Attribute, const QString &Value) const;
 
-    QDomDocument m_doc;
-    // Made with the document and again after each change of it: the look-ups probe it.
+    // Read with the file and again after each change of it: the look-ups probe it.
     core::LanguageIndex m_index;
     QString m_fileName;
     bool m_active = false;
