@@ -1,8 +1,7 @@
 #pragma once
 
-// The real program for the benches that drive a tool's form, as bench_clicks drives the
-// actuator: start-up as the program runs it on a fresh program folder with the product
-// database scaled N times (bench/scale_catalogue.py, target bench_catalogues), messages
+// The real program for the benches that drive a tool's form: start-up as the program runs it
+// on a fresh program folder with the product database scaled N times (bench/scale_catalogue.py, target bench_catalogues), messages
 // recorded. One program at a time; a benchmark on another scale starts a new one.
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen, a 1280x1024 screen): painting goes into the backing
@@ -72,11 +71,14 @@ inline void openTool(RunningProgram &program, int toolType)
 }
 
 // The page updated and painted: the posted layouts run, then the update request paints what
-// the click changed (the regions marked dirty), as the next frame would.
+// the click changed (the regions marked dirty), as the next frame would. The zero-time timers
+// run too: an item view repaints its resized columns on one.
 inline void paintNow()
 {
-    for (int pass = 0; pass < 3; ++pass)
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();
+    }
 }
 
 // Manual time in microseconds; KOVA_BENCH_ITERATIONS fixes the number of rounds (for

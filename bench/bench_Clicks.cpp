@@ -19,6 +19,7 @@
 #include "ActuatorSearch.h"
 #include "CandidateFloor.h"
 #include "CycleTime.h"
+#include "DrivenProgram.h"
 #include "LoadRateInputFromSearch.h"
 #include "LoadRateTable.h"
 
@@ -55,53 +56,25 @@ namespace {
 using actuator::forms::ConditionInput;
 using benchfloor::Clock;
 using benchfloor::secondsSince;
+using benchprogram::paintNow;
+using benchprogram::rounds;
 
 RunningProgram *program = nullptr;
 TFrmActuator *checkedForm = nullptr;   // the result page of a check, made once per start
 TFrmActuator *selectionForm = nullptr; // the condition page of a selection, the same
-int runningScale = 0;
-
-std::unique_ptr<RunningProgram> &running()
-{
-    static std::unique_ptr<RunningProgram> program;
-    return program;
-}
 
 TFrmActuator *resultPageOfACheck();
 TFrmActuator *conditionPageOfASelection();
 
-// The program started on the catalogue scaled scale times, once for all rounds on it.
+// The program started on the catalogue scaled scale times, once for all rounds on it; the
+// forms of a program that made way for another went with it.
 bool startOn(int scale)
 {
-    if (program && runningScale == scale)
-        return true;
-    running().reset();
-    program = nullptr;
-    checkedForm = selectionForm = nullptr;
-    auto next = std::make_unique<RunningProgram>();
-    next->catalogue = QStringLiteral(KOVA_BENCH_CATALOGUE_DIR "/VLKData_x%1.db").arg(scale);
-    if (!QFileInfo::exists(next->catalogue)) {
-        qCritical("no catalogue %s: build the target bench_catalogues",
-                  qPrintable(next->catalogue));
-        return false;
-    }
-    if (!next->start())
-        return false;
-    running() = std::move(next);
-    program = running().get();
-    runningScale = scale;
-    return true;
-}
-
-// The page updated and painted: the posted layouts run, then the update request paints what
-// the click changed (the regions marked dirty), as the next frame would. The zero-time timers
-// run too: an item view repaints its resized columns on one.
-void paintNow()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
-    }
+    bool started = false;
+    program = benchprogram::programOn(scale, &started);
+    if (started || !program)
+        checkedForm = selectionForm = nullptr;
+    return program != nullptr;
 }
 
 // Calculation mode, type 1, stroke 100, the model RUX32R-L16-M0-100: the result page.
@@ -113,17 +86,7 @@ TFrmActuator *resultPageOfACheck()
     actuator::forms::ConditionPage &input = *form->inputPage;
     kovatest::typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
     kovatest::typeCondition(input.combo(ConditionInput::Temperature), QStringLiteral("25"));
-    QTimer::singleShot(0, form, [] {
-        if (!FrmElectricActuator)
-            return;
-        StringGrid *grid = FrmElectricActuator->SGSeries;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
-                grid->setCurrentCell(r, 0);
-        }
-        FrmElectricActuator->BtnOk->click();
-    });
-    kovatest::click(input.SBModel_No);
+    RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     kovatest::click(input.BtnInputValue_Next);
     return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
 }
@@ -266,15 +229,6 @@ void runNext(benchmark::State &state, int scale)
     state.counters["listed"] = listed;
 }
 
-benchmark::internal::Benchmark *rounds(benchmark::internal::Benchmark *b)
-{
-    b->UseManualTime()->Unit(benchmark::kMicrosecond);
-    const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
-    if (fixed > 0)
-        b->Iterations(fixed);
-    return b;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -288,7 +242,7 @@ int main(int argc, char **argv)
         rounds(benchmark::RegisterBenchmark(qPrintable(QStringLiteral("Next/x%1").arg(scale)),
                                             runNext, scale));
     benchmark::RunSpecifiedBenchmarks();
-    running().reset();
+    benchprogram::stopProgram();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,7 @@
 # The clicks a user waits on, driven on the real program beside their floors:
 #   ./build/bench/bench_clicks
 set(KOVA_TEST_UI_DIR ${CMAKE_SOURCE_DIR}/tests/ui)
-add_executable(bench_clicks bench_Clicks.cpp
+add_executable(bench_clicks bench_Clicks.cpp DrivenProgram.h
     ${KOVA_TEST_UI_DIR}/RunningProgram.cpp ${KOVA_TEST_UI_DIR}/RunningProgram.h
     ${KOVA_TEST_UI_DIR}/UserInput.cpp ${KOVA_TEST_UI_DIR}/UserInput.h)
 target_include_directories(bench_clicks PRIVATE ${KOVA_TEST_UI_DIR})

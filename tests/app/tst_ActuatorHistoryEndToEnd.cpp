@@ -236,15 +236,7 @@ bool TstActuatorHistoryEndToEnd::saveCheck(bool pushing, const QString &path)
                             QStringLiteral("100"));
     if (pushing)
         click(input.RdoUse2);
-    QTimer::singleShot(0, form, [] {
-        StringGrid *grid = FrmElectricActuator->SGSeries;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
-                grid->setCurrentCell(r, 0);
-        }
-        FrmElectricActuator->BtnOk->click();
-    });
-    click(input.SBModel_No);
+    RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     click(input.BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelResult))
         return false;

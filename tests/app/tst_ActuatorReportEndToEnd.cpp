@@ -159,15 +159,7 @@ TFrmActuator *TstActuatorReportEndToEnd::checkModel()
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(ConditionInput::Stroke), QStringLiteral("100"));
     typeCondition(input.combo(ConditionInput::Temperature), QStringLiteral("25"));
-    QTimer::singleShot(0, form, [] {
-        StringGrid *grid = FrmElectricActuator->SGSeries;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
-                grid->setCurrentCell(r, 0);
-        }
-        FrmElectricActuator->BtnOk->click();
-    });
-    click(input.SBModel_No);
+    RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     m_program.messages->recorder().requests.clear();
     click(input.BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelResult))

@@ -150,15 +150,7 @@ TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
     typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
                   QStringLiteral("25"));
-    QTimer::singleShot(0, form, [] {
-        StringGrid *grid = FrmElectricActuator->SGSeries;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            if (grid->cell(0, r) == QLatin1String("RUX32R-L16-M0-100"))
-                grid->setCurrentCell(r, 0);
-        }
-        FrmElectricActuator->BtnOk->click();
-    });
-    click(input.SBModel_No);
+    RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     click(input.BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelResult))
         return nullptr;

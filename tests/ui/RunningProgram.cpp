@@ -6,6 +6,7 @@
 #include "SystemIni.h"
 #include "TFrmActuator.h"
 #include "TFrmAllSetting.h"
+#include "TFrmElectricActuator.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "TypeSelectionPages.h"
@@ -14,14 +15,18 @@
 #include "mainwindow/TFrmMainShell.h"
 #include "skin/TSkinButton.h"
 #include "widgets/PictureButton.h"
+#include "widgets/StringGrid.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 // The main window is laid out for a desk's screen; the default offscreen screen is smaller.
 KOVA_TEST_DESK_SCREEN();
@@ -86,6 +91,22 @@ TFrmActuator *RunningProgram::openActuatorTypeOne(int toolType)
     QComboBox *voltage = form->inputPage->CBVoltage;
     voltage->setCurrentIndex(voltage->findText(QStringLiteral("DC24V")));
     return form;
+}
+
+void RunningProgram::chooseModel(TFrmActuator *form, const QString &modelNo)
+{
+    // The dialog is modal: the choice is made from its own event loop.
+    QTimer::singleShot(0, form, [modelNo] {
+        if (!FrmElectricActuator)
+            return;
+        StringGrid *grid = FrmElectricActuator->SGSeries;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            if (grid->cell(0, r) == modelNo)
+                grid->setCurrentCell(r, 0);
+        }
+        FrmElectricActuator->BtnOk->click();
+    });
+    kovatest::click(form->inputPage->SBModel_No);
 }
 
 int RunningProgram::closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow)

@@ -32,6 +32,9 @@ public:
     // main window, through group 1 and type 1 to the condition page, with the 24 V supply
     // chosen from the list (type 1 lists a 48 V family too); null when the form did not open.
     TFrmActuator *openActuatorTypeOne(int toolType);
+    // On the condition page of form: the model-number dialog opened from its button, modelNo
+    // chosen in its list and taken with OK.
+    static void chooseModel(TFrmActuator *form, const QString &modelNo);
     // The settings dialog from the main window: steps run on it, then it closes with Yes to its
     // save question. Returns how many messages were shown, and forgets them.
     int runSettings(const std::function<void(TFrmAllSetting &)> &steps);
