@@ -60,6 +60,8 @@ private:
     bool saveSelection(int group, int tag, bool pushing, const QString &path);
     // The same in calculation mode: type 1, stroke 100, the model RUX32R-L16-M0-100 checked.
     bool saveCheck(bool pushing, const QString &path);
+    // The result page form shows saved to path, then the tool closed with Cancel.
+    static bool saveResultAndClose(TFrmActuator *form, const QString &path);
     // The file opened from the main window; the tool shown on its result page, or null.
     TFrmActuator *openFile(const QString &path);
 
@@ -197,6 +199,17 @@ QStringList shownState(QWidget *form)
 
 } // namespace
 
+bool TstActuatorHistoryEndToEnd::saveResultAndClose(TFrmActuator *form, const QString &path)
+{
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    click(form->resultPage->SkbCancel);
+    return QFile::exists(path);
+}
+
 bool TstActuatorHistoryEndToEnd::saveSelection(int group, int tag, bool pushing,
                                                const QString &path)
 {
@@ -217,13 +230,7 @@ bool TstActuatorHistoryEndToEnd::saveSelection(int group, int tag, bool pushing,
     StringGrid *grid = form->candidatePage->SGSeries;
     grid->setCurrentCell(grid->rowCount() - 1, 0);
     click(form->candidatePage->BtnSelActuator_Next);
-    if (form->currentPage() != int(TFrmActuator::SelResult))
-        return false;
-    ui::ScopedFileDialogs dialogs;
-    dialogs->answers << path;
-    click(form->resultPage->SkbSave);
-    click(form->resultPage->SkbCancel);
-    return QFile::exists(path);
+    return saveResultAndClose(form, path);
 }
 
 bool TstActuatorHistoryEndToEnd::saveCheck(bool pushing, const QString &path)
@@ -238,13 +245,7 @@ bool TstActuatorHistoryEndToEnd::saveCheck(bool pushing, const QString &path)
         click(input.RdoUse2);
     RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     click(input.BtnInputValue_Next);
-    if (form->currentPage() != int(TFrmActuator::SelResult))
-        return false;
-    ui::ScopedFileDialogs dialogs;
-    dialogs->answers << path;
-    click(form->resultPage->SkbSave);
-    click(form->resultPage->SkbCancel);
-    return QFile::exists(path);
+    return saveResultAndClose(form, path);
 }
 
 TFrmActuator *TstActuatorHistoryEndToEnd::openFile(const QString &path)
