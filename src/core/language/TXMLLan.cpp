@@ -77,20 +77,26 @@ struct ParsedFile
     bool ok = false;
 };
 
-// Reads and parses a language file; one nested deeper than a language file may is refused.
-bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
+// Reads a language file; one nested deeper than a language file may is refused.
+bool readBytes(const QString &FileName, QByteArray *bytes, QString *error)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = FileName + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (refusedAsTooDeep(bytes)) {
+    *bytes = file.readAll();
+    if (refusedAsTooDeep(*bytes)) {
         *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
                                 .arg(kMaxLanguageDepth);
         return false;
     }
+    return true;
+}
+
+bool parseDocument(const QString &FileName, const QByteArray &bytes, QDomDocument *doc,
+                   QString *error)
+{
     QString message;
     int line = 0;
     int column = 0;
@@ -102,13 +108,28 @@ bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
     return true;
 }
 
-// The texts of a language file; the document they were read from is freed before this returns.
+// Reads and parses a language file; one nested deeper than a language file may is refused.
+bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
+{
+    QByteArray bytes;
+    return readBytes(FileName, &bytes, error) && parseDocument(FileName, bytes, doc, error);
+}
+
+// The texts of a language file, read without building its document where the file allows.
 // Touches nothing but its own objects, so it may run on another thread.
 ParsedFile parseFile(const QString &FileName)
 {
     ParsedFile parsed;
+    QByteArray bytes;
+    if (!readBytes(FileName, &bytes, &parsed.error))
+        return parsed;
+    if (std::optional<core::LanguageIndex> index = core::LanguageIndex::read(bytes)) {
+        parsed.index = std::move(*index);
+        parsed.ok = true;
+        return parsed;
+    }
     QDomDocument doc;
-    if (!readDocument(FileName, &doc, &parsed.error))
+    if (!parseDocument(FileName, bytes, &doc, &parsed.error))
         return parsed;
     parsed.index = core::LanguageIndex(doc);
     parsed.ok = true;
