@@ -1,10 +1,15 @@
 #include "LanguageIndex.h"
+#include "LanguageIndexCache.h"
+#include "TXMLLan.h"
 
 #include "TestRegistry.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using core::LanguageIndex;
 
@@ -54,7 +59,11 @@ void compareIndexes(const LanguageIndex &read, const LanguageIndex &walked,
         QCOMPARE(a.byItemName, b.byItemName);
         QCOMPARE(a.byParaId, b.byParaId);
         QCOMPARE(a.byTag, b.byTag);
-        QCOMPARE(a.blocks.keys(), b.blocks.keys());
+        QList<int> keys = a.blocks.keys();
+        QList<int> otherKeys = b.blocks.keys();
+        std::sort(keys.begin(), keys.end());
+        std::sort(otherKeys.begin(), otherKeys.end());
+        QCOMPARE(keys, otherKeys);
         for (auto it = a.blocks.begin(); it != a.blocks.end(); ++it)
             compareLines(it.value(), b.blocks.value(it.key()));
     }
@@ -89,6 +98,12 @@ class TstLanguageIndex : public QObject
 private Q_SLOTS:
     void sameAsDocument_data();
     void sameAsDocument();
+    void keptEntryServesTheSameBytesOnly();
+    void changedFileReadAnew_data();
+    void changedFileReadAnew();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TstLanguageIndex::sameAsDocument_data()
@@ -153,8 +168,85 @@ void TstLanguageIndex::sameAsDocument()
         QVERIFY(!read);
         return;
     }
-    if (read)
-        compareIndexes(*read, LanguageIndex(doc), tagNames(doc));
+    if (!read)
+        return;
+    const LanguageIndex walked(doc);
+    compareIndexes(*read, walked, tagNames(doc));
+    // What is kept between runs reads back as the same index.
+    const std::optional<LanguageIndex> back = LanguageIndex::deserialized(read->serialized());
+    QVERIFY(back);
+    compareIndexes(*back, walked, tagNames(doc));
+}
+
+void TstLanguageIndex::keptEntryServesTheSameBytesOnly()
+{
+    namespace cache = core::languagecache;
+    const QString path = m_dir.filePath(QStringLiteral("English.xml"));
+    const QByteArray bytes = shippedFile(QStringLiteral("English"));
+    const QByteArray digest = cache::digestOf(bytes);
+    const std::optional<LanguageIndex> index = LanguageIndex::read(bytes);
+    QVERIFY(index);
+    cache::store(path, digest, *index);
+    const std::optional<LanguageIndex> kept = cache::find(path, digest);
+    QVERIFY(kept);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(bytes, false));
+    compareIndexes(*kept, *index, tagNames(doc));
+
+    QVERIFY(!cache::find(path, cache::digestOf(bytes + ' ')));
+    QVERIFY(!cache::find(m_dir.filePath(QStringLiteral("Japanese.xml")), digest));
+    // A damaged entry is no index, wherever the damage is.
+    QFile entry(cache::entryPath(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray whole = entry.readAll();
+    entry.close();
+    for (const qsizetype at : {qsizetype(3), whole.size() / 2, whole.size() - 1}) {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ 0x20);
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(damaged);
+        entry.close();
+        QVERIFY2(!cache::find(path, digest), qPrintable(QString::number(at)));
+    }
+    QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write(whole.left(whole.size() - 9));
+    entry.close();
+    QVERIFY(!cache::find(path, digest));
+}
+
+void TstLanguageIndex::changedFileReadAnew_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    // The same size and the same time stamp as far as a file system may tell: only the bytes
+    // differ.
+    QTest::newRow("another value") << QByteArray("Ofter");
+    QTest::newRow("a broken file") << QByteArray("<</a>");
+}
+
+void TstLanguageIndex::changedFileReadAnew()
+{
+    QFETCH(QByteArray, second);
+    const QString path = m_dir.filePath(QStringLiteral("Changing.xml"));
+    const QByteArray text = QByteArray(kDeclaration)
+                            + "<R><F><Font/><Frm><I ItemName=\"a\" value=\"First\"/></Frm></F></R>";
+    auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    write(text);
+    QCOMPARE(TXMLLan(path).GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
+             QStringLiteral("First"));
+    QCOMPARE(TXMLLan(path).GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
+             QStringLiteral("First"));
+    QByteArray changed = text;
+    changed.replace(text.indexOf("First"), 5, second);
+    write(changed);
+    const bool broken = second.contains('<');
+    TXMLLan reread(path);
+    QCOMPARE(reread.GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
+             broken ? QString() : QString::fromLatin1(second));
+    QCOMPARE(reread.IndexOfForm(QStringLiteral("Frm")) >= 0, !broken);
 }
 
 KOVA_REGISTER_TEST(TstLanguageIndex);

@@ -72,6 +72,11 @@ public:
     // an entity reference.
     static std::optional<LanguageIndex> read(const QByteArray &bytes);
 
+    // The index as bytes and back, for the copy kept between runs (LanguageIndexCache);
+    // nothing when the bytes are not an index written by this program.
+    QByteArray serialized() const;
+    static std::optional<LanguageIndex> deserialized(const QByteArray &bytes);
+
     // Whether node 1 of the document was an element.
     bool hasRoot() const { return m_hasRoot; }
     bool hasSection(int section) const;

@@ -2,6 +2,7 @@
 
 #include "FileReadAhead.h"
 #include "FileUtils.h"
+#include "LanguageIndexCache.h"
 #include "LanguageFileWriter.h"
 #include "NestingDepth.h"
 
@@ -77,8 +78,7 @@ struct ParsedFile
     bool ok = false;
 };
 
-// Reads a language file; one nested deeper than a language file may is refused.
-bool readBytes(const QString &FileName, QByteArray *bytes, QString *error)
+bool readRaw(const QString &FileName, QByteArray *bytes, QString *error)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -86,12 +86,16 @@ bool readBytes(const QString &FileName, QByteArray *bytes, QString *error)
         return false;
     }
     *bytes = file.readAll();
-    if (refusedAsTooDeep(*bytes)) {
-        *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
-                                .arg(kMaxLanguageDepth);
-        return false;
-    }
     return true;
+}
+
+bool nestingAllowed(const QString &FileName, const QByteArray &bytes, QString *error)
+{
+    if (!refusedAsTooDeep(bytes))
+        return true;
+    *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
+                            .arg(kMaxLanguageDepth);
+    return false;
 }
 
 bool parseDocument(const QString &FileName, const QByteArray &bytes, QDomDocument *doc,
@@ -112,27 +116,38 @@ bool parseDocument(const QString &FileName, const QByteArray &bytes, QDomDocumen
 bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
 {
     QByteArray bytes;
-    return readBytes(FileName, &bytes, error) && parseDocument(FileName, bytes, doc, error);
+    return readRaw(FileName, &bytes, error) && nestingAllowed(FileName, bytes, error)
+           && parseDocument(FileName, bytes, doc, error);
 }
 
-// The texts of a language file, read without building its document where the file allows.
+// The texts of a language file: as kept from the last read of the same bytes, else read
+// without building its document where the file allows.
 // Touches nothing but its own objects, so it may run on another thread.
 ParsedFile parseFile(const QString &FileName)
 {
     ParsedFile parsed;
     QByteArray bytes;
-    if (!readBytes(FileName, &bytes, &parsed.error))
+    if (!readRaw(FileName, &bytes, &parsed.error))
         return parsed;
-    if (std::optional<core::LanguageIndex> index = core::LanguageIndex::read(bytes)) {
-        parsed.index = std::move(*index);
+    // Only a file that was read whole is kept, so the same bytes need no second look.
+    const QByteArray digest = core::languagecache::digestOf(bytes);
+    if (std::optional<core::LanguageIndex> kept = core::languagecache::find(FileName, digest)) {
+        parsed.index = std::move(*kept);
         parsed.ok = true;
         return parsed;
     }
-    QDomDocument doc;
-    if (!parseDocument(FileName, bytes, &doc, &parsed.error))
+    if (!nestingAllowed(FileName, bytes, &parsed.error))
         return parsed;
-    parsed.index = core::LanguageIndex(doc);
+    if (std::optional<core::LanguageIndex> index = core::LanguageIndex::read(bytes)) {
+        parsed.index = std::move(*index);
+    } else {
+        QDomDocument doc;
+        if (!parseDocument(FileName, bytes, &doc, &parsed.error))
+            return parsed;
+        parsed.index = core::LanguageIndex(doc);
+    }
     parsed.ok = true;
+    core::languagecache::store(FileName, digest, parsed.index);
     return parsed;
 }
 
