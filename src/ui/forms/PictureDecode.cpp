@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QtEndian>
 
 #include <cstdlib>
+#include <cstring>
 
 namespace ui {
 
@@ -55,7 +57,20 @@ QImage readPlainBmp(const uchar *data, qint64 size)
     for (qint64 y = 0; y < rows; ++y) {
         const uchar *source = data + offset + stride * (height > 0 ? rows - 1 - y : y);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
-        for (qint64 x = 0; x < width; ++x, source += 3)
+        qint64 x = 0;
+        // Four pixels from three little-endian words at a time.
+        for (; x + 4 <= width; x += 4, source += 12) {
+            quint32 w[3];
+            std::memcpy(w, source, sizeof w);
+            w[0] = qFromLittleEndian(w[0]);
+            w[1] = qFromLittleEndian(w[1]);
+            w[2] = qFromLittleEndian(w[2]);
+            line[x] = 0xff000000u | (w[0] & 0xffffffu);
+            line[x + 1] = 0xff000000u | w[0] >> 24 | (w[1] & 0xffffu) << 8;
+            line[x + 2] = 0xff000000u | w[1] >> 16 | (w[2] & 0xffu) << 16;
+            line[x + 3] = 0xff000000u | w[2] >> 8;
+        }
+        for (; x < width; ++x, source += 3)
             line[x] = 0xff000000u | quint32(source[2]) << 16 | quint32(source[1]) << 8
                       | source[0];
     }
