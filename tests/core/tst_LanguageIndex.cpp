@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using core::LanguageIndex;
 
@@ -225,6 +226,7 @@ void TstLanguageIndex::changedFileReadAnew_data()
 
 void TstLanguageIndex::changedFileReadAnew()
 {
+    // The start reads ahead, and the read ahead takes the kept copy.
     QFETCH(QByteArray, second);
     const QString path = m_dir.filePath(QStringLiteral("Changing.xml"));
     const QByteArray text = QByteArray(kDeclaration)
@@ -234,19 +236,22 @@ void TstLanguageIndex::changedFileReadAnew()
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QCOMPARE(file.write(bytes), bytes.size());
     };
+    auto valueAtStart = [&] {
+        TXMLLan::ReadAhead(path);
+        const TXMLLan lan(path);
+        return std::make_pair(lan.IndexOfForm(QStringLiteral("Frm")) >= 0,
+                              lan.GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")));
+    };
     write(text);
-    QCOMPARE(TXMLLan(path).GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
-             QStringLiteral("First"));
-    QCOMPARE(TXMLLan(path).GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
-             QStringLiteral("First"));
+    for (int start = 0; start < 2; ++start)
+        QCOMPARE(valueAtStart(), std::make_pair(true, QStringLiteral("First")));
+    QVERIFY(core::languagecache::find(path, core::languagecache::digestOf(text)));
     QByteArray changed = text;
     changed.replace(text.indexOf("First"), 5, second);
     write(changed);
     const bool broken = second.contains('<');
-    TXMLLan reread(path);
-    QCOMPARE(reread.GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")),
-             broken ? QString() : QString::fromLatin1(second));
-    QCOMPARE(reread.IndexOfForm(QStringLiteral("Frm")) >= 0, !broken);
+    QCOMPARE(valueAtStart(),
+             std::make_pair(!broken, broken ? QString() : QString::fromLatin1(second)));
 }
 
 KOVA_REGISTER_TEST(TstLanguageIndex);

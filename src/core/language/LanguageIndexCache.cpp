@@ -22,9 +22,9 @@ QString entryPath(const QString &path)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
     if (folder.isEmpty())
         return {};
-    const QByteArray name = QCryptographicHash::hash(
-        QFileInfo(path).absoluteFilePath().toUtf8(), QCryptographicHash::Md5);
-    return folder + QStringLiteral("/language/") + QString::fromLatin1(name.toHex())
+    // By the file's name: program folders made and removed again (by tests, say) leave no
+    // entries behind, and the digest tells another folder's file of that name.
+    return folder + QStringLiteral("/language/") + QFileInfo(path).fileName()
            + QStringLiteral(".index");
 }
 

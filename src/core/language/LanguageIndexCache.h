@@ -9,10 +9,10 @@
 
 namespace core {
 
-// The texts of a language file as last read, kept between runs in the user's cache folder:
-// reading them back costs a fraction of parsing the file again. An entry holds the digest of
-// the file's bytes it was read from, so any change to the file (an added item, an edit, a
-// new version) reads the file anew. One entry per language file path.
+// The texts of a language file as the last start read them, kept between runs in the user's
+// cache folder: reading them back costs a fraction of parsing the file again. An entry holds
+// the digest of the file's bytes it was read from, so any change to the file (an added item,
+// an edit, a new version) reads the file anew. One entry per language file name.
 namespace languagecache {
 
 // Where the entry of path is kept; empty when there is no cache folder.

@@ -120,21 +120,24 @@ bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
            && parseDocument(FileName, bytes, doc, error);
 }
 
-// The texts of a language file: as kept from the last read of the same bytes, else read
-// without building its document where the file allows.
-// Touches nothing but its own objects, so it may run on another thread.
-ParsedFile parseFile(const QString &FileName)
+// The texts of a language file, read without building its document where the file allows.
+// With keep (the start's read ahead), they are taken from the copy kept from the last start
+// when the file's bytes are the same, and kept for the next one otherwise.
+// Touches nothing but its own objects (and the kept copy), so it may run on another thread.
+ParsedFile parseFile(const QString &FileName, bool keep)
 {
     ParsedFile parsed;
     QByteArray bytes;
     if (!readRaw(FileName, &bytes, &parsed.error))
         return parsed;
     // Only a file that was read whole is kept, so the same bytes need no second look.
-    const QByteArray digest = core::languagecache::digestOf(bytes);
-    if (std::optional<core::LanguageIndex> kept = core::languagecache::find(FileName, digest)) {
-        parsed.index = std::move(*kept);
-        parsed.ok = true;
-        return parsed;
+    const QByteArray digest = keep ? core::languagecache::digestOf(bytes) : QByteArray();
+    if (keep) {
+        if (std::optional<core::LanguageIndex> kept = core::languagecache::find(FileName, digest)) {
+            parsed.index = std::move(*kept);
+            parsed.ok = true;
+            return parsed;
+        }
     }
     if (!nestingAllowed(FileName, bytes, &parsed.error))
         return parsed;
@@ -147,7 +150,8 @@ ParsedFile parseFile(const QString &FileName)
         parsed.index = core::LanguageIndex(doc);
     }
     parsed.ok = true;
-    core::languagecache::store(FileName, digest, parsed.index);
+    if (keep)
+        core::languagecache::store(FileName, digest, parsed.index);
     return parsed;
 }
 
@@ -171,7 +175,7 @@ core::FileReadAhead<ParsedFile> &pendingRead()
 
 void TXMLLan::ReadAhead(const QString &FileName)
 {
-    pendingRead().start(FileName, parseFile);
+    pendingRead().start(FileName, [](const QString &file) { return parseFile(file, true); });
 }
 
 void TXMLLan::DropReadAhead()
@@ -184,7 +188,7 @@ bool TXMLLan::load(const QString &FileName, QString *error)
     m_active = false;
     m_index = {};
     std::optional<ParsedFile> ahead = pendingRead().take(FileName);
-    ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
+    ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName, false);
     if (!parsed.ok) {
         *error = parsed.error;
         return false;
