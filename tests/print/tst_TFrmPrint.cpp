@@ -236,9 +236,11 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         // also once the preview has laid its pages out again.
         const auto drawnFromRecording = [pageView] {
             const QList<QGraphicsItem *> items = pageView->scene()->items();
-            return !items.isEmpty() && std::all_of(items.begin(), items.end(), [](auto *item) {
+            const auto uncached = [](const QGraphicsItem *item) {
                 return item->cacheMode() == QGraphicsItem::NoCache;
-            });
+            };
+            return pageView->cacheMode() == QGraphicsView::CacheNone && !items.isEmpty()
+                   && std::all_of(items.begin(), items.end(), uncached);
         };
         QVERIFY(drawnFromRecording());
         view->updatePreview();
