@@ -168,6 +168,8 @@ private:
     // The model check with the page's values as they stand (after a search they are the
     // checked conditions).
     void checkModel();
+    // Empties the result page when a check owes it (see checkModel).
+    void settleResultClear();
     void hintMouseMove(QObject *sender) const;
 
     ComponentList m_components;
@@ -178,6 +180,8 @@ private:
     ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
     bool m_shownOnce = false;
     int m_builtForToolType = 0;
+    // A check is under way whose page has not been emptied or written whole yet.
+    bool m_resultClearOwed = false;
 };
 
 // The open actuator tool form, or null.

@@ -130,7 +130,10 @@ void TFrmActuator::checkModel()
 {
     ResultPage &page = *resultPage;
     ResultInputsPanel &motion = *page.inputs;
-    page.ClearResult();
+    // The result is written over the last one rather than emptied first, so what a check
+    // leaves as it stands is not drawn again. The page is emptied when the check stops, and
+    // before a message of the check shows, as if it had been emptied at the start.
+    m_resultClearOwed = true;
     TInputValue &in = InputValue();
     in.a1_in = motion.SBa1_ResultIn->CurNum;
     in.a2_in = motion.SBa2_ResultIn->CurNum;
@@ -138,8 +141,12 @@ void TFrmActuator::checkModel()
     in.Stroke_in = motion.SBStroke_ResultIn->CurNum;
     if (in.Use_in != 2)
         in.Use_in = motion.pageUse();
-    if (!m_search->OpenModelRow() || !m_search->RunJudgeChain())
+    if (!m_search->OpenModelRow() || !m_search->RunJudgeChain()) {
+        settleResultClear();
         return;
+    }
+    // From here every part of the result is written whole.
+    m_resultClearOwed = false;
     const ResultSet model = m_search->QueryData;
     showSummaryMotorType();
     resultPage->arrangeSummary(summaryCase(), *inputPage);
@@ -170,17 +177,29 @@ void TFrmActuator::checkModel()
                                                      &core::productPageAddress),
                                itemText(QStringLiteral("BtnOpenWeb.Hint")),
                                itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
-    page.parts->setPdfFile(actuator::ModelPdfFile(dm, ProgramPath, m_search->ResultModelNo,
-                                                  m_search->ResultModelID, languageName()));
+    // The model's row is the one the check read.
+    page.parts->setPdfFile(actuator::ModelPdfFile(model, ProgramPath, languageName()));
+    // The chart is settled before the times: a message about the times shows no curve.
     const actuator::CycleTimeResult cycle =
-        motion.ShowCycleTime(in.Use_in, model.AsFloat(QStringLiteral("Resting_time")));
+        motion.computeCycleTime(in.Use_in, model.AsFloat(QStringLiteral("Resting_time")));
     if (cycle.status == actuator::CycleStatus::Computed)
         page.ChartTime->showMotion(cycle.chart);
+    else
+        page.ChartTime->ClearChart();
+    motion.showCycleTime(cycle);
     motion.SBCalculate->setEnabled(false);
     if (in.Use_in == 0)
         page.LblInstruction3->setText(page.LblInstruction1->text());
     else if (in.Use_in == 1)
         page.LblInstruction3->setText(page.LblInstruction2->text());
+}
+
+void TFrmActuator::settleResultClear()
+{
+    if (!m_resultClearOwed)
+        return;
+    m_resultClearOwed = false;
+    resultPage->ClearResult();
 }
 
 void TFrmActuator::ResetResult()

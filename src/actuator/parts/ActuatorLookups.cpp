@@ -99,8 +99,14 @@ QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultM
 {
     ResultSet row;
     if (!dm.GetData(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
-                    {ResultModelNo, ResultModelID}, row)
-        || row.IsEmpty())
+                    {ResultModelNo, ResultModelID}, row))
+        return {};
+    return ModelPdfFile(row, programPath, language);
+}
+
+QString ModelPdfFile(const ResultSet &row, const QString &programPath, const QString &language)
+{
+    if (row.IsEmpty())
         return {};
     const QString name = pdfFileName(row.AsString(QStringLiteral("PDF_Name_Japanese")).trimmed(),
                                      language);

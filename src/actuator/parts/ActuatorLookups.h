@@ -52,5 +52,8 @@ QString GetControllerNameByID(TDM &dm, const QString &language, int ControllerID
 // missing, names no PDF or the query fails; whether the file exists is the opener's concern.
 QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultModelNo,
                      int ResultModelID, const QString &language);
+// The same from the model's row of table Actuator as read already (empty row: empty).
+QString ModelPdfFile(const ResultSet &modelRow, const QString &programPath,
+                     const QString &language);
 
 } // namespace actuator
