@@ -321,7 +321,16 @@ void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
     ui::showText(r.RetRate, row.rateText);
     r.SBUnit->setEnabled(row.unitEnabled);
     // A row not judged shows the mark of an emptied row: "OK", disabled and black.
-    SetResultMark(row.ng, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+    markRow(n, row.ng);
+}
+
+void LoadRateTableWidget::markRow(int n, bool ng)
+{
+    if (m_markedNg[n] == ng)
+        return;
+    Row &r = m_rows[n];
+    SetResultMark(ng, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+    m_markedNg[n] = ng;
 }
 
 void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
@@ -362,7 +371,7 @@ void LoadRateTableWidget::ClearResult()
         Row &r = m_rows[n];
         for (QLineEdit *field : {r.RetValue, r.RetMax, r.RetRate})
             ui::showText(field, QString());
-        SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+        markRow(n, false);
     }
     // The verdict belongs to the rows it judged: an emptied table has none.
     PnlOk->hide();

@@ -107,9 +107,13 @@ private:
     void buildFooter();
     void placeRows(const actuator::LoadRateLayout &layout);
     void showRow(int n, const actuator::LoadRateRow &r);
+    void markRow(int n, bool ng);
     QString shown(int n, actuator::LoadRateField field, double value);
 
     std::array<Row, actuator::kLoadRateRows + 1> m_rows{}; // index 1..12
+    // The mark each row was given last (only this table marks its rows): a row marked so
+    // already is not marked again.
+    std::array<std::optional<bool>, actuator::kLoadRateRows + 1> m_markedNg{};
     actuator::LoadRateTable m_table;
     // The placement the layout holds, so that a check of the same rows lays nothing out again.
     std::optional<actuator::LoadRateLayout> m_placed;
