@@ -164,7 +164,8 @@ private:
     bool takeChosenCandidate();
     actuator::SummaryCase summaryCase() const;
     void showConditionSummary();
-    void showSummaryMotorType();
+    // modelRow: the model's row of table Actuator when read already.
+    void showSummaryMotorType(const ResultSet *modelRow = nullptr);
     // The model check with the page's values as they stand (after a search they are the
     // checked conditions).
     void checkModel();

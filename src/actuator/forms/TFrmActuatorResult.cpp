@@ -102,10 +102,13 @@ void TFrmActuator::showConditionSummary()
 }
 
 // Calculation mode names the model's motor type; selection mode takes it from the chosen row.
-void TFrmActuator::showSummaryMotorType()
+void TFrmActuator::showSummaryMotorType(const ResultSet *modelRow)
 {
     QString name;
-    if (ToolType != 0) {
+    if (ToolType != 0 && modelRow) {
+        name = actuator::motorTypeName(motorTypeNameList(),
+                                       actuator::motorTypeOfRow(*modelRow, InputValue().TypeID));
+    } else if (ToolType != 0) {
         const std::optional<int> motor =
             actuator::GetModelMotorType(*BaseClass->dataModule(), m_search->ResultModelNo,
                                         InputValue().TypeID, m_search->ResultModelID);
@@ -147,13 +150,12 @@ void TFrmActuator::checkModel()
     }
     // From here every part of the result is written whole.
     m_resultClearOwed = false;
+    // The model's row the check read serves every look-up of the model below.
     const ResultSet model = m_search->QueryData;
-    showSummaryMotorType();
+    showSummaryMotorType(&model);
     resultPage->arrangeSummary(summaryCase(), *inputPage);
-    TDM &dm = *BaseClass->dataModule();
     actuator::ExplanationInput explanation = actuator::explanationInputOf(*m_search);
-    actuator::readExplanationModel(dm, m_search->ResultModelNo, in.TypeID, m_search->ResultModelID,
-                                   explanation);
+    actuator::readExplanationModel(model, in.TypeID, explanation);
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     FillReportInputRows();
@@ -177,7 +179,6 @@ void TFrmActuator::checkModel()
                                                      &core::productPageAddress),
                                itemText(QStringLiteral("BtnOpenWeb.Hint")),
                                itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
-    // The model's row is the one the check read.
     page.parts->setPdfFile(actuator::ModelPdfFile(model, ProgramPath, languageName()));
     // The chart is settled before the times: a message about the times shows no curve.
     const actuator::CycleTimeResult cycle =
