@@ -424,8 +424,15 @@ void TstGripperSearch::gripTrace()
     // 0.2 kg * 9.8 * 4 / (5 * 0.1) = 15.68 N of 80 N.
     QCOMPARE(lines, QStringList({"HAND_JUD_100 = 80", "HAND_JUD_70 = 56", "HAND_JUD_40 = 32",
                                  "HAND_JUD = 80", "JUD_P = 19.6"}));
-    // The switch stays on: every later allowable adds three lines.
+    // The switch stays on: while the trace is read, every later allowable adds three lines.
     QVERIFY(s.Hand.HandTraceOn);
+    {
+        core::ScopedTraceRecorder trace;
+        s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
+    }
+    QCOMPARE(s.Hand.HandTraceLines.size(), 8);
+    // With nobody reading it, a judge's walk builds no line at all.
+    s.JudgeTraceOn = true;
     s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
     QCOMPARE(s.Hand.HandTraceLines.size(), 8);
 }
