@@ -111,8 +111,9 @@ CheckOutcome SearchModel(ResultSet &rows, const TRotaryCondition &c, TRotaryResu
 {
     CheckOutcome outcome;
     rows.First();
+    const RotaryColumns columns(rows);
     while (!rows.Eof()) {
-        const RotaryModel model = RotaryModel::fromRow(rows);
+        const RotaryModel model = RotaryModel::fromRow(rows, columns);
         const RowVerdict verdict = checkRow(model, c, result);
         if (verdict.curveError) {
             outcome.plainMessage = curveDataErrorText();
