@@ -169,10 +169,11 @@ GripperSearch::GripperSearch(SearchContext context)
 {
 }
 
-bool GripperSearch::runQuery(const QString &sql, const QVariantList &params)
+bool GripperSearch::runQuery(const QString &sql, const QVariantList &params,
+                             const QString &observed)
 {
     if (m_context.queryObserver)
-        m_context.queryObserver(sql);
+        m_context.queryObserver(observed.isEmpty() ? sql : observed);
     if (!m_context.dm || !m_context.dm->GetData(sql, params, QueryData)) {
         // A failed query counts as one without rows: the judge that ran it fails.
         qWarning("gripper search: query failed: %s", qPrintable(sql));
@@ -192,24 +193,58 @@ bool GripperSearch::OpenGurippa(const QString &Where)
         t.contains(QLatin1Char('?')) ? QVariantList{m_series} : QVariantList{};
     const QString sql = core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t);
     if (answerFromRead(sql, params)) {
+        m_judgedOnly = m_readJudgedOnly;
         if (m_context.queryObserver)
             m_context.queryObserver(sql);
         return !QueryData.IsEmpty();
     }
-    const bool rows = runQuery(sql, params);
+    static const QString selectAll = QStringLiteral("Select * From Gurippa ");
+    const bool narrow =
+        narrowable(sql) && sql.startsWith(selectAll) && !judgedSelect().isEmpty();
+    const bool rows = narrow ? runQuery(judgedSelect() + sql.mid(selectAll.size()), params, sql)
+                             : runQuery(sql, params);
     forgetRead();
+    m_judgedOnly = narrow;
     if (QueryData.Active() && narrowable(sql)) {
         m_readSql = sql;
         m_readParams = params;
         m_readRows = QueryData;
+        m_readJudgedOnly = narrow;
     }
     return rows;
+}
+
+const QString &GripperSearch::judgedSelect()
+{
+    if (m_judgedSelect)
+        return *m_judgedSelect;
+    m_judgedSelect.emplace();
+    ResultSet info;
+    if (!m_context.dm
+        || !m_context.dm->GetData(QStringLiteral("PRAGMA table_info(Gurippa)"), {}, info))
+        return *m_judgedSelect;
+    QStringList columns;
+    bool hasId = false;
+    for (info.First(); !info.Eof(); info.Next()) {
+        const QString name = info.AsString(QStringLiteral("name"));
+        const QString type = info.AsString(QStringLiteral("type"));
+        // Model_No names the rows in the trace and the pick; every number is judged.
+        if (!type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
+            || name.compare(QLatin1String("Model_No"), Qt::CaseInsensitive) == 0)
+            columns << name;
+        hasId = hasId || name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0;
+    }
+    if (hasId && !columns.isEmpty())
+        *m_judgedSelect = QStringLiteral("Select ") + columns.join(QLatin1Char(','))
+                          + QStringLiteral(" From Gurippa ");
+    return *m_judgedSelect;
 }
 
 void GripperSearch::forgetRead()
 {
     m_readSql.clear();
     m_readParams.clear();
+    m_readJudgedOnly = false;
     m_readRows.Close();
 }
 
@@ -231,6 +266,7 @@ bool GripperSearch::OpenModel(const QString &ModelNo)
 {
     const bool found = runQuery(QStringLiteral("Select * From Gurippa where Model_No = ?"),
                                 {ModelNo});
+    m_judgedOnly = false;
     PickedID = found ? QueryData.FieldByName(QStringLiteral("ID")).toLongLong() : 0;
     return found;
 }
@@ -542,10 +578,18 @@ bool GripperSearch::SelectGurippaModel(QString &ModelNo)
         return false;
     QueryData.First();
     // The page, its judges and the controller change read the current row: keep only the
-    // picked one, so no walk can leave the cursor on another model.
-    const QVariantList picked = QueryData.rows().first();
-    QueryData.setData(QueryData.columns(), {picked});
-    PickedID = QueryData.FieldByName(QStringLiteral("ID")).toLongLong();
+    // picked one, so no walk can leave the cursor on another model. Rows of the series read
+    // hold only the judged columns: the page reads the picked row whole.
+    const qint64 id = QueryData.FieldByName(QStringLiteral("ID")).toLongLong();
+    if (m_judgedOnly) {
+        if (!runQuery(QStringLiteral("Select * From Gurippa Where ID = ?"), {id}))
+            return false;
+        m_judgedOnly = false;
+    } else {
+        const QVariantList picked = QueryData.rows().first();
+        QueryData.setData(QueryData.columns(), {picked});
+    }
+    PickedID = id;
     ModelNo = QueryData.AsString(QStringLiteral("Model_No"));
     return true;
 }

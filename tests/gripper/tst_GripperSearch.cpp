@@ -350,7 +350,15 @@ void TstGripperSearch::pickSmallestModel()
     // Only the shown model is left, so a walk cannot end on another row.
     QCOMPARE(GripperFixture::modelsOf(s.QueryData), QStringList{"SMALL-LO-10"});
     QCOMPARE(s.QueryData.AsString("Model_No"), model);
-    QVERIFY(f.queries.last().endsWith(QLatin1String(" ORDER BY ID")));
+    // The pick's last condition orders by ID; the picked row is then read whole: the series
+    // read held only the judged columns, the page reads the texts too.
+    QVERIFY(f.queries.at(f.queries.size() - 2).endsWith(QLatin1String(" ORDER BY ID")));
+    QCOMPARE(f.queries.last(), QStringLiteral("Select * From Gurippa Where ID = ?"));
+    ResultSet whole;
+    QVERIFY(f.dm().GetData(QStringLiteral("Select * From Gurippa Where Model_No = 'SMALL-LO-10'"),
+                           whole));
+    QCOMPARE(s.QueryData.columns(), whole.columns());
+    QCOMPARE(s.QueryData.rows(), whole.rows());
 
     // With load clauses the pick starts from the base and the loads.
     s.GurippaBaseWhere = s.GurippaWhere;
@@ -410,7 +418,19 @@ void TstGripperSearch::narrowerConditionsAnswerAsTheDatabase()
     }
     QCOMPARE(GripperFixture::modelsOf(s.QueryData), GripperFixture::modelsOf(direct));
     QCOMPARE(opened, !direct.IsEmpty());
-    QCOMPARE(s.QueryData.columns(), direct.columns());
+    // The read holds the columns the judges read, each cell as the database gives it; it
+    // leaves out only texts.
+    QVERIFY(s.QueryData.hasField(QStringLiteral("Model_No")));
+    for (const QString &column : direct.columns()) {
+        const bool held = s.QueryData.hasField(column);
+        for (direct.First(), s.QueryData.First(); !direct.Eof(); direct.Next(), s.QueryData.Next()) {
+            const QVariant cell = direct.FieldByName(column);
+            if (held)
+                QCOMPARE(s.QueryData.FieldByName(column), cell);
+            else
+                QVERIFY2(cell.isNull() || cell.typeId() == QMetaType::QString, qPrintable(column));
+        }
+    }
 }
 
 void TstGripperSearch::gripTrace()
