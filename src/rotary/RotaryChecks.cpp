@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <iterator>
 #include <cmath>
 
 TRotaryCondition RotaryCondition;
@@ -76,14 +77,36 @@ void ClearRotaryCondition(TRotaryCondition &condition)
 
 namespace rotary {
 
+namespace {
+
+const char *const kNumberColumns[] = {"T_MIN", "T_MAX", "ANG_MIN", "ANG_MAX", "Wad_Min", "Wad_Max",
+                                      "W_MIN", "W_MAX", "Ra",    "Tha",   "Thb",     "Mom"};
+// Count column, x prefix and y prefix of the inertia and the torque curve.
+const char *const kCurveColumns[2][3] = {{"I_wa_No", "wa", "I"}, {"Tr_w_No", "w", "Tr"}};
+
+} // namespace
+
 RotaryColumns::RotaryColumns(const ResultSet &rows)
-    : inertia(curveColumns(rows, "I_wa_No", "wa", "I"))
-    , torque(curveColumns(rows, "Tr_w_No", "w", "Tr"))
+    : inertia(curveColumns(rows, kCurveColumns[0][0], kCurveColumns[0][1], kCurveColumns[0][2]))
+    , torque(curveColumns(rows, kCurveColumns[1][0], kCurveColumns[1][1], kCurveColumns[1][2]))
 {
-    const char *names[] = {"T_MIN", "T_MAX", "ANG_MIN", "ANG_MAX", "Wad_Min", "Wad_Max",
-                           "W_MIN", "W_MAX", "Ra",    "Tha",   "Thb",     "Mom"};
+    static_assert(std::size(kNumberColumns) == std::tuple_size_v<decltype(numbers)>);
     for (std::size_t i = 0; i < numbers.size(); ++i)
-        numbers[i] = rows.columnIndex(QLatin1String(names[i]));
+        numbers[i] = rows.columnIndex(QLatin1String(kNumberColumns[i]));
+}
+
+QStringList RotaryColumns::names()
+{
+    QStringList all;
+    for (const char *name : kNumberColumns)
+        all << QLatin1String(name);
+    for (const auto &curve : kCurveColumns) {
+        all << QLatin1String(curve[0]);
+        for (int k = 1; k <= 10; ++k)
+            all << QLatin1String(curve[1]) + QString::number(k)
+                << QLatin1String(curve[2]) + QString::number(k);
+    }
+    return all;
 }
 
 RotaryModel RotaryModel::fromRow(const ResultSet &row)

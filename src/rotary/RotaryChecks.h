@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -78,6 +79,8 @@ struct CurveTexts
 struct RotaryColumns
 {
     explicit RotaryColumns(const ResultSet &rows);
+    // The names of every column RotaryModel reads.
+    static QStringList names();
 
     std::array<int, 12> numbers{}; // T_MIN .. W_MAX, Ra, Tha, Thb, Mom
     struct Curve

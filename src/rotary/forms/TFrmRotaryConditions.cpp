@@ -187,7 +187,7 @@ bool TFrmRotary::BtnNextClick()
         opened = calculationMode()
                      ? rotary::openQuery(*dm, rotary::namedModelSql(),
                                          {Cbpinfan->currentText(), series}, query)
-                     : rotary::openQuery(*dm, rotary::selectionSql(), {series}, query);
+                     : rotary::openQuery(*dm, rotary::searchSql(), {series}, query);
     }
     if (!opened) {
         ShowPlainMessage(QStringLiteral("Open database error!"));
@@ -207,6 +207,13 @@ bool TFrmRotary::BtnNextClick()
             outcome.messageKey = QStringLiteral("Rotary_MSG14");
     } else {
         outcome = rotary::SearchModel(query, RotaryCondition, RotaryResult);
+        // The search read the checked columns alone; the page reads the found row whole.
+        const QVariant id = query.FieldByName(QStringLiteral("ID"));
+        if (outcome.found
+            && (!rotary::openQuery(*dm, rotary::modelRowSql(), {id}, query) || query.IsEmpty())) {
+            ShowPlainMessage(QStringLiteral("Open database error!"));
+            return false;
+        }
     }
     showOutcomeMessage(outcome);
     if (!outcome.found)
