@@ -199,10 +199,16 @@ bool GripperSearch::OpenGurippa(const QString &Where)
         return !QueryData.IsEmpty();
     }
     static const QString selectAll = QStringLiteral("Select * From Gurippa ");
-    const bool narrow =
-        narrowable(sql) && sql.startsWith(selectAll) && !judgedSelect().isEmpty();
-    const bool rows = narrow ? runQuery(judgedSelect() + sql.mid(selectAll.size()), params, sql)
-                             : runQuery(sql, params);
+    bool narrow = narrowable(sql) && sql.startsWith(selectAll) && !judgedSelect().isEmpty();
+    bool rows = narrow ? runQuery(judgedSelect() + sql.mid(selectAll.size()), params, sql)
+                       : runQuery(sql, params);
+    if (narrow && !QueryData.Active()) {
+        // The columns named no longer match the table (a catalogue of another layout): the
+        // whole rows, and the columns asked again at the next read.
+        m_judgedSelect.reset();
+        narrow = false;
+        rows = runQuery(sql, params);
+    }
     forgetRead();
     m_judgedOnly = narrow;
     if (QueryData.Active() && narrowable(sql)) {

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void narrowerConditionsAnswerAsTheDatabase_data();
     void narrowerConditionsAnswerAsTheDatabase();
     void gripTrace();
+    void readFollowsTheTableLayout();
 };
 
 void TstGripperSearch::initTestCase()
@@ -455,6 +456,26 @@ void TstGripperSearch::gripTrace()
     s.JudgeTraceOn = true;
     s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
     QCOMPARE(s.Hand.HandTraceLines.size(), 8);
+}
+
+// The series read names the judged columns it found in the table; a table that has lost one
+// since (another catalogue) is read whole, and the judgement stays the database's.
+void TstGripperSearch::readFollowsTheTableLayout()
+{
+    GripperFixture f;
+    QVERIFY(f.ok());
+    f.addRow({{"Model_No", "G1"}});
+    GripperSearch s = f.search();
+    const TGurippaCondition c = GripperFixture::conditionsWith({{"Mass", 0.2}});
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("Hand_Show")));
+    QVERIFY(f.dm().Execute(QStringLiteral("ALTER TABLE Gurippa DROP COLUMN st_yoyuu")));
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QCOMPARE(GripperFixture::modelsOf(s.QueryData), QStringList{"G1"});
+    // The layout is asked again: the next search reads the judged columns alone.
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("Hand_Show")));
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("st_yoyuu")));
 }
 
 KOVA_REGISTER_TEST(TstGripperSearch);
