@@ -7,8 +7,8 @@
 #include <QtGlobal>
 
 #include <array>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 TRotaryCondition RotaryCondition;
 TRotaryResult RotaryResult;
@@ -79,8 +79,9 @@ namespace rotary {
 
 namespace {
 
-const char *const kNumberColumns[] = {"T_MIN", "T_MAX", "ANG_MIN", "ANG_MAX", "Wad_Min", "Wad_Max",
-                                      "W_MIN", "W_MAX", "Ra",    "Tha",   "Thb",     "Mom"};
+const char *const kNumberColumns[] = {"T_MIN", "T_MAX", "ANG_MIN", "ANG_MAX",
+                                      "Wad_Min", "Wad_Max", "W_MIN", "W_MAX",
+                                      "Ra", "Tha", "Thb", "Mom"};
 // Count column, x prefix and y prefix of the inertia and the torque curve.
 const char *const kCurveColumns[2][3] = {{"I_wa_No", "wa", "I"}, {"Tr_w_No", "w", "Tr"}};
 
