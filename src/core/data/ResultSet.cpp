@@ -195,17 +195,33 @@ int ResultSet::AsInteger(const QString &name) const
     return ok ? int(d) : 0;
 }
 
-QString ResultSet::AsString(const QString &name) const
+namespace {
+
+QString stringOf(const QVariant *v)
 {
-    const QVariant v = FieldByName(name);
-    if (v.isNull())
+    if (!v || v->isNull())
         return {};
-    if (v.typeId() == QMetaType::Double) {
+    if (v->typeId() == QMetaType::Double) {
         // Whole numbers stored as REAL read back without ".0", as the original did.
-        const double d = v.toDouble();
+        const double d = v->toDouble();
         return QString::number(d, 'g', 15);
     }
-    return v.toString();
+    return v->toString();
+}
+
+} // namespace
+
+QString ResultSet::AsString(const QString &name) const
+{
+    return stringOf(cell(name));
+}
+
+QString ResultSet::AsStringAt(int column) const
+{
+    if (column < 0 || Eof())
+        return {};
+    const QVariantList &row = m_rows.at(m_current);
+    return stringOf(column < row.size() ? &row.at(column) : nullptr);
 }
 
 bool ResultSet::Locate(const QString &name, const QVariant &value)
