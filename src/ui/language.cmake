@@ -13,4 +13,5 @@ list(APPEND UI_SOURCES
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/StringGrid.cpp widgets/StringGrid.h
+    widgets/WrappingLabel.cpp widgets/WrappingLabel.h
 )
