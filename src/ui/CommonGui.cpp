@@ -8,6 +8,7 @@
 #include "TXMLLan.h"
 #include "TUnitManage.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
@@ -264,7 +265,7 @@ bool loadPicture(QPixmap &picture, const QString &path)
         picture = QPixmap::fromImage(std::move(*image));
         return !picture.isNull();
     }
-    return picture.load(path);
+    return ui::loadPixmap(picture, path);
 }
 
 } // namespace
@@ -273,7 +274,7 @@ void ReadImageAhead(const QString &Name)
 {
     const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
     if (file.exists)
-        pendingImage().start(file.path, [](const QString &path) { return QImage(path); });
+        pendingImage().start(file.path, [](const QString &path) { return ui::readPicture(path); });
 }
 
 void DropImageReadAhead()
