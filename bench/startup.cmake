@@ -8,6 +8,8 @@ target_compile_definitions(bench_startup_bare PRIVATE
 
 add_executable(bench_startup bench_Startup.cpp)
 target_link_libraries(bench_startup PRIVATE app_startup kova_testsupport benchmark::benchmark)
+# Loaded as the program loads its libraries.
+kova_runtime_libraries_first(bench_startup)
 target_compile_definitions(bench_startup PRIVATE
     KOVA_BARE_WINDOW_TEXT="${KOVA_BARE_WINDOW_TEXT}"
     KOVA_BARE_WINDOW_PROGRAM="$<TARGET_FILE:bench_startup_bare>")

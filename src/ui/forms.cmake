@@ -1,6 +1,7 @@
 list(APPEND UI_SOURCES
     forms/FormTexts.cpp forms/FormTexts.h
     forms/LazyForm.h
+    forms/PictureDecode.cpp forms/PictureDecode.h
     forms/PictureFiles.cpp forms/PictureFiles.h
     forms/SavePathCheck.cpp forms/SavePathCheck.h
     forms/StyleImageChoice.cpp forms/StyleImageChoice.h

@@ -1,4 +1,5 @@
 list(APPEND TST_UI_SOURCES
+    ui/tst_PictureDecode.cpp
     ui/tst_SavePathCheck.cpp
     ui/tst_StyleImageChoice.cpp
     ui/tst_TFrmDebugInfo.cpp

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void disabledCaptionIsGrey();
     void downInShowsPressedFace();
     void facesOnAStyledPanel();
+    void facesFollowTheStyle_data();
+    void facesFollowTheStyle();
 };
 
 namespace {
@@ -381,6 +383,39 @@ void TstTSkinButton::facesOnAStyledPanel()
     QVERIFY(darkestRed(render(wide[0]), captionArea) < 60);
     QVERIFY(darkestRed(render(wide[2]), captionArea) >= 0x70);
     kovatest::grabForm(&panel, QStringLiteral("SkinButtons"));
+}
+
+void TstTSkinButton::facesFollowTheStyle_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("face");
+    QTest::newRow("minimise") << int(sbsMin) << QStringLiteral("fbMin");
+    QTest::newRow("maximise") << int(sbsMax) << QStringLiteral("fbMax");
+    QTest::newRow("restore") << int(sbsNormal) << QStringLiteral("fbNormal");
+    QTest::newRow("close") << int(sbsClose) << QStringLiteral("fbClose");
+    QTest::newRow("help") << int(sbsHelp) << QStringLiteral("fbHelp");
+    QTest::newRow("wide") << int(sbsBtn) << QStringLiteral("btn");
+}
+
+void TstTSkinButton::facesFollowTheStyle()
+{
+    // The hot and pressed faces are fetched when first wanted: after a change of style they
+    // are the new style's, and all three faces have the size the button takes.
+    QFETCH(int, style);
+    QFETCH(QString, face);
+    TSkinButton b;
+    b.setSkinButtonStyle(style == sbsHelp ? sbsMin : sbsHelp);
+    QVERIFY(!b.MoveBitmap().isNull() && !b.DownBitmap().isNull());
+    b.setSkinButtonStyle(TSkinButtonStyle(style));
+    const bool wide = style == sbsBtn;
+    const QString up = face + (wide ? QStringLiteral("Up") : QString());
+    QCOMPARE(b.UpBitmap().cacheKey(), ui::skinBitmap(up).cacheKey());
+    QCOMPARE(b.MoveBitmap().cacheKey(), ui::skinBitmap(face + QStringLiteral("Move")).cacheKey());
+    QCOMPARE(b.DownBitmap().cacheKey(), ui::skinBitmap(face + QStringLiteral("Down")).cacheKey());
+    QCOMPARE(b.MoveBitmap().size(), b.UpBitmap().size());
+    QCOMPARE(b.DownBitmap().size(), b.UpBitmap().size());
+    if (!wide)
+        QCOMPARE(b.size(), b.UpBitmap().size());
 }
 
 KOVA_REGISTER_TEST(TstTSkinButton);

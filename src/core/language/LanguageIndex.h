@@ -6,6 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+class QXmlStreamReader;
+
 namespace core {
 
 // What the look-ups of a language document return, read in one walk and kept as plain values,
@@ -62,6 +66,16 @@ public:
     // The sections are the first three child elements of the document's node 1 (the root
     // after the declaration); without that root the index has no sections.
     explicit LanguageIndex(const QDomDocument &doc);
+    // The same index read from a file's bytes in one pass, without building the document
+    // (which took most of the time to read a language file). Nothing when the file needs the
+    // document: a parse error (the document reader words it), a document type declaration or
+    // an entity reference.
+    static std::optional<LanguageIndex> read(const QByteArray &bytes);
+
+    // The index as bytes and back, for the copy kept between runs (LanguageIndexCache);
+    // nothing when the bytes are not an index written by this program.
+    QByteArray serialized() const;
+    static std::optional<LanguageIndex> deserialized(const QByteArray &bytes);
 
     // Whether node 1 of the document was an element.
     bool hasRoot() const { return m_hasRoot; }
@@ -75,6 +89,7 @@ public:
     const Font &font() const { return m_font; }
 
 private:
+    class StreamReader;
     void readForms(const QDomElement &section);
     void readMessages(const QDomElement &section);
     void readGroups(const QDomElement &section);

@@ -2,6 +2,7 @@
 
 #include "FileReadAhead.h"
 #include "FileUtils.h"
+#include "LanguageIndexCache.h"
 #include "LanguageFileWriter.h"
 #include "NestingDepth.h"
 
@@ -77,20 +78,29 @@ struct ParsedFile
     bool ok = false;
 };
 
-// Reads and parses a language file; one nested deeper than a language file may is refused.
-bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
+bool readRaw(const QString &FileName, QByteArray *bytes, QString *error)
 {
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = FileName + QStringLiteral(": ") + file.errorString();
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (refusedAsTooDeep(bytes)) {
-        *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
-                                .arg(kMaxLanguageDepth);
-        return false;
-    }
+    *bytes = file.readAll();
+    return true;
+}
+
+bool nestingAllowed(const QString &FileName, const QByteArray &bytes, QString *error)
+{
+    if (!refusedAsTooDeep(bytes))
+        return true;
+    *error = FileName + QStringLiteral(": elements nested deeper than %1 levels")
+                            .arg(kMaxLanguageDepth);
+    return false;
+}
+
+bool parseDocument(const QString &FileName, const QByteArray &bytes, QDomDocument *doc,
+                   QString *error)
+{
     QString message;
     int line = 0;
     int column = 0;
@@ -102,16 +112,46 @@ bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
     return true;
 }
 
-// The texts of a language file; the document they were read from is freed before this returns.
-// Touches nothing but its own objects, so it may run on another thread.
-ParsedFile parseFile(const QString &FileName)
+// Reads and parses a language file; one nested deeper than a language file may is refused.
+bool readDocument(const QString &FileName, QDomDocument *doc, QString *error)
+{
+    QByteArray bytes;
+    return readRaw(FileName, &bytes, error) && nestingAllowed(FileName, bytes, error)
+           && parseDocument(FileName, bytes, doc, error);
+}
+
+// The texts of a language file, read without building its document where the file allows.
+// With keep (the start's read ahead), they are taken from the copy kept from the last start
+// when the file's bytes are the same, and kept for the next one otherwise.
+// Touches nothing but its own objects (and the kept copy), so it may run on another thread.
+ParsedFile parseFile(const QString &FileName, bool keep)
 {
     ParsedFile parsed;
-    QDomDocument doc;
-    if (!readDocument(FileName, &doc, &parsed.error))
+    QByteArray bytes;
+    if (!readRaw(FileName, &bytes, &parsed.error))
         return parsed;
-    parsed.index = core::LanguageIndex(doc);
+    // Only a file that was read whole is kept, so the same bytes need no second look.
+    const QByteArray digest = keep ? core::languagecache::digestOf(bytes) : QByteArray();
+    if (keep) {
+        if (std::optional<core::LanguageIndex> kept = core::languagecache::find(FileName, digest)) {
+            parsed.index = std::move(*kept);
+            parsed.ok = true;
+            return parsed;
+        }
+    }
+    if (!nestingAllowed(FileName, bytes, &parsed.error))
+        return parsed;
+    if (std::optional<core::LanguageIndex> index = core::LanguageIndex::read(bytes)) {
+        parsed.index = std::move(*index);
+    } else {
+        QDomDocument doc;
+        if (!parseDocument(FileName, bytes, &doc, &parsed.error))
+            return parsed;
+        parsed.index = core::LanguageIndex(doc);
+    }
     parsed.ok = true;
+    if (keep)
+        core::languagecache::store(FileName, digest, parsed.index);
     return parsed;
 }
 
@@ -135,7 +175,7 @@ core::FileReadAhead<ParsedFile> &pendingRead()
 
 void TXMLLan::ReadAhead(const QString &FileName)
 {
-    pendingRead().start(FileName, parseFile);
+    pendingRead().start(FileName, [](const QString &file) { return parseFile(file, true); });
 }
 
 void TXMLLan::DropReadAhead()
@@ -148,7 +188,7 @@ bool TXMLLan::load(const QString &FileName, QString *error)
     m_active = false;
     m_index = {};
     std::optional<ParsedFile> ahead = pendingRead().take(FileName);
-    ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName);
+    ParsedFile parsed = ahead ? std::move(*ahead) : parseFile(FileName, false);
     if (!parsed.ok) {
         *error = parsed.error;
         return false;

@@ -1,5 +1,6 @@
 #include "PictureFiles.h"
 
+#include "PictureDecode.h"
 #include "widgets/OnDemandPicture.h"
 
 #include "Globals.h"
@@ -39,7 +40,7 @@ bool loadPicture(QLabel *image, const QString &name, bool showError)
 {
     const QString path = pictureFile(name);
     QPixmap picture;
-    if (QFileInfo::exists(path) && picture.load(path)) {
+    if (QFileInfo::exists(path) && loadPixmap(picture, path)) {
         image->setPixmap(picture);
         return true;
     }

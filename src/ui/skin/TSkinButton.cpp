@@ -69,16 +69,32 @@ void TSkinButton::setSkinButtonStyle(TSkinButtonStyle style)
     m_style = style;
     loadBitmaps();
     if (m_style != sbsBtn)
-        resize(m_move.size());
+        resize(m_up.size());
     update();
 }
 
+// Only the face a button shows at rest is drawn now: most buttons of a window are never
+// hovered or pressed, and drawing each face is the larger part of a first paint. The three
+// faces of a style have one size.
 void TSkinButton::loadBitmaps()
 {
-    const StyleBitmaps names = bitmapsOf(m_style);
-    m_up = ui::skinBitmap(QLatin1String(names.up));
-    m_move = ui::skinBitmap(QLatin1String(names.move));
-    m_down = ui::skinBitmap(QLatin1String(names.down));
+    m_up = ui::skinBitmap(QLatin1String(bitmapsOf(m_style).up));
+    m_move = QPixmap();
+    m_down = QPixmap();
+}
+
+const QPixmap &TSkinButton::MoveBitmap() const
+{
+    if (m_move.isNull())
+        m_move = ui::skinBitmap(QLatin1String(bitmapsOf(m_style).move));
+    return m_move;
+}
+
+const QPixmap &TSkinButton::DownBitmap() const
+{
+    if (m_down.isNull())
+        m_down = ui::skinBitmap(QLatin1String(bitmapsOf(m_style).down));
+    return m_down;
 }
 
 void TSkinButton::setDownIn(bool downIn)
@@ -123,7 +139,7 @@ void TSkinButton::setCaption(const QString &caption)
 
 QSize TSkinButton::sizeHint() const
 {
-    return m_style == sbsBtn ? QSize(265, 34) : m_move.size();
+    return m_style == sbsBtn ? QSize(265, 34) : m_up.size();
 }
 
 void TSkinButton::paintEvent(QPaintEvent *)
@@ -142,18 +158,18 @@ void TSkinButton::PaintButton(QPainter &painter)
 
 void TSkinButton::paintGlyph(QPainter &painter)
 {
-    const QRect r(QPoint(0, 0), m_move.size());
-    painter.drawPixmap(r, m_hot ? m_move : m_up, r);
+    const QRect r(QPoint(0, 0), m_up.size());
+    painter.drawPixmap(r, m_hot ? MoveBitmap() : m_up, r);
     if (m_pressed && m_hot)
-        painter.drawPixmap(r, m_down, r);
+        painter.drawPixmap(r, DownBitmap(), r);
 }
 
 void TSkinButton::paintWide(QPainter &painter)
 {
-    const QPixmap &face = m_hot ? m_move : m_up;
+    const QPixmap &face = m_hot ? MoveBitmap() : m_up;
     painter.drawImage(0, 0, composedWideFace(face, size()));
     if ((m_pressed && m_hot) || m_downIn)
-        painter.drawImage(0, 0, composedWideFace(m_down, size()));
+        painter.drawImage(0, 0, composedWideFace(DownBitmap(), size()));
     paintCaption(painter);
 }
 

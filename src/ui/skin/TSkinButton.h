@@ -48,8 +48,8 @@ public:
     bool Pressed() const { return m_pressed; }
     bool Hot() const { return m_hot; }
     const QPixmap &UpBitmap() const { return m_up; }
-    const QPixmap &MoveBitmap() const { return m_move; }
-    const QPixmap &DownBitmap() const { return m_down; }
+    const QPixmap &MoveBitmap() const;
+    const QPixmap &DownBitmap() const;
 
     // The one mouse-move handler (replaced, not added to, like a published event).
     void setOnMouseMove(MouseMoveHandler handler) { m_onMouseMove = std::move(handler); }
@@ -76,8 +76,9 @@ private:
 
     TSkinButtonStyle m_style = sbsMin;
     QPixmap m_up;
-    QPixmap m_move;
-    QPixmap m_down;
+    // The hot and pressed faces, drawn when first wanted (MoveBitmap, DownBitmap).
+    mutable QPixmap m_move;
+    mutable QPixmap m_down;
     QPixmap m_picture;
     bool m_havePicture = false;
     bool m_downIn = false;

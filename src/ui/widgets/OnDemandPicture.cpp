@@ -2,6 +2,7 @@
 
 #include "MessageService.h"
 #include "TBaseClass.h"
+#include "forms/PictureDecode.h"
 
 #include <QEvent>
 #include <QFileInfo>
@@ -68,7 +69,7 @@ void OnDemandPicture::decode()
         return;
     m_decoded = true;
     QPixmap pixmap;
-    if (!pixmap.load(m_path)) {
+    if (!ui::loadPixmap(pixmap, m_path)) {
         qWarning("cannot decode the picture %s", qPrintable(m_path));
         // A box cannot open inside a paint: it follows once the paint is over, and only once,
         // however often the label is shown again.

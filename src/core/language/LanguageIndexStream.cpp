@@ -1,0 +1,287 @@
+#include "LanguageIndex.h"
+
+#include <QXmlStreamReader>
+
+#include <functional>
+
+namespace core {
+
+namespace {
+
+enum StreamSection : int { StreamForms = 0, StreamMessages = 1, StreamGroups = 2 };
+
+const QString kItemNameAttribute = QStringLiteral("ItemName");
+const QString kParaIdAttribute = QStringLiteral("ParaId");
+const QString kValueAttribute = QStringLiteral("value");
+
+// Far deeper than a language file nests; the document reader takes what is deeper.
+constexpr int kMaxStreamDepth = 64;
+
+void insertFirstName(QHash<QString, int> &hash, QStringView key, int position)
+{
+    const QString name = key.toString();
+    if (!hash.contains(name))
+        hash.insert(name, position);
+}
+
+// An attribute as the document gives it: null when missing.
+QString attributeOf(const QXmlStreamAttributes &attributes, const QString &name)
+{
+    return attributes.hasAttribute(name) ? attributes.value(name).toString() : QString();
+}
+
+} // namespace
+
+// Reads the tokens the document would be built from and keeps what the walks of the
+// document keep (LanguageIndex(const QDomDocument &)), with the document reader's rules:
+// a text of white space only is no node, comments and processing instructions are nodes
+// but never elements, the declaration is the first top-level node.
+class LanguageIndex::StreamReader
+{
+public:
+    explicit StreamReader(const QByteArray &bytes) : m_reader(bytes)
+    {
+        m_reader.setNamespaceProcessing(false);
+    }
+
+    std::optional<LanguageIndex> read()
+    {
+        int topNodes = 0;
+        while (advance()) {
+            switch (m_reader.tokenType()) {
+            case QXmlStreamReader::StartDocument:
+                if (!m_reader.documentVersion().isEmpty())
+                    ++topNodes; // the declaration
+                break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                ++topNodes;
+                break;
+            case QXmlStreamReader::StartElement:
+                // The root is top-level node 1, after the declaration.
+                if (topNodes == 1) {
+                    m_index.m_hasRoot = true;
+                    readRoot();
+                } else {
+                    skip();
+                }
+                ++topNodes;
+                break;
+            default:
+                break;
+            }
+        }
+        if (m_refused || m_reader.hasError())
+            return std::nullopt;
+        return std::move(m_index);
+    }
+
+private:
+    // The next token; false at the end of the document and on what the document reader must
+    // take (an error, a document type, an entity reference).
+    bool advance()
+    {
+        if (m_refused)
+            return false;
+        switch (m_reader.readNext()) {
+        case QXmlStreamReader::Invalid:
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            m_refused = true;
+            return false;
+        case QXmlStreamReader::EndDocument:
+            return false;
+        case QXmlStreamReader::StartElement:
+            if (++m_depth > kMaxStreamDepth) {
+                m_refused = true;
+                return false;
+            }
+            return true;
+        case QXmlStreamReader::EndElement:
+            --m_depth;
+            return true;
+        case QXmlStreamReader::Characters:
+            // Readers of the document differ on a section of white space only: left to it.
+            if (m_reader.isCDATA() && m_reader.text().trimmed().isEmpty()) {
+                m_refused = true;
+                return false;
+            }
+            return true;
+        default:
+            return true;
+        }
+    }
+
+    // Whether the characters read are a text node of the document.
+    bool isTextNode() const
+    {
+        return !m_reader.isWhitespace() && !m_reader.text().trimmed().isEmpty();
+    }
+
+    // Reads the content of the element just started to its end: each child element goes to
+    // onElement, which reads it to its end, each text node to onText.
+    template <typename OnElement, typename OnText>
+    void readContent(OnElement onElement, OnText onText)
+    {
+        while (advance()) {
+            switch (m_reader.tokenType()) {
+            case QXmlStreamReader::StartElement:
+                onElement();
+                break;
+            case QXmlStreamReader::EndElement:
+                return;
+            case QXmlStreamReader::Characters:
+                if (isTextNode())
+                    onText();
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    void skip()
+    {
+        readContent([this] { skip(); }, [] {});
+    }
+
+    void readRoot()
+    {
+        readContent(
+            [this] {
+                const int section = m_index.m_sectionCount;
+                if (section >= kSections) {
+                    skip();
+                    return;
+                }
+                readSection(section);
+                m_index.m_sectionCount = section + 1;
+            },
+            [] {});
+    }
+
+    void readSection(int section)
+    {
+        int n = 0;
+        readContent(
+            [&] {
+                insertFirstName(m_index.m_nodeByTag[section], m_reader.qualifiedName(), n);
+                switch (section) {
+                case StreamForms:
+                    readForm(n == 0);
+                    break;
+                case StreamMessages:
+                    readMessage();
+                    break;
+                case StreamGroups:
+                    readGroup();
+                    break;
+                }
+                ++n;
+            },
+            [] {});
+    }
+
+    void readForm(bool isFont)
+    {
+        if (isFont) {
+            const QXmlStreamAttributes attributes = m_reader.attributes();
+            m_index.m_font = {attributeOf(attributes, QStringLiteral("FontName")),
+                              attributeOf(attributes, QStringLiteral("ReportFontName")),
+                              attributeOf(attributes, QStringLiteral("CharSet"))};
+        }
+        Form form;
+        int k = 0;
+        readContent(
+            [&] {
+                const QXmlStreamAttributes attributes = m_reader.attributes();
+                form.values << attributeOf(attributes, kValueAttribute);
+                insertFirstName(form.byTag, m_reader.qualifiedName(), k);
+                if (attributes.hasAttribute(kItemNameAttribute))
+                    insertFirstName(form.byItemName, attributes.value(kItemNameAttribute), k);
+                if (attributes.hasAttribute(kParaIdAttribute))
+                    insertFirstName(form.byParaId, attributes.value(kParaIdAttribute), k);
+                Lines lines = readLines();
+                if (!lines.lines.isEmpty() || !lines.complete)
+                    form.blocks.insert(k, std::move(lines));
+                ++k;
+            },
+            [] {});
+        m_index.m_forms << std::move(form);
+    }
+
+    void readMessage()
+    {
+        const Lines lines = readLines();
+        m_index.m_messages << (lines.complete ? Message{lines.lines.join(QLatin1Char('\r')), true}
+                                              : Message{QString(), false});
+    }
+
+    void readGroup()
+    {
+        Group group;
+        int k = 0;
+        readContent(
+            [&] {
+                insertFirstName(group.byTag, m_reader.qualifiedName(), k);
+                group.texts << readAllText();
+                ++k;
+            },
+            [] {});
+        m_index.m_groups << std::move(group);
+    }
+
+    // The lines of the element just started: its text nodes and its child elements that hold
+    // only text; a child that holds an element ends them.
+    Lines readLines()
+    {
+        Lines result;
+        readContent(
+            [&] {
+                if (!result.complete) {
+                    skip();
+                    return;
+                }
+                QString text;
+                bool plain = true;
+                readContent(
+                    [&] {
+                        plain = false;
+                        skip();
+                    },
+                    [&] { text += m_reader.text(); });
+                if (plain)
+                    result.lines << text;
+                else
+                    result.complete = false;
+            },
+            [&] {
+                if (result.complete)
+                    result.lines << m_reader.text().toString();
+            });
+        return result;
+    }
+
+    // The text of the element just started, that of its descendants included; never null.
+    QString readAllText()
+    {
+        QString text(QLatin1String(""));
+        std::function<void()> descend = [&] {
+            readContent(descend, [&] { text += m_reader.text(); });
+        };
+        descend();
+        return text;
+    }
+
+    QXmlStreamReader m_reader;
+    LanguageIndex m_index;
+    int m_depth = 0;
+    bool m_refused = false;
+};
+
+std::optional<LanguageIndex> LanguageIndex::read(const QByteArray &bytes)
+{
+    return StreamReader(bytes).read();
+}
+
+} // namespace core

@@ -1,0 +1,113 @@
+#include "PictureDecode.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QtEndian>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace ui {
+
+namespace {
+
+quint16 le16(const uchar *p)
+{
+    return quint16(p[0] | p[1] << 8);
+}
+
+quint32 le32(const uchar *p)
+{
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+constexpr qint64 kFileHeaderBytes = 14;
+constexpr qint64 kInfoHeaderBytes = 40;
+// Larger pictures go to Qt's reader, which knows its own allocation limit.
+constexpr qint64 kMaxPixels = 16 * 1024 * 1024;
+
+// A BMP with the plain 40-byte header, 24 bits a pixel, no compression and no palette, whose
+// rows are all in the file, decoded as Qt's reader decodes it (RGB32, opaque, its resolution);
+// null for any other file.
+QImage readPlainBmp(const uchar *data, qint64 size)
+{
+    if (size < kFileHeaderBytes + kInfoHeaderBytes || data[0] != 'B' || data[1] != 'M')
+        return {};
+    const uchar *info = data + kFileHeaderBytes;
+    if (le32(info) != kInfoHeaderBytes || le16(info + 12) != 1 || le16(info + 14) != 24
+        || le32(info + 16) != 0 || le32(info + 32) != 0) {
+        return {};
+    }
+    const qint64 width = qint32(le32(info + 4));
+    const qint64 height = qint32(le32(info + 8));
+    const qint64 rows = std::llabs(height);
+    if (width <= 0 || rows == 0 || width * rows > kMaxPixels)
+        return {};
+    const qint64 offset = le32(data + 10);
+    const qint64 stride = (width * 3 + 3) & ~qint64(3);
+    if (offset < kFileHeaderBytes + kInfoHeaderBytes || offset + stride * rows > size)
+        return {};
+    QImage image(int(width), int(rows), QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
+    // Rows are stored bottom-up unless the height is negative.
+    for (qint64 y = 0; y < rows; ++y) {
+        const uchar *source = data + offset + stride * (height > 0 ? rows - 1 - y : y);
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(int(y)));
+        qint64 x = 0;
+        // Four pixels from three little-endian words at a time.
+        for (; x + 4 <= width; x += 4, source += 12) {
+            quint32 w[3];
+            std::memcpy(w, source, sizeof w);
+            w[0] = qFromLittleEndian(w[0]);
+            w[1] = qFromLittleEndian(w[1]);
+            w[2] = qFromLittleEndian(w[2]);
+            line[x] = 0xff000000u | (w[0] & 0xffffffu);
+            line[x + 1] = 0xff000000u | w[0] >> 24 | (w[1] & 0xffffu) << 8;
+            line[x + 2] = 0xff000000u | w[1] >> 16 | (w[2] & 0xffu) << 16;
+            line[x + 3] = 0xff000000u | w[2] >> 8;
+        }
+        for (; x < width; ++x, source += 3)
+            line[x] = 0xff000000u | quint32(source[2]) << 16 | quint32(source[1]) << 8
+                      | source[0];
+    }
+    image.setDotsPerMeterX(qint32(le32(info + 24)));
+    image.setDotsPerMeterY(qint32(le32(info + 28)));
+    return image;
+}
+
+} // namespace
+
+QImage readPicture(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly) && file.size() >= kFileHeaderBytes + kInfoHeaderBytes) {
+        if (const uchar *data = file.map(0, file.size())) {
+            QImage image = readPlainBmp(data, file.size());
+            file.unmap(const_cast<uchar *>(data));
+            if (!image.isNull())
+                return image;
+        }
+    }
+    return QImage(path);
+}
+
+bool loadPixmap(QPixmap &picture, const QString &path)
+{
+    const QFileInfo info(path);
+    const QString key = QStringLiteral("kova_picture_") + info.absoluteFilePath()
+                        + QString::number(info.lastModified().toMSecsSinceEpoch())
+                        + QLatin1Char('_') + QString::number(info.size());
+    if (QPixmapCache::find(key, &picture))
+        return true;
+    picture = QPixmap::fromImage(readPicture(path));
+    if (picture.isNull())
+        return false;
+    QPixmapCache::insert(key, picture);
+    return true;
+}
+
+} // namespace ui

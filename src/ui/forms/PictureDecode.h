@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QPixmap;
+
+namespace ui {
+
+// The picture of a file, as QImage(path) reads it. An uncompressed 24-bit BMP, the kind the
+// program folder's large pictures are, is decoded here by copying its rows: Qt's reader
+// converts it pixel by pixel through its colour masks, which took several milliseconds for
+// the main window's picture at start. Every other file goes to Qt's readers. Null when the
+// file cannot be read.
+QImage readPicture(const QString &path);
+
+// The picture of a file as a pixmap, kept in the pixmap cache as QPixmap::load keeps it;
+// false, and picture null, when the file cannot be read.
+bool loadPixmap(QPixmap &picture, const QString &path);
+
+} // namespace ui

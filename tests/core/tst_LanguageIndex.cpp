@@ -1,0 +1,258 @@
+#include "LanguageIndex.h"
+#include "LanguageIndexCache.h"
+#include "TXMLLan.h"
+
+#include "TestRegistry.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <utility>
+
+using core::LanguageIndex;
+
+namespace {
+
+// Every tag name of the document, and one no element has.
+QStringList tagNames(const QDomDocument &doc)
+{
+    QStringList names{QStringLiteral("NoSuchTag")};
+    const QDomNodeList all = doc.elementsByTagName(QStringLiteral("*"));
+    for (int i = 0; i < all.size(); ++i)
+        names << all.at(i).toElement().tagName();
+    return names;
+}
+
+// Equal texts, null where the other is null: a missing value reads differently from an
+// empty one.
+void compareTexts(const QList<QString> &read, const QList<QString> &walked)
+{
+    QCOMPARE(read, walked);
+    for (int i = 0; i < read.size(); ++i)
+        QCOMPARE(read.at(i).isNull(), walked.at(i).isNull());
+}
+
+void compareLines(const LanguageIndex::Lines &read, const LanguageIndex::Lines &walked)
+{
+    compareTexts(read.lines, walked.lines);
+    QCOMPARE(read.complete, walked.complete);
+}
+
+void compareIndexes(const LanguageIndex &read, const LanguageIndex &walked,
+                    const QStringList &tags)
+{
+    QCOMPARE(read.hasRoot(), walked.hasRoot());
+    for (int section = -1; section <= LanguageIndex::kSections; ++section) {
+        QCOMPARE(read.hasSection(section), walked.hasSection(section));
+        for (const QString &tag : tags)
+            QCOMPARE(read.indexOfNode(section, tag), walked.indexOfNode(section, tag));
+    }
+    compareTexts({read.font().name, read.font().reportName, read.font().charSet},
+                 {walked.font().name, walked.font().reportName, walked.font().charSet});
+    for (int i = 0; read.form(i) || walked.form(i); ++i) {
+        QVERIFY(read.form(i) && walked.form(i));
+        const LanguageIndex::Form &a = *read.form(i);
+        const LanguageIndex::Form &b = *walked.form(i);
+        compareTexts(a.values, b.values);
+        QCOMPARE(a.byItemName, b.byItemName);
+        QCOMPARE(a.byParaId, b.byParaId);
+        QCOMPARE(a.byTag, b.byTag);
+        QList<int> keys = a.blocks.keys();
+        QList<int> otherKeys = b.blocks.keys();
+        std::sort(keys.begin(), keys.end());
+        std::sort(otherKeys.begin(), otherKeys.end());
+        QCOMPARE(keys, otherKeys);
+        for (auto it = a.blocks.begin(); it != a.blocks.end(); ++it)
+            compareLines(it.value(), b.blocks.value(it.key()));
+    }
+    for (int i = 0; read.message(i) || walked.message(i); ++i) {
+        QVERIFY(read.message(i) && walked.message(i));
+        compareTexts({read.message(i)->text}, {walked.message(i)->text});
+        QCOMPARE(read.message(i)->complete, walked.message(i)->complete);
+    }
+    for (int i = 0; read.group(i) || walked.group(i); ++i) {
+        QVERIFY(read.group(i) && walked.group(i));
+        compareTexts(read.group(i)->texts, walked.group(i)->texts);
+        QCOMPARE(read.group(i)->byTag, walked.group(i)->byTag);
+    }
+}
+
+QByteArray shippedFile(const QString &language)
+{
+    QFile file(kovatest::generatedProgramDir() + QStringLiteral("/Language/") + language
+               + QStringLiteral(".xml"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const char *const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+} // namespace
+
+// The language index read from the bytes in one pass must equal the one walked from the
+// document, in every look-up, or leave the file to the document.
+class TstLanguageIndex : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sameAsDocument_data();
+    void sameAsDocument();
+    void keptEntryServesTheSameBytesOnly();
+    void changedFileReadAnew_data();
+    void changedFileReadAnew();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TstLanguageIndex::sameAsDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readInOnePass");
+
+    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
+        const QByteArray bytes = shippedFile(language);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(language));
+        QTest::newRow(qPrintable(QStringLiteral("shipped ") + language)) << bytes << true;
+    }
+    auto row = [](const char *name, const char *body, bool declared = true,
+                  bool onePass = true) {
+        QTest::newRow(name) << (QByteArray(declared ? kDeclaration : "") + body) << onePass;
+    };
+    row("forms: font, duplicates, missing and empty values",
+        "<R><F><Font FontName=\"A\" CharSet=\"\"><X value=\"in font\"/></Font>"
+        "<Frm><I ItemName=\"a\" ParaId=\"1\" value=\"1\"/><I ItemName=\"a\" value=\"2\"/>"
+        "<I ParaId=\"1\"/><J ItemName=\"\" value=\"\"/><I/></Frm><Frm/></F></R>");
+    row("forms: line blocks",
+        "<R><F><Font/><Frm><T1>\n  <L>one</L>\n  <L>two</L>\n</T1><T2/>"
+        "<T3><L>kept</L><L>x<B>nested</B>y</L><L>never</L></T3>"
+        "<T4>text<!-- c -->more<?pi x?><![CDATA[ <cdata> ]]><L/></T4>"
+        "<T5>   </T5><T6><L><!-- only a comment --></L></T6></Frm></F></R>");
+    row("messages: lines, comments, CDATA, entities, nesting",
+        "<R><F/><M><A>Information</A><B>\n<L>a</L>\n<L>b</L></B><C/><D>first<L>second</L></D>"
+        "<E>  inner  blanks </E><G>a&amp;b&#13;c&lt;</G><H><L><B>x</B></L><L>y</L></H>"
+        "<I>a<!-- n -->b</I><J><![CDATA[x]]>y</J><A>dup</A><K>&#160;</K><N><L>&#160;</L>&#160;</N>"
+        "</M></R>");
+    row("groups: descendants' text, empty elements",
+        "<R><F/><M/><G><U><N1>mm</N1><N2/><N3>a<b>c<d>e</d></b><![CDATA[f]]></N3>"
+        "<N1>dup</N1></U><V/></G></R>");
+    row("a fourth section and text between sections are ignored",
+        "<R>text<F><Font FontName=\"x\"/></F><!-- c --><M><A>a</A></M><?pi?><G/><Z><A>z</A></Z>"
+        "</R>");
+    row("fewer than three sections", "<R><F><Font/></F></R>");
+    row("root without sections", "<R/>");
+    row("no declaration: node 1 is no element", "<R><F/><M/><G/></R><!-- after -->", false);
+    row("no declaration and nothing after the root", "<R><F/><M/><G/></R>", false);
+    row("a comment before the root", "<!-- c --><R><F/><M/><G/></R>");
+    row("a processing instruction before the root", "<?style x?><R><F/><M/><G/></R>");
+    row("prefixed names", "<a:R xmlns:a=\"u\"><a:F><a:Font/><a:Frm><a:I value=\"v\"/></a:Frm>"
+                          "</a:F></a:R>");
+    row("a section of white space only is left to the document",
+        "<R><F/><M><A><![CDATA[  ]]></A></M><G/></R>", true, false);
+    row("a document type is left to the document",
+        "<!DOCTYPE R [<!ENTITY e \"entity\">]><R><F/><M><A>&e;</A></M><G/></R>", true, false);
+    row("a broken file is left to the document", "<R><F></M></R>", true, false);
+    row("an empty file is left to the document", "", false, false);
+}
+
+void TstLanguageIndex::sameAsDocument()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readInOnePass);
+
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QCOMPARE(read.has_value(), readInOnePass);
+    QDomDocument doc;
+    if (!doc.setContent(bytes, false)) {
+        QVERIFY(!read);
+        return;
+    }
+    if (!read)
+        return;
+    const LanguageIndex walked(doc);
+    compareIndexes(*read, walked, tagNames(doc));
+    // What is kept between runs reads back as the same index.
+    const std::optional<LanguageIndex> back = LanguageIndex::deserialized(read->serialized());
+    QVERIFY(back);
+    compareIndexes(*back, walked, tagNames(doc));
+}
+
+void TstLanguageIndex::keptEntryServesTheSameBytesOnly()
+{
+    namespace cache = core::languagecache;
+    const QString path = m_dir.filePath(QStringLiteral("English.xml"));
+    const QByteArray bytes = shippedFile(QStringLiteral("English"));
+    const QByteArray digest = cache::digestOf(bytes);
+    const std::optional<LanguageIndex> index = LanguageIndex::read(bytes);
+    QVERIFY(index);
+    cache::store(path, digest, *index);
+    const std::optional<LanguageIndex> kept = cache::find(path, digest);
+    QVERIFY(kept);
+    QDomDocument doc;
+    QVERIFY(doc.setContent(bytes, false));
+    compareIndexes(*kept, *index, tagNames(doc));
+
+    QVERIFY(!cache::find(path, cache::digestOf(bytes + ' ')));
+    QVERIFY(!cache::find(m_dir.filePath(QStringLiteral("Japanese.xml")), digest));
+    // A damaged entry is no index, wherever the damage is.
+    QFile entry(cache::entryPath(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray whole = entry.readAll();
+    entry.close();
+    for (const qsizetype at : {qsizetype(3), whole.size() / 2, whole.size() - 1}) {
+        QByteArray damaged = whole;
+        damaged[at] = char(damaged[at] ^ 0x20);
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(damaged);
+        entry.close();
+        QVERIFY2(!cache::find(path, digest), qPrintable(QString::number(at)));
+    }
+    QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write(whole.left(whole.size() - 9));
+    entry.close();
+    QVERIFY(!cache::find(path, digest));
+}
+
+void TstLanguageIndex::changedFileReadAnew_data()
+{
+    QTest::addColumn<QByteArray>("second");
+    // The same size and the same time stamp as far as a file system may tell: only the bytes
+    // differ.
+    QTest::newRow("another value") << QByteArray("Ofter");
+    QTest::newRow("a broken file") << QByteArray("<</a>");
+}
+
+void TstLanguageIndex::changedFileReadAnew()
+{
+    // The start reads ahead, and the read ahead takes the kept copy.
+    QFETCH(QByteArray, second);
+    const QString path = m_dir.filePath(QStringLiteral("Changing.xml"));
+    const QByteArray text = QByteArray(kDeclaration)
+                            + "<R><F><Font/><Frm><I ItemName=\"a\" value=\"First\"/></Frm></F></R>";
+    auto write = [&](const QByteArray &bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    };
+    auto valueAtStart = [&] {
+        TXMLLan::ReadAhead(path);
+        const TXMLLan lan(path);
+        return std::make_pair(lan.IndexOfForm(QStringLiteral("Frm")) >= 0,
+                              lan.GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")));
+    };
+    write(text);
+    for (int start = 0; start < 2; ++start)
+        QCOMPARE(valueAtStart(), std::make_pair(true, QStringLiteral("First")));
+    QVERIFY(core::languagecache::find(path, core::languagecache::digestOf(text)));
+    QByteArray changed = text;
+    changed.replace(text.indexOf("First"), 5, second);
+    write(changed);
+    const bool broken = second.contains('<');
+    QCOMPARE(valueAtStart(),
+             std::make_pair(!broken, broken ? QString() : QString::fromLatin1(second)));
+}
+
+KOVA_REGISTER_TEST(TstLanguageIndex);
+#include "tst_LanguageIndex.moc"
