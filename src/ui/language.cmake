@@ -12,4 +12,5 @@ list(APPEND UI_SOURCES
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/StringGrid.cpp widgets/StringGrid.h
+    widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
 )
