@@ -34,6 +34,7 @@ enum class Setup
     Japanese,
     LowRows,
     BoldFont,
+    Alternating,
 };
 
 void fill(StringGrid &grid, Setup setup)
@@ -87,6 +88,9 @@ void fill(StringGrid &grid, Setup setup)
     case Setup::LowRows:
         grid.verticalHeader()->setMinimumSectionSize(4);
         grid.verticalHeader()->setDefaultSectionSize(9);
+        break;
+    case Setup::Alternating:
+        grid.setAlternatingRowColors(true);
         break;
     case Setup::BoldFont: {
         QFont bold = grid.font();
@@ -149,6 +153,7 @@ void TstStringGridDelegate::sameAsTheStyle_data()
     QTest::newRow("Japanese texts") << Setup::Japanese;
     QTest::newRow("rows lower than the text") << Setup::LowRows;
     QTest::newRow("a larger bold font") << Setup::BoldFont;
+    QTest::newRow("alternating row colours") << Setup::Alternating;
 }
 
 void TstStringGridDelegate::sameAsTheStyle()

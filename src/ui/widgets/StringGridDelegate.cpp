@@ -60,13 +60,10 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
-    // The background as the style draws it for this cell, without the text.
-    QStyleOptionViewItem background = opt;
-    background.text.clear();
-    background.features &= ~QStyleOptionViewItem::HasDisplay;
-    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+    // The style's background of the cell, then its text, both inside the cell.
     painter->save();
     painter->setClipRect(opt.rect);
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
     painter->setPen(opt.palette.color(colorGroupOf(opt), QPalette::Text));
     text.layout->draw(painter, QPointF(opt.rect.topLeft()) + text.offset);
     painter->restore();
