@@ -13,6 +13,7 @@
 #include "ControllerMemo.h"
 #include "PartNumbers.h"
 #include "ControllerVariants.h"
+#include "ModelPicker.h"
 #include "widgets/PictureButton.h"
 #include "ResultPage.h"
 
@@ -156,13 +157,9 @@ void TFrmActuator::FillMotorTypeList()
     const QSignalBlocker block(list);
     list->clear();
     const QStringList names = motorTypeNameList();
-    list->addItem(actuator::motorTypeName(names, actuator::AllMotorTypes), actuator::AllMotorTypes);
-    ResultSet &rows = m_search->QueryData;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int code = rows.AsInteger(QStringLiteral("Motor_type_ID"));
-        if (list->findData(code) < 0)
-            list->addItem(actuator::motorTypeName(names, code), code);
-    }
+    // Each code once, in row order, "all" first: the list is not searched for every row.
+    for (const int code : actuator::pickerMotorTypes(m_search->QueryData))
+        list->addItem(actuator::motorTypeName(names, code), code);
     list->setCurrentIndex(0);
 }
 
