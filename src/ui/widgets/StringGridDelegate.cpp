@@ -64,7 +64,9 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     painter->setClipRect(opt.rect);
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
-    painter->setPen(opt.palette.color(colorGroupOf(opt), QPalette::Text));
+    const bool selected = opt.state & QStyle::State_Selected;
+    painter->setPen(
+        opt.palette.color(colorGroupOf(opt), selected ? QPalette::HighlightedText : QPalette::Text));
     text.layout->draw(painter, QPointF(opt.rect.topLeft()) + text.offset);
     painter->restore();
 }
@@ -72,8 +74,7 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 bool StringGridDelegate::drawsPlainly(const QStyleOptionViewItem &option,
                                       const QStyle *style) const
 {
-    constexpr QStyle::State ownLook = QStyle::State_Selected | QStyle::State_HasFocus
-                                      | QStyle::State_Editing;
+    constexpr QStyle::State ownLook = QStyle::State_HasFocus | QStyle::State_Editing;
     constexpr QStyleOptionViewItem::ViewItemFeatures ownParts =
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
     return !option.text.isEmpty() && !(option.state & ownLook) && !(option.features & ownParts)

@@ -17,7 +17,7 @@ class StringGrid;
 //
 // The style lays a cell's text out up to five times each time it paints the cell, which made
 // painting a page of candidates cost more than finding them. Here the text of a plain cell
-// (one line that fits, neither selected nor focused, no picture or check box) is laid out
+// (one line that fits, not focused, no picture or check box) is laid out
 // once, where the style places it, and drawn from that layout with the style's pen on the
 // style's background: the same pixels. Every other cell, and every cell under a style sheet
 // or another style than the one whose placing is mirrored, is drawn by the style alone.
