@@ -51,12 +51,10 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     initStyleOption(&opt, index);
     const QWidget *widget = opt.widget;
     QStyle *style = widget ? widget->style() : m_grid->style();
-    if (m_drawing == Drawing::StyleOnly || !drawsPlainly(opt, style)) {
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        return;
-    }
-    const Placed &text = placed(opt, style);
-    if (!text.layout) {
+    const Placed *text = m_drawing == Drawing::LaidOutOnce && drawsPlainly(opt, style)
+                             ? &placed(opt, style)
+                             : nullptr;
+    if (!text || !text->layout) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
@@ -67,7 +65,7 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool selected = opt.state & QStyle::State_Selected;
     painter->setPen(
         opt.palette.color(colorGroupOf(opt), selected ? QPalette::HighlightedText : QPalette::Text));
-    text.layout->draw(painter, QPointF(opt.rect.topLeft()) + text.offset);
+    text->layout->draw(painter, QPointF(opt.rect.topLeft()) + text->offset);
     painter->restore();
 }
 
