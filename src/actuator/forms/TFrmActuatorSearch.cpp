@@ -13,7 +13,6 @@
 #include "ControllerMemo.h"
 #include "PartNumbers.h"
 #include "ControllerVariants.h"
-#include "ModelPicker.h"
 #include "widgets/PictureButton.h"
 #include "ResultPage.h"
 
@@ -157,9 +156,18 @@ void TFrmActuator::FillMotorTypeList()
     const QSignalBlocker block(list);
     list->clear();
     const QStringList names = motorTypeNameList();
-    // Each code once, in row order, "all" first: the list is not searched for every row.
-    for (const int code : actuator::pickerMotorTypes(m_search->QueryData))
-        list->addItem(actuator::motorTypeName(names, code), code);
+    // Each code once, in row order, "all" first; the few codes listed are looked up, not the
+    // combo box's items.
+    QList<int> listed{actuator::AllMotorTypes};
+    list->addItem(actuator::motorTypeName(names, actuator::AllMotorTypes), actuator::AllMotorTypes);
+    ResultSet &rows = m_search->QueryData;
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        const int code = rows.AsInteger(QStringLiteral("Motor_type_ID"));
+        if (!listed.contains(code)) {
+            listed << code;
+            list->addItem(actuator::motorTypeName(names, code), code);
+        }
+    }
     list->setCurrentIndex(0);
 }
 
