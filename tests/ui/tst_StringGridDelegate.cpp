@@ -35,6 +35,7 @@ enum class Setup
     LowRows,
     BoldFont,
     Alternating,
+    Underlined,
 };
 
 void fill(StringGrid &grid, Setup setup)
@@ -89,6 +90,12 @@ void fill(StringGrid &grid, Setup setup)
         grid.verticalHeader()->setMinimumSectionSize(4);
         grid.verticalHeader()->setDefaultSectionSize(9);
         break;
+    case Setup::Underlined: {
+        QFont underlined = grid.font();
+        underlined.setUnderline(true);
+        grid.setFont(underlined);
+        break;
+    }
     case Setup::Alternating:
         grid.setAlternatingRowColors(true);
         break;
@@ -154,6 +161,7 @@ void TstStringGridDelegate::sameAsTheStyle_data()
     QTest::newRow("rows lower than the text") << Setup::LowRows;
     QTest::newRow("a larger bold font") << Setup::BoldFont;
     QTest::newRow("alternating row colours") << Setup::Alternating;
+    QTest::newRow("an underlined font") << Setup::Underlined;
 }
 
 void TstStringGridDelegate::sameAsTheStyle()

@@ -2,6 +2,7 @@
 
 #include "widgets/StringGrid.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -22,8 +23,9 @@ QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 
 struct StringGridDelegate::Placed
 {
-    std::unique_ptr<QTextLayout> layout; // null: the style draws this text
-    QPointF offset;                      // of the layout from the cell's top left
+    bool drawn = false;     // false: the style draws this text
+    QList<QGlyphRun> runs;  // the laid-out line's glyphs, each run in one font
+    QPointF offset;         // of the layout from the cell's top left
 };
 
 StringGridDelegate::StringGridDelegate(StringGrid *grid, Drawing drawing)
@@ -54,7 +56,7 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const Placed *text = m_drawing == Drawing::LaidOutOnce && drawsPlainly(opt, style)
                              ? &placed(opt, style)
                              : nullptr;
-    if (!text || !text->layout) {
+    if (!text || !text->drawn) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
@@ -65,7 +67,9 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     const bool selected = opt.state & QStyle::State_Selected;
     painter->setPen(
         opt.palette.color(colorGroupOf(opt), selected ? QPalette::HighlightedText : QPalette::Text));
-    text->layout->draw(painter, QPointF(opt.rect.topLeft()) + text->offset);
+    const QPointF origin = QPointF(opt.rect.topLeft()) + text->offset;
+    for (const QGlyphRun &run : text->runs)
+        painter->drawGlyphRun(origin, run);
     painter->restore();
 }
 
@@ -77,7 +81,8 @@ bool StringGridDelegate::drawsPlainly(const QStyleOptionViewItem &option,
         QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
     return !option.text.isEmpty() && !(option.state & ownLook) && !(option.features & ownParts)
            && option.widget == m_grid && !m_grid->testAttribute(Qt::WA_StyleSheet)
-           && style->name() == QLatin1String("fusion") && option.font == m_grid->font();
+           && style->name() == QLatin1String("fusion") && option.font == m_grid->font()
+           && !option.font.underline() && !option.font.strikeOut() && !option.font.overline();
 }
 
 const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionViewItem &option,
@@ -125,7 +130,8 @@ const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionV
                                                    layout->boundingRect().size().toSize(),
                                                    textRect);
         made->offset = QPointF(textRect.x(), lineRect.top()) - QPointF(option.rect.topLeft());
-        made->layout = std::move(layout);
+        made->runs = layout->glyphRuns();
+        made->drawn = true;
     }
     return **m_placed.insert(key, std::move(made));
 }

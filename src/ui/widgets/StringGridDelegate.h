@@ -17,10 +17,10 @@ class StringGrid;
 //
 // The style lays a cell's text out up to five times each time it paints the cell, which made
 // painting a page of candidates cost more than finding them. Here the text of a plain cell
-// (one line that fits, not focused, no picture or check box) is laid out
-// once, where the style places it, and drawn from that layout with the style's pen on the
-// style's background: the same pixels. Every other cell, and every cell under a style sheet
-// or another style than the one whose placing is mirrored, is drawn by the style alone.
+// (one line that fits, not focused, no picture or check box, no underlined or struck font) is
+// laid out once, where the style places it, and its glyphs are drawn with the style's pen on
+// the style's background: the same pixels. Every other cell, and every cell under a style
+// sheet or another style than the one whose placing is mirrored, is drawn by the style alone.
 class StringGridDelegate : public QStyledItemDelegate
 {
 public:
@@ -54,7 +54,7 @@ private:
                               key.alignment, key.direction, key.wrap);
         }
     };
-    struct Placed; // a laid-out text and where it goes in its cell, or none
+    struct Placed; // a laid-out text's glyphs and where they go in the cell, or none
 
     bool drawsPlainly(const QStyleOptionViewItem &option, const QStyle *style) const;
     const Placed &placed(const QStyleOptionViewItem &option, const QStyle *style) const;
