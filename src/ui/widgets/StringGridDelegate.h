@@ -10,7 +10,6 @@
 #include <memory>
 
 class QStyle;
-class QTextLayout;
 class StringGrid;
 
 // Draws the cells of a StringGrid, the fixed cells like titles whatever item they hold.
