@@ -99,39 +99,47 @@ const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionV
     auto it = m_placed.constFind(key);
     if (it != m_placed.constEnd())
         return **it;
+    return **m_placed.insert(key, place(option, style, m_grid));
+}
 
-    // Where the style puts the text: its text rectangle less the focus margin, the line
-    // aligned in it, vertically as the displayed alignment says.
+// Where the style puts the text: its text rectangle less the focus margin, the line aligned
+// in it, vertically as the displayed alignment says.
+std::shared_ptr<const StringGridDelegate::Placed>
+StringGridDelegate::place(const QStyleOptionViewItem &option, const QStyle *style,
+                          const QWidget *widget)
+{
     auto made = std::make_shared<Placed>();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1;
-    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, m_grid)
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &option, widget)
                                .adjusted(margin, 0, -margin, 0);
     QTextOption textOption;
-    textOption.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    textOption.setWrapMode(option.features & QStyleOptionViewItem::WrapText
+                               ? QTextOption::WordWrap
+                               : QTextOption::ManualWrap);
     textOption.setTextDirection(option.direction);
     textOption.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
-    auto layout = std::make_unique<QTextLayout>(option.text, option.font);
-    layout->setTextOption(textOption);
-    layout->beginLayout();
-    QTextLine line = layout->createLine();
+    QTextLayout layout(option.text, option.font);
+    layout.setTextOption(textOption);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
     bool oneLine = line.isValid();
     if (oneLine) {
         line.setLineWidth(textRect.width());
         line.setPosition(QPointF(0, 0));
-        oneLine = !layout->createLine().isValid();
+        oneLine = !layout.createLine().isValid();
     }
-    layout->endLayout();
+    layout.endLayout();
     // A text to shorten or to wrap, of several lines or taller than its cell: the style's
     // drawing.
     if (oneLine && line.naturalTextWidth() <= textRect.width()
         && line.height() <= textRect.height()) {
         const QRect lineRect = QStyle::alignedRect(Qt::LayoutDirectionAuto,
                                                    option.displayAlignment,
-                                                   layout->boundingRect().size().toSize(),
+                                                   layout.boundingRect().size().toSize(),
                                                    textRect);
         made->offset = QPointF(textRect.x(), lineRect.top()) - QPointF(option.rect.topLeft());
-        made->runs = layout->glyphRuns();
+        made->runs = layout.glyphRuns();
         made->drawn = true;
     }
-    return **m_placed.insert(key, std::move(made));
+    return made;
 }

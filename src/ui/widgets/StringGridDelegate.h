@@ -57,6 +57,8 @@ private:
 
     bool drawsPlainly(const QStyleOptionViewItem &option, const QStyle *style) const;
     const Placed &placed(const QStyleOptionViewItem &option, const QStyle *style) const;
+    static std::shared_ptr<const Placed> place(const QStyleOptionViewItem &option,
+                                               const QStyle *style, const QWidget *widget);
 
     StringGrid *m_grid;
     Drawing m_drawing;
