@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPageLayout>
 #include <QPainter>
@@ -97,6 +99,21 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
     if (hasTexts(pages))
         addSaveButton(dialog, pages, QStringLiteral("ActSheet"), QStringLiteral("CSV"),
                       QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"), exportSheet);
+    // Each sheet the preview lays out would keep a copy of itself as a screen-sized picture
+    // (some 3.5 MiB a sheet at 100 %) besides its recorded drawing, and the view one of its
+    // plain backdrop: the sheets are drawn from the recording and the backdrop painted, which
+    // shows the same page.
+    if (auto *view = dialog.findChild<QPrintPreviewWidget *>()) {
+        QObject::connect(view, &QPrintPreviewWidget::previewChanged, view, [view] {
+            if (auto *pageView = view->findChild<QGraphicsView *>()) {
+                pageView->setCacheMode(QGraphicsView::CacheNone);
+                if (QGraphicsScene *scene = pageView->scene()) {
+                    for (QGraphicsItem *item : scene->items())
+                        item->setCacheMode(QGraphicsItem::NoCache);
+                }
+            }
+        });
+    }
     dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
     // The preview starts in fit-to-width; 100 % once it has laid out its pages.
     // Through the dialog's own zoom box when it lists 100 %, so the box shows the zoom too.

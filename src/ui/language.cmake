@@ -4,6 +4,7 @@ list(APPEND UI_SOURCES
     language/HintHook.cpp language/HintHook.h
     widgets/CaptionPanel.cpp widgets/CaptionPanel.h
     widgets/ComponentFrame.cpp widgets/ComponentFrame.h
+    widgets/EditableCombo.cpp widgets/EditableCombo.h
     widgets/OnDemandPicture.cpp widgets/OnDemandPicture.h
     widgets/PictureBox.cpp widgets/PictureBox.h
     widgets/PictureButton.cpp widgets/PictureButton.h

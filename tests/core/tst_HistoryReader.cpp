@@ -22,6 +22,7 @@ private Q_SLOTS:
     void integers();
     void firstOccurrenceAndCase();
     void missingFile();
+    void rewrittenFileReadAnew();
     void restorable_data();
     void restorable();
 
@@ -137,6 +138,25 @@ void TstHistoryReader::missingFile()
     QCOMPARE(reader.readString(QStringLiteral("FrmTest"), QStringLiteral("Key"),
                                QStringLiteral("0")),
              QStringLiteral("0"));
+}
+
+void TstHistoryReader::rewrittenFileReadAnew()
+{
+    // The file written again with other values of the same length: a reader made after it
+    // has the new values, one that read before keeps its own; another text between changes
+    // neither.
+    const QString key = QStringLiteral("Key");
+    const QString section = QStringLiteral("FrmTest");
+    const QString path = write("1,5");
+    const HistoryReader first(path);
+    QCOMPARE(first.readFloat(section, key, 0.0), 1.5);
+    write("2,5");
+    QCOMPARE(HistoryReader(path).readFloat(section, key, 0.0), 2.5);
+    QCOMPARE(first.readFloat(section, key, 0.0), 1.5);
+    QCOMPARE(HistoryReader::fromText("[FrmTest]\r\nKey=7\r\n").readInteger(section, key, 0), 7);
+    QCOMPARE(HistoryReader(path).readFloat(section, key, 0.0), 2.5);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(!HistoryReader(path).hasSection(section));
 }
 
 void TstHistoryReader::restorable_data()

@@ -20,6 +20,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QFileInfo>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScrollBar>
 #include <QPrinter>
@@ -27,6 +29,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -228,6 +232,19 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
         QScrollBar *down = pageView->verticalScrollBar();
         QVERIFY(down->maximum() > down->minimum()); // at 100 % the page is taller than the window
         QCOMPARE(down->value(), down->minimum());
+        // Each sheet is drawn from its recording, with no screen-sized copy kept beside it,
+        // also once the preview has laid its pages out again.
+        const auto drawnFromRecording = [pageView] {
+            const QList<QGraphicsItem *> items = pageView->scene()->items();
+            const auto uncached = [](const QGraphicsItem *item) {
+                return item->cacheMode() == QGraphicsItem::NoCache;
+            };
+            return pageView->cacheMode() == QGraphicsView::CacheNone && !items.isEmpty()
+                   && std::all_of(items.begin(), items.end(), uncached);
+        };
+        QVERIFY(drawnFromRecording());
+        view->updatePreview();
+        QVERIFY(drawnFromRecording());
         // The preview saves the same page as PDF, and its texts as a spreadsheet.
         auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
         QVERIFY(pdf);

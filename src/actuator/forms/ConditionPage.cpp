@@ -8,6 +8,7 @@
 #include "skin/TSkinButton.h"
 #include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/EditableCombo.h"
 #include "widgets/CaptionPanel.h"
 
 #include <QCheckBox>
@@ -108,7 +109,7 @@ void ConditionPage::addInput(ConditionInput input, QWidget *panel, int left, int
     QLabel *label = registerNamed(makeLabel(panel, info.label, info.caption), info.label, components);
     label->setGeometry(left, top, labelWidth, lineHeight);
     auto *combo = registerNamed(new QComboBox(panel), info.combo, components);
-    combo->setEditable(true);
+    ui::makeEditable(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setGeometry(left + labelWidth + 2, top, comboWidth, lineHeight);
     auto *button = registerNamed(new TSpeedButtonEx(panel), info.button, components);

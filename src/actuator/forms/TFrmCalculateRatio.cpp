@@ -11,6 +11,7 @@
 #include "TXMLLan.h"
 #include "language/FormTextApplier.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/EditableCombo.h"
 #include "widgets/PictureBox.h"
 
 #include <QComboBox>
@@ -84,7 +85,7 @@ void TFrmCalculateRatio::buildClient()
     setTag(SBA, 15);
     setTag(SBB, 16);
     for (QComboBox *combo : {CBA, CBB}) {
-        combo->setEditable(true);
+        ui::makeEditable(combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->installEventFilter(this);
         ui::NumKeyFilter::install(combo, false);

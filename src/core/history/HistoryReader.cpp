@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace core::history {
 
@@ -28,12 +29,36 @@ bool HistoryReader::exists() const
     return m_text || QFileInfo(m_fileName).isFile();
 }
 
+namespace {
+
+// The sections of an INI text. Opening a history reads one file three times (is it this
+// tool's, the restore, the tool's own keys): the text read last is parsed once.
+QList<core::IniFile::SectionValues> parsedSections(const QByteArray &text)
+{
+    struct Parsed
+    {
+        QByteArray text;
+        QList<core::IniFile::SectionValues> sections;
+    };
+    thread_local std::optional<Parsed> last;
+    if (!last || last->text != text)
+        last = Parsed{text, core::IniFile::fromText(text).readAllSections()};
+    return last->sections;
+}
+
+} // namespace
+
 const QList<core::IniFile::SectionValues> &HistoryReader::allSections() const
 {
     if (!m_allSections) {
-        const core::IniFile ini =
-            m_text ? core::IniFile::fromText(*m_text) : core::IniFile(m_fileName);
-        m_allSections = ini.readAllSections();
+        if (m_text) {
+            m_allSections = parsedSections(*m_text);
+        } else {
+            // A file that cannot be opened has no sections, as IniFile reads it.
+            QFile file(m_fileName);
+            m_allSections = file.open(QIODevice::ReadOnly) ? parsedSections(file.readAll())
+                                                           : QList<core::IniFile::SectionValues>();
+        }
     }
     return *m_allSections;
 }

@@ -14,6 +14,7 @@
 #include "forms/PictureFiles.h"
 #include "forms/TFrmInfo.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/EditableCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -158,7 +159,7 @@ QWidget *TFrmMoment::buildPage(int page)
         Input in;
         in.label = registerNamed(new QLabel(w), QStringLiteral("Lbl_%1_%2").arg(k, x), components());
         in.combo = registerNamed(new QComboBox(w), QStringLiteral("Cb_%1_%2").arg(k, x), components());
-        in.combo->setEditable(true);
+        ui::makeEditable(in.combo);
         in.combo->setFixedWidth(120);
         grid->addWidget(in.label, r, 0);
         grid->addWidget(in.combo, r, 1);

@@ -1,5 +1,6 @@
 #include "TFrmRotary.h"
 
+#include "widgets/EditableCombo.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ResultWidgetKit.h"
 
@@ -59,7 +60,7 @@ RotaryInput TFrmRotary::makeInput(QWidget *parent, const QString &suffix)
     RotaryInput in;
     in.label = named(new QLabel(parent), QStringLiteral("Lbl") + suffix, m_components);
     in.combo = named(new QComboBox(parent), QStringLiteral("Cb") + suffix, m_components);
-    in.combo->setEditable(true);
+    ui::makeEditable(in.combo);
     in.combo->setFixedWidth(110);
     in.button = named(new TSpeedButtonEx(parent), QStringLiteral("Btn") + suffix, m_components);
     in.button->setFixedWidth(70);

@@ -4,6 +4,7 @@
 
 #include "NumKeyFilter.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/EditableCombo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -58,7 +59,7 @@ QComboBox *numericInput(const QString &name, QWidget *parent)
 {
     auto *combo = new QComboBox(parent);
     combo->setObjectName(name);
-    combo->setEditable(true);
+    ui::makeEditable(combo);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setFixedHeight(kFieldHeight);
     combo->setMinimumWidth(100);
