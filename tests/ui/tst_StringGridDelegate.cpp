@@ -22,7 +22,7 @@ private Q_SLOTS:
 
 namespace {
 
-enum class Setup
+enum class GridSetup
 {
     Plain,
     Aligned,
@@ -38,7 +38,7 @@ enum class Setup
     Underlined,
 };
 
-void fill(StringGrid &grid, Setup setup)
+void fillGrid(StringGrid &grid, GridSetup setup)
 {
     grid.setColumnCount(4);
     grid.setRowCount(6);
@@ -56,50 +56,50 @@ void fill(StringGrid &grid, Setup setup)
     grid.setColumnWidth(3, 140);
     grid.resize(420, 170);
     switch (setup) {
-    case Setup::Plain:
+    case GridSetup::Plain:
         break;
-    case Setup::Aligned:
+    case GridSetup::Aligned:
         for (int r = 1; r < grid.rowCount(); ++r) {
             grid.item(r, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid.item(r, 2)->setTextAlignment(Qt::AlignCenter);
             grid.item(r, 3)->setTextAlignment(Qt::AlignLeft | Qt::AlignBottom);
         }
         break;
-    case Setup::Selected:
+    case GridSetup::Selected:
         grid.setSelectionBehavior(QAbstractItemView::SelectRows);
         grid.selectRow(2);
         break;
-    case Setup::Focused:
+    case GridSetup::Focused:
         grid.setCurrentCell(3, 2);
         break;
-    case Setup::TooLong:
+    case GridSetup::TooLong:
         grid.setColumnWidth(3, 60);
         break;
-    case Setup::SeveralLines:
+    case GridSetup::SeveralLines:
         grid.setCell(2, 3, QStringLiteral("Stepping\nmotor"));
         grid.setCell(3, 3, QStringLiteral("two") + QChar(QChar::LineSeparator) + "lines");
         break;
-    case Setup::Disabled:
+    case GridSetup::Disabled:
         grid.setEnabled(false);
         break;
-    case Setup::Japanese:
+    case GridSetup::Japanese:
         grid.setCell(2, 1, QStringLiteral("ステッピングモータ"));
         grid.setCell(3, 2, QStringLiteral("条件を満たす機種"));
         break;
-    case Setup::LowRows:
+    case GridSetup::LowRows:
         grid.verticalHeader()->setMinimumSectionSize(4);
         grid.verticalHeader()->setDefaultSectionSize(9);
         break;
-    case Setup::Underlined: {
+    case GridSetup::Underlined: {
         QFont underlined = grid.font();
         underlined.setUnderline(true);
         grid.setFont(underlined);
         break;
     }
-    case Setup::Alternating:
+    case GridSetup::Alternating:
         grid.setAlternatingRowColors(true);
         break;
-    case Setup::BoldFont: {
+    case GridSetup::BoldFont: {
         QFont bold = grid.font();
         bold.setBold(true);
         bold.setPointSizeF(bold.pointSizeF() + 1.5);
@@ -109,7 +109,7 @@ void fill(StringGrid &grid, Setup setup)
     }
 }
 
-struct Paintings
+struct GridPaintings
 {
     QImage first;
     QImage again;  // the same cells painted once more
@@ -118,23 +118,23 @@ struct Paintings
 
 // The grid of a setup in a window of its own, painted as it comes, again, and in a larger
 // font. Only a focused setup gives the grid the focus.
-Paintings paint(Setup setup, StringGridDelegate::Drawing drawing)
+GridPaintings paintGrid(GridSetup setup, StringGridDelegate::Drawing drawing)
 {
     QWidget window;
     window.resize(440, 190);
     StringGrid grid(&window);
     grid.setItemDelegate(new StringGridDelegate(&grid, drawing));
-    grid.setFocusPolicy(setup == Setup::Focused ? Qt::StrongFocus : Qt::NoFocus);
-    fill(grid, setup);
+    grid.setFocusPolicy(setup == GridSetup::Focused ? Qt::StrongFocus : Qt::NoFocus);
+    fillGrid(grid, setup);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    if (setup == Setup::Focused) {
+    if (setup == GridSetup::Focused) {
         window.activateWindow();
         grid.setFocus();
     }
     QCoreApplication::processEvents();
-    Paintings p;
+    GridPaintings p;
     p.first = grid.grab().toImage();
     p.again = grid.grab().toImage();
     QFont larger = grid.font();
@@ -149,26 +149,26 @@ Paintings paint(Setup setup, StringGridDelegate::Drawing drawing)
 
 void TstStringGridDelegate::sameAsTheStyle_data()
 {
-    QTest::addColumn<Setup>("setup");
-    QTest::newRow("plain cells and titles") << Setup::Plain;
-    QTest::newRow("right, centred and bottom aligned") << Setup::Aligned;
-    QTest::newRow("a selected row") << Setup::Selected;
-    QTest::newRow("the current cell with the focus") << Setup::Focused;
-    QTest::newRow("a text too long for its column") << Setup::TooLong;
-    QTest::newRow("texts of two lines") << Setup::SeveralLines;
-    QTest::newRow("a disabled grid") << Setup::Disabled;
-    QTest::newRow("Japanese texts") << Setup::Japanese;
-    QTest::newRow("rows lower than the text") << Setup::LowRows;
-    QTest::newRow("a larger bold font") << Setup::BoldFont;
-    QTest::newRow("alternating row colours") << Setup::Alternating;
-    QTest::newRow("an underlined font") << Setup::Underlined;
+    QTest::addColumn<GridSetup>("setup");
+    QTest::newRow("plain cells and titles") << GridSetup::Plain;
+    QTest::newRow("right, centred and bottom aligned") << GridSetup::Aligned;
+    QTest::newRow("a selected row") << GridSetup::Selected;
+    QTest::newRow("the current cell with the focus") << GridSetup::Focused;
+    QTest::newRow("a text too long for its column") << GridSetup::TooLong;
+    QTest::newRow("texts of two lines") << GridSetup::SeveralLines;
+    QTest::newRow("a disabled grid") << GridSetup::Disabled;
+    QTest::newRow("Japanese texts") << GridSetup::Japanese;
+    QTest::newRow("rows lower than the text") << GridSetup::LowRows;
+    QTest::newRow("a larger bold font") << GridSetup::BoldFont;
+    QTest::newRow("alternating row colours") << GridSetup::Alternating;
+    QTest::newRow("an underlined font") << GridSetup::Underlined;
 }
 
 void TstStringGridDelegate::sameAsTheStyle()
 {
-    QFETCH(Setup, setup);
-    const Paintings style = paint(setup, StringGridDelegate::Drawing::StyleOnly);
-    const Paintings kept = paint(setup, StringGridDelegate::Drawing::LaidOutOnce);
+    QFETCH(GridSetup, setup);
+    const GridPaintings style = paintGrid(setup, StringGridDelegate::Drawing::StyleOnly);
+    const GridPaintings kept = paintGrid(setup, StringGridDelegate::Drawing::LaidOutOnce);
     QVERIFY(!style.first.isNull());
     QCOMPARE(style.again, style.first);
     QCOMPARE(kept.first, style.first);
