@@ -88,10 +88,17 @@ bool StringGridDelegate::drawsPlainly(const QStyleOptionViewItem &option,
 const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionViewItem &option,
                                                              const QStyle *style) const
 {
-    if (m_style != style || m_font != m_grid->font() || m_placed.size() >= kMostPlaced) {
+    // The screen's resolution goes into the glyphs too: a grid moved to another screen lays
+    // its texts out anew.
+    const int dpi = m_grid->logicalDpiY();
+    const qreal ratio = m_grid->devicePixelRatioF();
+    if (m_style != style || m_font != m_grid->font() || m_dpi != dpi || m_ratio != ratio
+        || m_placed.size() >= kMostPlaced) {
         m_placed.clear();
         m_style = style;
         m_font = m_grid->font();
+        m_dpi = dpi;
+        m_ratio = ratio;
     }
     const bool wrap = option.features & QStyleOptionViewItem::WrapText;
     const Key key{option.text, option.rect.size(), int(option.displayAlignment),

@@ -62,8 +62,11 @@ private:
 
     StringGrid *m_grid;
     Drawing m_drawing;
-    // Laid-out texts of the font and style they were made with; dropped when either changes.
+    // Laid-out texts of the font, style and screen they were made with; dropped when one of
+    // them changes.
     mutable QHash<Key, std::shared_ptr<const Placed>> m_placed;
     mutable QFont m_font;
     mutable const QStyle *m_style = nullptr;
+    mutable int m_dpi = 0;
+    mutable qreal m_ratio = 0;
 };
