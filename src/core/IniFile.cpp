@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <atomic>
 #include <limits>
 
 namespace core {
@@ -101,8 +102,11 @@ bool canEncodeLegacy(const QString &line)
     return true;
 }
 
+std::atomic<quint64> g_writes{0};
+
 bool saveText(const QString &fileName, IniText &text)
 {
+    ++g_writes;
     if (text.legacy) {
         for (int i = 0; i < text.lines.size(); ++i) {
             if (text.changed.at(i) && !canEncodeLegacy(text.lines.at(i))) {
@@ -440,6 +444,11 @@ bool IniFile::eraseSection(const QString &section)
     if (text.lines.size() == before)
         return true;
     return saveText(m_fileName, text);
+}
+
+quint64 IniFile::writeCount()
+{
+    return g_writes.load();
 }
 
 bool IniFile::parseInteger(const QString &text, int *value)

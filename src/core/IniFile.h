@@ -72,6 +72,10 @@ public:
     // after "$" or "0x". False when the text is not such an integer or out of range.
     static bool parseInteger(const QString &text, int *value);
 
+    // How many times this process has written an INI file (any file, failed writes too), so
+    // that a value kept from one can tell it may have changed.
+    static quint64 writeCount();
+
 private:
     bool refuseWriteInMemory() const;
 

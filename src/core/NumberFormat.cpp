@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <string>
 
@@ -215,11 +216,61 @@ double roundTo(double value, int decimals)
     return double(std::nearbyintl(static_cast<long double>(value) * scale) / scale);
 }
 
+namespace {
+
+// A plain decimal ("0.0024", "-3", "100000", "12,5"): one optional minus, digits without a
+// leading zero, at most one separator with digits after it. Read without the locale's
+// machinery, which takes far longer and gives the same correctly rounded double; anything
+// else is left to it.
+std::optional<double> plainDecimal(QStringView t, QChar separator)
+{
+    constexpr qsizetype kLongest = 40;
+    if (t.isEmpty() || t.size() > kLongest)
+        return std::nullopt;
+    char buffer[kLongest];
+    qsizetype n = 0;
+    qsizetype at = 0;
+    if (t.front() == QLatin1Char('-')) {
+        buffer[n++] = '-';
+        ++at;
+    }
+    const qsizetype first = at;
+    bool point = false;
+    qsizetype before = 0;
+    qsizetype after = 0;
+    for (; at < t.size(); ++at) {
+        const char16_t ch = t.at(at).unicode();
+        if (ch >= u'0' && ch <= u'9') {
+            buffer[n++] = char(ch);
+            ++(point ? after : before);
+        } else if (!point && (ch == u'.' || ch == u',' || ch == separator.unicode())) {
+            buffer[n++] = '.';
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (before == 0 || (point && after == 0) || (before > 1 && t.at(first) == QLatin1Char('0')))
+        return std::nullopt;
+    double v = 0.0;
+    const auto [end, error] = std::from_chars(buffer, buffer + n, v);
+    if (error != std::errc() || end != buffer + n || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+} // namespace
+
 bool strToFloat(const QString &text, double *value)
 {
     QString t = text.trimmed();
     if (t.isEmpty())
         return false;
+    if (const std::optional<double> plain = plainDecimal(t, separatorRef())) {
+        if (value)
+            *value = *plain;
+        return true;
+    }
     t.replace(separatorRef(), QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     for (const QChar c : std::as_const(t)) {

@@ -11,6 +11,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 bool DisplayAgree = true;
 int AreaProduct = 0;
 QString DefaultLanguage = QStringLiteral("English");
@@ -33,13 +35,79 @@ QString systemIniPath()
     return ProgramPath + QStringLiteral("System.ini");
 }
 
+namespace {
+
+// The file as a look-up found it: a write by this program, an edit by hand, the settings
+// giving the file its old time back or an update replacing it changes one of these.
+struct FileVersion
+{
+    QString path;
+    bool exists = false;
+    quint64 device = 0;
+    quint64 inode = 0; // a file replaced by a rename is another one
+    qint64 size = -1;
+    timespec modified{};
+    timespec changed{}; // the status change, which a restored modification time does not undo
+    quint64 writes = 0;
+
+    static FileVersion of(const QString &path)
+    {
+        FileVersion v;
+        v.path = path;
+        v.writes = IniFile::writeCount();
+        struct stat st{};
+        v.exists = ::stat(QFile::encodeName(path).constData(), &st) == 0;
+        if (v.exists) {
+            v.device = quint64(st.st_dev);
+            v.inode = quint64(st.st_ino);
+            v.size = qint64(st.st_size);
+            v.modified = st.st_mtim;
+            v.changed = st.st_ctim;
+        }
+        return v;
+    }
+
+    static bool same(const timespec &a, const timespec &b)
+    {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+
+    bool operator==(const FileVersion &o) const
+    {
+        return path == o.path && exists == o.exists && device == o.device && inode == o.inode
+               && size == o.size && same(modified, o.modified) && same(changed, o.changed)
+               && writes == o.writes;
+    }
+};
+
+// Product-page addresses as read from one version of System.ini: every result page asks for
+// one, and reading the file for it each time was a large part of a model check.
+struct ProductPageAddresses
+{
+    FileVersion version;
+    QHash<QString, QString> byKey;
+};
+
+} // namespace
+
 QString productPageAddress(const QString &key)
 {
     if (key.isEmpty())
         return {};
-    return IniFile(systemIniPath())
-        .readString(QStringLiteral("ProductPage"), key, QString())
-        .trimmed();
+    static ProductPageAddresses kept;
+    const FileVersion now = FileVersion::of(systemIniPath());
+    if (!(now == kept.version)) {
+        kept.version = now;
+        kept.byKey.clear();
+    }
+    const auto found = kept.byKey.constFind(key);
+    if (found != kept.byKey.cend())
+        return *found;
+    const QString address = IniFile(now.path)
+                                .readString(QStringLiteral("ProductPage"), key, QString())
+                                .trimmed();
+    kept.byKey.insert(key, address);
+    return address;
 }
 
 QList<QPair<QString, QString>> systemIniDefaults()

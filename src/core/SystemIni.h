@@ -31,7 +31,8 @@ namespace core {
 QString systemIniPath();
 
 // The address set up for a product-page key ("RUX-P_English") in section ProductPage of
-// System.ini; empty when none is. The program knows no addresses of its own.
+// System.ini; empty when none is. The program knows no addresses of its own. An address is
+// read once and kept while the file stays as it was (size, times, no write by the program).
 QString productPageAddress(const QString &key);
 
 // Every key of section System with its default, in the order of the shipped file.

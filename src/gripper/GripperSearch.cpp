@@ -12,6 +12,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -33,6 +34,17 @@ std::optional<double> requiredForce(const TGurippaCondition &c, double tn)
 QString modelPrefix(const ResultSet &row)
 {
     return QStringLiteral("Model_No=") + row.AsString(QStringLiteral("Model_No"));
+}
+
+// The indexes of columns a walk reads from every row, looked up once (-1 reads as 0, as a
+// missing column does by name).
+template<std::size_t N>
+std::array<int, N> columnsOf(const ResultSet &rows, const char *const (&names)[N])
+{
+    std::array<int, N> at{};
+    for (std::size_t i = 0; i < N; ++i)
+        at[i] = rows.columnIndex(QLatin1String(names[i]));
+    return at;
 }
 
 } // namespace
@@ -157,10 +169,11 @@ GripperSearch::GripperSearch(SearchContext context)
 {
 }
 
-bool GripperSearch::runQuery(const QString &sql, const QVariantList &params)
+bool GripperSearch::runQuery(const QString &sql, const QVariantList &params,
+                             const QString &observed)
 {
     if (m_context.queryObserver)
-        m_context.queryObserver(sql);
+        m_context.queryObserver(observed.isEmpty() ? sql : observed);
     if (!m_context.dm || !m_context.dm->GetData(sql, params, QueryData)) {
         // A failed query counts as one without rows: the judge that ran it fails.
         qWarning("gripper search: query failed: %s", qPrintable(sql));
@@ -180,24 +193,64 @@ bool GripperSearch::OpenGurippa(const QString &Where)
         t.contains(QLatin1Char('?')) ? QVariantList{m_series} : QVariantList{};
     const QString sql = core::fixDecimalPoint(QStringLiteral("Select * From Gurippa Where ") + t);
     if (answerFromRead(sql, params)) {
+        m_judgedOnly = m_readJudgedOnly;
         if (m_context.queryObserver)
             m_context.queryObserver(sql);
         return !QueryData.IsEmpty();
     }
-    const bool rows = runQuery(sql, params);
+    static const QString selectAll = QStringLiteral("Select * From Gurippa ");
+    bool narrow = narrowable(sql) && sql.startsWith(selectAll) && !judgedSelect().isEmpty();
+    bool rows = narrow ? runQuery(judgedSelect() + sql.mid(selectAll.size()), params, sql)
+                       : runQuery(sql, params);
+    if (narrow && !QueryData.Active()) {
+        // The columns named no longer match the table (a catalogue of another layout): the
+        // whole rows, and the columns asked again at the next read.
+        m_judgedSelect.reset();
+        narrow = false;
+        rows = runQuery(sql, params);
+    }
     forgetRead();
+    m_judgedOnly = narrow;
     if (QueryData.Active() && narrowable(sql)) {
         m_readSql = sql;
         m_readParams = params;
         m_readRows = QueryData;
+        m_readJudgedOnly = narrow;
     }
     return rows;
+}
+
+const QString &GripperSearch::judgedSelect()
+{
+    if (m_judgedSelect)
+        return *m_judgedSelect;
+    m_judgedSelect.emplace();
+    ResultSet info;
+    if (!m_context.dm
+        || !m_context.dm->GetData(QStringLiteral("PRAGMA table_info(Gurippa)"), {}, info))
+        return *m_judgedSelect;
+    QStringList columns;
+    bool hasId = false;
+    for (info.First(); !info.Eof(); info.Next()) {
+        const QString name = info.AsString(QStringLiteral("name"));
+        const QString type = info.AsString(QStringLiteral("type"));
+        // Model_No names the rows in the trace and the pick; every number is judged.
+        if (!type.contains(QLatin1String("TEXT"), Qt::CaseInsensitive)
+            || name.compare(QLatin1String("Model_No"), Qt::CaseInsensitive) == 0)
+            columns << name;
+        hasId = hasId || name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0;
+    }
+    if (hasId && !columns.isEmpty())
+        *m_judgedSelect = QStringLiteral("Select ") + columns.join(QLatin1Char(','))
+                          + QStringLiteral(" From Gurippa ");
+    return *m_judgedSelect;
 }
 
 void GripperSearch::forgetRead()
 {
     m_readSql.clear();
     m_readParams.clear();
+    m_readJudgedOnly = false;
     m_readRows.Close();
 }
 
@@ -219,6 +272,7 @@ bool GripperSearch::OpenModel(const QString &ModelNo)
 {
     const bool found = runQuery(QStringLiteral("Select * From Gurippa where Model_No = ?"),
                                 {ModelNo});
+    m_judgedOnly = false;
     PickedID = found ? QueryData.FieldByName(QStringLiteral("ID")).toLongLong() : 0;
     return found;
 }
@@ -267,10 +321,15 @@ bool GripperSearch::JudgeFL(const TGurippaCondition &Cond, bool Reopen)
         OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
     const HandColumns columns(QueryData);
+    // Lines nobody will read are not built: a walk of a large series would spend more on
+    // them than on the judgement.
+    const bool listened = core::traceEnabled();
+    const bool traced = JudgeTraceOn && listened;
+    HandTrace *hand = listened ? &Hand : nullptr;
     return walkRows([&](const ResultSet &row) {
         const auto freq = requiredForce(Cond, columns.tn(row));
-        const double fjud = GetHandJud(Cond.FrictionGrip, in, columns.handData(row), &Hand);
-        if (JudgeTraceOn)
+        const double fjud = GetHandJud(Cond.FrictionGrip, in, columns.handData(row), hand);
+        if (traced)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_CAL=") + num(freq)
                             + QStringLiteral(",HAND_JUD=") + num(fjud));
         // An allowable of -1 (beyond OVH_ALL_40) or a force that cannot be computed fails.
@@ -284,18 +343,16 @@ bool GripperSearch::JudgeLH(const TGurippaCondition &Cond)
     OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
     const HandColumns columns(QueryData);
+    const std::array<int, 7> overhang = columnsOf(
+        QueryData, {"OVH_ALL_100", "OYMAX_100_70", "OSLOPE_100_70", "OVH_ALL_70", "OYMAX_70_40",
+                    "OSLOPE_70_40", "OVH_ALL_40"});
     return walkRows([&](const ResultSet &row) {
         const auto freq = requiredForce(Cond, columns.tn(row));
         const double f100 = GetHandForce100(in, columns.curve(row, CurveBand::Band100),
                                             columns.handMax(row));
         const auto p = freq ? CalcLoadRate(*freq, f100) : std::nullopt;
-        const double ovh = p ? GetAllowOverhang(*p, row.AsFloat(QStringLiteral("OVH_ALL_100")),
-                                                row.AsFloat(QStringLiteral("OYMAX_100_70")),
-                                                row.AsFloat(QStringLiteral("OSLOPE_100_70")),
-                                                row.AsFloat(QStringLiteral("OVH_ALL_70")),
-                                                row.AsFloat(QStringLiteral("OYMAX_70_40")),
-                                                row.AsFloat(QStringLiteral("OSLOPE_70_40")),
-                                                row.AsFloat(QStringLiteral("OVH_ALL_40")))
+        const auto at = [&row, &overhang](int i) { return row.AsFloatAt(overhang[i]); };
+        const double ovh = p ? GetAllowOverhang(*p, at(0), at(1), at(2), at(3), at(4), at(5), at(6))
                              : core::NoLimit;
         const double lh = sumLH(Cond.GripPointL, Cond.OverhangH);
         if (core::traceEnabled())
@@ -315,10 +372,11 @@ bool GripperSearch::JudgeFA(const TGurippaCondition &Cond, bool Reopen)
         OpenGurippa(GurippaWhere);
     const THandInput in = handInputOf(Cond);
     const HandColumns columns(QueryData);
+    const bool traced = JudgeTraceOn && core::traceEnabled();
     return walkRows([&](const ResultSet &row) {
         const double freq = Cond.GripForce;
         const double f40 = GetHandForce40(false, in, columns.curve40(row));
-        if (JudgeTraceOn)
+        if (traced)
             core::traceLine(modelPrefix(row) + QStringLiteral(",HAND_JUD_40=") + num(f40)
                             + QStringLiteral(",HAND_CAL=") + num(freq));
         return freq < f40 ? 0 : 1;
@@ -330,9 +388,10 @@ bool GripperSearch::JudgeSp(const TGurippaCondition &Cond, bool Reopen)
     if (Reopen)
         OpenGurippa(GurippaWhere);
     const double v = Cond.PushSpeed;
+    const std::array<int, 2> range = columnsOf(QueryData, {"OA_SP_MIN_ALL", "OA_SP_MAX_ALL"});
     return walkRows([&](const ResultSet &row) {
-        const double lo = row.AsFloat(QStringLiteral("OA_SP_MIN_ALL"));
-        const double hi = row.AsFloat(QStringLiteral("OA_SP_MAX_ALL"));
+        const double lo = row.AsFloatAt(range[0]);
+        const double hi = row.AsFloatAt(range[1]);
         if (core::traceEnabled())
             core::traceLine(modelPrefix(row) + QStringLiteral(",OA_SP_MIN_ALL=") + num(lo)
                             + QStringLiteral(",OA_SP_MAX_ALL=") + num(hi)
@@ -352,16 +411,17 @@ bool GripperSearch::JudgeFB(const TGurippaCondition &Cond, bool Reopen)
     static const char *const bandColumns[] = {"OA_SP_5to10", "OA_SP_11to20", "OA_SP_21to30",
                                               "OA_SP_31to40", "OA_SP_41to50"};
     const HandColumns columns(QueryData);
+    const std::array<int, 2> range = columnsOf(QueryData, {"OA_SP_MIN_ALL", "OA_SP_MAX_ALL"});
+    const std::array<int, 5> bands = columnsOf(QueryData, bandColumns);
     return walkRows([&](const ResultSet &row) {
         const double handMax = columns.handMax(row);
         const double f100 = GetHandForce100(in, columns.curve(row, CurveBand::Band100), handMax);
         const double freq = Cond.GripForce;
-        if (row.AsFloat(QStringLiteral("OA_SP_MIN_ALL")) > v
-            || row.AsFloat(QStringLiteral("OA_SP_MAX_ALL")) < v)
+        if (row.AsFloatAt(range[0]) > v || row.AsFloatAt(range[1]) < v)
             return 2;
         double factors[5];
         for (int i = 0; i < 5; ++i)
-            factors[i] = row.AsFloat(QLatin1String(bandColumns[i]));
+            factors[i] = row.AsFloatAt(bands[i]);
         if (core::traceEnabled()) {
             QString line = modelPrefix(row) + QStringLiteral(",HAND_MAX=") + num(handMax)
                            + QStringLiteral(",HAND_JUD_100=") + num(f100)
@@ -524,10 +584,18 @@ bool GripperSearch::SelectGurippaModel(QString &ModelNo)
         return false;
     QueryData.First();
     // The page, its judges and the controller change read the current row: keep only the
-    // picked one, so no walk can leave the cursor on another model.
-    const QVariantList picked = QueryData.rows().first();
-    QueryData.setData(QueryData.columns(), {picked});
-    PickedID = QueryData.FieldByName(QStringLiteral("ID")).toLongLong();
+    // picked one, so no walk can leave the cursor on another model. Rows of the series read
+    // hold only the judged columns: the page reads the picked row whole.
+    const qint64 id = QueryData.FieldByName(QStringLiteral("ID")).toLongLong();
+    if (m_judgedOnly) {
+        if (!runQuery(QStringLiteral("Select * From Gurippa Where ID = ?"), {id}))
+            return false;
+        m_judgedOnly = false;
+    } else {
+        const QVariantList picked = QueryData.rows().first();
+        QueryData.setData(QueryData.columns(), {picked});
+    }
+    PickedID = id;
     ModelNo = QueryData.AsString(QStringLiteral("Model_No"));
     return true;
 }

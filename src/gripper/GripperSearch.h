@@ -49,6 +49,8 @@ public:
 
     // "Select * From Gurippa Where " + Where without a leading "And"; true when rows came. The
     // series term of GurippaWhere (" And SERIES_ID = ?") is bound to the series of the search.
+    // A condition that can be narrowed further reads only the columns the judges read (the
+    // query observer sees the statement as stated here); the pick reads its row whole.
     bool OpenGurippa(const QString &Where);
     // Calculation mode: the one row of a model number (bound, never spliced into the SQL).
     bool OpenModel(const QString &ModelNo);
@@ -78,7 +80,10 @@ public:
     QStringList ShowGripTrace(const TGurippaCondition &Cond);
 
 private:
-    bool runQuery(const QString &sql, const QVariantList &params);
+    // observed is the statement as the search states it; sql the one the database runs.
+    bool runQuery(const QString &sql, const QVariantList &params, const QString &observed = {});
+    // "Select <the columns the judges read> From Gurippa ", or "" when they cannot be told.
+    const QString &judgedSelect();
     // Answers sql from the rows last read when it only adds clauses to that read's text.
     bool answerFromRead(const QString &sql, const QVariantList &params);
     void forgetRead();
@@ -94,6 +99,12 @@ private:
     QString m_readSql;
     QVariantList m_readParams;
     ResultSet m_readRows;
+    // The columns of table Gurippa the judges and the pick read: every one but the texts
+    // (names, photos, captions), which only the shown model needs. A series read fetches
+    // these alone; the picked row is read again whole.
+    std::optional<QString> m_judgedSelect;
+    bool m_readJudgedOnly = false; // the read holds the judged columns alone
+    bool m_judgedOnly = false;     // so does QueryData
 };
 
 // The pick's tie rule and its equality clauses compare a value read from the same column, so

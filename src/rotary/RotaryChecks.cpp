@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 
 TRotaryCondition RotaryCondition;
 TRotaryResult RotaryResult;
@@ -35,31 +36,25 @@ double pointValue(const QString &text)
     return value;
 }
 
-// The column names of a curve's ten points, built once: every row the search walks reads
-// both curves.
-struct CurveColumns
+rotary::RotaryColumns::Curve curveColumns(const ResultSet &rows, const char *countColumn,
+                                           const char *xPrefix, const char *yPrefix)
 {
-    QString count;
-    std::array<QString, 10> x;
-    std::array<QString, 10> y;
-
-    CurveColumns(const char *countColumn, const char *xPrefix, const char *yPrefix)
-        : count(QLatin1String(countColumn))
-    {
-        for (int k = 0; k < 10; ++k) {
-            x[k] = QLatin1String(xPrefix) + QString::number(k + 1);
-            y[k] = QLatin1String(yPrefix) + QString::number(k + 1);
-        }
+    rotary::RotaryColumns::Curve c;
+    c.count = rows.columnIndex(QLatin1String(countColumn));
+    for (int k = 0; k < 10; ++k) {
+        c.x[k] = rows.columnIndex(QLatin1String(xPrefix) + QString::number(k + 1));
+        c.y[k] = rows.columnIndex(QLatin1String(yPrefix) + QString::number(k + 1));
     }
-};
+    return c;
+}
 
-rotary::CurveTexts readCurve(const ResultSet &row, const CurveColumns &columns)
+rotary::CurveTexts readCurve(const ResultSet &row, const rotary::RotaryColumns::Curve &columns)
 {
     rotary::CurveTexts curve;
-    curve.count = row.AsString(columns.count);
+    curve.count = row.AsStringAt(columns.count);
     for (int k = 0; k < 10; ++k) {
-        curve.x[k] = row.AsString(columns.x[k]);
-        curve.y[k] = row.AsString(columns.y[k]);
+        curve.x[k] = row.AsStringAt(columns.x[k]);
+        curve.y[k] = row.AsStringAt(columns.y[k]);
     }
     return curve;
 }
@@ -82,25 +77,62 @@ void ClearRotaryCondition(TRotaryCondition &condition)
 
 namespace rotary {
 
+namespace {
+
+const char *const kNumberColumns[] = {"T_MIN", "T_MAX", "ANG_MIN", "ANG_MAX",
+                                      "Wad_Min", "Wad_Max", "W_MIN", "W_MAX",
+                                      "Ra", "Tha", "Thb", "Mom"};
+// Count column, x prefix and y prefix of the inertia and the torque curve.
+const char *const kCurveColumns[2][3] = {{"I_wa_No", "wa", "I"}, {"Tr_w_No", "w", "Tr"}};
+
+} // namespace
+
+RotaryColumns::RotaryColumns(const ResultSet &rows)
+    : inertia(curveColumns(rows, kCurveColumns[0][0], kCurveColumns[0][1], kCurveColumns[0][2]))
+    , torque(curveColumns(rows, kCurveColumns[1][0], kCurveColumns[1][1], kCurveColumns[1][2]))
+{
+    static_assert(std::size(kNumberColumns) == std::tuple_size_v<decltype(numbers)>);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = rows.columnIndex(QLatin1String(kNumberColumns[i]));
+}
+
+QStringList RotaryColumns::names()
+{
+    QStringList all;
+    for (const char *name : kNumberColumns)
+        all << QLatin1String(name);
+    for (const auto &curve : kCurveColumns) {
+        all << QLatin1String(curve[0]);
+        for (int k = 1; k <= 10; ++k)
+            all << QLatin1String(curve[1]) + QString::number(k)
+                << QLatin1String(curve[2]) + QString::number(k);
+    }
+    return all;
+}
+
 RotaryModel RotaryModel::fromRow(const ResultSet &row)
 {
+    return fromRow(row, RotaryColumns(row));
+}
+
+RotaryModel RotaryModel::fromRow(const ResultSet &row, const RotaryColumns &columns)
+{
     RotaryModel m;
-    m.T_MIN = row.AsFloat(QStringLiteral("T_MIN"));
-    m.T_MAX = row.AsFloat(QStringLiteral("T_MAX"));
-    m.ANG_MIN = row.AsFloat(QStringLiteral("ANG_MIN"));
-    m.ANG_MAX = row.AsFloat(QStringLiteral("ANG_MAX"));
-    m.Wad_Min = row.AsFloat(QStringLiteral("Wad_Min"));
-    m.Wad_Max = row.AsFloat(QStringLiteral("Wad_Max"));
-    m.W_MIN = row.AsFloat(QStringLiteral("W_MIN"));
-    m.W_MAX = row.AsFloat(QStringLiteral("W_MAX"));
-    static const CurveColumns inertia("I_wa_No", "wa", "I");
-    static const CurveColumns torque("Tr_w_No", "w", "Tr");
-    m.inertiaCurve = readCurve(row, inertia);
-    m.torqueCurve = readCurve(row, torque);
-    m.Ra = row.AsFloat(QStringLiteral("Ra"));
-    m.Tha = row.AsFloat(QStringLiteral("Tha"));
-    m.Thb = row.AsFloat(QStringLiteral("Thb"));
-    m.Mom = row.AsFloat(QStringLiteral("Mom"));
+    const auto number = [&](int i) { return row.AsFloatAt(columns.numbers[i]); };
+    m.T_MIN = number(0);
+    m.T_MAX = number(1);
+    m.ANG_MIN = number(2);
+    m.ANG_MAX = number(3);
+    m.Wad_Min = number(4);
+    m.Wad_Max = number(5);
+    m.W_MIN = number(6);
+    m.W_MAX = number(7);
+    m.inertiaCurve = readCurve(row, columns.inertia);
+    m.torqueCurve = readCurve(row, columns.torque);
+    m.Ra = number(8);
+    m.Tha = number(9);
+    m.Thb = number(10);
+    m.Mom = number(11);
     return m;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -73,6 +74,25 @@ struct CurveTexts
     std::array<QString, 10> y;
 };
 
+// Where the columns that RotaryModel reads sit in a read of table Rotary: a walk over many
+// rows looks them up once.
+struct RotaryColumns
+{
+    explicit RotaryColumns(const ResultSet &rows);
+    // The names of every column RotaryModel reads.
+    static QStringList names();
+
+    std::array<int, 12> numbers{}; // T_MIN .. W_MAX, Ra, Tha, Thb, Mom
+    struct Curve
+    {
+        int count = -1;
+        std::array<int, 10> x{};
+        std::array<int, 10> y{};
+    };
+    Curve inertia;
+    Curve torque;
+};
+
 // The columns of one `Rotary` row that the checks read.
 struct RotaryModel
 {
@@ -86,6 +106,7 @@ struct RotaryModel
 
     // The current row of a query on table Rotary.
     static RotaryModel fromRow(const ResultSet &row);
+    static RotaryModel fromRow(const ResultSet &row, const RotaryColumns &columns);
 };
 
 // Outcome of a curve check.

@@ -91,6 +91,20 @@ QString selectionSql()
     return QStringLiteral("SELECT * FROM Rotary WHERE SeriesID=? ORDER BY OrderNum,Tr_Max,T_A,ID ASC");
 }
 
+QString searchSql()
+{
+    static const QString sql = QStringLiteral("SELECT ID,")
+                               + RotaryColumns::names().join(QLatin1Char(','))
+                               + QStringLiteral(" FROM Rotary WHERE SeriesID=? ORDER BY "
+                                                "OrderNum,Tr_Max,T_A,ID ASC");
+    return sql;
+}
+
+QString modelRowSql()
+{
+    return QStringLiteral("SELECT * FROM Rotary WHERE ID=?");
+}
+
 QString namedModelSql()
 {
     return QStringLiteral("SELECT * FROM Rotary WHERE Name=? AND SeriesID=? ORDER BY ID");
@@ -111,8 +125,9 @@ CheckOutcome SearchModel(ResultSet &rows, const TRotaryCondition &c, TRotaryResu
 {
     CheckOutcome outcome;
     rows.First();
+    const RotaryColumns columns(rows);
     while (!rows.Eof()) {
-        const RotaryModel model = RotaryModel::fromRow(rows);
+        const RotaryModel model = RotaryModel::fromRow(rows, columns);
         const RowVerdict verdict = checkRow(model, c, result);
         if (verdict.curveError) {
             outcome.plainMessage = curveDataErrorText();

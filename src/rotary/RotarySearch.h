@@ -22,6 +22,11 @@ QString modelListSql();
 // Rows of a series in search order; ID last, so that rows equal in the three keys keep
 // catalogue order.
 QString selectionSql();
+// The rows of selectionSql in its order with only ID and the columns the checks read: the
+// search walks these, then reads the row it stops on whole (modelRowSql).
+QString searchSql();
+// One row of table Rotary by ID.
+QString modelRowSql();
 // The named model within the current series.
 QString namedModelSql();
 

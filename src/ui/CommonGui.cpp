@@ -78,9 +78,37 @@ protected:
     }
 };
 
+// The text roles setFontColour sets.
+constexpr QPalette::ColorRole kTextRoles[] = {QPalette::WindowText, QPalette::Text,
+                                              QPalette::ButtonText};
+
+// Whether the widget's own palette gives every text role the colour in every group already,
+// as setFontColour would leave it; read without copying the palette.
+bool holdsFontColour(const QWidget *widget, const QColor &colour)
+{
+    if (!widget->testAttribute(Qt::WA_SetPalette))
+        return false;
+    const QPalette &palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive,
+                                             QPalette::Disabled}) {
+        for (const QPalette::ColorRole role : kTextRoles) {
+            if (!palette.isBrushSet(group, role))
+                return false;
+            const QBrush &brush = palette.brush(group, role);
+            if (brush.style() != Qt::SolidPattern || brush.color() != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
 void setFontColour(QWidget *widget, const QColor &colour)
 {
     if (!widget)
+        return;
+    // A result shown again marks its rows with the colours they have: that must cost no
+    // palette copy.
+    if (holdsFontColour(widget, colour))
         return;
     const QPalette current = widget->palette();
     QPalette palette = current;
@@ -304,6 +332,18 @@ void showFromStart(QLineEdit *field, const QString &text)
         field->deselect();
     if (field->cursorPosition() != 0)
         field->setCursorPosition(0);
+}
+
+void showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text || field->isModified()) {
+        field->setText(text);
+        return;
+    }
+    if (field->hasSelectedText())
+        field->deselect();
+    if (field->cursorPosition() != text.size())
+        field->setCursorPosition(text.size());
 }
 
 void setShowHint(QWidget *widget, bool show)

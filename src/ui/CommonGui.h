@@ -69,6 +69,10 @@ namespace ui {
 // cursor to 0 would, but leaves a field that shows it so already as it is: an unchanged
 // result is not drawn again.
 void showFromStart(QLineEdit *field, const QString &text);
+// Shows text in a read-only field as setText would (the cursor after the text, nothing
+// selected), but leaves a field that shows it so already as it is: a result written again
+// with the same text is not drawn again.
+void showText(QLineEdit *field, const QString &text);
 
 // Whether a widget's hint pops up as a tool tip; the hint text itself stays for the hint
 // line. Stored in the dynamic property "ShowHint".

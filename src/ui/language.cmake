@@ -14,4 +14,5 @@ list(APPEND UI_SOURCES
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/StringGrid.cpp widgets/StringGrid.h
     widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
+    widgets/WrappingLabel.cpp widgets/WrappingLabel.h
 )

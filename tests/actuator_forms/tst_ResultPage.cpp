@@ -1,6 +1,7 @@
 // The result page after a search: the condition summary, the chart and its illustration, and
 // the model check of the Calculate button with changed values.
 #include "ActuatorFormFixture.h"
+#include "MessageService.h"
 #include "../ui/ScreenGrab.h"
 #include "../ui/UserInput.h"
 #include "TestRegistry.h"
@@ -63,6 +64,10 @@ private Q_SLOTS:
     void secondCheckSharesNoAllowables();
     void everyTypeRatesItsPickAgainstItsOwnLimits_data();
     void everyTypeRatesItsPickAgainstItsOwnLimits();
+    void sameCheckAgainDrawsNothing_data();
+    void sameCheckAgainDrawsNothing();
+    void checkOverAnotherResultShowsAFreshCheck();
+    void stoppedCheckShowsItsMessageOverAnEmptiedPage();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -115,6 +120,101 @@ QStringList shownResult(TFrmActuator &form)
           << QString::number(page.ChartTime->Series5->count());
     return shown;
 }
+
+// What a check leaves on the page beyond its texts: the marks, the colours of each row, where
+// its fields show their text from, the time units and the curves.
+QStringList drawnResult(TFrmActuator &form)
+{
+    actuator::forms::ResultPage &page = *form.resultPage;
+    QStringList drawn = shownResult(form);
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        const LoadRateTableWidget::Row &row = page.loadRates->row(n);
+        drawn << row.SBShuoming->text() << QString::number(row.SBShuoming->isEnabled())
+              << QString::number(row.SBShuoming->isHidden())
+              << QString::number(row.SBUnit->isEnabled()) << QString::number(row.PnlRow->isHidden());
+        for (const QWidget *w : {static_cast<const QWidget *>(row.LblName),
+                                 static_cast<const QWidget *>(row.RetValue),
+                                 static_cast<const QWidget *>(row.RetRate)})
+            drawn << w->palette().color(QPalette::Text).name()
+                  << w->palette().color(QPalette::WindowText).name();
+        for (const QLineEdit *field : {row.RetValue, row.RetMax, row.RetRate})
+            drawn << QString::number(field->cursorPosition())
+                  << QString::number(field->hasSelectedText());
+    }
+    const ResultInputsPanel &motion = *page.inputs;
+    for (const TSpeedButtonEx *unit : {motion.SBT1, motion.SBT2, motion.SBT3, motion.SBT5,
+                                       motion.SBT4})
+        drawn << QString::number(unit->isEnabled());
+    for (const QLineSeries *series : {page.ChartTime->Series1, page.ChartTime->Series5})
+        for (const QPointF &p : series->points())
+            drawn << QStringLiteral("%1;%2").arg(p.x()).arg(p.y());
+    drawn << page.loadRates->LblNotice->text() << page.LblInstruction3->text();
+    return drawn;
+}
+
+// Counts the paint events of every widget under the watched ones.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(const QList<QWidget *> &roots)
+    {
+        for (QWidget *root : roots) {
+            root->installEventFilter(this);
+            for (QWidget *w : root->findChildren<QWidget *>())
+                w->installEventFilter(this);
+        }
+    }
+    // The widgets drawn, by name, with how often.
+    QStringList painted() const
+    {
+        QStringList names;
+        for (auto it = m_counts.cbegin(); it != m_counts.cend(); ++it)
+            names << QStringLiteral("%1 x%2").arg(it.key()->objectName()).arg(it.value());
+        names.sort();
+        return names;
+    }
+    int count(QObject *widget) const { return m_counts.value(widget); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_counts[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject *, int> m_counts;
+};
+
+void settle()
+{
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+}
+
+// Answers every message with OK and notes what the page showed at that moment.
+class PageAtMessage : public MessageService
+{
+public:
+    explicit PageAtMessage(std::function<QStringList()> page)
+        : m_page(std::move(page))
+    {
+    }
+    int show(const MessageRequest &request) override
+    {
+        keys << request.msg;
+        pages << m_page();
+        return ModalResult::OK;
+    }
+    void showPlain(const QString &text) override { keys << text; }
+
+    QStringList keys;
+    QList<QStringList> pages;
+
+private:
+    std::function<QStringList()> m_page;
+};
 
 QString item(const QString &name)
 {
@@ -670,6 +770,104 @@ void TstResultPage::everyTypeRatesItsPickAgainstItsOwnLimits()
     }
     QVERIFY(shown >= 3);
     QVERIFY(!table.AnyRowNG());
+}
+
+void TstResultPage::sameCheckAgainDrawsNothing_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<bool>("pushing");
+    QTest::newRow("calculation, positioning") << 3 << false;
+    QTest::newRow("calculation, pushing") << 3 << true;
+    QTest::newRow("selection, positioning") << 0 << false;
+}
+
+// A check of the conditions the page shows already writes the same result over itself: the
+// page holds what it held, and nothing on it is drawn again. A changed value is drawn.
+void TstResultPage::sameCheckAgainDrawsNothing()
+{
+    QFETCH(int, toolType);
+    QFETCH(bool, pushing);
+
+    auto form = resultOf(quint8(toolType), pushing, false);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    form->resize(1280, 1000);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    settle();
+    actuator::forms::ResultPage &page = *form->resultPage;
+    const QStringList before = drawnResult(*form);
+    QVERIFY(!page.loadRates->row(3).RetValue->text().isEmpty());
+    QVERIFY(page.loadRates->row(3).RetValue->isVisible());
+
+    {
+        PaintCounter painted({page.loadRates, page.inputs->PnlTimeResult, page.ChartTime});
+        form->SBCalculateClick();
+        settle();
+        QVERIFY(m_fixture->messages().requests.isEmpty());
+        QCOMPARE(drawnResult(*form), before);
+        QCOMPARE(painted.painted(), QStringList());
+    }
+
+    ResultInputsPanel &motion = *page.inputs;
+    kovatest::typeInto(motion.CBV_ResultIn, QString::number(form->InputValue().V_in / 2.0));
+    settle();
+    PaintCounter painted({page.loadRates});
+    form->SBCalculateClick();
+    settle();
+    QVERIFY(painted.count(page.loadRates->row(3).RetValue) > 0);
+}
+
+// A check made over the result of another (Back, other conditions, Next) shows exactly what
+// the same check shows on a page that never held a result: no row, mark, colour, time or
+// curve of the earlier one stays.
+void TstResultPage::checkOverAnotherResultShowsAFreshCheck()
+{
+    QStringList over;
+    {
+        auto form = resultOf(0, true, false);
+        QVERIFY(m_fixture->messages().requests.isEmpty());
+        QVERIFY(!form->resultPage->inputs->RetT5->text().isEmpty());
+        QVERIFY(form->resultPage->loadRates->table().row(6).visible);
+        form->setPage(TFrmActuator::InputValuePage);
+        form->inputPage->RdoUse1->click();
+        form->BtnInputValue_NextClick();
+        QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+        form->candidatePage->SGSeries->setCurrentCell(1, 0);
+        form->BtnSelActuator_NextClick();
+        QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+        QVERIFY(m_fixture->messages().requests.isEmpty());
+        over = drawnResult(*form);
+    }
+    auto fresh = resultOf(0, false, false);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QVERIFY(fresh->resultPage->inputs->RetT5->text().isEmpty());
+    QCOMPARE(over, drawnResult(*fresh));
+}
+
+// A check that stops shows its message over an emptied page, as one that empties the page
+// before it starts would, and leaves the page empty.
+void TstResultPage::stoppedCheckShowsItsMessageOverAnEmptiedPage()
+{
+    auto form = resultOf(3, false, false);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QVERIFY(form->resultPage->loadRates->PnlOk->isVisible());
+    const QStringList checked = drawnResult(*form);
+    form->search().ResultModelNo = QStringLiteral("RUX-NOT-IN-THE-CATALOGUE");
+    auto *service = new PageAtMessage([&form] { return drawnResult(*form); });
+    std::unique_ptr<MessageService> previous =
+        installMessageService(std::unique_ptr<MessageService>(service));
+    form->SBCalculateClick();
+    const QStringList keys = service->keys;
+    const QList<QStringList> pages = service->pages;
+    installMessageService(std::move(previous));
+
+    QCOMPARE(keys, QStringList{ActuatorFormFixture::text("MSGEMPTYNO")});
+    const QStringList after = drawnResult(*form);
+    form->ResetResult();
+    const QStringList emptied = drawnResult(*form);
+    QVERIFY(emptied != checked);
+    QCOMPARE(pages.value(0), emptied);
+    QCOMPARE(after, emptied);
 }
 
 KOVA_REGISTER_TEST(TstResultPage);

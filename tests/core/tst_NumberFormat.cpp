@@ -1,9 +1,11 @@
 #include "NumberFormat.h"
 #include "TestRegistry.h"
 
+#include <QLocale>
 #include <QTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace core;
@@ -25,6 +27,7 @@ private Q_SLOTS:
     void roundTo();
     void strToFloat_data();
     void strToFloat();
+    void strToFloatReadsAsTheLocale();
     void sqlNumber_data();
     void sqlNumber();
     void sqlNumberReadsBackExactly_data();
@@ -183,6 +186,15 @@ void TstNumberFormat::strToFloat_data()
     QTest::newRow("blank inside") << p << "1 000" << false << 0.0;
     QTest::newRow("infinity text") << p << "inf" << false << 0.0;
     QTest::newRow("nan text") << p << "nan" << false << 0.0;
+    QTest::newRow("small point text") << p << "0.0024" << true << 0.0024;
+    QTest::newRow("negative fraction") << p << "-0.5" << true << -0.5;
+    QTest::newRow("whole") << p << "100000" << true << 100000.0;
+    QTest::newRow("small exponent") << p << "8e-05" << true << 8e-05;
+    QTest::newRow("leading zeros") << p << "007.5" << true << 7.5;
+    QTest::newRow("separator last") << p << "1." << true << 1.0;
+    QTest::newRow("separator first") << p << ".5" << true << 0.5;
+    QTest::newRow("minus alone") << p << "-" << false << 0.0;
+    QTest::newRow("two minus") << p << "--1" << false << 0.0;
 }
 
 void TstNumberFormat::strToFloat()
@@ -195,6 +207,29 @@ void TstNumberFormat::strToFloat()
     double value = -99.0;
     QCOMPARE(NumberFormat::strToFloat(text, &value), ok);
     QCOMPARE(value, ok ? expected : -99.0);
+}
+
+// Plain decimals are read apart from the locale's reader: every double they give must be the
+// one that reader gives, to the last bit, at both separators.
+void TstNumberFormat::strToFloatReadsAsTheLocale()
+{
+    const QString texts[] = {
+        "0.1", "0.2", "0.3", "1.005", "2.675", "0.0016", "0.00016", "123456789.123456789",
+        "9007199254740993", "0.30000000000000004", "-273.15", "4.35", "1000000000000000000000",
+        "0.000000000000000000000123", "3.14159", "0", "-0", "99999999999999999999.5"};
+    for (const QChar separator : {QChar(u'.'), QChar(u',')}) {
+        NumberFormat::setDecimalSeparator(separator);
+        for (const QString &text : texts) {
+            bool ok = false;
+            const double locale = QLocale::c().toDouble(text, &ok);
+            QVERIFY(ok);
+            double value = 0.0;
+            QVERIFY2(NumberFormat::strToFloat(QString(text).replace(u'.', separator), &value),
+                     qPrintable(text));
+            QVERIFY2(std::memcmp(&value, &locale, sizeof value) == 0, qPrintable(text));
+        }
+    }
+    NumberFormat::setDecimalSeparator(QLatin1Char('.'));
 }
 
 void TstNumberFormat::sqlNumber_data()

@@ -137,9 +137,11 @@ void TstResultSet::numberOrMissing()
     QCOMPARE(rs.AsFloatOr(column, -1.0), rs.isNull(column) ? -1.0 : rs.AsFloat(column));
     // A walk's read by a column looked up once converts as the read by name.
     QCOMPARE(rs.AsFloatAt(rs.columnIndex(column)), rs.AsFloat(column));
+    QCOMPARE(rs.AsStringAt(rs.columnIndex(column)), rs.AsString(column));
     rs.Next();
     QCOMPARE(rs.AsFloatOr(QStringLiteral("F"), -1.0), -1.0); // past the last row
     QCOMPARE(rs.AsFloatAt(0), 0.0);
+    QCOMPARE(rs.AsStringAt(0), QString());
 }
 
 void TstResultSet::columnNames_data()

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void dialogsStartOnTheDesktopElseAtHome();
     void shippedFileHidesTheTrace();
     void fileDialogsStartInTheFolderUsedLast();
+    void productPageAddressFollowsTheFile_data();
+    void productPageAddressFollowsTheFile();
 
 private:
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/kova ini XXXXXX")};
@@ -233,6 +235,74 @@ void TstSystemIni::fileDialogsStartInTheFolderUsedLast()
     QVERIFY(QDir(folder).removeRecursively());
     QCOMPARE(core::lastUsedFolder(), work.path());
     DesktopPath = desktop;
+}
+
+namespace {
+
+enum class Change { WrittenByTheProgram, EditedInPlaceTimeRestored, Replaced, Removed };
+
+} // namespace
+
+void TstSystemIni::productPageAddressFollowsTheFile_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("written by the program")
+        << int(Change::WrittenByTheProgram) << QStringLiteral("https://pages.test/b");
+    // The settings dialog gives the file its start time back after writing it: the same size
+    // and the same modification time must still read the new address.
+    QTest::newRow("edited in place, same size, time restored")
+        << int(Change::EditedInPlaceTimeRestored) << QStringLiteral("https://pages.test/b");
+    QTest::newRow("replaced by another file")
+        << int(Change::Replaced) << QStringLiteral("https://pages.test/b");
+    QTest::newRow("removed") << int(Change::Removed) << QString();
+}
+
+// An address is kept once read, but never outlives the file it was read from.
+void TstSystemIni::productPageAddressFollowsTheFile()
+{
+    QFETCH(int, change);
+    QFETCH(QString, expected);
+
+    QTemporaryDir program;
+    QVERIFY(program.isValid());
+    core::setProgramPath(program.path());
+    const QString path = core::systemIniPath();
+    const QByteArray before = "[ProductPage]\nRUX-P_English=https://pages.test/a\n";
+    QByteArray after = before;
+    after.replace("/a\n", "/b\n");
+    QVERIFY(writeAll(path, before));
+    QVERIFY(RestoreFileTime(path, QStringLiteral("2024-03-05 14:27")));
+    const QString key = QStringLiteral("RUX-P_English");
+    QCOMPARE(core::productPageAddress(key), QStringLiteral("https://pages.test/a"));
+    QCOMPARE(core::productPageAddress(key), QStringLiteral("https://pages.test/a"));
+
+    switch (Change(change)) {
+    case Change::WrittenByTheProgram:
+        QVERIFY(core::IniFile(path).writeString(QStringLiteral("ProductPage"), key,
+                                                QStringLiteral("https://pages.test/b")));
+        break;
+    case Change::EditedInPlaceTimeRestored: {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(after), qint64(after.size()));
+        file.close();
+        QVERIFY(RestoreFileTime(path, QStringLiteral("2024-03-05 14:27")));
+        QCOMPARE(QFileInfo(path).size(), qint64(before.size()));
+        break;
+    }
+    case Change::Replaced:
+        QVERIFY(writeAll(path + QStringLiteral(".new"), after));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + QStringLiteral(".new"), path));
+        break;
+    case Change::Removed:
+        QVERIFY(QFile::remove(path));
+        break;
+    }
+    QCOMPARE(core::productPageAddress(key), expected);
+    // Another key of the same file is read from the file as it is now.
+    QCOMPARE(core::productPageAddress(QStringLiteral("RUT-P_English")), QString());
 }
 
 KOVA_REGISTER_TEST(TstSystemIni);

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void narrowerConditionsAnswerAsTheDatabase_data();
     void narrowerConditionsAnswerAsTheDatabase();
     void gripTrace();
+    void readFollowsTheTableLayout();
 };
 
 void TstGripperSearch::initTestCase()
@@ -350,7 +351,15 @@ void TstGripperSearch::pickSmallestModel()
     // Only the shown model is left, so a walk cannot end on another row.
     QCOMPARE(GripperFixture::modelsOf(s.QueryData), QStringList{"SMALL-LO-10"});
     QCOMPARE(s.QueryData.AsString("Model_No"), model);
-    QVERIFY(f.queries.last().endsWith(QLatin1String(" ORDER BY ID")));
+    // The pick's last condition orders by ID; the picked row is then read whole: the series
+    // read held only the judged columns, the page reads the texts too.
+    QVERIFY(f.queries.at(f.queries.size() - 2).endsWith(QLatin1String(" ORDER BY ID")));
+    QCOMPARE(f.queries.last(), QStringLiteral("Select * From Gurippa Where ID = ?"));
+    ResultSet whole;
+    QVERIFY(f.dm().GetData(QStringLiteral("Select * From Gurippa Where Model_No = 'SMALL-LO-10'"),
+                           whole));
+    QCOMPARE(s.QueryData.columns(), whole.columns());
+    QCOMPARE(s.QueryData.rows(), whole.rows());
 
     // With load clauses the pick starts from the base and the loads.
     s.GurippaBaseWhere = s.GurippaWhere;
@@ -410,7 +419,19 @@ void TstGripperSearch::narrowerConditionsAnswerAsTheDatabase()
     }
     QCOMPARE(GripperFixture::modelsOf(s.QueryData), GripperFixture::modelsOf(direct));
     QCOMPARE(opened, !direct.IsEmpty());
-    QCOMPARE(s.QueryData.columns(), direct.columns());
+    // The read holds the columns the judges read, each cell as the database gives it; it
+    // leaves out only texts.
+    QVERIFY(s.QueryData.hasField(QStringLiteral("Model_No")));
+    for (const QString &column : direct.columns()) {
+        const bool held = s.QueryData.hasField(column);
+        for (direct.First(), s.QueryData.First(); !direct.Eof(); direct.Next(), s.QueryData.Next()) {
+            const QVariant cell = direct.FieldByName(column);
+            if (held)
+                QCOMPARE(s.QueryData.FieldByName(column), cell);
+            else
+                QVERIFY2(cell.isNull() || cell.typeId() == QMetaType::QString, qPrintable(column));
+        }
+    }
 }
 
 void TstGripperSearch::gripTrace()
@@ -424,10 +445,37 @@ void TstGripperSearch::gripTrace()
     // 0.2 kg * 9.8 * 4 / (5 * 0.1) = 15.68 N of 80 N.
     QCOMPARE(lines, QStringList({"HAND_JUD_100 = 80", "HAND_JUD_70 = 56", "HAND_JUD_40 = 32",
                                  "HAND_JUD = 80", "JUD_P = 19.6"}));
-    // The switch stays on: every later allowable adds three lines.
+    // The switch stays on: while the trace is read, every later allowable adds three lines.
     QVERIFY(s.Hand.HandTraceOn);
+    {
+        core::ScopedTraceRecorder trace;
+        s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
+    }
+    QCOMPARE(s.Hand.HandTraceLines.size(), 8);
+    // With nobody reading it, a judge's walk builds no line at all.
+    s.JudgeTraceOn = true;
     s.JudgeFL(GripperFixture::conditionsWith({{"Mass", 0.2}}), false);
     QCOMPARE(s.Hand.HandTraceLines.size(), 8);
+}
+
+// The series read names the judged columns it found in the table; a table that has lost one
+// since (another catalogue) is read whole, and the judgement stays the database's.
+void TstGripperSearch::readFollowsTheTableLayout()
+{
+    GripperFixture f;
+    QVERIFY(f.ok());
+    f.addRow({{"Model_No", "G1"}});
+    GripperSearch s = f.search();
+    const TGurippaCondition c = GripperFixture::conditionsWith({{"Mass", 0.2}});
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("Hand_Show")));
+    QVERIFY(f.dm().Execute(QStringLiteral("ALTER TABLE Gurippa DROP COLUMN st_yoyuu")));
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QCOMPARE(GripperFixture::modelsOf(s.QueryData), QStringList{"G1"});
+    // The layout is asked again: the next search reads the judged columns alone.
+    QCOMPARE(s.JudgeGurippa(c), 0);
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("Hand_Show")));
+    QVERIFY(!s.QueryData.hasField(QStringLiteral("st_yoyuu")));
 }
 
 KOVA_REGISTER_TEST(TstGripperSearch);

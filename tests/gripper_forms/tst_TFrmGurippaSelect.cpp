@@ -405,6 +405,19 @@ void TstTFrmGurippaSelect::calculateKeepsTheShownModel()
     QCOMPARE(form->search().QueryData.AsString(QStringLiteral("Model_No")),
              QStringLiteral("RUVM16-10L"));
     QCOMPARE(form->result->rows[0].max->text(), QStringLiteral("45.0"));
+    // A recheck that fails (no row is that long) says why and leaves the page on the shown
+    // model's whole row, which the controller change, Save and Print read.
+    const QString controller =
+        form->search().QueryData.AsString(QStringLiteral("Controller_1_No"));
+    QVERIFY(!controller.isEmpty());
+    BaseClass->GurippaCodition.Stroke = 1000;
+    fx.messages().requests.clear();
+    form->SBCalculateClick();
+    QCOMPARE(fx.messages().requests.size(), 1);
+    QCOMPARE(form->search().QueryData.RecordCount(), 1);
+    QCOMPARE(form->search().QueryData.AsString(QStringLiteral("Model_No")),
+             QStringLiteral("RUVM16-10L"));
+    QCOMPARE(form->search().QueryData.AsString(QStringLiteral("Controller_1_No")), controller);
 }
 
 void TstTFrmGurippaSelect::missingModelNeverOpensTheResult()

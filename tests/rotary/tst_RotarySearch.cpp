@@ -317,6 +317,40 @@ void TstRotarySearch::sampleCatalogueSearch()
     QCOMPARE(out.messageKey, key);
     QCOMPARE(out.plainMessage, QString());
     QCOMPARE(rows.AsString("Name"), name);
+
+    // The form walks the checked columns alone: the same rows in the same order, each the
+    // same model to the checks, the same outcome, and the row it stops on read whole.
+    ResultSet checked;
+    QVERIFY(rotary::openQuery(dm, rotary::searchSql(), {series}, checked));
+    QCOMPARE(checked.RecordCount(), rows.RecordCount());
+    const rotary::RotaryColumns columns(checked);
+    for (rows.First(), checked.First(); !rows.Eof(); rows.Next(), checked.Next()) {
+        QCOMPARE(checked.FieldByName("ID"), rows.FieldByName("ID"));
+        const rotary::RotaryModel a = rotary::RotaryModel::fromRow(rows);
+        const rotary::RotaryModel b = rotary::RotaryModel::fromRow(checked, columns);
+        const double numbersA[] = {a.T_MIN, a.T_MAX, a.ANG_MIN, a.ANG_MAX, a.Wad_Min, a.Wad_Max,
+                                   a.W_MIN, a.W_MAX, a.Ra, a.Tha, a.Thb, a.Mom};
+        const double numbersB[] = {b.T_MIN, b.T_MAX, b.ANG_MIN, b.ANG_MAX, b.Wad_Min, b.Wad_Max,
+                                   b.W_MIN, b.W_MAX, b.Ra, b.Tha, b.Thb, b.Mom};
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(numbersB[i], numbersA[i]);
+        for (auto [x, y] : {std::pair{&a.inertiaCurve, &b.inertiaCurve},
+                            std::pair{&a.torqueCurve, &b.torqueCurve}}) {
+            QCOMPARE(y->count, x->count);
+            QCOMPARE(y->x, x->x);
+            QCOMPARE(y->y, x->y);
+        }
+    }
+    TRotaryResult again;
+    const rotary::CheckOutcome walked = rotary::SearchModel(checked, c, again);
+    QCOMPARE(walked.found, out.found);
+    QCOMPARE(walked.messageKey, out.messageKey);
+    if (!walked.found)
+        return;
+    ResultSet whole;
+    QVERIFY(rotary::openQuery(dm, rotary::modelRowSql(), {checked.FieldByName("ID")}, whole));
+    QCOMPARE(whole.AsString("Name"), name);
+    QCOMPARE(whole.columns(), rows.columns());
 }
 
 void TstRotarySearch::sampleCatalogueNamedModel_data()

@@ -280,20 +280,27 @@ QString LoadRateTableWidget::shown(int n, actuator::LoadRateField field, double 
         button = r.SBUnitMin;
         edit = r.RetMaxMin;
     }
-    if (m_binding && button->IsBound())
-        m_binding->ShowValue(button, value);
-    else
-        edit->setText(core::NumberFormat::formatFixed(value, 2));
+    // The value field shows its text from the start, as the row is shown.
+    const bool fromStart = edit == r.RetValue;
+    if (m_binding && button->IsBound()) {
+        if (fromStart)
+            m_binding->ShowValueFromStart(button, value);
+        else
+            m_binding->ShowValue(button, value);
+    } else if (fromStart) {
+        ui::showFromStart(edit, core::NumberFormat::formatFixed(value, 2));
+    } else {
+        ui::showText(edit, core::NumberFormat::formatFixed(value, 2));
+    }
     return edit->text();
 }
 
 const actuator::LoadRateTable &
 LoadRateTableWidget::ShowLoadRates(const actuator::LoadRateInput &input, const QString &joiner)
 {
+    // Every row is written whole, so the table is not emptied first: a field or mark that
+    // keeps its text and colour is not drawn again.
     m_joiner = joiner;
-    if (!m_clear)
-        ClearResult();
-    m_clear = false;
     m_table = actuator::buildLoadRateTable(input,
                                            [this](int n, actuator::LoadRateField field,
                                                   double value) { return shown(n, field, value); });
@@ -311,10 +318,19 @@ void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
     if (row.maxText == QLatin1String("-1"))
         r.RetMaxMax->setText(row.maxText);
     ui::showFromStart(r.RetMax, row.rangeText(m_joiner));
-    r.RetRate->setText(row.rateText);
+    ui::showText(r.RetRate, row.rateText);
     r.SBUnit->setEnabled(row.unitEnabled);
-    if (row.evaluated || row.ng)
-        SetResultMark(row.ng, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+    // A row not judged shows the mark of an emptied row: "OK", disabled and black.
+    markRow(n, row.ng);
+}
+
+void LoadRateTableWidget::markRow(int n, bool ng)
+{
+    if (m_markedNg[n] == ng)
+        return;
+    Row &r = m_rows[n];
+    SetResultMark(ng, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+    m_markedNg[n] = ng;
 }
 
 void LoadRateTableWidget::placeRows(const actuator::LoadRateLayout &layout)
@@ -353,17 +369,13 @@ void LoadRateTableWidget::ClearResult()
 {
     for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
         Row &r = m_rows[n];
-        // An empty field cleared again would be drawn again.
-        for (QLineEdit *field : {r.RetValue, r.RetMax, r.RetRate}) {
-            if (!field->text().isEmpty())
-                field->clear();
-        }
-        SetResultMark(false, r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+        for (QLineEdit *field : {r.RetValue, r.RetMax, r.RetRate})
+            ui::showText(field, QString());
+        markRow(n, false);
     }
     // The verdict belongs to the rows it judged: an emptied table has none.
     PnlOk->hide();
     PnlNG->hide();
-    m_clear = true;
 }
 
 void LoadRateTableWidget::showNotice(const QString &text)
@@ -393,8 +405,6 @@ void LoadRateTableWidget::ShowOverallMark(bool calculationMode)
     const bool ng = calculationMode && AnyRowNG();
     PnlNG->setVisible(ng);
     PnlOk->setVisible(calculationMode && !ng);
-    if (calculationMode)
-        m_clear = false;
 }
 
 void LoadRateTableWidget::setExplanationInput(const actuator::ExplanationInput &input)
@@ -418,7 +428,6 @@ void LoadRateTableWidget::SBUnitClick(int n)
     if (!m_binding || n < 1 || n > actuator::kLoadRateRows || n == 8)
         return;
     Row &r = m_rows[n];
-    m_clear = false;
     const bool noRange = r.RetMax->text() == kDash;
     m_binding->NextUnit(r.SBUnit);
     // A range shown as "-" has no ends to convert and stays "-".

@@ -54,7 +54,8 @@ public:
 
     // Builds the table from the conditions and the model's allowable values and shows it: the
     // rows of the type and use in their order, values and ranges in the units of the row's
-    // buttons, rates and marks. joiner is the text between the two ends of a range.
+    // buttons, rates and marks. joiner is the text between the two ends of a range. The
+    // verdict under the table is left as it is: ShowOverallMark sets it from the new marks.
     const actuator::LoadRateTable &ShowLoadRates(const actuator::LoadRateInput &input,
                                                  const QString &joiner);
     // Empties values, ranges and rates; every mark an "OK", disabled and black; hides the
@@ -106,14 +107,16 @@ private:
     void buildFooter();
     void placeRows(const actuator::LoadRateLayout &layout);
     void showRow(int n, const actuator::LoadRateRow &r);
+    void markRow(int n, bool ng);
     QString shown(int n, actuator::LoadRateField field, double value);
 
     std::array<Row, actuator::kLoadRateRows + 1> m_rows{}; // index 1..12
+    // The mark each row was given last (only this table marks its rows): a row marked so
+    // already is not marked again.
+    std::array<std::optional<bool>, actuator::kLoadRateRows + 1> m_markedNg{};
     actuator::LoadRateTable m_table;
     // The placement the layout holds, so that a check of the same rows lays nothing out again.
     std::optional<actuator::LoadRateLayout> m_placed;
-    // No NG mark and no verdict shown since the last clear: a second clear has nothing to do.
-    bool m_clear = false;
     actuator::ExplanationInput m_explanation;
     std::optional<UnitBinding> m_binding;
     const ComponentList *m_list = nullptr;

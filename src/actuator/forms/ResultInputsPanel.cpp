@@ -1,5 +1,6 @@
 #include "ResultInputsPanel.h"
 
+#include "CommonGui.h"
 #include "ComponentList.h"
 #include "units/InputRangeCheck.h"
 #include "MessageService.h"
@@ -427,20 +428,32 @@ actuator::CycleTimeInput ResultInputsPanel::cycleTimeInput(int Use_in, double re
 
 actuator::CycleTimeResult ResultInputsPanel::ShowCycleTime(int Use_in, double restingTime)
 {
-    ClearTimes();
+    const actuator::CycleTimeResult r = computeCycleTime(Use_in, restingTime);
+    showCycleTime(r);
+    return r;
+}
+
+actuator::CycleTimeResult ResultInputsPanel::computeCycleTime(int Use_in, double restingTime)
+{
     setStartPointRange();
-    const actuator::CycleTimeResult r
-        = actuator::computeCycleTime(cycleTimeInput(Use_in, restingTime));
+    return actuator::computeCycleTime(cycleTimeInput(Use_in, restingTime));
+}
+
+void ResultInputsPanel::showCycleTime(const actuator::CycleTimeResult &r)
+{
     switch (r.status) {
     case actuator::CycleStatus::InputRefused:
+        ClearTimes();
         showRangeMessage(r.refusedInput);
-        return r;
+        return;
     case actuator::CycleStatus::StartPointTooClose:
+        ClearTimes();
         ShowMessageBox(ui::messageText(r.messageKey), ui::messageText(QStringLiteral("MSG001")),
                        MsgDlgType::Information, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
-        return r;
+        return;
     case actuator::CycleStatus::NotComputed:
-        return r;
+        ClearTimes();
+        return;
     case actuator::CycleStatus::Computed:
         break;
     }
@@ -458,19 +471,19 @@ actuator::CycleTimeResult ResultInputsPanel::ShowCycleTime(int Use_in, double re
         if (m_binding && s.unit->IsBound())
             m_binding->ShowValue(s.unit, s.seconds);
         else
-            s.field->setText(NF::formatFixed(s.seconds, 3));
+            ui::showText(s.field, NF::formatFixed(s.seconds, 3));
     }
+    // A motion without pushing has no pushing time.
+    if (!r.pushing)
+        ui::showText(RetT5, QString());
     for (TSpeedButtonEx *unit : {SBT1, SBT2, SBT3, SBT5, SBT4})
         unit->setEnabled(true);
-    return r;
 }
 
 void ResultInputsPanel::ClearTimes()
 {
-    for (QLineEdit *field : {RetT1, RetT2, RetT3, RetT5, RetT4}) {
-        if (!field->text().isEmpty())
-            field->clear();
-    }
+    for (QLineEdit *field : {RetT1, RetT2, RetT3, RetT5, RetT4})
+        ui::showText(field, QString());
     for (TSpeedButtonEx *unit : {SBT1, SBT2, SBT3, SBT5, SBT4})
         unit->setEnabled(false);
 }

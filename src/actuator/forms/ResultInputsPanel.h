@@ -71,6 +71,11 @@ public:
     // Computes the cycle time and shows it. A refused input shows its range message, a start
     // point too close for the pushing speed "MSGPRESSSPEED"; then the times stay empty.
     actuator::CycleTimeResult ShowCycleTime(int Use_in, double restingTime);
+    // The two steps of ShowCycleTime: the cycle time of the page's inputs (with the start
+    // point's range set for them), then showing it. A computed result writes every time over
+    // the last, so times that stay are not drawn again.
+    actuator::CycleTimeResult computeCycleTime(int Use_in, double restingTime);
+    void showCycleTime(const actuator::CycleTimeResult &r);
     // Empties the times and disables their unit buttons.
     void ClearTimes();
 

@@ -298,6 +298,8 @@ void TFrmActuator::showStopMessage(const actuator::StopMessage &message) const
     // A stop during a history replay: the form shows where the search stopped.
     if (!updatesEnabled())
         const_cast<TFrmActuator *>(this)->setUpdatesEnabled(true);
+    // The message of a check stands over the emptied page.
+    const_cast<TFrmActuator *>(this)->settleResultClear();
     const QString title = message.titleLabel.isEmpty() ? messageText(QStringLiteral("MSG001"))
                                                        : controlTextOf(message.titleLabel);
     ShowMessageBox(messageText(message.key), title, MsgDlgType::Warning, MsgButtons::OK,

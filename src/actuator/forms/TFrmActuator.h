@@ -165,10 +165,13 @@ private:
     bool takeChosenCandidate();
     actuator::SummaryCase summaryCase() const;
     void showConditionSummary();
-    void showSummaryMotorType();
+    // modelRow: the model's row of table Actuator when read already.
+    void showSummaryMotorType(const ResultSet *modelRow = nullptr);
     // The model check with the page's values as they stand (after a search they are the
     // checked conditions).
     void checkModel();
+    // Empties the result page when a check owes it (see checkModel).
+    void settleResultClear();
     void hintMouseMove(QObject *sender) const;
 
     ComponentList m_components;
@@ -182,6 +185,8 @@ private:
     ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
     bool m_shownOnce = false;
     int m_builtForToolType = 0;
+    // A check is under way whose page has not been emptied or written whole yet.
+    bool m_resultClearOwed = false;
 };
 
 // The open actuator tool form, or null.

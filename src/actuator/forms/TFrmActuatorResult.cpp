@@ -102,10 +102,13 @@ void TFrmActuator::showConditionSummary()
 }
 
 // Calculation mode names the model's motor type; selection mode takes it from the chosen row.
-void TFrmActuator::showSummaryMotorType()
+void TFrmActuator::showSummaryMotorType(const ResultSet *modelRow)
 {
     QString name;
-    if (ToolType != 0) {
+    if (ToolType != 0 && modelRow) {
+        name = actuator::motorTypeName(motorTypeNameList(),
+                                       actuator::motorTypeOfRow(*modelRow, InputValue().TypeID));
+    } else if (ToolType != 0) {
         const std::optional<int> motor =
             actuator::GetModelMotorType(*BaseClass->dataModule(), m_search->ResultModelNo,
                                         InputValue().TypeID, m_search->ResultModelID);
@@ -130,7 +133,10 @@ void TFrmActuator::checkModel()
 {
     ResultPage &page = *resultPage;
     ResultInputsPanel &motion = *page.inputs;
-    page.ClearResult();
+    // The result is written over the last one rather than emptied first, so what a check
+    // leaves as it stands is not drawn again. The page is emptied when the check stops, and
+    // before a message of the check shows, as if it had been emptied at the start.
+    m_resultClearOwed = true;
     TInputValue &in = InputValue();
     in.a1_in = motion.SBa1_ResultIn->CurNum;
     in.a2_in = motion.SBa2_ResultIn->CurNum;
@@ -138,15 +144,18 @@ void TFrmActuator::checkModel()
     in.Stroke_in = motion.SBStroke_ResultIn->CurNum;
     if (in.Use_in != 2)
         in.Use_in = motion.pageUse();
-    if (!m_search->OpenModelRow() || !m_search->RunJudgeChain())
+    if (!m_search->OpenModelRow() || !m_search->RunJudgeChain()) {
+        settleResultClear();
         return;
+    }
+    // From here every part of the result is written whole.
+    m_resultClearOwed = false;
+    // The model's row the check read serves every look-up of the model below.
     const ResultSet model = m_search->QueryData;
-    showSummaryMotorType();
+    showSummaryMotorType(&model);
     resultPage->arrangeSummary(summaryCase(), *inputPage);
-    TDM &dm = *BaseClass->dataModule();
     actuator::ExplanationInput explanation = actuator::explanationInputOf(*m_search);
-    actuator::readExplanationModel(dm, m_search->ResultModelNo, in.TypeID, m_search->ResultModelID,
-                                   explanation);
+    actuator::readExplanationModel(model, in.TypeID, explanation);
     page.loadRates->setExplanationInput(explanation);
     page.loadRates->ShowLoadRates(actuator::loadRateInputOf(*m_search), LianJieText);
     FillReportInputRows();
@@ -170,17 +179,28 @@ void TFrmActuator::checkModel()
                                                      &core::productPageAddress),
                                itemText(QStringLiteral("BtnOpenWeb.Hint")),
                                itemText(QStringLiteral("BtnOpenWeb-NoAddress.Hint")));
-    page.parts->setPdfFile(actuator::ModelPdfFile(dm, ProgramPath, m_search->ResultModelNo,
-                                                  m_search->ResultModelID, languageName()));
+    page.parts->setPdfFile(actuator::ModelPdfFile(model, ProgramPath, languageName()));
+    // The chart is settled before the times: a message about the times shows no curve.
     const actuator::CycleTimeResult cycle =
-        motion.ShowCycleTime(in.Use_in, model.AsFloat(QStringLiteral("Resting_time")));
+        motion.computeCycleTime(in.Use_in, model.AsFloat(QStringLiteral("Resting_time")));
     if (cycle.status == actuator::CycleStatus::Computed)
         page.ChartTime->showMotion(cycle.chart);
+    else
+        page.ChartTime->ClearChart();
+    motion.showCycleTime(cycle);
     motion.SBCalculate->setEnabled(false);
     if (in.Use_in == 0)
         page.LblInstruction3->setText(page.LblInstruction1->text());
     else if (in.Use_in == 1)
         page.LblInstruction3->setText(page.LblInstruction2->text());
+}
+
+void TFrmActuator::settleResultClear()
+{
+    if (!m_resultClearOwed)
+        return;
+    m_resultClearOwed = false;
+    resultPage->ClearResult();
 }
 
 void TFrmActuator::ResetResult()

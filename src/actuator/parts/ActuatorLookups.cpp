@@ -22,6 +22,21 @@ std::optional<int> modelColumn(TDM &dm, const char *column, const QString &Model
     return rows.IsEmpty() ? 0 : rows.AsInteger(QLatin1String(column));
 }
 
+// A column of the model's row, as modelColumn's query reads it: the row must be of the type.
+int columnOfRow(const ResultSet &row, const char *column, int TypeID)
+{
+    const QString typeColumn = QStringLiteral("TypeID");
+    if (row.IsEmpty() || row.isNull(typeColumn) || row.AsInteger(typeColumn) != TypeID)
+        return 0;
+    return row.AsInteger(QLatin1String(column));
+}
+
+void warnOutOfRange(const QString &ModelNo, int id)
+{
+    if (id < 0 || id >= MotorTypeCount)
+        qWarning("Actuator %s: Motor_type_ID %d is outside 0..5", qPrintable(ModelNo), id);
+}
+
 QString setResult(bool *ok, bool value, QString text = {})
 {
     if (ok)
@@ -41,9 +56,22 @@ QString motorTypeName(const QStringList &MotorTypeNames, int motorTypeId)
 std::optional<int> GetModelMotorType(TDM &dm, const QString &ModelNo, int TypeID, int ID)
 {
     const std::optional<int> id = modelColumn(dm, "Motor_type_ID", ModelNo, TypeID, ID);
-    if (id && (*id < 0 || *id >= MotorTypeCount))
-        qWarning("Actuator %s: Motor_type_ID %d is outside 0..5", qPrintable(ModelNo), *id);
+    if (id)
+        warnOutOfRange(ModelNo, *id);
     return id;
+}
+
+int motorTypeOfRow(const ResultSet &modelRow, int TypeID)
+{
+    const int id = columnOfRow(modelRow, "Motor_type_ID", TypeID);
+    if (id != 0)
+        warnOutOfRange(modelRow.AsString(QStringLiteral("Model_No")), id);
+    return id;
+}
+
+int driveIdOfRow(const ResultSet &modelRow, int TypeID)
+{
+    return columnOfRow(modelRow, "Drive_ID", TypeID);
 }
 
 std::optional<int> GetDriveID(TDM &dm, const QString &ModelNo, int TypeID, int ID)
@@ -99,8 +127,14 @@ QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultM
 {
     ResultSet row;
     if (!dm.GetData(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
-                    {ResultModelNo, ResultModelID}, row)
-        || row.IsEmpty())
+                    {ResultModelNo, ResultModelID}, row))
+        return {};
+    return ModelPdfFile(row, programPath, language);
+}
+
+QString ModelPdfFile(const ResultSet &row, const QString &programPath, const QString &language)
+{
+    if (row.IsEmpty())
         return {};
     const QString name = pdfFileName(row.AsString(QStringLiteral("PDF_Name_Japanese")).trimmed(),
                                      language);

@@ -30,6 +30,11 @@ std::optional<int> GetModelMotorType(TDM &dm, const QString &ModelNo, int TypeID
 // Drive_ID of the model row, with the same rules.
 std::optional<int> GetDriveID(TDM &dm, const QString &ModelNo, int TypeID, int ID);
 
+// The same two values taken from the model's row of table Actuator as read already (by
+// MODEL_NO and ID, as a model check reads it): 0 when the row is empty or of another type.
+int motorTypeOfRow(const ResultSet &modelRow, int TypeID);
+int driveIdOfRow(const ResultSet &modelRow, int TypeID);
+
 // Reads the model's row (ID, Model_No, TypeID) into row; the controller change and its
 // chooser read the controller columns from it. False when the query fails or finds no row.
 bool openModelRowForChange(TDM &dm, int ResultModelID, const QString &ResultModelNo,
@@ -52,5 +57,8 @@ QString GetControllerNameByID(TDM &dm, const QString &language, int ControllerID
 // missing, names no PDF or the query fails; whether the file exists is the opener's concern.
 QString ModelPdfFile(TDM &dm, const QString &programPath, const QString &ResultModelNo,
                      int ResultModelID, const QString &language);
+// The same from the model's row of table Actuator as read already (empty row: empty).
+QString ModelPdfFile(const ResultSet &modelRow, const QString &programPath,
+                     const QString &language);
 
 } // namespace actuator

@@ -191,4 +191,10 @@ bool readExplanationModel(TDM &dm, const QString &ResultModelNo, int TypeID, int
     return motor.has_value() && drive.has_value();
 }
 
+void readExplanationModel(const ResultSet &modelRow, int TypeID, ExplanationInput &input)
+{
+    input.motorTypeId = motorTypeOfRow(modelRow, TypeID);
+    input.driveId = driveIdOfRow(modelRow, TypeID);
+}
+
 } // namespace actuator

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ResultSet;
 class TDM;
 
 // Explanations of the load-rate rows: which language message explains row k + 1 of the table
@@ -42,5 +43,7 @@ QString explanationTitleLabel(int button);
 // failed query) leaves 0, the "not set" branches. False when a query failed.
 bool readExplanationModel(TDM &dm, const QString &ResultModelNo, int TypeID, int ResultModelID,
                           ExplanationInput &input);
+// The same from the model's row of table Actuator as read already.
+void readExplanationModel(const ResultSet &modelRow, int TypeID, ExplanationInput &input);
 
 } // namespace actuator

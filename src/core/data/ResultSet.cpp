@@ -1,6 +1,7 @@
 #include "ResultSet.h"
 
 #include <algorithm>
+#include <array>
 
 ResultSet::ResultSet(const QStringList &columns, const QList<QVariantList> &rows)
 {
@@ -46,16 +47,20 @@ std::size_t ResultSet::FoldedHash::operator()(QStringView name) const noexcept
 
 void ResultSet::indexColumns()
 {
-    // The index of the columns last indexed on this thread serves again when they recur.
-    struct Last
+    // The indexes of the columns last indexed on this thread serve again when they recur: a
+    // model check reads a handful of tables in turn, each time with the same columns.
+    struct Recent
     {
         QStringList columns;
         std::shared_ptr<const ColumnIndex> index;
     };
-    thread_local Last last;
-    if (last.index && last.columns == m_columns) {
-        m_columnIndex = last.index;
-        return;
+    thread_local std::array<Recent, 8> recent;
+    thread_local std::size_t oldest = 0;
+    for (const Recent &r : recent) {
+        if (r.index && r.columns == m_columns) {
+            m_columnIndex = r.index;
+            return;
+        }
     }
     auto index = std::make_shared<ColumnIndex>();
     index->reserve(size_t(m_columns.size()));
@@ -63,7 +68,8 @@ void ResultSet::indexColumns()
     for (int i = 0; i < m_columns.size(); ++i)
         index->emplace(m_columns.at(i), i);
     m_columnIndex = index;
-    last = {m_columns, m_columnIndex};
+    recent[oldest] = {m_columns, m_columnIndex};
+    oldest = (oldest + 1) % recent.size();
 }
 
 int ResultSet::columnIndex(const QString &name) const
@@ -189,17 +195,33 @@ int ResultSet::AsInteger(const QString &name) const
     return ok ? int(d) : 0;
 }
 
-QString ResultSet::AsString(const QString &name) const
+namespace {
+
+QString stringOf(const QVariant *v)
 {
-    const QVariant v = FieldByName(name);
-    if (v.isNull())
+    if (!v || v->isNull())
         return {};
-    if (v.typeId() == QMetaType::Double) {
+    if (v->typeId() == QMetaType::Double) {
         // Whole numbers stored as REAL read back without ".0", as the original did.
-        const double d = v.toDouble();
+        const double d = v->toDouble();
         return QString::number(d, 'g', 15);
     }
-    return v.toString();
+    return v->toString();
+}
+
+} // namespace
+
+QString ResultSet::AsString(const QString &name) const
+{
+    return stringOf(cell(name));
+}
+
+QString ResultSet::AsStringAt(int column) const
+{
+    if (column < 0 || Eof())
+        return {};
+    const QVariantList &row = m_rows.at(m_current);
+    return stringOf(column < row.size() ? &row.at(column) : nullptr);
 }
 
 bool ResultSet::Locate(const QString &name, const QVariant &value)

@@ -54,6 +54,8 @@ public:
     double AsFloatOr(const QString &name, double whenNull) const;
     int AsInteger(const QString &name) const;
     QString AsString(const QString &name) const;
+    // AsString of a column given by its columnIndex; "" for a column of -1.
+    QString AsStringAt(int column) const;
 
     // Moves to the first row whose column equals value (text without regard to case);
     // the cursor stays when nothing matches.

@@ -5,6 +5,7 @@
 #include "widgets/PictureBox.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ResultWidgetKit.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,13 @@ namespace gripper::forms {
 QLabel *GripperFormKit::label(QWidget *parent, const QString &name, const QString &text)
 {
     return registerNamed(resultkit::namedLabel(name, text, parent), name, m_list);
+}
+
+QLabel *GripperFormKit::wrappedLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new WrappingLabel(parent);
+    label->setObjectName(name);
+    return registerNamed(label, name, m_list);
 }
 
 QLabel *GripperFormKit::heading(QWidget *parent, const QString &name, const QString &text)

@@ -27,6 +27,8 @@ public:
 
     QLabel *label(QWidget *parent, const QString &name, const QString &text = {});
     QLabel *heading(QWidget *parent, const QString &name, const QString &text = {});
+    // A label that wraps its words.
+    QLabel *wrappedLabel(QWidget *parent, const QString &name);
     QFrame *panel(QWidget *parent, const QString &name);
     QComboBox *input(QWidget *parent, const QString &name);
     QComboBox *choice(QWidget *parent, const QString &name);

@@ -117,8 +117,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
         e->setAlignment(Qt::AlignLeft);
         e->setMinimumWidth(170);
     }
-    Lblpinfanshuoming = kit.label(left, n("Lblpinfanshuoming"));
-    Lblpinfanshuoming->setWordWrap(true);
+    Lblpinfanshuoming = kit.wrappedLabel(left, n("Lblpinfanshuoming"));
     BtnOpenWeb = kit.button(left, n("BtnOpenWeb"), 150);
     int r = 0;
     lg->addWidget(Lblpinfan, r, 0, 1, 2);
@@ -374,8 +373,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     // The column is as tall as the specifications beside it: the chart keeps a readable
     // shape and the spare height stays below its caption.
     ChartTime->setMaximumHeight(380);
-    LblInstruction3 = kit.label(chartPage, n("LblInstruction3"));
-    LblInstruction3->setWordWrap(true);
+    LblInstruction3 = kit.wrappedLabel(chartPage, n("LblInstruction3"));
     auto *cv = new QVBoxLayout(chartPage);
     cv->setContentsMargins(0, 0, 0, 0);
     cv->addWidget(ChartTime, 1);
@@ -383,15 +381,13 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     cv->addStretch(1);
     auto *positionPage = new QWidget(NBChart_illustrate);
     ImgPosition = kit.picture(positionPage, n("ImgPosition"), 396, 300);
-    LblInstruction1 = kit.label(positionPage, n("LblInstruction1"));
-    LblInstruction1->setWordWrap(true);
+    LblInstruction1 = kit.wrappedLabel(positionPage, n("LblInstruction1"));
     auto *pv = new QVBoxLayout(positionPage);
     pv->addWidget(ImgPosition);
     pv->addWidget(LblInstruction1);
     auto *pressPage = new QWidget(NBChart_illustrate);
     ImgPress = kit.picture(pressPage, n("ImgPress"), 396, 300);
-    LblInstruction2 = kit.label(pressPage, n("LblInstruction2"));
-    LblInstruction2->setWordWrap(true);
+    LblInstruction2 = kit.wrappedLabel(pressPage, n("LblInstruction2"));
     auto *sv = new QVBoxLayout(pressPage);
     sv->addWidget(ImgPress);
     sv->addWidget(LblInstruction2);

@@ -125,13 +125,15 @@ void TFrmGurippaSelect::SBCalculateClick()
     StorePushCondition(c);
     if (ToolType == 2) {
         const int code = m_search.JudgeGurippa(c);
-        if (code != 0) {
-            ShowJudgeMessage(code);
-            return;
-        }
-        const int loadsCode = m_search.JudgeExterForce(c);
-        if (loadsCode != 0) {
-            ShowExterLoadMessage(loadsCode);
+        const int loadsCode = code != 0 ? 0 : m_search.JudgeExterForce(c);
+        if (code != 0 || loadsCode != 0) {
+            // The page stays on the shown model: its row, not the last one a judge walked,
+            // is what the controller change, Save and Print read.
+            m_search.OpenModel(c.MODEL);
+            if (code != 0)
+                ShowJudgeMessage(code);
+            else
+                ShowExterLoadMessage(loadsCode);
             return;
         }
     }

@@ -163,6 +163,7 @@ void TFrmRotary::closeEvent(QCloseEvent *event)
     // main window frees without closing it leaves the calculator for the next rotary form.
     if (BaseClass->dataModule())
         BaseClass->dataModule()->QryRotaryMain.Close();
+    m_searchRows.Close();
     delete FrmMoment.data();
     QWidget::closeEvent(event);
 }

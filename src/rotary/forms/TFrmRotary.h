@@ -5,6 +5,7 @@
 #include "RotaryChecks.h"
 #include "RotaryResultTexts.h"
 #include "RotarySearch.h"
+#include "data/ResultSet.h"
 #include "units/UnitBinding.h"
 
 #include <QFrame>
@@ -267,6 +268,10 @@ private:
     ComponentList m_components;
     UnitBinding m_units;
     rotary::RotaryModel m_model;
+    // The rows the last search walked (the checked columns of its series). Kept until the
+    // next search replaces them: freeing them at once gives their pages back to the system,
+    // and the next search faults them in again.
+    ResultSet m_searchRows;
     bool m_historyFound = false;
     bool m_modelShown = false;
 };

@@ -187,7 +187,7 @@ bool TFrmRotary::BtnNextClick()
         opened = calculationMode()
                      ? rotary::openQuery(*dm, rotary::namedModelSql(),
                                          {Cbpinfan->currentText(), series}, query)
-                     : rotary::openQuery(*dm, rotary::selectionSql(), {series}, query);
+                     : rotary::openQuery(*dm, rotary::searchSql(), {series}, m_searchRows);
     }
     if (!opened) {
         ShowPlainMessage(QStringLiteral("Open database error!"));
@@ -206,7 +206,14 @@ bool TFrmRotary::BtnNextClick()
             && query.IsEmpty())
             outcome.messageKey = QStringLiteral("Rotary_MSG14");
     } else {
-        outcome = rotary::SearchModel(query, RotaryCondition, RotaryResult);
+        outcome = rotary::SearchModel(m_searchRows, RotaryCondition, RotaryResult);
+        // The search read the checked columns alone; the page reads the found row whole.
+        const QVariant id = m_searchRows.FieldByName(QStringLiteral("ID"));
+        if (outcome.found
+            && (!rotary::openQuery(*dm, rotary::modelRowSql(), {id}, query) || query.IsEmpty())) {
+            ShowPlainMessage(QStringLiteral("Open database error!"));
+            return false;
+        }
     }
     showOutcomeMessage(outcome);
     if (!outcome.found)

@@ -3,6 +3,7 @@
 #include "language/HintHook.h"
 #include "units/LeavingButton.h"
 
+#include "CommonGui.h"
 #include "ComponentList.h"
 #include "NumberFormat.h"
 #include "TUnitManage.h"
@@ -113,7 +114,12 @@ void setControlText(QWidget *control, const QString &text, bool keepSelection)
                 combo->setCurrentIndex(index);
         }
     } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
-        edit->setText(text);
+        // A result shown again with the same text is not drawn again; an input keeps
+        // setText's fresh undo history.
+        if (edit->isReadOnly())
+            ui::showText(edit, text);
+        else
+            edit->setText(text);
     } else if (auto *rich = qobject_cast<QTextEdit *>(control)) {
         rich->setPlainText(text);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
@@ -396,6 +402,23 @@ void UnitBinding::ShowValue(TSpeedButtonEx *Button, double X)
                                           Button->DefaultItemIndex, X);
     setControlText(Button->InputControl(), shown, false);
     setControlText(Button->ResultControl(), shown, false);
+    remember(Button, shown, X);
+}
+
+void UnitBinding::ShowValueFromStart(TSpeedButtonEx *Button, double X)
+{
+    auto *edit = qobject_cast<QLineEdit *>(Button->ResultControl());
+    if (!edit) {
+        ShowValue(Button, X);
+        return;
+    }
+    Button->CurNum = X;
+    const TSinglePara *para = ParaOf(Button);
+    const QString shown = units::showRule(para ? *para : NoPara, Button->ItemIndex,
+                                          Button->DefaultItemIndex, X);
+    setControlText(Button->InputControl(), shown, false);
+    const QSignalBlocker blocker(edit);
+    ui::showFromStart(edit, shown);
     remember(Button, shown, X);
 }
 

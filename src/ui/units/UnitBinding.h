@@ -59,6 +59,9 @@ public:
     void NextUnit(TSpeedButtonEx *Button);
     // CurNum := X (default unit); the bound fields show it in the current unit.
     void ShowValue(TSpeedButtonEx *Button, double X);
+    // The same, with a one-line result field showing the text from its start (as a long
+    // value is read) rather than its end.
+    void ShowValueFromStart(TSpeedButtonEx *Button, double X);
     // Reads a combo box or rich edit into its button's CurNum. In a combo box a text that
     // is not a number is reported with "MSGConvertError" and read as 0 (false returned); in
     // a rich edit it leaves CurNum as it was (logged, false returned).

@@ -69,6 +69,12 @@ void TstActuatorLookups::motorType()
     const int id = quotedRow ? m_quoted : m_outOfRange;
     QCOMPARE(actuator::GetModelMotorType(m_db.dm(), modelNo, type, id), std::optional<int>(motor));
     QCOMPARE(actuator::GetDriveID(m_db.dm(), modelNo, type, id), std::optional<int>(drive));
+    // From the row a model check reads (by model number and ID only), the same values.
+    ResultSet row;
+    QVERIFY(m_db.dm().GetData(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
+                              {modelNo, id}, row));
+    QCOMPARE(actuator::motorTypeOfRow(row, type), motor);
+    QCOMPARE(actuator::driveIdOfRow(row, type), drive);
 }
 
 void TstActuatorLookups::motorTypeFailedQuery()
