@@ -172,6 +172,19 @@ TFrmActuator *conditionPageOfASelection()
     return form->currentPage() == int(TFrmActuator::InputValuePage) ? form : nullptr;
 }
 
+// The timed parts of a Next round, apart so that a profile can collect each alone
+// (valgrind --tool=callgrind --toggle-collect='*nextClickPainted*' or '*nextFloor*').
+[[gnu::noinline]] void nextClickPainted(TFrmActuator *form)
+{
+    form->BtnInputValue_NextClick();
+    paintNow();
+}
+
+[[gnu::noinline]] bool nextFloor(TDM *dm, const TInputValue &in, ResultSet &rows)
+{
+    return dm->GetData(benchfloor::candidateQuery(in), benchfloor::candidateValues(in), rows);
+}
+
 void runNext(benchmark::State &state, int scale)
 {
     if (!startOn(scale)) {
@@ -197,8 +210,7 @@ void runNext(benchmark::State &state, int scale)
     int listed = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        form->BtnInputValue_NextClick();
-        paintNow();
+        nextClickPainted(form);
         const double once = secondsSince(start);
         click += once;
         state.SetIterationTime(once);
@@ -209,7 +221,7 @@ void runNext(benchmark::State &state, int scale)
         listed = form->search().QueryData.RecordCount();
         start = Clock::now();
         const TInputValue &in = form->InputValue();
-        if (!dm->GetData(benchfloor::candidateQuery(in), benchfloor::candidateValues(in), rows)) {
+        if (!nextFloor(dm, in, rows)) {
             state.SkipWithError("the floor statement failed");
             return;
         }

@@ -13,5 +13,6 @@ list(APPEND UI_SOURCES
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/StringGrid.cpp widgets/StringGrid.h
+    widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
     widgets/WrappingLabel.cpp widgets/WrappingLabel.h
 )

@@ -14,7 +14,12 @@
 #include "units/TSpeedButtonEx.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
+#include "forms/FormTexts.h"
 #include "forms/TFrmGurippaChange.h"
+#include "forms/TFrmWaitForm.h"
+#include "language/FormTextApplier.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
 
 #include "widgets/StringGrid.h"
 
@@ -52,6 +57,7 @@ private Q_SLOTS:
     void nextAgainKeepsColumns();
     void candidatePagePaintsOnce();
     void typeSpecShownFromStart();
+    void waitBoxFollowsLanguage();
     void stops_data();
     void stops();
     void strokeStopIsTitledInWords();
@@ -224,6 +230,87 @@ void TstActuatorFormSearch::typeSpecShownFromStart()
     QCOMPARE(spec->textCursor().position(), 0);
     QVERIFY(!spec->textCursor().hasSelection());
     QCOMPARE(spec->verticalScrollBar()->value(), 0);
+}
+
+namespace {
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return false;
+    }
+};
+
+} // namespace
+
+// The please-wait box is kept from one search to the next: it shows again for every search,
+// in the language of that search, and is hidden when the search ends, also when it stops.
+void TstActuatorFormSearch::waitBoxFollowsLanguage()
+{
+    TXMLLan english(TBaseClass::languageFileOf(QStringLiteral("English")));
+    TXMLLan japanese(TBaseClass::languageFileOf(QStringLiteral("Japanese")));
+    QVERIFY(english.active() && japanese.active());
+    const TXMLLan *current = &english;
+    ui::TextSource source;
+    source.item = [&current](const QString &form, const QString &item) {
+        return current->GetItemValue(form, item);
+    };
+    source.language = [&current, &english] {
+        return current == &english ? QStringLiteral("English") : QStringLiteral("Japanese");
+    };
+    source.applyForm = [&current](QWidget *form, const ui::HintHandler &) {
+        ApplyForm(*current, form, {});
+    };
+    ui::setTextSource(std::move(source));
+    struct TakeTextsAway
+    {
+        ~TakeTextsAway() { ui::setTextSource({}); }
+    } takeTextsAway;
+
+    auto form = typeOneForm(0);
+    form->show();
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    TFrmWaitForm *box = FrmWaitForm;
+    QVERIFY(box);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(box->LblInfo->text(), english.GetItemValue("FrmWaitForm", "LblInfo.Caption"));
+
+    current = &japanese;
+    const ShowCounter counter(box);
+    form->setPage(TFrmActuator::InputValuePage);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QCOMPARE(FrmWaitForm.data(), box);
+    QCOMPARE(counter.shown, 1);
+    QVERIFY(!box->isVisible());
+    for (const char *item : {"LblTitle", "LblInfo"}) {
+        const QLabel *label = box->findChild<QLabel *>(QLatin1String(item));
+        QVERIFY(label);
+        const QString wanted =
+            japanese.GetItemValue("FrmWaitForm", QLatin1String(item) + QStringLiteral(".Caption"));
+        QVERIFY(!wanted.isEmpty());
+        QCOMPARE(label->text(), wanted);
+    }
+
+    // A search that stops hides the box as well.
+    form->setPage(TFrmActuator::InputValuePage);
+    kovatest::typeInto(form->inputPage->combo(ConditionInput::Stroke), QStringLiteral("2000"),
+                       false);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::InputValuePage));
+    QCOMPARE(counter.shown, 2);
+    QVERIFY(!box->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TstActuatorFormSearch::motorTypeFilter()

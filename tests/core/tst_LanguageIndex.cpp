@@ -100,6 +100,7 @@ private Q_SLOTS:
     void sameAsDocument_data();
     void sameAsDocument();
     void keptEntryServesTheSameBytesOnly();
+    void keptBytesWithHugeCountsRefused();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
 
@@ -213,6 +214,32 @@ void TstLanguageIndex::keptEntryServesTheSameBytesOnly()
     entry.write(whole.left(whole.size() - 9));
     entry.close();
     QVERIFY(!cache::find(path, digest));
+}
+
+// A kept entry whose digest matches but whose counts were made by hand: each count, wherever
+// it stands, is one the bytes left could not hold. Reading it must refuse it, not ask for room
+// for billions of texts.
+void TstLanguageIndex::keptBytesWithHugeCountsRefused()
+{
+    const QByteArray bytes =
+        "<?xml version=\"1.0\"?><Language><Forms><Font FontName=\"A\"/>"
+        "<Frm><a ItemName=\"x\" value=\"1\"><L>one</L></a></Frm></Forms>"
+        "<Messages><M><L>m</L></M></Messages><Groups><G><u>t</u></G></Groups></Language>";
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    QVERIFY(LanguageIndex::deserialized(whole));
+    // Over a text's characters the same bytes are just other characters; over a count they
+    // must be refused (a failure here is an abort for want of memory).
+    int refused = 0;
+    for (qsizetype at = 0; at + 4 <= whole.size(); ++at) {
+        QByteArray made = whole;
+        for (int i = 0; i < 4; ++i)
+            made[at + i] = char(i == 3 ? 0x7f : 0xf0);
+        if (!LanguageIndex::deserialized(made))
+            ++refused;
+    }
+    QVERIFY(refused > 10);
 }
 
 void TstLanguageIndex::changedFileReadAnew_data()

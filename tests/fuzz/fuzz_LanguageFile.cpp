@@ -1,9 +1,14 @@
 // The language-file loader and its look-ups on any file: nothing crashes, hangs or
 // recurses without bound, and the depth counted from the bytes is never below the depth the
-// reader reaches (a file the bytes vouch for is read without counting again).
+// reader reaches (a file the bytes vouch for is read without counting again). A file read in
+// one pass gives the texts its document gives, and so does the copy kept between runs; any
+// bytes offered as a kept copy are read without harm.
 #include "FuzzSupport.h"
+#include "LanguageIndex.h"
 #include "NestingDepth.h"
 #include "TXMLLan.h"
+
+#include <QDomDocument>
 
 #include <QStringList>
 #include <QXmlStreamReader>
@@ -28,6 +33,24 @@ int readerDepth(const QByteArray &bytes)
     return deepest;
 }
 
+void checkOnePassRead(const QByteArray &bytes)
+{
+    const std::optional<core::LanguageIndex> read = core::LanguageIndex::read(bytes);
+    if (read) {
+        // The one pass stops far above the depth where the document's reader recurses.
+        QDomDocument doc;
+        if (!doc.setContent(bytes, false))
+            std::abort(); // the one pass took a file the document refuses
+        if (!(core::LanguageIndex(doc) == *read))
+            std::abort();
+        const std::optional<core::LanguageIndex> back =
+            core::LanguageIndex::deserialized(read->serialized());
+        if (!back || !(*back == *read))
+            std::abort();
+    }
+    core::LanguageIndex::deserialized(bytes);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -43,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (counted >= 0 && counted < readerDepth(bytes))
             std::abort();
     }
+    checkOnePassRead(bytes);
     const QString path = kovafuzz::writeInput(QStringLiteral("English.xml"), data, size);
     const TXMLLan lan(path);
     if (!lan.active())

@@ -15,6 +15,7 @@
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "forms/FormTexts.h"
+#include "forms/TFrmWaitForm.h"
 #include "history/FormHistoryReader.h"
 #include "language/FormTextApplier.h"
 #include "skin/TSkinButton.h"

@@ -18,6 +18,7 @@
 
 class QFrame;
 class QStackedWidget;
+class TFrmWaitForm;
 
 namespace actuator::forms {
 class ActuatorHistory;
@@ -176,6 +177,9 @@ private:
     ComponentList m_components;
     UnitBinding m_units;
     std::unique_ptr<actuator::ActuatorSearch> m_search;
+    // The please-wait box of this form's searches: made by the first, hidden after each and
+    // shown again by the next.
+    std::unique_ptr<TFrmWaitForm> m_waitBox;
     actuator::InputPageModel m_inputModel;
     int m_seenArrangeCount = 0;
     ResultInputsSetup m_resultSetup; // the result inputs as the last search left them

@@ -40,24 +40,27 @@ using namespace actuator::forms;
 namespace {
 
 // The busy cursor and the please-wait box, for as long as a search runs; both go on every
-// way out of it.
+// way out of it. The box is hidden, not freed: building it anew cost more than the search
+// itself on a small catalogue. kept owns the box when there was none to show.
 class SearchBusy
 {
 public:
-    SearchBusy()
+    explicit SearchBusy(std::unique_ptr<TFrmWaitForm> &kept)
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        if (!FrmWaitForm)
-            FrmWaitForm = new TFrmWaitForm;
+        if (!FrmWaitForm) {
+            if (!kept)
+                kept = std::make_unique<TFrmWaitForm>();
+            FrmWaitForm = kept.get();
+        }
+        FrmWaitForm->followLanguage();
         FrmWaitForm->show();
         QCoreApplication::processEvents();
     }
     ~SearchBusy()
     {
-        if (FrmWaitForm) {
-            FrmWaitForm->close();
-            delete FrmWaitForm.data();
-        }
+        if (FrmWaitForm)
+            FrmWaitForm->hide();
         QApplication::restoreOverrideCursor();
     }
     SearchBusy(const SearchBusy &) = delete;
@@ -105,7 +108,7 @@ void TFrmActuator::BtnInputValue_NextClick()
         showStopMessage({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
         return;
     }
-    const SearchBusy busy;
+    const SearchBusy busy(m_waitBox);
     showSearchInputs();
     FillInputValue();
     if (!m_search->Search(inputPage->REModel_No->text()))
@@ -153,12 +156,17 @@ void TFrmActuator::FillMotorTypeList()
     const QSignalBlocker block(list);
     list->clear();
     const QStringList names = motorTypeNameList();
+    // Each code once, in row order, "all" first; the few codes listed are looked up, not the
+    // combo box's items.
+    QList<int> listed{actuator::AllMotorTypes};
     list->addItem(actuator::motorTypeName(names, actuator::AllMotorTypes), actuator::AllMotorTypes);
     ResultSet &rows = m_search->QueryData;
     for (rows.First(); !rows.Eof(); rows.Next()) {
         const int code = rows.AsInteger(QStringLiteral("Motor_type_ID"));
-        if (list->findData(code) < 0)
+        if (!listed.contains(code)) {
+            listed << code;
             list->addItem(actuator::motorTypeName(names, code), code);
+        }
     }
     list->setCurrentIndex(0);
 }

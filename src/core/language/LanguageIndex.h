@@ -30,6 +30,7 @@ public:
     {
         QStringList lines;
         bool complete = true;
+        bool operator==(const Lines &) const = default;
     };
 
     struct Form
@@ -39,18 +40,21 @@ public:
         QHash<QString, int> byParaId;
         QHash<QString, int> byTag;
         QHash<int, Lines> blocks; // the children that hold lines or a nested element only
+        bool operator==(const Form &) const = default;
     };
 
     struct Message
     {
         QString text; // the lines joined with one carriage return
         bool complete = true; // false: a line holds an element, and the message has no text
+        bool operator==(const Message &) const = default;
     };
 
     struct Group
     {
         QList<QString> texts; // the text of each child element, that of its descendants included
         QHash<QString, int> byTag;
+        bool operator==(const Group &) const = default;
     };
 
     // The attributes of the font element, the first child of the forms section; null when
@@ -60,6 +64,7 @@ public:
         QString name;
         QString reportName;
         QString charSet;
+        bool operator==(const Font &) const = default;
     };
 
     LanguageIndex() = default;
@@ -87,6 +92,9 @@ public:
     const Message *message(int index) const;
     const Group *group(int index) const;
     const Font &font() const { return m_font; }
+
+    // Same texts and positions, however they were read (null and empty texts compare equal).
+    bool operator==(const LanguageIndex &) const = default;
 
 private:
     class StreamReader;

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QtEndian>
 
 namespace core {
 
@@ -15,9 +16,38 @@ void putLines(QDataStream &out, const LanguageIndex::Lines &lines)
     out << lines.lines << lines.complete;
 }
 
+// The smallest a stored element can be: a text is its 4-byte length at least, a look-up
+// entry a text and its 4-byte position.
+constexpr qint64 kTextBytes = 4;
+constexpr qint64 kEntryBytes = kTextBytes + 4;
+
+// Reads a list or hash as Qt stores it, after a look at its count: Qt's reader makes room for
+// the count it reads before any element, so a count the bytes left cannot hold (an entry
+// damaged in a way its digest does not catch, or made by hand) would ask for gigabytes.
+template <typename Container>
+void takeContainer(QDataStream &in, Container &container, qint64 elementBytes)
+{
+    if (in.status() != QDataStream::Ok)
+        return;
+    QIODevice *device = in.device();
+    const QByteArray head = device->peek(4);
+    if (head.size() < 4) {
+        in.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    const quint32 count = qFromLittleEndian<quint32>(head.constData());
+    const qint64 left = device->bytesAvailable() - 4;
+    if (count >= 0xfffffffeu || qint64(count) > left / elementBytes) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    in >> container;
+}
+
 void takeLines(QDataStream &in, LanguageIndex::Lines &lines)
 {
-    in >> lines.lines >> lines.complete;
+    takeContainer(in, lines.lines, kTextBytes);
+    in >> lines.complete;
 }
 
 // A count read back, refused when the stream has failed or it cannot be a count.
@@ -70,13 +100,16 @@ std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes
         return std::nullopt;
     index.m_sectionCount = count;
     for (QHash<QString, int> &tags : index.m_nodeByTag)
-        in >> tags;
+        takeContainer(in, tags, kEntryBytes);
     if (!takeCount(in, &count))
         return std::nullopt;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Form form;
         qint32 blocks = 0;
-        in >> form.values >> form.byItemName >> form.byParaId >> form.byTag;
+        takeContainer(in, form.values, kTextBytes);
+        takeContainer(in, form.byItemName, kEntryBytes);
+        takeContainer(in, form.byParaId, kEntryBytes);
+        takeContainer(in, form.byTag, kEntryBytes);
         if (!takeCount(in, &blocks))
             return std::nullopt;
         for (qint32 b = 0; b < blocks && in.status() == QDataStream::Ok; ++b) {
@@ -99,7 +132,8 @@ std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes
         return std::nullopt;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         Group group;
-        in >> group.texts >> group.byTag;
+        takeContainer(in, group.texts, kTextBytes);
+        takeContainer(in, group.byTag, kEntryBytes);
         index.m_groups << std::move(group);
     }
     in >> index.m_font.name >> index.m_font.reportName >> index.m_font.charSet;

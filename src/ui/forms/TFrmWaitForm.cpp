@@ -51,6 +51,13 @@ TFrmWaitForm::~TFrmWaitForm() = default;
 void TFrmWaitForm::applyTexts()
 {
     ui::applyFormTexts(this, ui::mainHintHandler());
+    m_textsLanguage = ui::currentLanguage();
+}
+
+void TFrmWaitForm::followLanguage()
+{
+    if (ui::currentLanguage() != m_textsLanguage)
+        applyTexts();
 }
 
 void TFrmWaitForm::showEvent(QShowEvent *event)

@@ -20,6 +20,9 @@ public:
     ComponentList &components() override { return m_components; }
     QString formName() const override { return QStringLiteral("FrmWaitForm"); }
     void applyTexts();
+    // Applies the texts again when the language changed since they were applied: the box
+    // is kept from one search to the next.
+    void followLanguage();
 
     QLabel *LblTitle = nullptr;
     QFrame *Panel1 = nullptr;
@@ -31,6 +34,7 @@ protected:
 
 private:
     ComponentList m_components;
+    QString m_textsLanguage;
 };
 
 extern QPointer<TFrmWaitForm> FrmWaitForm;

@@ -1,33 +1,8 @@
 #include "widgets/StringGrid.h"
 
+#include "widgets/StringGridDelegate.h"
+
 #include <QHeaderView>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// Draws the fixed cells like titles, whatever item they hold.
-class FixedCellDelegate : public QStyledItemDelegate
-{
-public:
-    explicit FixedCellDelegate(StringGrid *grid) : QStyledItemDelegate(grid), m_grid(grid) {}
-
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (m_grid->isFixed(index.column(), index.row())) {
-            option->backgroundBrush = m_grid->palette().button();
-            option->palette.setColor(QPalette::Text,
-                                     m_grid->palette().color(QPalette::ButtonText));
-            option->state &= ~QStyle::State_Selected;
-        }
-    }
-
-private:
-    StringGrid *m_grid;
-};
-
-} // namespace
 
 StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
 {
@@ -46,7 +21,7 @@ void StringGrid::setUp()
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setItemDelegate(new FixedCellDelegate(this));
+    setItemDelegate(new StringGridDelegate(this));
 }
 
 QString StringGrid::cell(int column, int row) const
