@@ -128,6 +128,11 @@ void TstHistoryReader::firstOccurrenceAndCase()
                  13);
         QVERIFY(reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("typeid")));
         QVERIFY(!reader.valueExists(QStringLiteral("FrmActuator"), QStringLiteral("Model")));
+        // The same from the section found once.
+        const HistoryReader::Section section = reader.section(QStringLiteral(" FRMACTUATOR"));
+        QCOMPARE(section.readString(QStringLiteral("typeid"), QString()), QStringLiteral("13"));
+        QCOMPARE(section.readString(QStringLiteral("model"), QStringLiteral("0")),
+                 QStringLiteral("0"));
     }
 }
 

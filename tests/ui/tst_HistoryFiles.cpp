@@ -63,6 +63,7 @@ private Q_SLOTS:
     void restoreWithoutFile();
     void enabledValues_data();
     void enabledValues();
+    void gridCells();
 
 private:
     QString msg(const char *key) const;
@@ -451,6 +452,28 @@ void TstHistoryFiles::enabledValues()
     QFile::remove(core::history::historyIniPath());
     QCOMPARE(form.SBStroke->isEnabled(), enabled);
     QCOMPARE(form.SkbSave->isEnabled(), enabled);
+}
+
+// The cells as the reader reads any other key: names in any letter case, the first of two
+// wins, escapes undone, blanks trimmed, a missing cell "0"; the title row stays.
+void TstHistoryFiles::gridCells()
+{
+    QVERIFY(writeAll(core::history::historyIniPath(),
+                     "[FrmHistoryTest]\r\nSGSeries.RowCount=3\r\nSGSeries.ColCount=2\r\n"
+                     "SGSeries.Cells[0,0]=Title\r\nsgseries.CELLS[0,1]=  RUX-25 \r\n"
+                     "SGSeries.Cells[1,1]=a\\\\b\\nc\\x\r\nSGSeries.Cells[0,2]=first\r\n"
+                     "SGSERIES.cells[0,2]=second\r\n[FrmOther]\r\nSGSeries.Cells[1,2]=other\r\n"));
+    HistoryForm form;
+    form.fill();
+    QVERIFY(RestoreFormFromHistory(form));
+    QFile::remove(core::history::historyIniPath());
+    QCOMPARE(form.SGSeries->columnCount(), 2);
+    QCOMPARE(form.SGSeries->rowCount(), 3);
+    const QStringList expected{QStringLiteral("Model"),  QStringLiteral("Lead"),
+                               QStringLiteral("RUX-25"), QStringLiteral("a\\b\nc\\x"),
+                               QStringLiteral("first"),  QStringLiteral("0")};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(form.SGSeries->cell(i % 2, i / 2), expected.at(i));
 }
 
 KOVA_REGISTER_TEST(TstHistoryFiles);

@@ -144,8 +144,25 @@ bool HistoryReader::readBool(const QString &section, const QString &key,
     return value;
 }
 
+HistoryReader::Section HistoryReader::section(const QString &section) const
+{
+    Section found;
+    found.m_values = sectionValues(section);
+    return found;
+}
+
+QString HistoryReader::Section::readString(const QString &lowerKey,
+                                           const QString &defaultValue) const
+{
+    const auto found = m_values.constFind(lowerKey);
+    return found == m_values.constEnd() ? defaultValue : unescapeValue(*found);
+}
+
 QString HistoryReader::unescapeValue(const QString &stored)
 {
+    // Most values hold no escape: they are given back as they are, without a copy.
+    if (!stored.contains(QLatin1Char('\\')))
+        return stored;
     QString text;
     text.reserve(stored.size());
     for (qsizetype i = 0; i < stored.size(); ++i) {

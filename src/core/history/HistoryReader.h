@@ -40,6 +40,19 @@ public:
     // The inverse of HistoryWriter::escapeValue once the INI rules have removed the quotes:
     // "\\", "\r" and "\n" become "\", CR and LF; any other "\" stays as it is.
     static QString unescapeValue(const QString &stored);
+
+    // The stored values of one section, found once for many look-ups (the cells of a grid).
+    class Section
+    {
+    public:
+        // readString of HistoryReader, for a key already trimmed and in lower case.
+        QString readString(const QString &lowerKey, const QString &defaultValue) const;
+
+    private:
+        friend class HistoryReader;
+        QHash<QString, QString> m_values;
+    };
+    Section section(const QString &section) const;
     static bool parseBool(const QString &text, bool *value);
 
 private:

@@ -136,8 +136,10 @@ void restoreGrid(StringGrid *grid, const Keys &keys)
     }
     // The title row keeps the texts of the current language.
     const int firstRow = grid->fixedRows() >= 1 ? 1 : 0;
-    // "<name>.Cells[c,r]" built in one buffer: a grid may have a hundred thousand cells.
-    QString key = keys.key(u".Cells[");
+    // "<name>.cells[c,r]" built in one buffer, in the lower case the reader looks keys up in,
+    // and the section found once: a grid may have a hundred thousand cells.
+    const HistoryReader::Section cells = keys.reader.section(keys.section);
+    QString key = keys.key(u".Cells[").trimmed().toLower();
     const qsizetype prefixLength = key.size();
     const auto appendNumber = [&key](int number) {
         char digits[12];
@@ -152,7 +154,7 @@ void restoreGrid(StringGrid *grid, const Keys &keys)
             key.append(QLatin1Char(','));
             appendNumber(r);
             key.append(QLatin1Char(']'));
-            grid->setCell(c, r, keys.reader.readString(keys.section, key, fallback).trimmed());
+            grid->setCell(c, r, cells.readString(key, fallback).trimmed());
         }
     }
 }

@@ -38,14 +38,15 @@ void StringGrid::setCell(int column, int row, const QString &text)
         setColumnCount(column + 1);
     if (row >= rowCount())
         setRowCount(row + 1);
-    QTableWidgetItem *it = item(row, column);
-    if (!it) {
-        it = new QTableWidgetItem;
-        if (isFixed(column, row))
-            it->setFlags(Qt::ItemIsEnabled);
-        setItem(row, column, it);
+    if (QTableWidgetItem *it = item(row, column)) {
+        it->setText(text);
+        return;
     }
-    it->setText(text);
+    // A new cell gets its text before it joins the grid: the grid reports it once.
+    auto *it = new QTableWidgetItem(text);
+    if (isFixed(column, row))
+        it->setFlags(Qt::ItemIsEnabled);
+    setItem(row, column, it);
 }
 
 void StringGrid::setFixedRows(int rows)
