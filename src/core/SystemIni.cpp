@@ -46,9 +46,14 @@ struct FileVersion
     quint64 device = 0;
     quint64 inode = 0; // a file replaced by a rename is another one
     qint64 size = -1;
-    timespec modified{};
-    timespec changed{}; // the status change, which a restored modification time does not undo
+    qint64 modifiedNs = 0;
+    qint64 changedNs = 0; // the status change, which a restored modification time does not undo
     quint64 writes = 0;
+
+    static qint64 nanoseconds(const timespec &t)
+    {
+        return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+    }
 
     static FileVersion of(const QString &path)
     {
@@ -61,23 +66,13 @@ struct FileVersion
             v.device = quint64(st.st_dev);
             v.inode = quint64(st.st_ino);
             v.size = qint64(st.st_size);
-            v.modified = st.st_mtim;
-            v.changed = st.st_ctim;
+            v.modifiedNs = nanoseconds(st.st_mtim);
+            v.changedNs = nanoseconds(st.st_ctim);
         }
         return v;
     }
 
-    static bool same(const timespec &a, const timespec &b)
-    {
-        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-    }
-
-    bool operator==(const FileVersion &o) const
-    {
-        return path == o.path && exists == o.exists && device == o.device && inode == o.inode
-               && size == o.size && same(modified, o.modified) && same(changed, o.changed)
-               && writes == o.writes;
-    }
+    bool operator==(const FileVersion &) const = default;
 };
 
 // Product-page addresses as read from one version of System.ini: every result page asks for

@@ -1,28 +1,12 @@
 #include "LanguageIndex.h"
 
+#include "LanguageIndexRules.h"
+
 namespace core {
 
+using namespace languageindex;
+
 namespace {
-
-enum Section : int { FormsSection = 0, MessagesSection = 1, GroupsSection = 2 };
-
-const QString ItemNameAttr = QStringLiteral("ItemName");
-const QString ParaIdAttr = QStringLiteral("ParaId");
-const QString ValueAttr = QStringLiteral("value");
-
-// A copy in memory of its own: a text shared with the document would keep the pages of the
-// document's nodes around it in use after the document is freed.
-QString own(const QString &text)
-{
-    return text.isNull() ? QString() : QString(text.constData(), text.size());
-}
-
-// The first of equal names wins, as it did for a walk of the document.
-void insertFirst(QHash<QString, int> &hash, const QString &key, int position)
-{
-    if (!hash.contains(key))
-        hash.insert(own(key), position);
-}
 
 // A child node that is one line of a message or a line block. Whitespace between elements
 // is layout, and comments and processing instructions are never text.
@@ -102,9 +86,8 @@ LanguageIndex::LanguageIndex(const QDomDocument &doc)
 void LanguageIndex::readForms(const QDomElement &section)
 {
     const QDomElement font = section.firstChildElement();
-    m_font = {own(font.attribute(QStringLiteral("FontName"))),
-              own(font.attribute(QStringLiteral("ReportFontName"))),
-              own(font.attribute(QStringLiteral("CharSet")))};
+    m_font = {own(font.attribute(FontNameAttr)), own(font.attribute(ReportFontNameAttr)),
+              own(font.attribute(CharSetAttr))};
     for (QDomElement f = section.firstChildElement(); !f.isNull(); f = f.nextSiblingElement()) {
         Form form;
         int k = 0;
@@ -115,11 +98,8 @@ void LanguageIndex::readForms(const QDomElement &section)
                 insertFirst(form.byItemName, e.attribute(ItemNameAttr), k);
             if (e.hasAttribute(ParaIdAttr))
                 insertFirst(form.byParaId, e.attribute(ParaIdAttr), k);
-            if (e.hasChildNodes()) {
-                Lines lines = linesOf(e);
-                if (!lines.lines.isEmpty() || !lines.complete)
-                    form.blocks.insert(k, std::move(lines));
-            }
+            if (e.hasChildNodes())
+                keepBlock(form, k, linesOf(e));
         }
         m_forms << std::move(form);
     }
@@ -127,11 +107,8 @@ void LanguageIndex::readForms(const QDomElement &section)
 
 void LanguageIndex::readMessages(const QDomElement &section)
 {
-    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        const Lines lines = linesOf(e);
-        m_messages << (lines.complete ? Message{own(lines.lines.join(QLatin1Char('\r'))), true}
-                                      : Message{QString(), false});
-    }
+    for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        m_messages << messageOf(linesOf(e));
 }
 
 void LanguageIndex::readGroups(const QDomElement &section)

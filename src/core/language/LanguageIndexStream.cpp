@@ -1,27 +1,23 @@
 #include "LanguageIndex.h"
 
+#include "LanguageIndexRules.h"
+
 #include <QXmlStreamReader>
 
 #include <functional>
 
 namespace core {
 
+using namespace languageindex;
+
 namespace {
-
-enum StreamSection : int { StreamForms = 0, StreamMessages = 1, StreamGroups = 2 };
-
-const QString kItemNameAttribute = QStringLiteral("ItemName");
-const QString kParaIdAttribute = QStringLiteral("ParaId");
-const QString kValueAttribute = QStringLiteral("value");
 
 // Far deeper than a language file nests; the document reader takes what is deeper.
 constexpr int kMaxStreamDepth = 64;
 
 void insertFirstName(QHash<QString, int> &hash, QStringView key, int position)
 {
-    const QString name = key.toString();
-    if (!hash.contains(name))
-        hash.insert(name, position);
+    insertFirst(hash, key.toString(), position);
 }
 
 // An attribute as the document gives it: null when missing.
@@ -167,13 +163,13 @@ private:
             [&] {
                 insertFirstName(m_index.m_nodeByTag[section], m_reader.qualifiedName(), n);
                 switch (section) {
-                case StreamForms:
+                case FormsSection:
                     readForm(n == 0);
                     break;
-                case StreamMessages:
+                case MessagesSection:
                     readMessage();
                     break;
-                case StreamGroups:
+                case GroupsSection:
                     readGroup();
                     break;
                 }
@@ -186,24 +182,22 @@ private:
     {
         if (isFont) {
             const QXmlStreamAttributes attributes = m_reader.attributes();
-            m_index.m_font = {attributeOf(attributes, QStringLiteral("FontName")),
-                              attributeOf(attributes, QStringLiteral("ReportFontName")),
-                              attributeOf(attributes, QStringLiteral("CharSet"))};
+            m_index.m_font = {attributeOf(attributes, FontNameAttr),
+                              attributeOf(attributes, ReportFontNameAttr),
+                              attributeOf(attributes, CharSetAttr)};
         }
         Form form;
         int k = 0;
         readContent(
             [&] {
                 const QXmlStreamAttributes attributes = m_reader.attributes();
-                form.values << attributeOf(attributes, kValueAttribute);
+                form.values << attributeOf(attributes, ValueAttr);
                 insertFirstName(form.byTag, m_reader.qualifiedName(), k);
-                if (attributes.hasAttribute(kItemNameAttribute))
-                    insertFirstName(form.byItemName, attributes.value(kItemNameAttribute), k);
-                if (attributes.hasAttribute(kParaIdAttribute))
-                    insertFirstName(form.byParaId, attributes.value(kParaIdAttribute), k);
-                Lines lines = readLines();
-                if (!lines.lines.isEmpty() || !lines.complete)
-                    form.blocks.insert(k, std::move(lines));
+                if (attributes.hasAttribute(ItemNameAttr))
+                    insertFirstName(form.byItemName, attributes.value(ItemNameAttr), k);
+                if (attributes.hasAttribute(ParaIdAttr))
+                    insertFirstName(form.byParaId, attributes.value(ParaIdAttr), k);
+                keepBlock(form, k, readLines());
                 ++k;
             },
             [] {});
@@ -212,9 +206,7 @@ private:
 
     void readMessage()
     {
-        const Lines lines = readLines();
-        m_index.m_messages << (lines.complete ? Message{lines.lines.join(QLatin1Char('\r')), true}
-                                              : Message{QString(), false});
+        m_index.m_messages << messageOf(readLines());
     }
 
     void readGroup()

@@ -16,12 +16,12 @@ namespace {
 
 quint16 le16(const uchar *p)
 {
-    return quint16(p[0] | p[1] << 8);
+    return qFromLittleEndian<quint16>(p);
 }
 
 quint32 le32(const uchar *p)
 {
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+    return qFromLittleEndian<quint32>(p);
 }
 
 constexpr qint64 kFileHeaderBytes = 14;
