@@ -86,6 +86,8 @@ private Q_SLOTS:
     void sameAsQtReader_data();
     void sameAsQtReader();
     void pixmapFollowsTheFile();
+    void pixmapHeldByCallerOnly_data();
+    void pixmapHeldByCallerOnly();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +170,36 @@ void TstPictureDecode::pixmapFollowsTheFile()
     QVERIFY(QFile::remove(path));
     QVERIFY(!ui::loadPixmap(picture, path));
     QVERIFY(picture.isNull());
+}
+
+void TstPictureDecode::pixmapHeldByCallerOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain BMP, rows copied") << QStringLiteral("held.bmp");
+    QTest::newRow("PNG, Qt's reader") << QStringLiteral("held.png");
+}
+
+void TstPictureDecode::pixmapHeldByCallerOnly()
+{
+    // Nothing else keeps the decoded picture (the pixmap cache did): a label that lets it go
+    // gives its memory back, which is what hiding a page or closing a tool relies on.
+    QFETCH(QString, name);
+    const QString path = m_dir.filePath(name);
+    if (name.endsWith(QLatin1String(".bmp"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bmpFile({.width = 4}));
+    } else {
+        QImage image(4, 3, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(path));
+    }
+    for (int load = 0; load < 2; ++load) {
+        QPixmap picture;
+        QVERIFY(ui::loadPixmap(picture, path));
+        QCOMPARE(picture.width(), 4);
+        QVERIFY(picture.isDetached());
+    }
 }
 
 KOVA_REGISTER_TEST(TstPictureDecode);

@@ -4,6 +4,7 @@
 #include "ComponentList.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "Globals.h"
 #include "widgets/ResultWidgetKit.h"
 #include "TBaseClass.h"
@@ -274,7 +275,7 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     if (!file.isEmpty() && file == m_photoFile && !shown.isNull() && shown.cacheKey() == m_photoKey)
         return;
     QPixmap photo;
-    if (!file.isEmpty() && photo.load(file))
+    if (!file.isEmpty() && ui::loadPixmap(photo, file))
         controllerPicture->setPixmap(
             photo.scaled(kPhotoSize - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else

@@ -1,10 +1,7 @@
 #include "PictureDecode.h"
 
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QtEndian>
 
 #include <cstdlib>
@@ -97,17 +94,8 @@ QImage readPicture(const QString &path)
 
 bool loadPixmap(QPixmap &picture, const QString &path)
 {
-    const QFileInfo info(path);
-    const QString key = QStringLiteral("kova_picture_") + info.absoluteFilePath()
-                        + QString::number(info.lastModified().toMSecsSinceEpoch())
-                        + QLatin1Char('_') + QString::number(info.size());
-    if (QPixmapCache::find(key, &picture))
-        return true;
     picture = QPixmap::fromImage(readPicture(path));
-    if (picture.isNull())
-        return false;
-    QPixmapCache::insert(key, picture);
-    return true;
+    return !picture.isNull();
 }
 
 } // namespace ui

@@ -14,8 +14,9 @@ namespace ui {
 // file cannot be read.
 QImage readPicture(const QString &path);
 
-// The picture of a file as a pixmap, kept in the pixmap cache as QPixmap::load keeps it;
-// false, and picture null, when the file cannot be read.
+// The picture of a file as a pixmap; false, and picture null, when the file cannot be read.
+// Unlike QPixmap::load it keeps no copy in the pixmap cache: a picture lives as long as a
+// widget shows it, so a closed form or a hidden page gives its pictures back.
 bool loadPixmap(QPixmap &picture, const QString &path);
 
 } // namespace ui
