@@ -88,6 +88,7 @@ private Q_SLOTS:
     void pixmapFollowsTheFile();
     void pixmapHeldByCallerOnly_data();
     void pixmapHeldByCallerOnly();
+    void keptPicturesStayWithinBudget();
 
 private:
     QTemporaryDir m_dir;
@@ -175,31 +176,61 @@ void TstPictureDecode::pixmapFollowsTheFile()
 void TstPictureDecode::pixmapHeldByCallerOnly_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("plain BMP, rows copied") << QStringLiteral("held.bmp");
-    QTest::newRow("PNG, Qt's reader") << QStringLiteral("held.png");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("small BMP, kept") << QStringLiteral("small.bmp") << 64 << true;
+    QTest::newRow("small PNG, kept") << QStringLiteral("small.png") << 64 << true;
+    QTest::newRow("large BMP, rows copied") << QStringLiteral("large.bmp") << 400 << false;
+    QTest::newRow("large PNG, Qt's reader") << QStringLiteral("large.png") << 400 << false;
 }
 
 void TstPictureDecode::pixmapHeldByCallerOnly()
 {
-    // Nothing else keeps the decoded picture (the pixmap cache did): a label that lets it go
-    // gives its memory back, which is what hiding a page or closing a tool relies on.
+    // Nothing else keeps a large decoded picture (the pixmap cache did): a label that lets it
+    // go gives its memory back, which is what hiding a page or closing a tool relies on. A
+    // small one is kept for the next page that shows it.
     QFETCH(QString, name);
+    QFETCH(int, side);
+    QFETCH(bool, kept);
     const QString path = m_dir.filePath(name);
     if (name.endsWith(QLatin1String(".bmp"))) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bmpFile({.width = 4}));
+        file.write(bmpFile({.width = side, .height = side}));
     } else {
-        QImage image(4, 3, QImage::Format_RGB32);
+        QImage image(side, side, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(path));
     }
-    for (int load = 0; load < 2; ++load) {
+    QPixmap first;
+    QVERIFY(ui::loadPixmap(first, path));
+    QCOMPARE(first.width(), side);
+    QCOMPARE(first.isDetached(), !kept);
+    QPixmap second;
+    QVERIFY(ui::loadPixmap(second, path));
+    QCOMPARE(second.cacheKey() == first.cacheKey(), kept);
+}
+
+void TstPictureDecode::keptPicturesStayWithinBudget()
+{
+    // Six pictures of 360 KiB: the first is no longer kept once the others are, the last is.
+    QList<qint64> keys;
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << m_dir.filePath(QStringLiteral("budget%1.bmp").arg(i));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bmpFile({.width = 300, .height = 300}));
+        file.close();
         QPixmap picture;
-        QVERIFY(ui::loadPixmap(picture, path));
-        QCOMPARE(picture.width(), 4);
-        QVERIFY(picture.isDetached());
+        QVERIFY(ui::loadPixmap(picture, paths.last()));
+        keys << picture.cacheKey();
     }
+    QPixmap again;
+    QVERIFY(ui::loadPixmap(again, paths.last()));
+    QCOMPARE(again.cacheKey(), keys.last());
+    QVERIFY(ui::loadPixmap(again, paths.first()));
+    QVERIFY(again.cacheKey() != keys.first());
 }
 
 KOVA_REGISTER_TEST(TstPictureDecode);
