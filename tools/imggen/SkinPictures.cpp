@@ -1,0 +1,25 @@
+// The program's skin bitmaps that carry lettering, drawn by the program's own skin code: the
+// program reads them from img/ instead of loading a font for each at start.
+#include "PictureRegistry.h"
+#include "SkinArt.h"
+
+#include <QFile>
+#include <QImage>
+
+namespace skinpictures {
+
+bool drawLetteredSkins(const QDir &out)
+{
+    for (const QString &name : ui::letteredSkinBitmapNames()) {
+        const QImage picture = ui::drawSkinBitmap(name);
+        QFile file(out.filePath(ui::skinPictureFileName(name)));
+        const QByteArray bytes = ui::skinPictureBytes(picture);
+        if (picture.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+KOVA_PICTURE_FAMILY(skinpictures, drawLetteredSkins);
+
+} // namespace skinpictures
