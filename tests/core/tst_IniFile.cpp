@@ -149,6 +149,12 @@ void TstIniFile::readsInTheFilesEncoding_data()
     // Issue 16: read back as "Jos\uFFFD".
     QTest::newRow("legacy code page") << QByteArray("[System]\nInstallLanPath=Jos\xE9\n")
                                       << QStringLiteral("Jos\u00E9");
+    // The line break is no part of the value, so the quotes around it still come off.
+    QTest::newRow("Windows line breaks")
+        << QByteArray("[System]\r\nInstallLanPath=\"C:\\KOVA \"\r\nStartNum=1\r\n")
+        << QStringLiteral("C:\\KOVA ");
+    QTest::newRow("last line without a line break")
+        << QByteArray("[System]\nStartNum=1\nInstallLanPath=D:\\setup") << QStringLiteral("D:\\setup");
     QTest::newRow("one invalid byte anywhere makes the file legacy")
         << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n; \xFF\n")
         << QStringLiteral("Jos\u00C3\u00A9");
