@@ -12,6 +12,11 @@
 // iterations and the ratio. InProcess/...: the same two paths in this process, after the
 // application object exists: what start-up itself adds, for profiling. The program is torn
 // down after each start, outside the timed part.
+//
+// Both run on an offscreen screen as large as a desk's (1280 x 1024, as the GUI tests have it),
+// so the main window gets its design size as on a desk. Qt's default offscreen screen is
+// 800 pixels wide: there the window is narrowed and shows scroll bars, whose painting starts
+// Qt's painting threads, which no desk start shows.
 #include "GuiMessageService.h"
 #include "IniFile.h"
 #include "KovaApplication.h"
@@ -21,6 +26,7 @@
 #include "history/QtFileDialogService.h"
 #include "mainwindow/TFrmMainShell.h"
 
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "WindowShown.h"
 
@@ -206,7 +212,9 @@ int showMainWindowAndEnd(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The children inherit the screen.
+    kovatest::registerDeskScreen();
+    kovatest::prepareEnvironment(true);
     if (argc > 2 && qstrcmp(argv[1], "--show-main-window") == 0) {
         programFolder = QString::fromLocal8Bit(argv[2]);
         return showMainWindowAndEnd(argc, argv);
