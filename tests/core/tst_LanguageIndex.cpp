@@ -100,6 +100,8 @@ private Q_SLOTS:
     void sameAsDocument_data();
     void sameAsDocument();
     void keptEntryServesTheSameBytesOnly();
+    void digestTellsAChangedFile_data();
+    void digestTellsAChangedFile();
     void keptBytesWithHugeCountsRefused();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
@@ -178,6 +180,39 @@ void TstLanguageIndex::sameAsDocument()
     const std::optional<LanguageIndex> back = LanguageIndex::deserialized(read->serialized());
     QVERIFY(back);
     compareIndexes(*back, walked, tagNames(doc));
+}
+
+void TstLanguageIndex::digestTellsAChangedFile_data()
+{
+    // The digest reads the bytes eight at a time: changes inside a word, in the bytes after
+    // the last whole word, across words and in the length must all tell.
+    QTest::addColumn<QByteArray>("edited");
+    const QByteArray text = shippedFile(QStringLiteral("English"));
+    QByteArray inWord = text;
+    inWord[text.size() / 2] = inWord.at(text.size() / 2) ^ 0x20;
+    QByteArray inTail = text + "abc";
+    inTail[inTail.size() - 2] = 'X';
+    QByteArray swapped = text;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    QByteArray twoWords = text;
+    twoWords[100] = twoWords.at(100) + 1;
+    twoWords[108] = twoWords.at(108) - 1;
+    QTest::newRow("one letter in the middle") << inWord;
+    QTest::newRow("one letter after the last whole word") << inTail;
+    QTest::newRow("two words swapped") << swapped;
+    QTest::newRow("two words changed") << twoWords;
+    QTest::newRow("a zero byte added") << text + '\0';
+    QTest::newRow("last byte gone") << text.chopped(1);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TstLanguageIndex::digestTellsAChangedFile()
+{
+    QFETCH(QByteArray, edited);
+    const QByteArray text = shippedFile(QStringLiteral("English"));
+    QVERIFY(text.size() > 200);
+    QCOMPARE(core::languagecache::digestOf(text), core::languagecache::digestOf(QByteArray(text)));
+    QVERIFY(core::languagecache::digestOf(edited) != core::languagecache::digestOf(text));
 }
 
 void TstLanguageIndex::keptEntryServesTheSameBytesOnly()
