@@ -36,7 +36,7 @@ QByteArray headOf(quint32 width, quint32 height)
 void TstSkinArt::shippedPicturesAreTheDrawnOnes_data()
 {
     QTest::addColumn<QString>("name");
-    for (const QString &name : ui::letteredSkinBitmapNames())
+    for (const QString &name : ui::skinBitmapNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 

@@ -1,5 +1,5 @@
-// The program's skin bitmaps that carry lettering, drawn by the program's own skin code: the
-// program reads them from img/ instead of loading a font for each at start.
+// The program's skin bitmaps, drawn by the program's own skin code: the program reads them from
+// img/ instead of drawing them at start (and loading a font for each one with lettering).
 #include "PictureRegistry.h"
 #include "SkinArt.h"
 
@@ -8,9 +8,9 @@
 
 namespace skinpictures {
 
-bool drawLetteredSkins(const QDir &out)
+bool drawSkins(const QDir &out)
 {
-    for (const QString &name : ui::letteredSkinBitmapNames()) {
+    for (const QString &name : ui::skinBitmapNames()) {
         const QImage picture = ui::drawSkinBitmap(name);
         QFile file(out.filePath(ui::skinPictureFileName(name)));
         const QByteArray bytes = ui::skinPictureBytes(picture);
@@ -20,6 +20,6 @@ bool drawLetteredSkins(const QDir &out)
     return true;
 }
 
-KOVA_PICTURE_FAMILY(skinpictures, drawLetteredSkins);
+KOVA_PICTURE_FAMILY(skinpictures, drawSkins);
 
 } // namespace skinpictures

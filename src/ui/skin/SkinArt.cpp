@@ -281,12 +281,6 @@ QImage drawSkinBitmap(const QString &name)
     return it == painters().end() ? QImage() : it->second();
 }
 
-QStringList letteredSkinBitmapNames()
-{
-    return {QStringLiteral("mainTopL"), QStringLiteral("fbHelp"), QStringLiteral("fbHelpMove"),
-            QStringLiteral("fbHelpDown")};
-}
-
 QString skinPictureFileName(const QString &name)
 {
     return QStringLiteral("Skin_") + name + QStringLiteral(".argb");

@@ -10,11 +10,11 @@ namespace ui {
 
 namespace {
 
-// A lettered bitmap as the build drew it into img/; null when the program folder lacks it or
-// it cannot be read, and then it is drawn here.
+// A bitmap as the build drew it into img/; null when the program folder lacks it or it cannot
+// be read, and then it is drawn here.
 QImage shippedPicture(const QString &programFolder, const QString &name)
 {
-    if (programFolder.isEmpty() || !letteredSkinBitmapNames().contains(name))
+    if (programFolder.isEmpty() || !skinBitmapNames().contains(name))
         return QImage();
     const QString path =
         findFileNoCase(programFolder + QStringLiteral("img"), skinPictureFileName(name));
