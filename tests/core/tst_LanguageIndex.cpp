@@ -103,6 +103,7 @@ private Q_SLOTS:
     void digestTellsAChangedFile_data();
     void digestTellsAChangedFile();
     void keptBytesWithHugeCountsRefused();
+    void keptBytesCutShortRefused();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
 
@@ -275,6 +276,23 @@ void TstLanguageIndex::keptBytesWithHugeCountsRefused()
             ++refused;
     }
     QVERIFY(refused > 10);
+}
+
+// Kept bytes cut anywhere, or with bytes after the index, are no index: the reader reads the
+// bytes in place and must stop at their end, inside a text or a count alike.
+void TstLanguageIndex::keptBytesCutShortRefused()
+{
+    const QByteArray bytes =
+        "<?xml version=\"1.0\"?><Language><Forms><Font FontName=\"A\" CharSet=\"\"/>"
+        "<Frm><a ItemName=\"x\" value=\"1\"><L>one</L></a><b ItemName=\"y\"/></Frm></Forms>"
+        "<Messages><M><L>m</L></M></Messages><Groups><G><u>t</u></G></Groups></Language>";
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    QVERIFY(LanguageIndex::deserialized(whole));
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        QVERIFY2(!LanguageIndex::deserialized(whole.left(size)), qPrintable(QString::number(size)));
+    QVERIFY(!LanguageIndex::deserialized(whole + '\0'));
 }
 
 void TstLanguageIndex::changedFileReadAnew_data()
