@@ -313,6 +313,11 @@ IniFile IniFile::fromText(const QByteArray &content)
     return ini;
 }
 
+IniFile IniFile::snapshot() const
+{
+    return fromText(readBytes(m_fileName, m_content).value_or(QByteArray()));
+}
+
 bool IniFile::refuseWriteInMemory() const
 {
     if (!m_content)

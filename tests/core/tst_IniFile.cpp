@@ -52,6 +52,7 @@ private Q_SLOTS:
     void readsInTheFilesEncoding_data();
     void readsInTheFilesEncoding();
     void textInMemoryRefusesWrites();
+    void snapshotHoldsTheTextAsRead();
     void parseInteger_data();
     void parseInteger();
     void write_data();
@@ -187,6 +188,28 @@ void TstIniFile::textInMemoryRefusesWrites()
     QVERIFY(!ini.eraseSection(QStringLiteral("System")));
     QCOMPARE(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
     QCOMPARE(ini.readSections(), (QStringList{QStringLiteral("System"), QStringLiteral("Other")}));
+}
+
+void TstIniFile::snapshotHoldsTheTextAsRead()
+{
+    const QString path = m_dir.filePath(QStringLiteral("snapshot.ini"));
+    QVERIFY(writeAll(path, kSample));
+    IniFile file(path);
+    const IniFile snapshot = file.snapshot();
+    QVERIFY(file.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                             QStringLiteral("5")));
+    QCOMPARE(snapshot.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
+    QCOMPARE(snapshot.readString(QStringLiteral("System"), QStringLiteral("Late"), QString()),
+             QStringLiteral("in second section"));
+    QCOMPARE(file.snapshot().readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0),
+             5);
+    QTest::ignoreMessage(QtWarningMsg, "IniFile: an INI text held in memory is not written");
+    IniFile held = snapshot;
+    QVERIFY(!held.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                              QStringLiteral("6")));
+    QVERIFY(readAll(path).contains("AreaProduct=5"));
+    const IniFile missing = IniFile(m_dir.filePath(QStringLiteral("none.ini"))).snapshot();
+    QCOMPARE(missing.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 3), 3);
 }
 
 void TstIniFile::parseInteger_data()
