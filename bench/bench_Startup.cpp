@@ -9,9 +9,9 @@
 // window is shown; what a user waits for. Process/Startup runs the program's start as main()
 // does in a program linked as the program is (bench_startup_program), Process/BareWindow a
 // bare Qt Widgets program (bench_startup_bare); Process/Startup's counters give the bare
-// program's time of the same iterations and the ratio. InProcess/...: the same two paths in this process, after the
-// application object exists: what start-up itself adds, for profiling. The program is torn
-// down after each start, outside the timed part.
+// program's time of the same iterations and the ratio. InProcess/...: the same two paths in
+// this process, after the application object exists: what start-up itself adds, for
+// profiling. The program is torn down after each start, outside the timed part.
 //
 // Both run on an offscreen screen as large as a desk's (1280 x 1024, as the GUI tests have it),
 // so the main window gets its design size as on a desk. Qt's default offscreen screen is

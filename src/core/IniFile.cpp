@@ -415,7 +415,8 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
             const QString lower = line.name.toString().toCaseFolded();
             if (!keysSeen[current].contains(lower)) {
                 keysSeen[current].insert(lower);
-                sections[current].second.append(qMakePair(line.name.toString(), line.value.toString()));
+                sections[current].second.append(
+                    qMakePair(line.name.toString(), line.value.toString()));
             }
         }
     }

@@ -155,7 +155,8 @@ void TstIniFile::readsInTheFilesEncoding_data()
         << QByteArray("[System]\r\nInstallLanPath=\"C:\\KOVA \"\r\nStartNum=1\r\n")
         << QStringLiteral("C:\\KOVA ");
     QTest::newRow("last line without a line break")
-        << QByteArray("[System]\nStartNum=1\nInstallLanPath=D:\\setup") << QStringLiteral("D:\\setup");
+        << QByteArray("[System]\nStartNum=1\nInstallLanPath=D:\\setup")
+        << QStringLiteral("D:\\setup");
     QTest::newRow("one invalid byte anywhere makes the file legacy")
         << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n; \xFF\n")
         << QStringLiteral("Jos\u00C3\u00A9");
@@ -201,8 +202,8 @@ void TstIniFile::snapshotHoldsTheTextAsRead()
     QCOMPARE(snapshot.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
     QCOMPARE(snapshot.readString(QStringLiteral("System"), QStringLiteral("Late"), QString()),
              QStringLiteral("in second section"));
-    QCOMPARE(file.snapshot().readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0),
-             5);
+    const IniFile later = file.snapshot();
+    QCOMPARE(later.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 5);
     QTest::ignoreMessage(QtWarningMsg, "IniFile: an INI text held in memory is not written");
     IniFile held = snapshot;
     QVERIFY(!held.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),

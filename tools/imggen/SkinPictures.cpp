@@ -14,8 +14,10 @@ bool drawSkins(const QDir &out)
         const QImage picture = ui::drawSkinBitmap(name);
         QFile file(out.filePath(ui::skinPictureFileName(name)));
         const QByteArray bytes = ui::skinPictureBytes(picture);
-        if (picture.isNull() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (picture.isNull() || !file.open(QIODevice::WriteOnly)
+            || file.write(bytes) != bytes.size()) {
             return false;
+        }
     }
     return true;
 }
