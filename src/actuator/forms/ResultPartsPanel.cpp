@@ -13,6 +13,7 @@
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -228,9 +229,9 @@ void ResultPartsPanel::buildSpecifications()
     connect(BtnOpenWeb, &QPushButton::clicked, this, &ResultPartsPanel::BtnOpenWebClick);
     connect(BtnPDF, &QPushButton::clicked, this, &ResultPartsPanel::BtnPDFClick);
     // The note's text comes from the language file when the form applies its fixed texts.
-    Lblpinfanshuoming
-        = resultkit::namedLabel(QStringLiteral("Lblpinfanshuoming"), QString(), this);
-    Lblpinfanshuoming->setWordWrap(true);
+    // Wrapped, and asked for its height at a width many times by each layout pass.
+    Lblpinfanshuoming = new WrappingLabel(this);
+    Lblpinfanshuoming->setObjectName(QStringLiteral("Lblpinfanshuoming"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Lblpinfanshuoming, 1);
     buttons->addWidget(BtnPDF);
