@@ -1,5 +1,7 @@
 #include "ResultPartsPanel.h"
 
+#include "FileUtils.h"
+
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "MessageService.h"
@@ -269,9 +271,17 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     ui::showFromStart(Edtpinfan1, parts.setPartNo);
     ui::showFromStart(Edtpinfan2, parts.actuatorPartNo);
     ui::showFromStart(Edtpinfan3, parts.controllerPartNo);
-    const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
+    const PhotoSource source{ProgramPath, parts.ControllerPhoto, core::programFilesInstalls()};
     const QPixmap shown = controllerPicture->pixmap();
-    if (!file.isEmpty() && file == m_photoFile && !shown.isNull() && shown.cacheKey() == m_photoKey)
+    const bool ours = !shown.isNull() && shown.cacheKey() == m_photoKey;
+    if (ours && source == m_photoSource)
+        return;
+    const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
+    // An install may have put another picture under the same name.
+    const bool sameFile = ours && !file.isEmpty() && file == m_photoFile
+                          && source.installs == m_photoSource.installs;
+    m_photoSource = source;
+    if (sameFile)
         return;
     QPixmap photo;
     if (!file.isEmpty() && photo.load(file))
