@@ -191,6 +191,22 @@ private:
     QHash<QObject *, int> m_counts;
 };
 
+// Counts the repaint requests a window gets: any widget in it marked for drawing posts one.
+class UpdateRequestCounter : public QObject
+{
+public:
+    explicit UpdateRequestCounter(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
 void settle()
 {
     for (int pass = 0; pass < 3; ++pass)
@@ -805,11 +821,14 @@ void TstResultPage::sameCheckAgainDrawsNothing()
 
     {
         PaintCounter painted({page.loadRates, page.inputs->PnlTimeResult, page.ChartTime});
+        const UpdateRequestCounter requests(form.get());
         form->SBCalculateClick();
         settle();
         QVERIFY(m_fixture->messages().requests.isEmpty());
         QCOMPARE(drawnResult(*form), before);
         QCOMPARE(painted.painted(), QStringList());
+        // Not even a field drawn over with its own text: the window is asked for no repaint.
+        QCOMPARE(requests.count, 0);
     }
 
     ResultInputsPanel &motion = *page.inputs;

@@ -309,18 +309,19 @@ void ResultPartsPanel::showSpecifications(const actuator::SpecificationTexts &sp
         return BaseClass->Lan->GetGroupValue(actuator::SpecificationGroup, QString::number(id),
                                              prefix);
     };
-    RetPower_rated->setText(spec.powerRated);
+    // Written only where they change: a field given its own text again is drawn again.
+    ui::showText(RetPower_rated, spec.powerRated);
     layOutPowerCaption(LblPower_stand_by1, LblPower_stand_by2);
-    RetPower_stand_by->setText(spec.powerStandBy);
+    ui::showText(RetPower_stand_by, spec.powerStandBy);
     layOutPowerCaption(LblPower_instantaneous1, LblPower_instantaneous2);
-    RetPower_instantaneous->setText(spec.powerInstantaneous);
-    RetGuide->setText(groupName(spec.guidePrefix, spec.guideId));
-    RetDrive->setText(groupName(spec.drivePrefix, spec.driveId));
-    RetFeed_screw_lead->setText(spec.feedScrewLead);
-    RetRepeatability->setText(spec.repeatability);
-    RetTemperature->setText(spec.temperature);
-    RetHumidity->setText(spec.humidity);
-    Retm_Main_body->setText(spec.mainBodyMass);
+    ui::showText(RetPower_instantaneous, spec.powerInstantaneous);
+    ui::showText(RetGuide, groupName(spec.guidePrefix, spec.guideId));
+    ui::showText(RetDrive, groupName(spec.drivePrefix, spec.driveId));
+    ui::showText(RetFeed_screw_lead, spec.feedScrewLead);
+    ui::showText(RetRepeatability, spec.repeatability);
+    ui::showText(RetTemperature, spec.temperature);
+    ui::showText(RetHumidity, spec.humidity);
+    ui::showText(Retm_Main_body, spec.mainBodyMass);
 }
 
 void ResultPartsPanel::setProductPage(const actuator::ProductPage &page, const QString &hint,
