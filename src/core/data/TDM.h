@@ -50,7 +50,9 @@ public:
         quint32 fileChanges = 0;   // the file's change counter, bumped by every commit
         bool operator==(const ContentStamp &) const = default;
     };
-    // Read without a lock and without a statement: one read of the file's header. nullopt
+    // Read without a lock and without a statement: one read of the file's header, as SQLite
+    // checks its own page cache. A commit under way holds every reader off until it is done,
+    // so an old counter read meanwhile still names the last state a reader could get. nullopt
     // when it cannot tell (closed, in memory, write-ahead log, another driver, a bad header);
     // then nothing read earlier may be taken as current. Asked inside a read transaction that
     // has read, it is the stamp of what that transaction reads.
