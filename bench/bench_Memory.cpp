@@ -6,7 +6,10 @@
 //                                        each figure in MiB and the peaks over the bare window
 //   ./build/bench/bench_memory --bare    the bare window alone (one run)
 //   ./build/bench/bench_memory --kova    the program alone (one run); KOVA_MEMORY_LAST_STEP=step
-//                                        ends it after that step (heaptrack)
+//                                        ends it after that step (heaptrack);
+//                                        KOVA_MEMORY_SMAPS=folder saves /proc/self/smaps there
+//                                        after each step (<step>.smaps: what is resident, by
+//                                        library, font file and anonymous mapping)
 //
 // The program's run is one sequence, as an engineer would go: start-up, the actuator result
 // page of a check, closed with Cancel; the rotary result page, closed; the gripper result
@@ -78,6 +81,13 @@ void report(const char *step)
     std::printf("%s %ld %ld %ld %ld\n", step, statusKib("VmHWM"), statusKib("VmRSS"),
                 statusKib("RssAnon"), statusKib("RssFile"));
     std::fflush(stdout);
+    // For a look at what is resident: each step's mappings, as the kernel counts them.
+    if (const QString dir = qEnvironmentVariable("KOVA_MEMORY_SMAPS"); !dir.isEmpty()) {
+        QFile maps(QStringLiteral("/proc/self/smaps"));
+        QFile copy(dir + QLatin1Char('/') + QLatin1String(step) + QLatin1String(".smaps"));
+        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+            copy.write(maps.readAll());
+    }
     // For heaptrack: the run ends after the step named, so its peak is that step's.
     if (qEnvironmentVariable("KOVA_MEMORY_LAST_STEP") == QLatin1String(step))
         std::_Exit(0);

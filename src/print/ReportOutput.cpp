@@ -65,6 +65,18 @@ void addSaveButton(QPrintPreviewDialog &dialog, const QList<const ReportPage *> 
     });
 }
 
+// The printer keeps the pages of its last preview, pictures included (the gripper chart is
+// some 4 MiB), until it is previewed again. A preview of one blank sheet takes their place.
+void releasePreviewPages(QPrinter &printer)
+{
+    QPrintPreviewWidget blank(&printer);
+    QObject::connect(&blank, &QPrintPreviewWidget::paintRequested, &blank, [](QPrinter *target) {
+        QPainter painter;
+        painter.begin(target);
+    });
+    blank.updatePreview();
+}
+
 } // namespace
 
 void showOutputFailure(const QString &messageKey)
@@ -134,6 +146,7 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
         }
     });
     dialog.exec();
+    releasePreviewPages(printer);
     return {};
 }
 

@@ -17,12 +17,17 @@
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 QPointer<TFrmPrint> FrmPrint;
 
@@ -165,6 +170,15 @@ void TFrmPrint::FormCloseQuery()
     if (!PrintPara.ChartFile.isEmpty() && QFile::exists(PrintPara.ChartFile))
         QFile::remove(PrintPara.ChartFile);
     PrintPara = TPrintPara{};
+    // The gripper report's chart, decoded at print resolution (some 4 MiB), goes with its file:
+    // every output fills the report again first.
+    if (Frmpringdetael.exists())
+        Frmpringdetael->page().setImage(QStringLiteral("QRImgPos"), QImage());
+#ifdef __GLIBC__
+    // The preview's and the chart's pages go back to the system now; the C library would keep
+    // them for the heap to grow into, and later peaks would start from them.
+    malloc_trim(0);
+#endif
 }
 
 void TFrmPrint::limitRemarks()

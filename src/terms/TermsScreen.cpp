@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "IniFile.h"
 #include "SystemIni.h"
+#include "forms/PictureDecode.h"
 #include "skin/SkinPalette.h"
 #include "skin/TSkinButton.h"
 
@@ -58,7 +59,7 @@ bool loadTermsPicture(QLabel *picture, const QString &programFile)
 {
     const QString file = core::findProgramFile(programFile);
     QPixmap pixmap;
-    if (file.isEmpty() || !pixmap.load(file))
+    if (file.isEmpty() || !ui::loadPixmap(pixmap, file))
         return false;
     picture->setPixmap(pixmap);
     picture->resize(pixmap.size());

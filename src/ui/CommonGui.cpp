@@ -11,6 +11,7 @@
 #include "forms/PictureDecode.h"
 #include "language/HintHook.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/OnDemandPicture.h"
 #include "widgets/PictureBox.h"
 
 #include <QAbstractButton>
@@ -294,6 +295,17 @@ bool LoadImage(QLabel *Image, const QString &Name, bool ShowError)
     if (ShowError)
         ShowPlainMessage(QStringLiteral("Load Image Error!(") + file.path + QLatin1Char(')'));
     return false;
+}
+
+bool LoadImageOnDemand(QLabel *Image, const QString &Name, bool ShowError)
+{
+    const TBaseClass::ImageFile file = TBaseClass::imagePathFor(Name);
+    if (std::optional<QImage> ahead = pendingImage().take(file.path); ahead && !ahead->isNull()) {
+        const QPixmap picture = QPixmap::fromImage(std::move(*ahead));
+        if (OnDemandPicture::loadDecoded(Image, file.path, picture, ShowError))
+            return true;
+    }
+    return OnDemandPicture::load(Image, Name, ShowError);
 }
 
 void CopyLabelHint(QLabel *Label, QWidget *Edit)

@@ -44,6 +44,9 @@ void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOw
 // loads and ShowError is set, the plain message "Load Image Error!(<path>)" is shown.
 // Image keeps its picture when nothing loads. True when a picture was loaded.
 bool LoadImage(QLabel *Image, const QString &Name, bool ShowError);
+// The same, decoded only while Image shows (OnDemandPicture); a picture read ahead for that
+// file is shown at once.
+bool LoadImageOnDemand(QLabel *Image, const QString &Name, bool ShowError);
 // Starts decoding the picture LoadImage finds for Name on another thread while the caller
 // goes on; the next LoadImage of that file shows it instead of decoding the file again. Only
 // one picture is read ahead at a time.

@@ -13,6 +13,8 @@
 #include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/PictureBox.h"
+#include "widgets/PictureButton.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void calculation_data();
     void calculation();
     void seriesSetUp();
+    void picturesHeldWhileTheirPageShows();
     void resultInputsUnderImperialUnits();
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
@@ -256,6 +259,32 @@ void TstTFrmGurippaSelect::seriesSetUp()
     QVERIFY(!c.PnlOverhang->isVisibleTo(form.get()));
     form->SkbNextClick();
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-after-next"));
+}
+
+// The condition page's drawings (some 1.8 MiB for a series) are let go when the result page
+// covers them, and come back with their page; the result page's own drawing of the gripper is
+// taken from the condition page all the same.
+void TstTFrmGurippaSelect::picturesHeldWhileTheirPageShows()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    auto &c = *form->cond;
+    QTRY_VERIFY(!c.ImgRUVMExplain1->pixmap().isNull());
+    QVERIFY(!c.ImgZ->pixmap().isNull());
+    fillConditions(*form, {{"Series", 0}, {"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"},
+                           {"L", "10"}, {"H", "5"}});
+    form->SkbNextClick();
+    if (form->currentPage() == Form::PgExtCondition)
+        form->SkbNext2Click();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    QVERIFY(c.ImgRUVMExplain1->pixmap().isNull());
+    QVERIFY(c.ImgRUVMInternal->pixmap().isNull());
+    QVERIFY(!form->result->ImgMs->pixmap().isNull());
+    while (form->currentPage() != Form::PgCondition)
+        form->SkbReturn3Click();
+    QTRY_VERIFY(!c.ImgRUVMExplain1->pixmap().isNull());
 }
 
 // Issue 10: the result page put the start position into its field as millimetre digits, read

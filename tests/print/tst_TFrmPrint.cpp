@@ -67,6 +67,7 @@ private slots:
     void setUpPrintsNothing();
     void printGoesWhereTheReportsPrinterPoints();
     void closeCleansUp();
+    void previewLeavesNoPictureBehind();
     void helpOpensTheTopic();
     void htmlExportWritesAndCloses();
     void htmlExportCancelledWritesNothing();
@@ -330,6 +331,35 @@ void TstTFrmPrint::closeCleansUp()
     QVERIFY(d.PrintPara.Inputs.isEmpty());
     d.show();
     d.close(); // a second close finds nothing to delete
+}
+
+// The gripper chart is decoded at print resolution (some 4 MiB): once the preview and the
+// dialog are closed, neither the report nor the printer's recording of the preview holds it.
+void TstTFrmPrint::previewLeavesNoPictureBehind()
+{
+    QTemporaryDir dir;
+    const QString chart = dir.filePath(QStringLiteral("ChartTime.bmp"));
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(chart, "BMP"));
+    ToolType = 2;
+    TFrmPrint &d = *FrmPrint;
+    d.show();
+    d.PrintPara.ChartFile = chart;
+    d.PrintPara.PropertyHeading = QStringLiteral("Characteristics");
+    QImage shown;
+    onNextModal<QPrintPreviewDialog>([this, &shown](QPrintPreviewDialog *preview) {
+        shown = m_gripper->page().find(QStringLiteral("QRImgPos"))->image;
+        auto *view = preview->findChild<QPrintPreviewWidget *>();
+        QVERIFY(view);
+        QTRY_COMPARE(view->pageCount(), 1);
+        preview->close();
+    });
+    d.tbnSaveClick();
+    QCOMPARE(shown.size(), QSize(64, 32));
+    d.btnclose->click();
+    QVERIFY(m_gripper->page().find(QStringLiteral("QRImgPos"))->image.isNull());
+    QVERIFY(shown.isDetached());
 }
 
 void TstTFrmPrint::helpOpensTheTopic()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void noPictureFile_data();
     void noPictureFile();
     void bodyThatDoesNotDecode();
+    void readAheadShownAtOnce();
 
 private:
     QTemporaryDir m_dir;
@@ -125,6 +126,35 @@ void TstOnDemandPicture::bodyThatDoesNotDecode()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     QTest::qWait(20);
     QCOMPARE(messages->plainMessages, expected);
+}
+
+// A picture decoded ahead is shown as it is, even before the first paint, and replaces what
+// the label waited for; once hidden it is freed and read from its file like any other.
+void TstOnDemandPicture::readAheadShownAtOnce()
+{
+    ScopedMessageRecorder messages;
+    QWidget page;
+    auto *label = new QLabel(&page);
+    label->setGeometry(0, 0, 32, 16);
+    QVERIFY(OnDemandPicture::load(label, QStringLiteral("cut"), true));
+    const QString path = ProgramPath + QStringLiteral("img/Group.bmp");
+    QVERIFY(!OnDemandPicture::loadDecoded(label, path, QPixmap(), true));
+    QPixmap ahead(16, 8);
+    ahead.fill(Qt::darkCyan);
+    QVERIFY(OnDemandPicture::loadDecoded(label, path, ahead, true));
+    QCOMPARE(label->pixmap().cacheKey(), ahead.cacheKey());
+
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(label->pixmap().cacheKey(), ahead.cacheKey());
+    page.hide();
+    QVERIFY(label->pixmap().isNull());
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTRY_COMPARE(label->pixmap().size(), QSize(16, 8));
+    QVERIFY(label->pixmap().cacheKey() != ahead.cacheKey());
+    // The damaged picture it waited for before was never decoded.
+    QVERIFY(messages->plainMessages.isEmpty());
 }
 
 KOVA_REGISTER_TEST(TstOnDemandPicture);

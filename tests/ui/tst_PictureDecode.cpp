@@ -86,6 +86,9 @@ private Q_SLOTS:
     void sameAsQtReader_data();
     void sameAsQtReader();
     void pixmapFollowsTheFile();
+    void pixmapHeldByCallerOnly_data();
+    void pixmapHeldByCallerOnly();
+    void keptPicturesStayWithinBudget();
 
 private:
     QTemporaryDir m_dir;
@@ -168,6 +171,66 @@ void TstPictureDecode::pixmapFollowsTheFile()
     QVERIFY(QFile::remove(path));
     QVERIFY(!ui::loadPixmap(picture, path));
     QVERIFY(picture.isNull());
+}
+
+void TstPictureDecode::pixmapHeldByCallerOnly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("small BMP, kept") << QStringLiteral("small.bmp") << 64 << true;
+    QTest::newRow("small PNG, kept") << QStringLiteral("small.png") << 64 << true;
+    QTest::newRow("large BMP, rows copied") << QStringLiteral("large.bmp") << 400 << false;
+    QTest::newRow("large PNG, Qt's reader") << QStringLiteral("large.png") << 400 << false;
+}
+
+void TstPictureDecode::pixmapHeldByCallerOnly()
+{
+    // Nothing else keeps a large decoded picture (the pixmap cache did): a label that lets it
+    // go gives its memory back, which is what hiding a page or closing a tool relies on. A
+    // small one is kept for the next page that shows it.
+    QFETCH(QString, name);
+    QFETCH(int, side);
+    QFETCH(bool, kept);
+    const QString path = m_dir.filePath(name);
+    if (name.endsWith(QLatin1String(".bmp"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bmpFile({.width = side, .height = side}));
+    } else {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QVERIFY(image.save(path));
+    }
+    QPixmap first;
+    QVERIFY(ui::loadPixmap(first, path));
+    QCOMPARE(first.width(), side);
+    QCOMPARE(first.isDetached(), !kept);
+    QPixmap second;
+    QVERIFY(ui::loadPixmap(second, path));
+    QCOMPARE(second.cacheKey() == first.cacheKey(), kept);
+}
+
+void TstPictureDecode::keptPicturesStayWithinBudget()
+{
+    // Six pictures of 360 KiB: the first is no longer kept once the others are, the last is.
+    QList<qint64> keys;
+    QStringList paths;
+    for (int i = 0; i < 6; ++i) {
+        paths << m_dir.filePath(QStringLiteral("budget%1.bmp").arg(i));
+        QFile file(paths.last());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bmpFile({.width = 300, .height = 300}));
+        file.close();
+        QPixmap picture;
+        QVERIFY(ui::loadPixmap(picture, paths.last()));
+        keys << picture.cacheKey();
+    }
+    QPixmap again;
+    QVERIFY(ui::loadPixmap(again, paths.last()));
+    QCOMPARE(again.cacheKey(), keys.last());
+    QVERIFY(ui::loadPixmap(again, paths.first()));
+    QVERIFY(again.cacheKey() != keys.first());
 }
 
 KOVA_REGISTER_TEST(TstPictureDecode);

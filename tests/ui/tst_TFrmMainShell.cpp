@@ -55,6 +55,7 @@ private Q_SLOTS:
     void closeToolFormsWhileShown();
     void closeToolFromItsOwnHandler();
     void closeModalToolDialog();
+    void startPictureHeldWhileShown();
     void resizeConstraints_data();
     void resizeConstraints();
     void doubleClickTitle();
@@ -636,6 +637,18 @@ void TstTFrmMainShell::downloadedProgramTakesItsPlaceAtExit()
     QVERIFY(!QFileInfo::exists(program + QStringLiteral(".bak")));
     QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
     QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("TmpVersion.ini")));
+}
+// The start page's picture, the largest of the program, is given back while a tool covers the
+// page and shows again when the tool is closed.
+void TstTFrmMainShell::startPictureHeldWhileShown()
+{
+    const QSize size = m_shell->imaMainShell->pixmap().size();
+    QVERIFY(!size.isEmpty());
+    openTool(2);
+    QVERIFY(m_shell->imaMainShell->pixmap().isNull());
+    Q_EMIT FrmGurippaSelect->cond->SkbExit->clicked();
+    QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
+    QTRY_COMPARE(m_shell->imaMainShell->pixmap().size(), size);
 }
 
 // The main window as start-up leaves it on a desk's screen: at its design size with the whole

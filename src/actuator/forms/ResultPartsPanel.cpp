@@ -6,6 +6,7 @@
 #include "ComponentList.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "Globals.h"
 #include "widgets/ResultWidgetKit.h"
 #include "TBaseClass.h"
@@ -285,7 +286,7 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     if (sameFile)
         return;
     QPixmap photo;
-    if (!file.isEmpty() && photo.load(file))
+    if (!file.isEmpty() && ui::loadPixmap(photo, file))
         controllerPicture->setPixmap(
             photo.scaled(kPhotoSize - QSize(6, 6), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     else

@@ -16,6 +16,7 @@
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/OnDemandPicture.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ResultWidgetKit.h"
 
@@ -133,11 +134,13 @@ void TFrmGurippaSelect::FormCreate()
 {
     applyTexts();
     BaseClass->UnitManage->ResetSeries(2);
-    LoadImage(cond->ImgZ, QStringLiteral("RUVM_1"), true);
-    LoadImage(cond->ImgF, QStringLiteral("ImgF"), true);
-    LoadImage(cond->ImgS, QStringLiteral("ImgS"), true);
-    LoadImage(result->ImgPosition, QStringLiteral("Position_") + BaseClass->Language, true);
-    LoadImage(result->ImgPress, QStringLiteral("Press_") + BaseClass->Language, true);
+    // Each page shows a few of the pictures: decoded while they show.
+    OnDemandPicture::load(cond->ImgZ, QStringLiteral("RUVM_1"), true);
+    OnDemandPicture::load(cond->ImgF, QStringLiteral("ImgF"), true);
+    OnDemandPicture::load(cond->ImgS, QStringLiteral("ImgS"), true);
+    OnDemandPicture::load(result->ImgPosition, QStringLiteral("Position_") + BaseClass->Language,
+                          true);
+    OnDemandPicture::load(result->ImgPress, QStringLiteral("Press_") + BaseClass->Language, true);
     BindUnitButtons();
     wireInputs();
     {
@@ -381,11 +384,11 @@ void TFrmGurippaSelect::SetGripForceRange(const QString &Series)
 void TFrmGurippaSelect::seriesPictures(const QString &series)
 {
     const QStringList names = seriesPictureNames(series);
-    LoadImage(cond->ImgRUVMExplain1, names.value(0), true);
-    LoadImage(cond->ImgRUVMExplain2, names.value(1), true);
-    LoadImage(cond->ImgRUVMInternal, names.value(2), true);
+    OnDemandPicture::load(cond->ImgRUVMExplain1, names.value(0), true);
+    OnDemandPicture::load(cond->ImgRUVMExplain2, names.value(1), true);
+    OnDemandPicture::load(cond->ImgRUVMInternal, names.value(2), true);
     if (names.size() > 3)
-        LoadImage(loads->ExterForcePic1, names.value(3), true);
+        OnDemandPicture::load(loads->ExterForcePic1, names.value(3), true);
 }
 
 void TFrmGurippaSelect::setStrokeRange()

@@ -13,6 +13,7 @@
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/OnDemandPicture.h"
 #include "widgets/PictureButton.h"
 #include "widgets/ResultWidgetKit.h"
 #include "widgets/SpeedChartView.h"
@@ -324,7 +325,8 @@ void TFrmGurippaSelect::NBPagePageChanged(int page)
         return;
     }
     const int i = seriesIndex();
-    const QPixmap picture = (i <= 1 ? cond->ImgZ : i == 2 ? cond->ImgF : cond->ImgS)->pixmap();
+    const QPixmap picture =
+        OnDemandPicture::pictureOf(i <= 1 ? cond->ImgZ : i == 2 ? cond->ImgF : cond->ImgS);
     r.ImgMs->setPixmap(picture.scaled(r.ImgMs->size(), Qt::KeepAspectRatio,
                                       Qt::SmoothTransformation));
     r.rows[RowOverhang].name->setText(isSeriesWithoutLoads(c.Series) ? QStringLiteral("L")

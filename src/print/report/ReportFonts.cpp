@@ -20,6 +20,17 @@ QSet<QString> &shippedFamilies()
     return families;
 }
 
+// Font files by suffix, whatever its case, as QDir's name filters matched them.
+bool isFontFile(const QString &file)
+{
+    for (const QLatin1String suffix : {QLatin1String(".ttf"), QLatin1String(".otf"),
+                                       QLatin1String(".ttc")}) {
+        if (file.endsWith(suffix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString fontFolder(const QString &programPath)
@@ -36,10 +47,13 @@ QStringList registerReportFonts(const QString &programPath)
     if (!dir.exists()) {
         qWarning("report fonts: no folder %s", qPrintable(dir.path()));
     } else {
-        const QStringList files = dir.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf"),
-                                                 QStringLiteral("*.ttc")},
-                                                QDir::Files, QDir::Name);
+        // Suffixes compared here rather than as name filters, which QDir turns into regular
+        // expressions: start-up would load and compile the expression engine for three
+        // suffixes.
+        const QStringList files = dir.entryList(QDir::Files, QDir::Name);
         for (const QString &file : files) {
+            if (!isFontFile(file))
+                continue;
             // Registered once by name: every program folder of a run ships the same fonts.
             if (registeredFiles().contains(file))
                 continue;

@@ -29,7 +29,9 @@ QImage reportLogo()
     p.drawText(QRectF(2, 5, 72, 32), Qt::AlignCenter, QStringLiteral("KOVA"));
     p.fillRect(QRectF(80, 20, 46, 3), QColor(0xd0, 0x60, 0x20));
     p.end();
-    return logo;
+    // Opaque: as RGB32 the preview and the screen draw it as it is, where an image with an
+    // alpha channel but none used is first copied into the opaque format.
+    return logo.convertToFormat(QImage::Format_RGB32);
 }
 
 } // namespace report

@@ -10,6 +10,7 @@
 #include "TDM.h"
 #include "TUnitManage.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "forms/PictureFiles.h"
 #include "history/FormHistoryReader.h"
 #include "skin/TSkinButton.h"
@@ -237,7 +238,7 @@ void loadExact(QLabel *image, const QString &fileName)
 {
     const QString path = ui::findFileNoCase(ProgramPath + QStringLiteral("img"), fileName);
     QPixmap pixmap;
-    if (path.isEmpty() || !pixmap.load(path)) {
+    if (path.isEmpty() || !ui::loadPixmap(pixmap, path)) {
         qWarning("rotary tool: picture %s is missing", qPrintable(fileName));
         image->clear();
         return;

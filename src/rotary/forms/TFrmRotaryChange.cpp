@@ -6,6 +6,7 @@
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "forms/PictureFiles.h"
 #include "widgets/StringGrid.h"
 
@@ -107,7 +108,7 @@ void TFrmRotaryChange::SGModelSelectCell(int Row)
                              ? QString()
                              : ui::findFileNoCase(ProgramPath + QStringLiteral("img"), picture.file);
     QPixmap pixmap;
-    if (path.isEmpty() || !pixmap.load(path))
+    if (path.isEmpty() || !ui::loadPixmap(pixmap, path))
         Image1->clear(); // a missing photo never leaves the previous controller's photo
     else
         Image1->setPixmap(pixmap);

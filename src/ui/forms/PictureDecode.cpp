@@ -1,14 +1,15 @@
 #include "PictureDecode.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QtEndian>
 
 #include <cstdlib>
 #include <cstring>
+#include <list>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -108,6 +109,48 @@ QImage readPlainBmp(const uchar *data, qint64 size)
     return image;
 }
 
+// The small pictures of the forms (mounting drawings, type buttons, product photos, the result
+// page's drawings) come back each time a page turns or a file opens, and decoding them anew
+// costs the kernel fresh pages each time: the last few are kept. Large ones (the start page's,
+// a series' drawings, the splash) are read again when they show, and so are the small ones past
+// the budget, so what nobody shows stays small.
+constexpr qint64 kKeptPictureMaxBytes = 512 * 1024;
+constexpr qint64 kKeptPicturesMaxBytes = 3 * 512 * 1024;
+
+struct KeptPicture
+{
+    QString key;
+    QPixmap picture;
+    qint64 bytes = 0;
+};
+
+// Most recently used first.
+std::list<KeptPicture> &keptPictures()
+{
+    static std::list<KeptPicture> pictures;
+    static const bool cleared = [] {
+        // Pixmaps are let go while the application still exists.
+        qAddPostRoutine([] { keptPictures().clear(); });
+        return true;
+    }();
+    Q_UNUSED(cleared);
+    return pictures;
+}
+
+void keep(const QString &key, const QPixmap &picture)
+{
+    const qint64 bytes = qint64(picture.width()) * picture.height() * picture.depth() / 8;
+    if (bytes > kKeptPictureMaxBytes)
+        return;
+    std::list<KeptPicture> &kept = keptPictures();
+    kept.push_front({key, picture, bytes});
+    qint64 total = 0;
+    for (auto it = kept.begin(); it != kept.end();) {
+        total += it->bytes;
+        it = total > kKeptPicturesMaxBytes ? kept.erase(it) : std::next(it);
+    }
+}
+
 } // namespace
 
 QImage readPicture(const QString &path)
@@ -127,15 +170,21 @@ QImage readPicture(const QString &path)
 bool loadPixmap(QPixmap &picture, const QString &path)
 {
     const QFileInfo info(path);
-    const QString key = QStringLiteral("kova_picture_") + info.absoluteFilePath()
+    const QString key = info.absoluteFilePath() + QLatin1Char('|')
                         + QString::number(info.lastModified().toMSecsSinceEpoch())
-                        + QLatin1Char('_') + QString::number(info.size());
-    if (QPixmapCache::find(key, &picture))
-        return true;
+                        + QLatin1Char('|') + QString::number(info.size());
+    std::list<KeptPicture> &kept = keptPictures();
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->key == key) {
+            kept.splice(kept.begin(), kept, it);
+            picture = it->picture;
+            return true;
+        }
+    }
     picture = QPixmap::fromImage(readPicture(path));
     if (picture.isNull())
         return false;
-    QPixmapCache::insert(key, picture);
+    keep(key, picture);
     return true;
 }
 

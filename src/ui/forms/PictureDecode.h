@@ -14,8 +14,10 @@ namespace ui {
 // file cannot be read.
 QImage readPicture(const QString &path);
 
-// The picture of a file as a pixmap, kept in the pixmap cache as QPixmap::load keeps it;
-// false, and picture null, when the file cannot be read.
+// The picture of a file as a pixmap; false, and picture null, when the file cannot be read.
+// Unlike QPixmap::load it keeps no copy of a large picture (over 512 KiB decoded) in a cache:
+// one lives as long as a widget shows it, so a closed form or a hidden page gives it back.
+// The last small ones are kept, up to 1.5 MiB, as they come back whenever a page turns.
 bool loadPixmap(QPixmap &picture, const QString &path);
 
 } // namespace ui

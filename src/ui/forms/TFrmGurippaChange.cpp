@@ -8,6 +8,7 @@
 #include "TDM.h"
 #include "TXMLLan.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 #include "language/DisplayText.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
@@ -230,7 +231,7 @@ void TFrmGurippaChange::ShowController(int Row)
     const QString file
         = core::controllerPictureFile(ProgramPath, name + QStringLiteral(".jpg"));
     QPixmap picture;
-    if (file.isEmpty() || !picture.load(file)) {
+    if (file.isEmpty() || !ui::loadPixmap(picture, file)) {
         Image3->clear();
         MemContrlText->clear();
         return;

@@ -151,7 +151,9 @@ void TFrmMainShell::applyLanguage()
         HintMouseMove(sender, shift, x, y);
     });
     SetNewButtonHint();
-    LoadImage(imaMainShell, QStringLiteral("Main_") + ui::currentLanguage(), true);
+    // The largest picture of the program, held only while the start page shows (a tool's
+    // page hides it).
+    LoadImageOnDemand(imaMainShell, QStringLiteral("Main_") + ui::currentLanguage(), true);
     if (nbMainShell->currentIndex() == 0)
         labMainTitle->setText(LblExtMainTitle->text());
 }

@@ -56,6 +56,22 @@ bool OnDemandPicture::loadFile(QLabel *label, const QString &path, bool showErro
     return true;
 }
 
+bool OnDemandPicture::loadDecoded(QLabel *label, const QString &path, const QPixmap &picture,
+                                  bool showError)
+{
+    if (picture.isNull())
+        return false;
+    OnDemandPicture *waiting = pictureWaitingIn(label);
+    if (!waiting || waiting->m_path != path) {
+        delete waiting;
+        const QString failure = QStringLiteral("Load Image Error!(") + path + QLatin1Char(')');
+        waiting = new OnDemandPicture(label, path, showError ? failure : QString());
+    }
+    waiting->m_decoded = true;
+    label->setPixmap(picture);
+    return true;
+}
+
 QPixmap OnDemandPicture::pictureOf(QLabel *label)
 {
     if (OnDemandPicture *picture = pictureWaitingIn(label))

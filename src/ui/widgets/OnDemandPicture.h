@@ -17,6 +17,10 @@ public:
     static bool load(QLabel *label, const QString &name, bool showError);
     // The same for a picture file found by the caller (empty: none).
     static bool loadFile(QLabel *label, const QString &path, bool showError);
+    // The picture of path already decoded (read ahead): shown at once, then freed and decoded
+    // again like the others once the label has been hidden. False for a null picture.
+    static bool loadDecoded(QLabel *label, const QString &path, const QPixmap &picture,
+                            bool showError);
     // The picture label shows: decoded now when it waits for its first paint.
     static QPixmap pictureOf(QLabel *label);
 
