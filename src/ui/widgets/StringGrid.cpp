@@ -4,13 +4,13 @@
 
 #include <QHeaderView>
 
-StringGrid::StringGrid(QWidget *parent) : QTableWidget(parent)
+StringGrid::StringGrid(QWidget *parent) : RingFramed<QTableWidget>(parent)
 {
     setUp();
 }
 
 StringGrid::StringGrid(int columns, int rows, QWidget *parent)
-    : QTableWidget(rows, columns, parent)
+    : RingFramed<QTableWidget>(rows, columns, parent)
 {
     setUp();
 }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "widgets/RingFramed.h"
+
 #include <QTableWidget>
 
 // A grid of texts addressed as cell(column, row). The fixed rows and columns (titles) are
 // ordinary rows and columns of the table, drawn as titles and not editable, so that row 0 of
 // the grid is row 0 of the data and saved cell keys keep their meaning.
-class StringGrid : public QTableWidget
+class StringGrid : public RingFramed<QTableWidget>
 {
     Q_OBJECT
 public:
