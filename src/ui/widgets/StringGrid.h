@@ -25,8 +25,14 @@ public:
     void setFixedCols(int cols);
     bool isFixed(int column, int row) const;
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void setUp();
+    void drawGridLines(const QRegion &region);
+    void drawLeftTopLines(QPainter &painter, const QColor &colour, const QRect &dirty, int top,
+                          int left);
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
