@@ -43,8 +43,13 @@ protected:
         if (event->type() == QEvent::Paint) {
             auto *widget = static_cast<QWidget *>(watched);
             QPainter painter(widget);
-            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(),
-                             widget->palette().brush(widget->backgroundRole()));
+            const QBrush &brush = widget->palette().brush(widget->backgroundRole());
+            // Rectangle by rectangle of the region, each under a clip of its own: under the
+            // region of several rectangles the engine would clip each row to the region.
+            for (const QRect &rect : static_cast<QPaintEvent *>(event)->region()) {
+                painter.setClipRect(rect);
+                painter.fillRect(rect, brush);
+            }
         }
         return false;
     }
