@@ -45,6 +45,7 @@ enum class FrameSetup
     WideLine,
     NoFrame,
     OtherStyle,
+    GrownUnseen,
 };
 
 void fillFrameMemo(QPlainTextEdit &memo)
@@ -107,6 +108,26 @@ void setUpFrame(QAbstractScrollArea &area, FrameSetup setup, QStyle *otherStyle)
     case FrameSetup::OtherStyle:
         area.setStyle(otherStyle);
         break;
+    case FrameSetup::GrownUnseen:
+        break;
+    }
+}
+
+// More rows or lines than the area shows, given just before it paints: the bar they need
+// shows in that paint.
+void growUnseen(QAbstractScrollArea &area)
+{
+    if (auto *memo = qobject_cast<QPlainTextEdit *>(&area)) {
+        for (int i = 0; i < 20; ++i)
+            memo->appendPlainText(QStringLiteral("One more line of the specification, a long one"));
+    } else if (auto *table = qobject_cast<QTableWidget *>(&area)) {
+        QHeaderView *header = table->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+        header->setSectionResizeMode(1, QHeaderView::Stretch);
+        header->setSectionResizeMode(2, QHeaderView::Fixed);
+        table->setColumnWidth(2, 48);
+        table->item(1, 0)->setText(QStringLiteral("A name much longer than the first"));
     }
 }
 
@@ -126,6 +147,8 @@ QList<QImage> paintFrame(QAbstractScrollArea &area, FrameSetup setup)
         area.setFocus();
     }
     QCoreApplication::processEvents();
+    if (setup == FrameSetup::GrownUnseen)
+        growUnseen(area);
     QList<QImage> images{area.grab().toImage()};
     area.resize(area.width() - 40, area.height() + 20);
     QCoreApplication::processEvents();
@@ -151,6 +174,7 @@ void TstRingFrame::sameAsTheStyle_data()
     QTest::newRow("a line three pixels wide") << FrameSetup::WideLine;
     QTest::newRow("no frame") << FrameSetup::NoFrame;
     QTest::newRow("another style") << FrameSetup::OtherStyle;
+    QTest::newRow("grown just before the paint") << FrameSetup::GrownUnseen;
 }
 
 void TstRingFrame::sameAsTheStyle()

@@ -2,6 +2,7 @@
 
 #include "widgets/RingFrame.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QStyleOptionFrame>
@@ -23,6 +24,9 @@ protected:
     bool event(QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
+            // An item view lays out what changed before it paints, which may show a bar.
+            if constexpr (std::is_base_of_v<QAbstractItemView, Frame>)
+                this->executeDelayedItemsLayout();
             QStyleOptionFrame option;
             this->initStyleOption(&option);
             if (m_ring.paint(this, option, [this](QPainter *p) { this->drawFrame(p); }))
