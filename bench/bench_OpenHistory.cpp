@@ -7,7 +7,7 @@
 //   OpenHistory/no_tool_form        none is (after start-up or another tool): it is built
 // The goal is absolute (40 ms): there is no floor.
 //
-// KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind).
+// KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind; see openTimed).
 //
 // Offscreen (QT_QPA_PLATFORM=offscreen, a 1280x1024 screen): painting goes into the backing
 // store in memory; a real display adds the copy to the screen and the compositor's frame.
@@ -68,6 +68,16 @@ bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, cons
     return QFile::exists(path);
 }
 
+// The timed part of a round, a function of its own so that a profile can collect only it
+// (valgrind --tool=callgrind --toggle-collect='*openTimed*').
+Q_NEVER_INLINE double openTimed(RunningProgram &program)
+{
+    const Clock::time_point start = Clock::now();
+    program.shell->skbHistoryClick();
+    paintNow();
+    return secondsSince(start);
+}
+
 // reuse: the tool form the previous round closed with Cancel shows the file again (the
 // engineer opens one file after another); otherwise the round starts with no tool form, as
 // after start-up or another tool, and the form is built.
@@ -92,10 +102,7 @@ void runOpenHistory(benchmark::State &state, bool reuse)
             paintNow();
         }
         dialogs->answers << path;
-        const Clock::time_point start = Clock::now();
-        program.shell->skbHistoryClick();
-        paintNow();
-        state.SetIterationTime(secondsSince(start));
+        state.SetIterationTime(openTimed(program));
         if (!FrmActuator || FrmActuator->currentPage() != int(TFrmActuator::SelResult)) {
             state.SkipWithError("the file did not open on its result page");
             return;

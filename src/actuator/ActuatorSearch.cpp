@@ -210,11 +210,30 @@ std::optional<QString> ActuatorSearch::BuildModelQuery() const
 bool ActuatorSearch::OpenModelRow()
 {
     LastMessage = {};
-    if (!runQuery(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
-                  {ResultModelNo, ResultModelID}, QueryData))
+    TDM &dm = *m_context.dm;
+    if (m_keptModel && m_keptModel->modelNo == ResultModelNo
+        && m_keptModel->modelId == ResultModelID && dm.contentStamp() == m_keptModel->stamp) {
+        QueryData = m_keptModel->row;
+        return true;
+    }
+    m_keptModel.reset();
+    std::optional<TDM::ContentStamp> stamp;
+    bool read = false;
+    {
+        // The stamp is taken under the lock of the read, so it names the very state read.
+        // The transaction ends before any message shows.
+        ReadTransaction transaction(dm.database());
+        read = runQuery(QStringLiteral("SELECT * FROM Actuator WHERE MODEL_NO=? AND ID=?"),
+                        {ResultModelNo, ResultModelID}, QueryData);
+        if (read)
+            stamp = dm.contentStamp();
+    }
+    if (!read)
         return stop({QLatin1String(DatabaseErrorKey), QString()});
     if (QueryData.IsEmpty())
         return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
+    if (stamp)
+        m_keptModel = KeptModelRow{ResultModelNo, ResultModelID, *stamp, QueryData};
     return true;
 }
 

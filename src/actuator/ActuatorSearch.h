@@ -5,6 +5,7 @@
 
 #include "CurveTypes.h"
 #include "ResultSet.h"
+#include "TDM.h"
 
 #include <QHash>
 #include <QString>
@@ -14,8 +15,6 @@
 #include <functional>
 #include <optional>
 #include <utility>
-
-class TDM;
 
 namespace actuator {
 
@@ -110,7 +109,8 @@ public:
     // row found, so the judges append their conditions to a text no typed character reaches.
     // "" when the catalogue has no such model of the type; nullopt when the look-up failed.
     std::optional<QString> BuildModelQuery() const;
-    // Reads the chosen model into QueryData for the compute pass.
+    // Reads the chosen model into QueryData for the compute pass. The row read last is taken
+    // again, unread, while the database's stamp says nothing was committed since.
     bool OpenModelRow();
     // Input trace, then the chain of InputValue.TypeID; true for a type without chain.
     bool RunJudgeChain();
@@ -214,6 +214,15 @@ private:
         QList<qint64> ids;
     };
     KeptRows m_kept;
+    // The model's row as OpenModelRow read it, with the stamp of the database it came from.
+    struct KeptModelRow
+    {
+        QString modelNo;
+        qint32 modelId = 0;
+        TDM::ContentStamp stamp;
+        ResultSet row;
+    };
+    std::optional<KeptModelRow> m_keptModel;
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
     mutable bool m_curveFailed = false;

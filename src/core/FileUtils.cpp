@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -268,6 +269,20 @@ bool writeFileSafely(const QString &path, const QByteArray &content)
         return false;
     }
     return true;
+}
+
+namespace {
+std::atomic<quint64> g_programFilesInstalls{0};
+} // namespace
+
+quint64 programFilesInstalls()
+{
+    return g_programFilesInstalls.load();
+}
+
+void countProgramFilesInstall()
+{
+    ++g_programFilesInstalls;
 }
 
 } // namespace core

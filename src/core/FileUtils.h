@@ -45,4 +45,10 @@ int removeStaleSaveCopiesBelow(const QString &folder);
 using SyncFunction = bool (*)(int fd);
 SyncFunction setSyncFunction(SyncFunction sync);
 
+// How often the update has installed files into the program folder. What is kept of a file of
+// the program folder between uses (where a picture is, what it shows) is current while the
+// count stays; the update counts each install, also one it had to take back.
+quint64 programFilesInstalls();
+void countProgramFilesInstall();
+
 } // namespace core

@@ -332,16 +332,30 @@ QList<TFrmActuatorReport::InputRowSource> TFrmActuatorReport::InputRowsOf(const 
 QList<TFrmActuatorReport::InputRowTexts> TFrmActuatorReport::InputRowTextsOf(const QWidget *Panel)
 {
     QList<InputRowTexts> rows;
+    for (const InputRowControls &row : InputRowControlsOf(Panel))
+        rows << InputRowTextsOf(row);
+    return rows;
+}
+
+QList<TFrmActuatorReport::InputRowControls>
+TFrmActuatorReport::InputRowControlsOf(const QWidget *Panel)
+{
+    QList<InputRowControls> rows;
     if (!Panel)
         return rows;
-    auto text = [Panel](const QString &name) {
-        return name.isEmpty() ? QString()
-                              : report::controlText(Panel->findChild<QObject *>(name));
+    auto control = [Panel](const QString &name) {
+        return name.isEmpty() ? nullptr : Panel->findChild<QObject *>(name);
     };
     for (const InputRowSource &row : InputRowsOf(Panel->objectName()))
-        rows << InputRowTexts{text(row.label), text(row.value), text(row.unit),
-                              row.unit.isEmpty()};
+        rows << InputRowControls{control(row.label), control(row.value), control(row.unit),
+                                 row.unit.isEmpty()};
     return rows;
+}
+
+TFrmActuatorReport::InputRowTexts TFrmActuatorReport::InputRowTextsOf(const InputRowControls &row)
+{
+    return {report::controlText(row.label), report::controlText(row.value),
+            report::controlText(row.unit), row.withoutUnit};
 }
 
 void TFrmActuatorReport::AddInputRow(QWidget *Panel)

@@ -35,6 +35,20 @@ public:
     };
     // The rows a summary panel adds, read from its controls; empty for a panel of no other name.
     static QList<InputRowTexts> InputRowTextsOf(const QWidget *Panel);
+    // The controls one input row is read from, found by name in its panel; a name the panel
+    // lacks stays null, and so does the unit of a row without one.
+    struct InputRowControls
+    {
+        QPointer<QObject> label;
+        QPointer<QObject> value;
+        QPointer<QObject> unit;
+        bool withoutUnit = false;
+        // Every control the row names was found and is still there.
+        bool complete() const { return label && value && (withoutUnit || unit); }
+    };
+    // The controls of the rows a summary panel adds (InputRowTextsOf reads them at once).
+    static QList<InputRowControls> InputRowControlsOf(const QWidget *Panel);
+    static InputRowTexts InputRowTextsOf(const InputRowControls &row);
 
     // Empties every input row and makes row 1 the next to write.
     void ClearInputRows();

@@ -265,6 +265,7 @@ RunOutcome UpdateRun::downloadFiles()
     if (database)
         m_host.releaseDatabase();
     const bool installed = staging.install();
+    core::countProgramFilesInstall();
     if (database)
         m_host.reopenDatabase();
     if (!installed) {

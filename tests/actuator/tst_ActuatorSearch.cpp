@@ -7,6 +7,9 @@
 #include "NumberFormat.h"
 #include "TraceSink.h"
 
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using actuator::ActuatorSearch;
@@ -16,6 +19,33 @@ Q_DECLARE_METATYPE(actuator::FilterTest)
 
 namespace {
 
+// What happens to the catalogue between two checks of a model.
+enum class BetweenChecks {
+    Nothing,
+    JudgesReadOtherRows,
+    OtherConnectionChangesTheRow,
+    OtherConnectionDeletesTheRow,
+    ThisConnectionChangesTheRow,
+    AnotherModelChosen,
+    DatabaseReplaced,
+};
+
+// A statement on the catalogue file through a connection of its own, as a second copy of the
+// program or the settings would write it.
+bool writeThroughOtherConnection(const QString &file, const QString &sql)
+{
+    const QString name = QStringLiteral("other writer");
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        QSqlQuery query(db);
+        ok = db.open() && query.exec(sql);
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
 // Restores the screen's decimal separator when a test changed it.
 struct SeparatorGuard
 {
@@ -24,6 +54,8 @@ struct SeparatorGuard
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(BetweenChecks)
 
 class TstActuatorSearch : public QObject
 {
@@ -49,6 +81,8 @@ private Q_SLOTS:
     void calculationMode_data();
     void calculationMode();
     void computePassOfTheChosenModel();
+    void modelRowFollowsTheCatalogue_data();
+    void modelRowFollowsTheCatalogue();
     void stoppedChainKeepsFirstPass();
     void traceInputValue();
     void failedQueryStopsTheSearch_data();
@@ -454,6 +488,90 @@ void TstActuatorSearch::computePassOfTheChosenModel()
     QCOMPARE(search->AllowSpeedMin, 3.0);
     QCOMPARE(search->AllowMassMax, 9.0);
     QCOMPARE(search->AllowMassMin, 0.0);
+}
+
+// A model checked again is not read again while the catalogue is unchanged; any change of
+// the file or of the connection makes the next check read the row the catalogue holds now.
+void TstActuatorSearch::modelRowFollowsTheCatalogue_data()
+{
+    QTest::addColumn<BetweenChecks>("between");
+    QTest::addColumn<bool>("readAgain");
+    QTest::addColumn<double>("accelMax"); // -1: the model is gone
+    QTest::newRow("nothing") << BetweenChecks::Nothing << false << 4000.0;
+    QTest::newRow("the judges read other rows")
+        << BetweenChecks::JudgesReadOtherRows << false << 4000.0;
+    QTest::newRow("another connection changes the row")
+        << BetweenChecks::OtherConnectionChangesTheRow << true << 3000.0;
+    QTest::newRow("another connection deletes the row")
+        << BetweenChecks::OtherConnectionDeletesTheRow << true << -1.0;
+    QTest::newRow("this connection changes the row")
+        << BetweenChecks::ThisConnectionChangesTheRow << true << 3000.0;
+    QTest::newRow("another model chosen") << BetweenChecks::AnotherModelChosen << true << 2500.0;
+    QTest::newRow("the database replaced and reopened")
+        << BetweenChecks::DatabaseReplaced << true << 3000.0;
+}
+
+void TstActuatorSearch::modelRowFollowsTheCatalogue()
+{
+    QFETCH(BetweenChecks, between);
+    QFETCH(bool, readAgain);
+    QFETCH(double, accelMax);
+
+    ActuatorFixture fx;
+    fx.addRow({{"a_Max", 2500.0}});
+    const int chosen = fx.addRow({{"a_Max", 4000.0}});
+    const QString file = fx.dm().database().databaseName();
+    auto search = fx.makeSearch(3);
+    search->InputValue = permissiveInput();
+    search->ResultModelNo = QStringLiteral("M2");
+    search->ResultModelID = chosen;
+    QVERIFY(search->OpenModelRow());
+    QCOMPARE(search->QueryData.AsFloat(QStringLiteral("a_Max")), 4000.0);
+
+    const QString change = QStringLiteral("UPDATE Actuator SET a_Max=3000 WHERE ID=%1").arg(chosen);
+    switch (between) {
+    case BetweenChecks::Nothing:
+        break;
+    case BetweenChecks::JudgesReadOtherRows:
+        QVERIFY(search->OpenQuery(QStringLiteral("SELECT * FROM Actuator WHERE ID=1"), {}));
+        break;
+    case BetweenChecks::OtherConnectionChangesTheRow:
+        QVERIFY(writeThroughOtherConnection(file, change));
+        break;
+    case BetweenChecks::OtherConnectionDeletesTheRow:
+        QVERIFY(writeThroughOtherConnection(
+            file, QStringLiteral("DELETE FROM Actuator WHERE ID=%1").arg(chosen)));
+        break;
+    case BetweenChecks::ThisConnectionChangesTheRow:
+        QVERIFY(fx.execute(change));
+        break;
+    case BetweenChecks::AnotherModelChosen:
+        search->ResultModelNo = QStringLiteral("M1");
+        search->ResultModelID = 1;
+        break;
+    case BetweenChecks::DatabaseReplaced: {
+        // The update swaps in a new file while the connection is released, then reopens it.
+        const QString next = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(file, next));
+        QVERIFY(writeThroughOtherConnection(next, change));
+        fx.dm().Disconnect();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(next, file));
+        QVERIFY(fx.dm().ConnectTo(file));
+        break;
+    }
+    }
+
+    const qsizetype queriesBefore = fx.queries.size();
+    ScopedMessageRecorder messages;
+    QCOMPARE(search->OpenModelRow(), accelMax >= 0.0);
+    QCOMPARE(fx.queries.size() > queriesBefore, readAgain);
+    if (accelMax < 0.0) {
+        QCOMPARE(search->LastMessage.key, QStringLiteral("MSGEMPTYNO"));
+        return;
+    }
+    QCOMPARE(search->QueryData.RecordCount(), 1);
+    QCOMPARE(search->QueryData.AsFloat(QStringLiteral("a_Max")), accelMax);
 }
 
 void TstActuatorSearch::stoppedChainKeepsFirstPass()

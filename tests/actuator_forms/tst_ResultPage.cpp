@@ -19,6 +19,7 @@
 
 #include "Globals.h"
 #include "TBaseClass.h"
+#include "TDM.h"
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "skin/TSkinButton.h"
@@ -34,6 +35,8 @@
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -68,6 +71,7 @@ private Q_SLOTS:
     void sameCheckAgainDrawsNothing();
     void checkOverAnotherResultShowsAFreshCheck();
     void stoppedCheckShowsItsMessageOverAnEmptiedPage();
+    void calculateRatesAgainstTheCatalogueAsItIsNow();
 
 private:
     // Type 1 with the 24 V supply, the use and guide of the condition page chosen, searched
@@ -185,6 +189,22 @@ protected:
 
 private:
     QHash<QObject *, int> m_counts;
+};
+
+// Counts the repaint requests a window gets: any widget in it marked for drawing posts one.
+class UpdateRequestCounter : public QObject
+{
+public:
+    explicit UpdateRequestCounter(QWidget *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
 };
 
 void settle()
@@ -801,11 +821,14 @@ void TstResultPage::sameCheckAgainDrawsNothing()
 
     {
         PaintCounter painted({page.loadRates, page.inputs->PnlTimeResult, page.ChartTime});
+        const UpdateRequestCounter requests(form.get());
         form->SBCalculateClick();
         settle();
         QVERIFY(m_fixture->messages().requests.isEmpty());
         QCOMPARE(drawnResult(*form), before);
         QCOMPARE(painted.painted(), QStringList());
+        // Not even a field drawn over with its own text: the window is asked for no repaint.
+        QCOMPARE(requests.count, 0);
     }
 
     ResultInputsPanel &motion = *page.inputs;
@@ -870,5 +893,39 @@ void TstResultPage::stoppedCheckShowsItsMessageOverAnEmptiedPage()
     QCOMPARE(after, emptied);
 }
 
+// Calculate on an unchanged catalogue takes the model's row it read before; a row changed by
+// another copy of the program since is read again and rated against.
+void TstResultPage::calculateRatesAgainstTheCatalogueAsItIsNow()
+{
+    auto form = resultOf(3, false, false);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    const QStringList checked = shownResult(*form);
+    const double massMax = form->search().AllowMassMax;
+    QVERIFY(massMax > 0.0);
+    form->SBCalculateClick();
+    QCOMPARE(shownResult(*form), checked);
+
+    const QString file = BaseClass->dataModule()->database().databaseName();
+    const QString other = QStringLiteral("another copy of the program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), other);
+        db.setDatabaseName(file);
+        QVERIFY(db.open());
+        QSqlQuery write(db);
+        QVERIFY(write.exec(QStringLiteral("UPDATE Actuator SET m_Max_horizontal_2000=%1,"
+                                          " m_Max_horizontal_3000=%1, m_Max_vertical=%1"
+                                          " WHERE ID=%2")
+                               .arg(massMax / 2.0)
+                               .arg(form->search().ResultModelID)));
+        QCOMPARE(write.numRowsAffected(), 1);
+    }
+    QSqlDatabase::removeDatabase(other);
+    form->SBCalculateClick();
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    QCOMPARE(form->search().AllowMassMax, massMax / 2.0);
+    QVERIFY(shownResult(*form) != checked);
+}
+
 KOVA_REGISTER_TEST(TstResultPage);
 #include "tst_ResultPage.moc"
+

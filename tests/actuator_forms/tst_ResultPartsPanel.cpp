@@ -8,9 +8,14 @@
 #include "ResultTestEnvironment.h"
 #include "widgets/PictureBox.h"
 
+#include "ControllerCatalogue.h"
+#include "FileUtils.h"
+#include "Globals.h"
 #include "MessageService.h"
 
+#include <QFile>
 #include <QGridLayout>
+#include <QImage>
 #include <QLabel>
 #include <QSet>
 #include <QLineEdit>
@@ -48,6 +53,7 @@ private Q_SLOTS:
     void showsModelDetails();
     void productPageButton();
     void missingPhotoClearsPicture();
+    void pictureFollowsAnInstall();
     void pageComponentsNamedOnce();
 
 private:
@@ -169,6 +175,43 @@ void TstResultPartsPanel::missingPhotoClearsPicture()
     numbers.ControllerPhoto = QStringLiteral("RUBZZ9.jpg");
     parts.showPartNumbers(numbers);
     QVERIFY(parts.controllerPicture->pixmap().isNull());
+}
+
+// A check of the same controller shows the picture it made before; after the update installed
+// files, another picture under the same name is what the next check shows.
+void TstResultPartsPanel::pictureFollowsAnInstall()
+{
+    ResultPartsPanel parts;
+    actuator::PartNumbers numbers;
+    numbers.ControllerPhoto = QStringLiteral("RUBK6.jpg");
+    parts.showPartNumbers(numbers);
+    const QPixmap first = parts.controllerPicture->pixmap();
+    QVERIFY(!first.isNull());
+    parts.showPartNumbers(numbers);
+    QCOMPARE(parts.controllerPicture->pixmap().cacheKey(), first.cacheKey());
+
+    // The picture in this test's program folder may be a link to the generated one: the
+    // install puts a new file in its place, as the update renames one into place.
+    const QString file = core::controllerPictureFile(ProgramPath, numbers.ControllerPhoto);
+    QFile original(file);
+    QVERIFY(original.open(QIODevice::ReadOnly));
+    const QByteArray originalBytes = original.readAll();
+    original.close();
+    QImage wide(90, 15, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QVERIFY(QFile::remove(file));
+    QVERIFY(wide.save(file, "JPG"));
+    core::countProgramFilesInstall();
+    parts.showPartNumbers(numbers);
+    const QImage shown = parts.controllerPicture->pixmap().toImage();
+    QVERIFY(shown.width() > 3 * shown.height());
+    const QColor centre = shown.pixelColor(shown.rect().center());
+    QVERIFY2(centre.red() > 200 && centre.green() < 80, qPrintable(centre.name()));
+
+    QVERIFY(QFile::remove(file));
+    QFile restored(file);
+    QVERIFY(restored.open(QIODevice::WriteOnly));
+    QCOMPARE(restored.write(originalBytes), originalBytes.size());
 }
 
 // The history file and the text applier find components by name: on the assembled page every

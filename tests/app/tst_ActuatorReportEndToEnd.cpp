@@ -59,6 +59,7 @@ private Q_SLOTS:
     void printDialogFillsTheReport();
     void pdfShowsThePreviewPage();
     void eachCheckReplacesTheReport();
+    void inputRowsReadAtEachCheck();
     void sheetHoldsTheReportRows();
 
 private:
@@ -398,6 +399,39 @@ void TstActuatorReportEndToEnd::eachCheckReplacesTheReport()
     QVERIFY(FrmActuatorReport);
     QCOMPARE(FrmActuatorReport->RowIndex, rows);
     QCOMPARE(FrmActuatorReport->text(QStringLiteral("QRLabel1_2")), firstRow);
+}
+
+// The report's input rows are read from the summary's controls at every check: a text changed
+// since the last check, or another control put in the place of one under its name, is what
+// the next check's report shows.
+void TstActuatorReportEndToEnd::inputRowsReadAtEachCheck()
+{
+    TFrmActuator *form = checkModel();
+    QVERIFY(form);
+    ConditionSummaryPanel &summary = *form->resultPage->summary;
+    const QString caption = summary.Stroke_in.caption->text();
+    const auto strokeValue = [&caption] {
+        const TFrmActuatorReport &report = *FrmActuatorReport;
+        for (int n = 1; n < report.RowIndex; ++n) {
+            if (report.text(QStringLiteral("QRLabel%1_1").arg(n)) == caption)
+                return report.text(QStringLiteral("QRLabel%1_2").arg(n));
+        }
+        return QStringLiteral("no stroke row");
+    };
+    QCOMPARE(strokeValue().toDouble(), 100.0);
+
+    summary.Stroke_in.field->setText(QStringLiteral("123"));
+    form->SBCalculateClick();
+    QCOMPARE(strokeValue(), QStringLiteral("123"));
+
+    QLineEdit *replaced = summary.Stroke_in.field;
+    auto *replacement = new QLineEdit(replaced->parentWidget());
+    replacement->setObjectName(replaced->objectName());
+    replacement->setText(QStringLiteral("456"));
+    summary.Stroke_in.field = replacement;
+    delete replaced;
+    form->SBCalculateClick();
+    QCOMPARE(strokeValue(), QStringLiteral("456"));
 }
 
 // The spreadsheet save of the preview keeps an input row of the report together: caption,

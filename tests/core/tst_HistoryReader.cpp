@@ -23,6 +23,7 @@ private Q_SLOTS:
     void firstOccurrenceAndCase();
     void missingFile();
     void rewrittenFileReadAnew();
+    void sectionsOfEachText();
     void restorable_data();
     void restorable();
 
@@ -162,6 +163,27 @@ void TstHistoryReader::rewrittenFileReadAnew()
     QCOMPARE(HistoryReader(path).readFloat(section, key, 0.0), 2.5);
     QVERIFY(QFile::remove(path));
     QVERIFY(!HistoryReader(path).hasSection(section));
+}
+
+void TstHistoryReader::sectionsOfEachText()
+{
+    // Readers of one text share what they looked up; a reader of another text, made before
+    // or after, reads only its own, whichever section it asks for first.
+    const QByteArray olderText = "[FrmA]\r\nKey=1\r\n[FrmB]\r\nKey=2\r\n";
+    const QByteArray newerText = "[FrmA]\r\nKey=3\r\n[FrmB]\r\nKey=4\r\n";
+    const QString key = QStringLiteral("Key");
+    const HistoryReader older = HistoryReader::fromText(olderText);
+    QCOMPARE(older.readInteger(QStringLiteral("FrmA"), key, 0), 1);
+    const HistoryReader newer = HistoryReader::fromText(newerText);
+    QCOMPARE(newer.readInteger(QStringLiteral("frmb"), key, 0), 4);
+    QCOMPARE(older.readInteger(QStringLiteral("FrmB"), key, 0), 2);
+    QCOMPARE(older.readInteger(QStringLiteral("FrmA"), key, 0), 1);
+    const HistoryReader again = HistoryReader::fromText(newerText);
+    QCOMPARE(again.readInteger(QStringLiteral(" FRMB"), QStringLiteral("KEY"), 0), 4);
+    QCOMPARE(again.readInteger(QStringLiteral("FrmA"), key, 0), 3);
+    QCOMPARE(newer.readInteger(QStringLiteral("FrmA"), key, 0), 3);
+    QCOMPARE(HistoryReader::fromText(olderText).readInteger(QStringLiteral("FrmB"), key, 0), 2);
+    QCOMPARE(newer.readInteger(QStringLiteral("FrmB"), key, 0), 4);
 }
 
 void TstHistoryReader::restorable_data()

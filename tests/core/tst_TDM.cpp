@@ -21,6 +21,9 @@ private Q_SLOTS:
     void countWithoutReading_data();
     void countWithoutReading();
     void keptStatementsReadTheCurrentData();
+    void contentStampFollowsEveryChange_data();
+    void contentStampFollowsEveryChange();
+    void noContentStampWhereItCannotTell();
 
 private:
     TDM m_db;
@@ -231,6 +234,142 @@ void TstTDM::keptStatementsReadTheCurrentData()
     QSqlDatabase::database(second).close();
     QSqlDatabase::removeDatabase(second);
     QVERIFY(QFile::remove(second));
+}
+
+namespace {
+
+enum class StampChange {
+    None,
+    Read,
+    OtherConnectionCommits,
+    OwnWrite,
+    OwnUncommittedWrite,
+    Reconnect,
+    FileReplacedAndReopened,
+};
+
+// A small catalogue file with one row, written through its own connection named after it.
+bool makeCatalogueFile(const QString &file, const QString &value)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), file);
+    db.setDatabaseName(file);
+    if (!db.open())
+        return false;
+    QSqlQuery make(db);
+    return make.exec(QStringLiteral("CREATE TABLE k (ID INTEGER PRIMARY KEY, v TEXT)"))
+           && make.exec(QStringLiteral("INSERT INTO k (v) VALUES ('%1')").arg(value));
+}
+
+void dropConnection(const QString &name)
+{
+    QSqlDatabase::database(name, false).close();
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StampChange)
+
+// What a caller keeps between reads is current only while the stamp stays: every way the
+// file's content or the connection can change must change it, and a mere read must not.
+void TstTDM::contentStampFollowsEveryChange_data()
+{
+    QTest::addColumn<StampChange>("change");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("nothing") << StampChange::None << false;
+    QTest::newRow("a read") << StampChange::Read << false;
+    QTest::newRow("a commit by another connection") << StampChange::OtherConnectionCommits << true;
+    QTest::newRow("a write of this connection") << StampChange::OwnWrite << true;
+    QTest::newRow("an uncommitted write of this connection")
+        << StampChange::OwnUncommittedWrite << true;
+    QTest::newRow("the same file reopened") << StampChange::Reconnect << true;
+    QTest::newRow("the file replaced and reopened") << StampChange::FileReplacedAndReopened << true;
+}
+
+void TstTDM::contentStampFollowsEveryChange()
+{
+    QFETCH(StampChange, change);
+    QFETCH(bool, changed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("catalogue.db"));
+    const QString other = dir.filePath(QStringLiteral("other.db"));
+    QVERIFY(makeCatalogueFile(file, QStringLiteral("a")));
+    QVERIFY(makeCatalogueFile(other, QStringLiteral("b")));
+    {
+        TDM dm;
+        QVERIFY(dm.ConnectTo(file));
+        ResultSet data;
+        QVERIFY(dm.GetData(QStringLiteral("SELECT * FROM k"), data));
+        const std::optional<TDM::ContentStamp> before = dm.contentStamp();
+        QVERIFY(before);
+        QSqlQuery own(dm.database());
+        switch (change) {
+        case StampChange::None:
+            break;
+        case StampChange::Read:
+            QVERIFY(dm.GetData(QStringLiteral("SELECT * FROM k WHERE ID = ?"), {1}, data));
+            break;
+        case StampChange::OtherConnectionCommits: {
+            QSqlQuery write(QSqlDatabase::database(file));
+            QVERIFY(write.exec(QStringLiteral("UPDATE k SET v = 'changed'")));
+            break;
+        }
+        case StampChange::OwnWrite:
+            QVERIFY(dm.Execute(QStringLiteral("UPDATE k SET v = 'changed'")));
+            break;
+        case StampChange::OwnUncommittedWrite:
+            QVERIFY(own.exec(QStringLiteral("BEGIN")));
+            QVERIFY(own.exec(QStringLiteral("UPDATE k SET v = 'changed'")));
+            break;
+        case StampChange::Reconnect:
+            QVERIFY(dm.ConnectTo(file));
+            break;
+        case StampChange::FileReplacedAndReopened:
+            dropConnection(other);
+            dm.Disconnect();
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::rename(other, file));
+            QVERIFY(dm.ConnectTo(file));
+            break;
+        }
+        const std::optional<TDM::ContentStamp> after = dm.contentStamp();
+        QVERIFY(after);
+        QCOMPARE(*after != *before, changed);
+        if (change == StampChange::OwnUncommittedWrite)
+            QVERIFY(own.exec(QStringLiteral("ROLLBACK")));
+    }
+    dropConnection(file);
+    dropConnection(other);
+}
+
+// Where the header cannot vouch for the content, nobody may keep a read.
+void TstTDM::noContentStampWhereItCannotTell()
+{
+    TDM closed;
+    QVERIFY(!closed.contentStamp());
+    // m_db is an in-memory database: no file holds its counter.
+    QVERIFY(!m_db.contentStamp());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("logged.db"));
+    QVERIFY(makeCatalogueFile(file, QStringLiteral("a")));
+    {
+        TDM dm;
+        QVERIFY(dm.ConnectTo(file));
+        QVERIFY(dm.contentStamp());
+        // A write-ahead log's commits leave the header's counter as it was.
+        QSqlQuery wal(QSqlDatabase::database(file));
+        QVERIFY(wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")));
+        QVERIFY(wal.next());
+        QCOMPARE(wal.value(0).toString(), QStringLiteral("wal"));
+        wal.finish();
+        QVERIFY(dm.CountRows(QStringLiteral("SELECT * FROM k")));
+        QVERIFY(!dm.contentStamp());
+        dm.Disconnect();
+    }
+    dropConnection(file);
 }
 
 KOVA_REGISTER_TEST(TstTDM);

@@ -257,6 +257,8 @@ private Q_SLOTS:
     void gridsAndCharts();
     void comboListsAreFilledSilently();
     void languageFont();
+    void comboPopupFont_data();
+    void comboPopupFont();
     void hintHandler_data();
     void hintHandler();
     void hintHandlerReplacesEarlierOne();
@@ -407,6 +409,47 @@ void TstApplyForm::languageFont()
         QVERIFY2(w->font().family() == face, name);
     }
     QCOMPARE(form.get<QLabel>(QStringLiteral("LblB"))->font().pointSize(), 31);
+}
+
+// A list box's popup list shows the face of the language too, whether it was built before the
+// texts were applied or is built when first opened.
+void TstApplyForm::comboPopupFont_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("ownFace"); // given a face and size of its own before
+    QTest::addColumn<bool>("popupBuiltBefore");
+
+    QTest::newRow("inherits the face") << "CmbA" << false << false;
+    QTest::newRow("face and size of its own") << "CmbB" << true << false;
+    QTest::newRow("popup built before") << "CmbC" << false << true;
+    QTest::newRow("own face, popup built before") << "CmbB" << true << true;
+}
+
+void TstApplyForm::comboPopupFont()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, ownFace);
+    QFETCH(bool, popupBuiltBefore);
+    TXMLLan lan(writeLanguage(LanguageText));
+    TestForm form(QStringLiteral("FrmTest"));
+    auto *combo = form.get<QComboBox>(name);
+    if (ownFace) {
+        QFont own = combo->font();
+        own.setFamily(QStringLiteral("Other Face"));
+        own.setPointSize(17);
+        combo->setFont(own);
+    }
+    if (popupBuiltBefore)
+        combo->view();
+    const int pointSize = combo->font().pointSize();
+    QVERIFY(ApplyForm(lan, &form));
+
+    const QString face = QString::fromLatin1(FontName);
+    QCOMPARE(combo->font().family(), face);
+    QCOMPARE(combo->font().pointSize(), pointSize);
+    QCOMPARE(combo->view()->font().family(), face);
+    QCOMPARE(combo->view()->font().pointSize(), pointSize);
+    QCOMPARE(combo->view()->window()->font().family(), face);
 }
 
 void TstApplyForm::hintHandler_data()

@@ -83,6 +83,12 @@ void TstEditableCombo::sameAsEditableWithoutCompletion()
     QCOMPARE(made.sizeHint(), reference.sizeHint());
     QCOMPARE(made.minimumSizeHint(), reference.minimumSizeHint());
     QCOMPARE(made.currentText(), reference.currentText());
+    // The next list made editable ends without completion too, and leaves this one without.
+    QComboBox next(&window);
+    ui::makeEditable(&next);
+    QVERIFY(!next.completer());
+    QVERIFY(!next.lineEdit()->completer());
+    QVERIFY(!made.lineEdit()->completer());
 
     // Typing the start of an entry completes nothing and adds nothing.
     for (QComboBox *combo : {&made, &reference}) {

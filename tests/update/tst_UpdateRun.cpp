@@ -4,6 +4,7 @@
 #include "StagedInstall.h"
 #include "TestRegistry.h"
 #include "UpdateFixture.h"
+#include "FileUtils.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -174,9 +175,12 @@ void TstUpdateRun::fullUpdate()
 {
     UpdateFixture f;
     QVERIFY(f.ready());
+    const quint64 installs = core::programFilesInstalls();
     update::UpdateRun run(f.host, f.settings);
     QCOMPARE(run.run(), update::RunOutcome::Done);
     QVERIFY2(f.host.messages.isEmpty(), qPrintable(f.host.messages.join(',')));
+    // What the forms keep of the program folder's files is looked up again.
+    QCOMPARE(core::programFilesInstalls(), installs + 1);
 
     const QString in = f.install() + QLatin1Char('/');
     QCOMPARE(update::databaseVersionOf(in + "data/VLKData.db"), QStringLiteral("2.0"));
@@ -341,10 +345,12 @@ void TstUpdateRun::cancelAfterLastFileInstallsNothing()
             f.host.cancel = true;
     };
     const QMap<QString, QString> before = f.snapshot();
+    const quint64 installs = core::programFilesInstalls();
     update::UpdateRun run(f.host, f.settings);
     QCOMPARE(run.run(), update::RunOutcome::Cancelled);
     QCOMPARE(f.snapshot(), before);
     QCOMPARE(f.host.released, 0);
+    QCOMPARE(core::programFilesInstalls(), installs);
 }
 
 void TstUpdateRun::everythingCurrent()

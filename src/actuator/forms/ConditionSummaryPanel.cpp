@@ -1,5 +1,7 @@
 #include "ConditionSummaryPanel.h"
 
+#include "CommonGui.h"
+
 #include "PageChrome.h"
 #include "widgets/ResultWidgetKit.h"
 
@@ -249,11 +251,11 @@ void ConditionSummaryPanel::show(Value &value, double base)
         value.field->setText(core::NumberFormat::floatToStr(base));
 }
 
-// A text too long for its field shows its beginning, and the whole text as hint.
+// A text too long for its field shows its beginning, and the whole text as hint. The same
+// text again leaves the field as it is drawn.
 void ConditionSummaryPanel::showText(Value &value, const QString &text)
 {
-    value.field->setText(text);
-    value.field->setCursorPosition(0);
+    ui::showFromStart(value.field, text);
     value.field->setToolTip(text);
 }
 

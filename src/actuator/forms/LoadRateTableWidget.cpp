@@ -7,6 +7,7 @@
 #include "NumberFormat.h"
 #include "forms/FormTexts.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -208,8 +209,8 @@ void LoadRateTableWidget::buildFooter()
     PlNotice->setObjectName(QStringLiteral("PlNotice"));
     auto *noticeLine = new QHBoxLayout(PlNotice);
     noticeLine->setContentsMargins(6, 4, 6, 4);
-    LblNotice = resultkit::namedLabel(QStringLiteral("LblNotice"), QString(), PlNotice);
-    LblNotice->setWordWrap(true);
+    LblNotice = new WrappingLabel(PlNotice);
+    LblNotice->setObjectName(QStringLiteral("LblNotice"));
     noticeLine->addWidget(LblNotice);
     PlNotice->hide();
 

@@ -12,6 +12,7 @@
 #include "units/LeavingButton.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,10 +33,11 @@ CaptionPanel *hiddenCaption(QWidget *parent, const QString &name, const QString 
     return panel;
 }
 
+// A wrapped note keeps its heights by width: the page's layout asks for them many times.
 QLabel *note(QWidget *parent, const QString &name, ComponentList &components)
 {
-    QLabel *label = registerNamed(makeLabel(parent, {}, {}), name, components);
-    label->setWordWrap(true);
+    auto *label = registerNamed(new WrappingLabel(parent), name, components);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     label->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
     return label;
 }

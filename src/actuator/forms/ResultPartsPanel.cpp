@@ -1,5 +1,7 @@
 #include "ResultPartsPanel.h"
 
+#include "FileUtils.h"
+
 #include "CommonGui.h"
 #include "ComponentList.h"
 #include "MessageService.h"
@@ -13,6 +15,7 @@
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
 #include "widgets/StringGrid.h"
+#include "widgets/WrappingLabel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -228,9 +231,9 @@ void ResultPartsPanel::buildSpecifications()
     connect(BtnOpenWeb, &QPushButton::clicked, this, &ResultPartsPanel::BtnOpenWebClick);
     connect(BtnPDF, &QPushButton::clicked, this, &ResultPartsPanel::BtnPDFClick);
     // The note's text comes from the language file when the form applies its fixed texts.
-    Lblpinfanshuoming
-        = resultkit::namedLabel(QStringLiteral("Lblpinfanshuoming"), QString(), this);
-    Lblpinfanshuoming->setWordWrap(true);
+    // Wrapped, and asked for its height at a width many times by each layout pass.
+    Lblpinfanshuoming = new WrappingLabel(this);
+    Lblpinfanshuoming->setObjectName(QStringLiteral("Lblpinfanshuoming"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Lblpinfanshuoming, 1);
     buttons->addWidget(BtnPDF);
@@ -269,9 +272,17 @@ void ResultPartsPanel::showPartNumbers(const actuator::PartNumbers &parts)
     ui::showFromStart(Edtpinfan1, parts.setPartNo);
     ui::showFromStart(Edtpinfan2, parts.actuatorPartNo);
     ui::showFromStart(Edtpinfan3, parts.controllerPartNo);
-    const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
+    const PhotoSource source{ProgramPath, parts.ControllerPhoto, core::programFilesInstalls()};
     const QPixmap shown = controllerPicture->pixmap();
-    if (!file.isEmpty() && file == m_photoFile && !shown.isNull() && shown.cacheKey() == m_photoKey)
+    const bool ours = !shown.isNull() && shown.cacheKey() == m_photoKey;
+    if (ours && source == m_photoSource)
+        return;
+    const QString file = actuator::controllerPictureFile(ProgramPath, parts.ControllerPhoto);
+    // An install may have put another picture under the same name.
+    const bool sameFile = ours && !file.isEmpty() && file == m_photoFile
+                          && source.installs == m_photoSource.installs;
+    m_photoSource = source;
+    if (sameFile)
         return;
     QPixmap photo;
     if (!file.isEmpty() && photo.load(file))
@@ -299,18 +310,19 @@ void ResultPartsPanel::showSpecifications(const actuator::SpecificationTexts &sp
         return BaseClass->Lan->GetGroupValue(actuator::SpecificationGroup, QString::number(id),
                                              prefix);
     };
-    RetPower_rated->setText(spec.powerRated);
+    // Written only where they change: a field given its own text again is drawn again.
+    ui::showText(RetPower_rated, spec.powerRated);
     layOutPowerCaption(LblPower_stand_by1, LblPower_stand_by2);
-    RetPower_stand_by->setText(spec.powerStandBy);
+    ui::showText(RetPower_stand_by, spec.powerStandBy);
     layOutPowerCaption(LblPower_instantaneous1, LblPower_instantaneous2);
-    RetPower_instantaneous->setText(spec.powerInstantaneous);
-    RetGuide->setText(groupName(spec.guidePrefix, spec.guideId));
-    RetDrive->setText(groupName(spec.drivePrefix, spec.driveId));
-    RetFeed_screw_lead->setText(spec.feedScrewLead);
-    RetRepeatability->setText(spec.repeatability);
-    RetTemperature->setText(spec.temperature);
-    RetHumidity->setText(spec.humidity);
-    Retm_Main_body->setText(spec.mainBodyMass);
+    ui::showText(RetPower_instantaneous, spec.powerInstantaneous);
+    ui::showText(RetGuide, groupName(spec.guidePrefix, spec.guideId));
+    ui::showText(RetDrive, groupName(spec.drivePrefix, spec.driveId));
+    ui::showText(RetFeed_screw_lead, spec.feedScrewLead);
+    ui::showText(RetRepeatability, spec.repeatability);
+    ui::showText(RetTemperature, spec.temperature);
+    ui::showText(RetHumidity, spec.humidity);
+    ui::showText(Retm_Main_body, spec.mainBodyMass);
 }
 
 void ResultPartsPanel::setProductPage(const actuator::ProductPage &page, const QString &hint,

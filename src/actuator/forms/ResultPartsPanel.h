@@ -127,6 +127,16 @@ private:
     // controller neither reads nor scales the file again.
     QString m_photoFile;
     qint64 m_photoKey = 0;
+    // What the file was found for: while the photo, the program folder and the installed
+    // files stay, a check shows the same picture without looking the file up again.
+    struct PhotoSource
+    {
+        QString programPath;
+        QString photo;
+        quint64 installs = 0;
+        bool operator==(const PhotoSource &) const = default;
+    };
+    PhotoSource m_photoSource;
     QUrl m_productPage;
     QString m_pdfFile;
 

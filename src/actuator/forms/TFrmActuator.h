@@ -8,8 +8,10 @@
 #include "ResultInputsPanel.h"
 
 #include "ComponentList.h"
+#include "TFrmActuatorReport.h"
 #include "units/UnitBinding.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -172,6 +174,8 @@ private:
     void checkModel();
     // Empties the result page when a check owes it (see checkModel).
     void settleResultClear();
+    // The controls a summary panel's report rows are read from, found once while they last.
+    const QList<TFrmActuatorReport::InputRowControls> &reportRowControls(const QWidget *panel);
     void hintMouseMove(QObject *sender) const;
 
     ComponentList m_components;
@@ -187,6 +191,8 @@ private:
     int m_builtForToolType = 0;
     // A check is under way whose page has not been emptied or written whole yet.
     bool m_resultClearOwed = false;
+    // Report row controls by summary panel: the panels keep their controls as long as the form.
+    QHash<const QWidget *, QList<TFrmActuatorReport::InputRowControls>> m_reportRowControls;
 };
 
 // The open actuator tool form, or null.

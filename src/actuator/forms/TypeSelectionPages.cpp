@@ -139,6 +139,8 @@ void TypePage::buildGroup(int group, ComponentList &components)
             QLabel *label = captionBelow(box, type->label(), where);
             label->setFont(NbSelType2->font());
             m_pictures << picture;
+            if (!m_pictureOf.contains(type))
+                m_pictureOf.insert(type, picture);
             m_labels.insert(type->label(), label);
             components.add(picture);
             components.add(label);
@@ -149,14 +151,8 @@ void TypePage::buildGroup(int group, ComponentList &components)
 
 PictureButton *TypePage::picture(int group, int tag) const
 {
-    const TypePicture *type = findTypePicture(group, tag);
-    if (!type)
-        return nullptr;
-    for (PictureButton *p : m_pictures) {
-        if (p->objectName() == type->picture())
-            return p;
-    }
-    return nullptr;
+    // Looked up often (a history replay asks for every type): by entry, not by name.
+    return m_pictureOf.value(findTypePicture(group, tag));
 }
 
 QLabel *TypePage::pictureLabel(int group, int tag) const

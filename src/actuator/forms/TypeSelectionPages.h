@@ -13,6 +13,10 @@ class QStackedWidget;
 class QWidget;
 class TSkinButton;
 
+namespace actuator {
+struct TypePicture;
+}
+
 // Pages "SelType1" (the seven actuator groups) and "SelType2" (the type pictures of one group
 // in their supply-voltage boxes), built from the type table of the actuator library.
 namespace actuator::forms {
@@ -50,6 +54,7 @@ private:
     void buildGroup(int group, ComponentList &components);
 
     QList<PictureButton *> m_pictures;
+    QHash<const actuator::TypePicture *, PictureButton *> m_pictureOf; // the first of each type
     QHash<QString, QGroupBox *> m_boxes;
     QHash<QString, QLabel *> m_labels;
 };

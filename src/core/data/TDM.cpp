@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <cstring>
 #include <list>
 #include <memory>
 #include <utility>
@@ -22,6 +23,13 @@ QString nextConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("kova-dm-%1").arg(++counter);
+}
+
+// Never reused, unlike a handle's address: a stamp of a closed connection matches no other.
+quint64 nextConnectionSerial()
+{
+    static std::atomic<quint64> counter{0};
+    return ++counter;
 }
 } // namespace
 
@@ -70,6 +78,7 @@ bool TDM::ConnectTo(const QString &databaseFile)
         db.close();
         return false;
     }
+    m_connectionSerial = nextConnectionSerial();
     return true;
 }
 
@@ -77,6 +86,7 @@ void TDM::Disconnect()
 {
     // Kept statements would keep the file open after the connection closes.
     m_statements.reset();
+    m_connectionSerial = 0;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     {
@@ -393,6 +403,35 @@ bool readRows(TDM::StatementCache &cache, const QString &sql, const QVariantList
 }
 
 } // namespace
+
+std::optional<TDM::ContentStamp> TDM::contentStamp()
+{
+    if (m_connectionSerial == 0 || !Connected())
+        return std::nullopt;
+    sqlite3 *handle = sqliteHandle(database());
+    if (!handle)
+        return std::nullopt;
+    // The file SQLite itself reads, through its own file layer: a file renamed over ours is
+    // not what this connection sees, and the header says so only of the open file.
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK
+        || !file || !file->pMethods)
+        return std::nullopt; // an in-memory database has no file layer
+    // The header's first 28 bytes: the format text, the read/write versions (18, 19) and the
+    // change counter (24..27, big-endian), which every commit bumps outside WAL mode.
+    unsigned char header[28] = {};
+    if (file->pMethods->xRead(file, header, int(sizeof header), 0) != SQLITE_OK)
+        return std::nullopt;
+    static constexpr char format[] = "SQLite format 3";
+    if (std::memcmp(header, format, sizeof format) != 0)
+        return std::nullopt;
+    // Version 2 is the write-ahead log, whose commits leave the counter alone.
+    if (header[18] != 1 || header[19] != 1)
+        return std::nullopt;
+    const quint32 counter = quint32(header[24]) << 24 | quint32(header[25]) << 16
+                            | quint32(header[26]) << 8 | quint32(header[27]);
+    return ContentStamp{m_connectionSerial, sqlite3_total_changes64(handle), counter};
+}
 
 TDM::StatementCache *TDM::statements()
 {

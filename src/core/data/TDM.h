@@ -41,6 +41,22 @@ public:
 
     QSqlDatabase database() const;
 
+    // What the open database held when it was asked: two equal stamps mean that no commit,
+    // by this connection or another, and no reconnect came between them.
+    struct ContentStamp
+    {
+        quint64 connection = 0;    // one number per opened connection
+        qint64 ownChanges = 0;     // rows this connection changed, committed or not
+        quint32 fileChanges = 0;   // the file's change counter, bumped by every commit
+        bool operator==(const ContentStamp &) const = default;
+    };
+    // Read without a lock and without a statement: one read of the file's header, as SQLite
+    // checks its own page cache. A commit under way holds every reader off until it is done,
+    // so an old counter read meanwhile still names the last state a reader could get. nullopt
+    // when it cannot tell (closed, in memory, write-ahead log, another driver, a bad header);
+    // then nothing read earlier may be taken as current. Asked inside a read transaction that
+    // has read, it is the stamp of what that transaction reads.
+    std::optional<ContentStamp> contentStamp();
 
     // Datasets used directly by the tools.
     ResultSet TemQuery;
@@ -57,6 +73,7 @@ private:
     StatementCache *statements();
 
     QString m_connectionName;
+    quint64 m_connectionSerial = 0; // 0 while closed
     std::unique_ptr<StatementCache> m_statements;
 };
 

@@ -31,18 +31,23 @@ bool HistoryReader::exists() const
 
 namespace {
 
+// The text read last, parsed once, and the look-up tables of its sections, made once.
+struct ParsedHistoryText
+{
+    QByteArray text;
+    QList<core::IniFile::SectionValues> sections;
+    // Lower-case section name -> lower-case key -> stored value.
+    QHash<QString, QHash<QString, QString>> lowered;
+};
+thread_local std::optional<ParsedHistoryText> t_lastHistoryText;
+
 // The sections of an INI text. Opening a history reads one file three times (is it this
 // tool's, the restore, the tool's own keys): the text read last is parsed once.
 QList<core::IniFile::SectionValues> parsedSections(const QByteArray &text)
 {
-    struct Parsed
-    {
-        QByteArray text;
-        QList<core::IniFile::SectionValues> sections;
-    };
-    thread_local std::optional<Parsed> last;
+    std::optional<ParsedHistoryText> &last = t_lastHistoryText;
     if (!last || last->text != text)
-        last = Parsed{text, core::IniFile::fromText(text).readAllSections()};
+        last = ParsedHistoryText{text, core::IniFile::fromText(text).readAllSections(), {}};
     return last->sections;
 }
 
@@ -96,11 +101,23 @@ const QHash<QString, QString> &HistoryReader::sectionValues(const QString &secti
     auto found = m_sections.constFind(name);
     if (found != m_sections.constEnd())
         return *found;
+    // A reader of the text parsed last shares its tables with the other readers of it: the
+    // restore and the tool's own keys look the same section up.
+    const QList<core::IniFile::SectionValues> &sections = allSections();
+    std::optional<ParsedHistoryText> &last = t_lastHistoryText;
+    const bool shared = last && !sections.isEmpty()
+                        && last->sections.constData() == sections.constData();
+    if (shared) {
+        if (const auto made = last->lowered.constFind(name); made != last->lowered.constEnd())
+            return *m_sections.insert(name, *made);
+    }
     QHash<QString, QString> values;
-    if (const core::IniFile::SectionValues *entries = firstSectionNamed(allSections(), section)) {
+    if (const core::IniFile::SectionValues *entries = firstSectionNamed(sections, section)) {
         for (const auto &entry : entries->second)
             values.insert(entry.first.toLower(), entry.second);
     }
+    if (shared)
+        last->lowered.insert(name, values);
     return *m_sections.insert(name, values);
 }
 

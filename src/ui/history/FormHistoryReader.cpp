@@ -75,10 +75,13 @@ void setCheckedExactly(QAbstractButton *button, bool checked)
 
 void restoreTexts(QObject *component, const Keys &keys)
 {
+    // The tag is a property looked up by name: only a label's is read.
     auto *label = qobject_cast<QLabel *>(component);
-    const int tag = tagOf(component);
-    if (label && !qobject_cast<PictureBox *>(component) && tag >= 1 && tag <= 7999)
-        label->setText(keys.text(u".Caption", QStringLiteral("0")));
+    if (label && !qobject_cast<PictureBox *>(component)) {
+        const int tag = tagOf(component);
+        if (tag >= 1 && tag <= 7999)
+            label->setText(keys.text(u".Caption", QStringLiteral("0")));
+    }
     if (auto *rich = qobject_cast<QTextEdit *>(component)) {
         const QSignalBlocker blocker(rich);
         rich->setPlainText(keys.text(u".Text", QStringLiteral("0")));

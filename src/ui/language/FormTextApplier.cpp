@@ -382,6 +382,10 @@ void FormTextApplier::applyFont(QWidget *w) const
         return;
     QFont font = w->font();
     font.setFamily(m_fontName);
+    // A list box told its font builds its popup list at once; one that already shows the face
+    // keeps it, and its popup, built when first opened, takes the list box's font then.
+    if (qobject_cast<QComboBox *>(w) && font == w->font())
+        return;
     w->setFont(font);
 }
 

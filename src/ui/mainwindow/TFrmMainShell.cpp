@@ -298,16 +298,23 @@ void TFrmMainShell::skbNewClick()
     CloseToolForms();
     freeClosedForms();
     openTool();
+    returnFreedMemory();
 }
 
 // The forms just closed are freed before the next is built, so that a closed tool's controls
-// and pictures never add to the new one's. Only the main window's buttons get here: no form
-// being freed is running a handler.
+// and pictures never add to the new one's: the new form takes their place. Only the main
+// window's buttons get here: no form being freed is running a handler.
 void TFrmMainShell::freeClosedForms()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// What the new form did not take of the freed ones goes back to the system instead of staying
+// with the process. Given back before the form is built, the same pages would be asked for
+// again at once, each with a fault.
+void TFrmMainShell::returnFreedMemory()
+{
 #ifdef __GLIBC__
-    // What they held goes back to the system instead of staying with the process.
     malloc_trim(0);
 #endif
 }
@@ -326,6 +333,7 @@ void TFrmMainShell::openToolOnHistory()
     CloseToolForms(kept);
     freeClosedForms();
     openTool();
+    returnFreedMemory();
 }
 
 void TFrmMainShell::skbHistoryClick()

@@ -156,6 +156,7 @@ private:
     // the file, else a new one.
     void openToolOnHistory();
     void freeClosedForms();
+    void returnFreedMemory();
     bool frameImageEvent(QLabel *image, QEvent *event);
     void applyFrameCommand(int command);
     void toggleMaximized();

@@ -1,8 +1,24 @@
 #include "EditableCombo.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+// A completer is a model and a dozen connections: one, owned by the application, stands in
+// for every list box's while it is made editable, and is taken off again at once.
+QCompleter *standInCompleter()
+{
+    static QPointer<QCompleter> standIn;
+    if (!standIn)
+        standIn = new QCompleter(QCoreApplication::instance());
+    return standIn;
+}
+
+} // namespace
 
 namespace ui {
 
@@ -13,8 +29,8 @@ void makeEditable(QComboBox *combo)
     auto *edit = new QLineEdit(combo);
     edit->setPalette(combo->palette());
     // An edit that has a completer keeps it, so the combo box does not build its own over the
-    // list (a model and a dozen connections per input) only for it to be taken off again.
-    edit->setCompleter(new QCompleter(edit));
+    // list only for it to be taken off again.
+    edit->setCompleter(standInCompleter());
     combo->setLineEdit(edit);
     combo->setCompleter(nullptr);
     if (!combo->testAttribute(Qt::WA_Resized))

@@ -178,8 +178,10 @@ void SpeedChartView::showMotion(const core::SpeedChartData &motion)
     if (!holdsPoints(Series5, motion.position))
         Series5->replace(motion.position);
     // An axis whose range stayed but whose ticks changed is laid out now, not at the next
-    // event, so the chart is right for a picture taken at once.
-    if (QGraphicsLayout *layout = chart()->layout(); layout && !sameScales)
+    // event, so the chart is right for a picture taken at once. A chart off the screen (its
+    // page not shown yet) is laid out when it shows, at the size it shows in, or when its
+    // picture is taken.
+    if (QGraphicsLayout *layout = chart()->layout(); layout && !sameScales && isVisible())
         layout->activate();
 }
 
@@ -202,6 +204,8 @@ void SpeedChartView::ClearChart()
 
 QPixmap SpeedChartView::picture()
 {
+    if (QGraphicsLayout *layout = chart()->layout())
+        layout->activate();
     return grab();
 }
 
