@@ -41,8 +41,8 @@ void StringGrid::paintEvent(QPaintEvent *event)
         drawGridLines(event->region());
 }
 
-// The lines the table draws under each rectangle of the region: below each row and beside
-// each column it lays out there, within the rows and columns there are.
+// The lines the table draws under each rectangle of the region, within the rows and columns
+// there are.
 void StringGrid::drawGridLines(const QRegion &region)
 {
     QStyleOptionViewItem option;
@@ -57,47 +57,54 @@ void StringGrid::drawGridLines(const QRegion &region)
     const int lastX = across->length() - across->offset() - (rightToLeft ? 0 : 1);
     const int lastY = down->length() - down->offset() - 1;
     QPainter painter(viewport());
-    const auto line = [&](QPoint from, QPoint to) { painter.fillRect(QRect(from, to), colour); };
     for (QRect dirty : region) {
         dirty.setBottom(qMin(dirty.bottom(), lastY));
         if (rightToLeft)
             dirty.setLeft(qMax(dirty.left(), viewport()->width() - lastX));
         else
             dirty.setRight(qMin(dirty.right(), lastX));
-        if (!dirty.isValid())
-            continue;
-        int left = across->visualIndexAt(dirty.left());
-        int right = across->visualIndexAt(dirty.right());
-        if (rightToLeft)
-            std::swap(left, right);
-        left = left == -1 ? 0 : left;
-        right = right == -1 ? across->count() - 1 : right;
-        int bottom = down->visualIndexAt(dirty.bottom());
-        bottom = bottom == -1 ? down->count() - 1 : bottom;
-        const int top = down->visualIndexAt(dirty.top());
-        if (top == -1 || top > bottom)
-            continue;
-        while (down->isSectionHidden(down->logicalIndex(bottom)))
-            --bottom;
-        for (int visual = top; visual <= bottom; ++visual) {
-            const int row = down->logicalIndex(visual);
-            if (down->isSectionHidden(row))
-                continue;
+        if (dirty.isValid())
+            drawLinesIn(painter, colour, dirty, leftTop);
+    }
+}
+
+// Below each row and beside each column the table lays out in dirty.
+void StringGrid::drawLinesIn(QPainter &painter, const QColor &colour, const QRect &dirty,
+                             bool leftTop)
+{
+    const QHeaderView *across = horizontalHeader();
+    const QHeaderView *down = verticalHeader();
+    const bool rightToLeft = isRightToLeft();
+    int left = across->visualIndexAt(dirty.left());
+    int right = across->visualIndexAt(dirty.right());
+    if (rightToLeft)
+        std::swap(left, right);
+    left = left == -1 ? 0 : left;
+    right = right == -1 ? across->count() - 1 : right;
+    int bottom = down->visualIndexAt(dirty.bottom());
+    bottom = bottom == -1 ? down->count() - 1 : bottom;
+    const int top = down->visualIndexAt(dirty.top());
+    if (top == -1 || top > bottom)
+        return;
+    while (down->isSectionHidden(down->logicalIndex(bottom)))
+        --bottom;
+    const auto line = [&](QPoint from, QPoint to) { painter.fillRect(QRect(from, to), colour); };
+    for (int visual = top; visual <= bottom; ++visual) {
+        const int row = down->logicalIndex(visual);
+        if (!down->isSectionHidden(row)) {
             const int y = rowViewportPosition(row) + rowHeight(row) - 1;
             line({dirty.left(), y}, {dirty.right(), y});
         }
-        for (int visual = left; visual <= right; ++visual) {
-            const int column = across->logicalIndex(visual);
-            if (across->isSectionHidden(column))
-                continue;
-            int x = columnViewportPosition(column);
-            if (!rightToLeft)
-                x += columnWidth(column) - 1;
-            line({x, dirty.top()}, {x, dirty.bottom()});
-        }
-        if (leftTop)
-            drawLeftTopLines(painter, colour, dirty, top, left);
     }
+    for (int visual = left; visual <= right; ++visual) {
+        const int column = across->logicalIndex(visual);
+        if (across->isSectionHidden(column))
+            continue;
+        const int x = columnViewportPosition(column) + (rightToLeft ? 0 : columnWidth(column) - 1);
+        line({x, dirty.top()}, {x, dirty.bottom()});
+    }
+    if (leftTop)
+        drawLeftTopLines(painter, colour, dirty, top, left);
 }
 
 QString StringGrid::cell(int column, int row) const

@@ -31,6 +31,7 @@ protected:
 private:
     void setUp();
     void drawGridLines(const QRegion &region);
+    void drawLinesIn(QPainter &painter, const QColor &colour, const QRect &dirty, bool leftTop);
     void drawLeftTopLines(QPainter &painter, const QColor &colour, const QRect &dirty, int top,
                           int left);
 
