@@ -6,21 +6,22 @@
 // were accepted in an earlier run (DisplayAgree=0). "Shown" is exposed and painted once.
 //
 // Process/...: whole processes, from starting the executable to the line it writes when its
-// window is shown; what a user waits for. Process/Startup runs this program's start as main()
-// does (this executable with --show-main-window), Process/BareWindow a bare Qt Widgets program
-// (bench_startup_bare); Process/Startup's counters give the bare program's time of the same
-// iterations and the ratio. InProcess/...: the same two paths in this process, after the
-// application object exists: what start-up itself adds, for profiling. The program is torn
-// down after each start, outside the timed part.
-#include "GuiMessageService.h"
+// window is shown; what a user waits for. Process/Startup runs the program's start as main()
+// does in a program linked as the program is (bench_startup_program), Process/BareWindow a
+// bare Qt Widgets program (bench_startup_bare); Process/Startup's counters give the bare
+// program's time of the same iterations and the ratio. InProcess/...: the same two paths in
+// this process, after the application object exists: what start-up itself adds, for
+// profiling. The program is torn down after each start, outside the timed part.
+//
+// Both run on an offscreen screen as large as a desk's (1280 x 1024, as the GUI tests have it),
+// so the main window gets its design size as on a desk. Qt's default offscreen screen is
+// 800 pixels wide: there the window is narrowed and shows scroll bars, whose painting starts
+// Qt's painting threads, which no desk start shows.
 #include "IniFile.h"
 #include "KovaApplication.h"
-#include "MessageService.h"
-#include "Startup.h"
-#include "SystemIni.h"
-#include "history/QtFileDialogService.h"
-#include "mainwindow/TFrmMainShell.h"
+#include "ProgramStart.h"
 
+#include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "WindowShown.h"
 
@@ -34,8 +35,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -80,20 +79,10 @@ double startProgram()
 {
     const auto begin = std::chrono::steady_clock::now();
     double seconds = -1;
-    {
-        core::startCommonUnit(programFolder);
-        installMessageService(std::make_unique<GuiMessageService>());
-        ui::installFileDialogService(std::make_unique<ui::QtFileDialogService>());
-        app::Startup startup(app::Startup::Options{[] { return true; }});
-        if (!startup.start()) {
-            startup.showMainWindow();
-            if (showAndWait(*startup.mainWindow())) {
-                seconds = secondsSince(begin);
-                mainWindowSize = startup.mainWindow()->size();
-            }
-        }
-    }
-    flushDeletes();
+    benchprogram::startAndShow(programFolder, [&](QWidget &window) {
+        seconds = secondsSince(begin);
+        mainWindowSize = window.size();
+    });
     return seconds;
 }
 
@@ -161,8 +150,7 @@ double runUntilShown(const QString &program, const QStringList &arguments)
 
 double runKovaProcess()
 {
-    return runUntilShown(QCoreApplication::applicationFilePath(),
-                         {QStringLiteral("--show-main-window"), programFolder});
+    return runUntilShown(QStringLiteral(KOVA_STARTUP_PROGRAM), {programFolder});
 }
 
 double runBareProcess()
@@ -189,28 +177,13 @@ void BM_ProcessBareWindow(benchmark::State &state)
     }
 }
 
-// The child of Process/Startup: main()'s start to the main window shown, "shown" on stdout,
-// then the program torn down.
-int showMainWindowAndEnd(int argc, char **argv)
-{
-    KovaApplication app(argc, argv);
-    const bool shown = startProgram() >= 0;
-    if (shown) {
-        std::puts("shown");
-        std::fflush(stdout);
-    }
-    return shown ? 0 : 1;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && qstrcmp(argv[1], "--show-main-window") == 0) {
-        programFolder = QString::fromLocal8Bit(argv[2]);
-        return showMainWindowAndEnd(argc, argv);
-    }
+    // The children inherit the screen.
+    kovatest::registerDeskScreen();
+    kovatest::prepareEnvironment(true);
     KovaApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     programFolder = kovatest::buildProgramDir();

@@ -90,6 +90,15 @@ private:
     std::function<void()> m_work;
 };
 
+// A family the font database lists by that name is there; only another name (an alias such
+// as "Sans Serif") asks the font configuration what it stands for, which costs about a
+// million instructions at start.
+bool machineHasFamily(const QString &family)
+{
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive)
+           || QFontDatabase::hasFamily(family);
+}
+
 bool showTermsForm()
 {
     TFrmAgreement form;
@@ -300,7 +309,7 @@ std::optional<int> Startup::createMainWindow()
     // Forms in a face the program ships (or the machine lacks) need it before they show;
     // else the fonts wait until the main window is up.
     const QString formFont = BaseClass->Lan->fontName();
-    if (formFont == BaseClass->Lan->reportFontName() || !QFontDatabase::hasFamily(formFont))
+    if (formFont == BaseClass->Lan->reportFontName() || !machineHasFamily(formFont))
         report::registerReportFonts(ProgramPath);
     if (!m_services.makeUnits(BaseClass->DefaultSchemeID, BaseClass->UnitFreedom)) {
         ShowPlainMessage(QStringLiteral("The units of measure cannot be read from the product "

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 #include <atomic>
 #include <limits>
@@ -58,23 +59,35 @@ QString decodeLine(const QByteArray &bytes, bool legacy)
     return legacy ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
 }
 
+// The bytes of an in-memory INI, or else of the file; nothing when the file cannot be read.
+std::optional<QByteArray> readBytes(const QString &fileName,
+                                    const std::optional<QByteArray> &content)
+{
+    if (content)
+        return content;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool skipBom(QByteArray &bytes)
+{
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        return false;
+    bytes.remove(0, 3);
+    return true;
+}
+
 // The text of an in-memory INI, or else of the file; false when the file cannot be read.
 bool loadText(const QString &fileName, const std::optional<QByteArray> &content,
               IniText &text)
 {
-    QByteArray bytes;
-    if (content) {
-        bytes = *content;
-    } else {
-        QFile file(fileName);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        bytes = file.readAll();
-    }
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        text.bom = true;
-        bytes.remove(0, 3);
-    }
+    std::optional<QByteArray> read = readBytes(fileName, content);
+    if (!read)
+        return false;
+    QByteArray &bytes = *read;
+    text.bom = skipBom(bytes);
     text.legacy = !validUtf8(bytes);
     if (bytes.contains("\r\n"))
         text.eol = "\r\n";
@@ -88,6 +101,20 @@ bool loadText(const QString &fileName, const std::optional<QByteArray> &content,
         const QByteArray content = line.endsWith('\r') ? line.chopped(1) : line;
         text.lines << decodeLine(content, text.legacy);
     }
+    return true;
+}
+
+// The whole text decoded at once, for reading only: a read needs none of the bytes of the
+// lines that loadText keeps for a write. Its lines are loadText's, since a line break is
+// never part of a UTF-8 sequence.
+bool loadDecoded(const QString &fileName, const std::optional<QByteArray> &content,
+                 QString &text)
+{
+    std::optional<QByteArray> read = readBytes(fileName, content);
+    if (!read)
+        return false;
+    skipBom(*read);
+    text = decodeLine(*read, !validUtf8(*read));
     return true;
 }
 
@@ -136,11 +163,11 @@ enum class LineKind { Other, Section, Key };
 struct IniLine
 {
     LineKind kind = LineKind::Other;
-    QString name;  // section or key name, trimmed
-    QString value; // key value, trimmed and unquoted
+    QStringView name;  // section or key name, trimmed
+    QStringView value; // key value, trimmed and unquoted
 };
 
-QString unquote(const QString &value)
+QStringView unquote(QStringView value)
 {
     if (value.size() >= 2) {
         const QChar first = value.front();
@@ -150,21 +177,22 @@ QString unquote(const QString &value)
     return value;
 }
 
-IniLine parseLine(const QString &raw)
+// The parts of one line; they view raw, which must outlive them.
+IniLine parseLine(QStringView raw)
 {
     IniLine line;
-    const QString text = raw.trimmed();
+    const QStringView text = raw.trimmed();
     if (text.startsWith(QLatin1Char('['))) {
-        int end = text.indexOf(QLatin1Char(']'));
+        qsizetype end = text.indexOf(QLatin1Char(']'));
         if (end < 0)
-            end = int(text.size());
+            end = text.size();
         line.kind = LineKind::Section;
         line.name = text.mid(1, end - 1).trimmed();
         return line;
     }
     if (text.startsWith(QLatin1Char(';')))
         return line;
-    const int eq = int(text.indexOf(QLatin1Char('=')));
+    const qsizetype eq = text.indexOf(QLatin1Char('='));
     if (eq <= 0)
         return line;
     line.name = text.left(eq).trimmed();
@@ -175,9 +203,27 @@ IniLine parseLine(const QString &raw)
     return line;
 }
 
-bool sameName(const QString &a, const QString &b)
+bool sameName(QStringView a, QStringView b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The value of the first occurrence of key in the sections named section, in a decoded text.
+std::optional<QString> findValue(QStringView text, const QString &section, const QString &key)
+{
+    const QStringView sectionName = QStringView(section).trimmed();
+    const QStringView keyName = QStringView(key).trimmed();
+    bool inSection = false;
+    for (QStringView raw : QStringTokenizer(text, u'\n')) {
+        if (raw.endsWith(u'\r'))
+            raw.chop(1);
+        const IniLine line = parseLine(raw);
+        if (line.kind == LineKind::Section)
+            inSection = sameName(line.name, sectionName);
+        else if (inSection && line.kind == LineKind::Key && sameName(line.name, keyName))
+            return line.value.toString();
+    }
+    return std::nullopt;
 }
 
 // Index of the line of the first occurrence of key in the sections named section; -1.
@@ -237,7 +283,8 @@ void setValue(IniText &text, const IniValue &v)
 {
     const int keyLine = findKeyLine(text, v.section, v.key);
     if (keyLine >= 0) {
-        text.set(keyLine, parseLine(text.lines.at(keyLine)).name + QLatin1Char('=') + v.value);
+        text.set(keyLine,
+                 parseLine(text.lines.at(keyLine)).name.toString() + QLatin1Char('=') + v.value);
         return;
     }
     const int header = findSectionLine(text, v.section);
@@ -266,6 +313,11 @@ IniFile IniFile::fromText(const QByteArray &content)
     return ini;
 }
 
+IniFile IniFile::snapshot() const
+{
+    return fromText(readBytes(m_fileName, m_content).value_or(QByteArray()));
+}
+
 bool IniFile::refuseWriteInMemory() const
 {
     if (!m_content)
@@ -277,11 +329,10 @@ bool IniFile::refuseWriteInMemory() const
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    IniText text;
-    if (!loadText(m_fileName, m_content, text))
+    QString text;
+    if (!loadDecoded(m_fileName, m_content, text))
         return defaultValue;
-    const int i = findKeyLine(text, section, key);
-    return i < 0 ? defaultValue : parseLine(text.lines.at(i)).value;
+    return findValue(text, section, key).value_or(defaultValue);
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int defaultValue) const
@@ -305,8 +356,8 @@ bool IniFile::sectionExists(const QString &section) const
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    IniText text;
-    return loadText(m_fileName, m_content, text) && findKeyLine(text, section, key) >= 0;
+    QString text;
+    return loadDecoded(m_fileName, m_content, text) && findValue(text, section, key);
 }
 
 QStringList IniFile::readSections() const
@@ -350,21 +401,22 @@ QList<IniFile::SectionValues> IniFile::readAllSections() const
         const IniLine line = parseLine(raw);
         if (line.kind == LineKind::Section) {
             // Folded as QString::compare folds when it ignores case.
-            const QString lower = line.name.toCaseFolded();
+            const QString lower = line.name.toString().toCaseFolded();
             const auto it = sectionIndex.constFind(lower);
             if (it != sectionIndex.constEnd()) {
                 current = *it;
             } else {
                 current = sections.size();
                 sectionIndex.insert(lower, current);
-                sections.append(SectionValues(line.name, {}));
+                sections.append(SectionValues(line.name.toString(), {}));
                 keysSeen.append(QSet<QString>());
             }
         } else if (current >= 0 && line.kind == LineKind::Key) {
-            const QString lower = line.name.toCaseFolded();
+            const QString lower = line.name.toString().toCaseFolded();
             if (!keysSeen[current].contains(lower)) {
                 keysSeen[current].insert(lower);
-                sections[current].second.append(qMakePair(line.name, line.value));
+                sections[current].second.append(
+                    qMakePair(line.name.toString(), line.value.toString()));
             }
         }
     }

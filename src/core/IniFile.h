@@ -37,6 +37,9 @@ public:
     // An INI text held in memory (a history file unscrambled without a copy on disk): it
     // reads as the same bytes in a file would; every write is refused.
     static IniFile fromText(const QByteArray &content);
+    // The file's text as it is now, held in memory, for many reads in a row that need not open
+    // the file each time; as fromText, it refuses writes. A missing file reads as empty.
+    IniFile snapshot() const;
 
     QString fileName() const { return m_fileName; }
 

@@ -109,14 +109,16 @@ bool TBaseClass::Create()
 
 void TBaseClass::LoadSettings()
 {
-    const core::IniFile ini(core::systemIniPath());
+    // One read of the file serves the keys read here; the install-language check below writes
+    // only keys of its own.
+    const core::IniFile ini = core::IniFile(core::systemIniPath()).snapshot();
     AreaProduct = ini.readInteger(kSystemSection, QStringLiteral("AreaProduct"), 0);
     DefaultLanguage = ini.readString(kSystemSection, QStringLiteral("DefaultLanguage"),
                                      QStringLiteral("English"));
     Version = ini.readString(kSystemSection, QStringLiteral("Version"), QString());
     TestDataVisible = quint8(ini.readInteger(kSystemSection, QStringLiteral("TESTDATAVISIBLE"), 0));
     Language = DefaultLanguage;
-    readModuli();
+    readModuli(ini);
     for (int i = 0; i < core::kLanguageCount; ++i) {
         const QString &name = core::languageNames[size_t(i)];
         const int defaultFlag = name == QLatin1String("Russian") ? 0 : 1;
@@ -129,9 +131,8 @@ void TBaseClass::LoadSettings()
     openLanguageTexts();
 }
 
-void TBaseClass::readModuli()
+void TBaseClass::readModuli(const core::IniFile &ini)
 {
-    const core::IniFile ini(core::systemIniPath());
     struct Modulus
     {
         const char *key;

@@ -28,6 +28,7 @@ extern std::array<QString, 6> MotorTypeNames;
 extern QString MsgButtonCaptions;
 
 namespace core {
+class IniFile;
 // Number of interface languages and their names, in the order of TBaseClass::LanEnabled.
 inline constexpr int kLanguageCount = 11;
 extern const std::array<QString, kLanguageCount> languageNames;
@@ -152,7 +153,7 @@ public:
     TGurippaCondition GurippaCodition;
 
 private:
-    void readModuli();
+    void readModuli(const core::IniFile &ini);
     void openLanguageTexts();
 
     TDM *m_dm = nullptr;

@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
     skin/SkinArt.cpp skin/SkinArt.h
+    skin/SkinBitmap.cpp
     skin/SkinButtonLayout.cpp skin/SkinButtonLayout.h
     skin/SkinImage.cpp skin/SkinImage.h
     skin/SkinPalette.h

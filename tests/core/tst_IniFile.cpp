@@ -52,6 +52,7 @@ private Q_SLOTS:
     void readsInTheFilesEncoding_data();
     void readsInTheFilesEncoding();
     void textInMemoryRefusesWrites();
+    void snapshotHoldsTheTextAsRead();
     void parseInteger_data();
     void parseInteger();
     void write_data();
@@ -149,6 +150,13 @@ void TstIniFile::readsInTheFilesEncoding_data()
     // Issue 16: read back as "Jos\uFFFD".
     QTest::newRow("legacy code page") << QByteArray("[System]\nInstallLanPath=Jos\xE9\n")
                                       << QStringLiteral("Jos\u00E9");
+    // The line break is no part of the value, so the quotes around it still come off.
+    QTest::newRow("Windows line breaks")
+        << QByteArray("[System]\r\nInstallLanPath=\"C:\\KOVA \"\r\nStartNum=1\r\n")
+        << QStringLiteral("C:\\KOVA ");
+    QTest::newRow("last line without a line break")
+        << QByteArray("[System]\nStartNum=1\nInstallLanPath=D:\\setup")
+        << QStringLiteral("D:\\setup");
     QTest::newRow("one invalid byte anywhere makes the file legacy")
         << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n; \xFF\n")
         << QStringLiteral("Jos\u00C3\u00A9");
@@ -181,6 +189,28 @@ void TstIniFile::textInMemoryRefusesWrites()
     QVERIFY(!ini.eraseSection(QStringLiteral("System")));
     QCOMPARE(ini.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
     QCOMPARE(ini.readSections(), (QStringList{QStringLiteral("System"), QStringLiteral("Other")}));
+}
+
+void TstIniFile::snapshotHoldsTheTextAsRead()
+{
+    const QString path = m_dir.filePath(QStringLiteral("snapshot.ini"));
+    QVERIFY(writeAll(path, kSample));
+    IniFile file(path);
+    const IniFile snapshot = file.snapshot();
+    QVERIFY(file.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                             QStringLiteral("5")));
+    QCOMPARE(snapshot.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 2);
+    QCOMPARE(snapshot.readString(QStringLiteral("System"), QStringLiteral("Late"), QString()),
+             QStringLiteral("in second section"));
+    const IniFile later = file.snapshot();
+    QCOMPARE(later.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 0), 5);
+    QTest::ignoreMessage(QtWarningMsg, "IniFile: an INI text held in memory is not written");
+    IniFile held = snapshot;
+    QVERIFY(!held.writeString(QStringLiteral("System"), QStringLiteral("AreaProduct"),
+                              QStringLiteral("6")));
+    QVERIFY(readAll(path).contains("AreaProduct=5"));
+    const IniFile missing = IniFile(m_dir.filePath(QStringLiteral("none.ini"))).snapshot();
+    QCOMPARE(missing.readInteger(QStringLiteral("System"), QStringLiteral("AreaProduct"), 3), 3);
 }
 
 void TstIniFile::parseInteger_data()

@@ -100,7 +100,10 @@ private Q_SLOTS:
     void sameAsDocument_data();
     void sameAsDocument();
     void keptEntryServesTheSameBytesOnly();
+    void digestTellsAChangedFile_data();
+    void digestTellsAChangedFile();
     void keptBytesWithHugeCountsRefused();
+    void keptBytesCutShortRefused();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
 
@@ -180,6 +183,39 @@ void TstLanguageIndex::sameAsDocument()
     compareIndexes(*back, walked, tagNames(doc));
 }
 
+void TstLanguageIndex::digestTellsAChangedFile_data()
+{
+    // The digest reads the bytes eight at a time: changes inside a word, in the bytes after
+    // the last whole word, across words and in the length must all tell.
+    QTest::addColumn<QByteArray>("edited");
+    const QByteArray text = shippedFile(QStringLiteral("English"));
+    QByteArray inWord = text;
+    inWord[text.size() / 2] = inWord.at(text.size() / 2) ^ 0x20;
+    QByteArray inTail = text + "abc";
+    inTail[inTail.size() - 2] = 'X';
+    QByteArray swapped = text;
+    std::swap_ranges(swapped.begin(), swapped.begin() + 8, swapped.begin() + 8);
+    QByteArray twoWords = text;
+    twoWords[100] = twoWords.at(100) + 1;
+    twoWords[108] = twoWords.at(108) - 1;
+    QTest::newRow("one letter in the middle") << inWord;
+    QTest::newRow("one letter after the last whole word") << inTail;
+    QTest::newRow("two words swapped") << swapped;
+    QTest::newRow("two words changed") << twoWords;
+    QTest::newRow("a zero byte added") << text + '\0';
+    QTest::newRow("last byte gone") << text.chopped(1);
+    QTest::newRow("empty") << QByteArray();
+}
+
+void TstLanguageIndex::digestTellsAChangedFile()
+{
+    QFETCH(QByteArray, edited);
+    const QByteArray text = shippedFile(QStringLiteral("English"));
+    QVERIFY(text.size() > 200);
+    QCOMPARE(core::languagecache::digestOf(text), core::languagecache::digestOf(QByteArray(text)));
+    QVERIFY(core::languagecache::digestOf(edited) != core::languagecache::digestOf(text));
+}
+
 void TstLanguageIndex::keptEntryServesTheSameBytesOnly()
 {
     namespace cache = core::languagecache;
@@ -240,6 +276,23 @@ void TstLanguageIndex::keptBytesWithHugeCountsRefused()
             ++refused;
     }
     QVERIFY(refused > 10);
+}
+
+// Kept bytes cut anywhere, or with bytes after the index, are no index: the reader reads the
+// bytes in place and must stop at their end, inside a text or a count alike.
+void TstLanguageIndex::keptBytesCutShortRefused()
+{
+    const QByteArray bytes =
+        "<?xml version=\"1.0\"?><Language><Forms><Font FontName=\"A\" CharSet=\"\"/>"
+        "<Frm><a ItemName=\"x\" value=\"1\"><L>one</L></a><b ItemName=\"y\"/></Frm></Forms>"
+        "<Messages><M><L>m</L></M></Messages><Groups><G><u>t</u></G></Groups></Language>";
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    QVERIFY(LanguageIndex::deserialized(whole));
+    for (qsizetype size = 0; size < whole.size(); ++size)
+        QVERIFY2(!LanguageIndex::deserialized(whole.left(size)), qPrintable(QString::number(size)));
+    QVERIFY(!LanguageIndex::deserialized(whole + '\0'));
 }
 
 void TstLanguageIndex::changedFileReadAnew_data()

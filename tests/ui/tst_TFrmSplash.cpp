@@ -15,8 +15,28 @@ private Q_SLOTS:
     void nextPosition();
     void startUpStepsReachExactly100();
     void stepWithoutSplashDoesNothing();
+    void stepPaintsTheGaugeAtOnce();
     void layoutAndVersion();
 };
+
+namespace {
+
+// Counts the paints a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
 
 void TstTFrmSplash::nextPosition_data()
 {
@@ -67,6 +87,25 @@ void TstTFrmSplash::stepWithoutSplashDoesNothing()
     }
     QVERIFY(FrmSplash.isNull());
     TFrmSplash::StepProgress(15);
+}
+
+void TstTFrmSplash::stepPaintsTheGaugeAtOnce()
+{
+    // Start-up runs without an event loop while the splash shows: each step must reach the
+    // screen before the next piece of work, and once is enough.
+    TFrmSplash splash(QStringLiteral("1.0"));
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QCoreApplication::processEvents();
+    FrmSplash = &splash;
+    PaintCounter counter;
+    splash.gueLogin->installEventFilter(&counter);
+    for (int step = 1; step <= 4; ++step) {
+        TFrmSplash::StepProgress(15);
+        QCOMPARE(counter.paints, step);
+    }
+    splash.gueLogin->removeEventFilter(&counter);
+    FrmSplash = nullptr;
 }
 
 void TstTFrmSplash::layoutAndVersion()

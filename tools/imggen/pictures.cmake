@@ -17,6 +17,12 @@ list(APPEND IMGGEN_SOURCES
     ExplanationPictures.cpp
     RotaryPictures.cpp
     GripperPictures.cpp
+    SkinPictures.cpp
+    ${CMAKE_SOURCE_DIR}/src/ui/skin/SkinArt.cpp
 )
 # The drawings share the program's colours with the skinned controls.
 include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)
+# The program's own skin code draws the lettered skin bitmaps; its helpers sit in an anonymous
+# namespace, so it is compiled on its own.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/ui/skin/SkinArt.cpp
+    PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -2,18 +2,41 @@
 
 #include "FileUtils.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QtEndian>
 
 namespace core::languagecache {
 
 namespace {
 
 // Marks an entry of this layout; a new layout takes a new mark, so old entries are misses.
-const QByteArray kEntryMark = QByteArrayLiteral("KOVA language index 2\n");
+const QByteArray kEntryMark = QByteArrayLiteral("KOVA language index 3\n");
+
+// A 64-bit hash over the bytes read eight at a time. Each step maps the state one to one for a
+// given word, so two texts that differ in one word always differ; other changes collide by
+// chance (one in 2^64 per seed). A cryptographic digest is not needed to tell a changed file,
+// and cost start-up about ten times as much.
+quint64 wordHash(QByteArrayView bytes, quint64 seed)
+{
+    constexpr quint64 kOdd = 0x9e3779b97f4a7c15ull;
+    quint64 hash = seed ^ (quint64(bytes.size()) * kOdd);
+    const char *at = bytes.data();
+    qsizetype left = bytes.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        hash = (hash ^ qFromLittleEndian<quint64>(at)) * kOdd;
+        hash ^= hash >> 32;
+    }
+    quint64 tail = 0;
+    for (qsizetype i = 0; i < left; ++i)
+        tail |= quint64(uchar(at[i])) << (8 * i);
+    hash = (hash ^ tail) * kOdd;
+    hash ^= hash >> 29;
+    hash *= 0xbf58476d1ce4e5b9ull;
+    return hash ^ (hash >> 32);
+}
 
 } // namespace
 
@@ -30,7 +53,12 @@ QString entryPath(const QString &path)
 
 QByteArray digestOf(const QByteArray &fileBytes)
 {
-    return QCryptographicHash::hash(fileBytes, QCryptographicHash::Md5);
+    QByteArray digest;
+    for (const quint64 seed : {0x4b4f5641ull, 0x6c616e67ull}) {
+        const quint64 hash = qToLittleEndian(wordHash(fileBytes, seed));
+        digest.append(reinterpret_cast<const char *>(&hash), sizeof hash);
+    }
+    return digest;
 }
 
 std::optional<LanguageIndex> find(const QString &path, const QByteArray &digest)

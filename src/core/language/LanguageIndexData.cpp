@@ -2,7 +2,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QSysInfo>
 #include <QtEndian>
+
+#include <cstring>
 
 namespace core {
 
@@ -21,41 +24,128 @@ void putLines(QDataStream &out, const LanguageIndex::Lines &lines)
 constexpr qint64 kTextBytes = 4;
 constexpr qint64 kEntryBytes = kTextBytes + 4;
 
-// Reads a list or hash as Qt stores it, after a look at its count: Qt's reader makes room for
-// the count it reads before any element, so a count the bytes left cannot hold (an entry
-// damaged in a way its digest does not catch, or made by hand) would ask for gigabytes.
-template <typename Container>
-void takeContainer(QDataStream &in, Container &container, qint64 elementBytes)
+// Reads back what serialized() wrote, as QDataStream reads it (its little-endian Qt 6.0
+// layout: a null text, an empty one and a missing attribute stay apart), from the bytes in
+// place: a stream goes through its device for every text and number, which cost more than the
+// texts themselves. The first failure sticks; every read after it gives nothing.
+class EntryReader
 {
-    if (in.status() != QDataStream::Ok)
-        return;
-    QIODevice *device = in.device();
-    const QByteArray head = device->peek(4);
-    if (head.size() < 4) {
-        in.setStatus(QDataStream::ReadPastEnd);
-        return;
+public:
+    explicit EntryReader(const QByteArray &bytes)
+        : m_at(bytes.constData()), m_end(bytes.constData() + bytes.size())
+    {
     }
-    const quint32 count = qFromLittleEndian<quint32>(head.constData());
-    const qint64 left = device->bytesAvailable() - 4;
-    if (count >= 0xfffffffeu || qint64(count) > left / elementBytes) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return;
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_at == m_end; }
+
+    qint32 number()
+    {
+        quint32 value = 0;
+        take(&value, sizeof value);
+        return qint32(qFromLittleEndian(value));
     }
-    in >> container;
-}
 
-void takeLines(QDataStream &in, LanguageIndex::Lines &lines)
-{
-    takeContainer(in, lines.lines, kTextBytes);
-    in >> lines.complete;
-}
+    bool flag()
+    {
+        qint8 value = 0;
+        take(&value, sizeof value);
+        return value != 0;
+    }
 
-// A count read back, refused when the stream has failed or it cannot be a count.
-bool takeCount(QDataStream &in, qint32 *count)
-{
-    in >> *count;
-    return in.status() == QDataStream::Ok && *count >= 0;
-}
+    QString text()
+    {
+        const quint32 bytes = quint32(number());
+        if (!m_ok || bytes == 0xffffffffu)
+            return QString();
+        if (bytes == 0)
+            return QString(QLatin1StringView(""));
+        if ((bytes & 1) != 0 || qint64(bytes) > m_end - m_at)
+            return fail<QString>();
+        QString text(qsizetype(bytes / 2), Qt::Uninitialized);
+        std::memcpy(text.data(), m_at, bytes);
+        m_at += bytes;
+        if constexpr (QSysInfo::ByteOrder == QSysInfo::BigEndian) {
+            for (QChar &c : text)
+                c = QChar(qFromLittleEndian(c.unicode()));
+        }
+        return text;
+    }
+
+    // The count of a list or hash; refused when the bytes left cannot hold that many elements
+    // of at least elementBytes (an entry damaged in a way its digest does not catch, or made by
+    // hand), before any room is made for them.
+    quint32 elements(qint64 elementBytes)
+    {
+        const quint32 count = quint32(number());
+        if (m_ok && (count >= 0xfffffffeu || qint64(count) > (m_end - m_at) / elementBytes))
+            return fail<quint32>();
+        return m_ok ? count : 0;
+    }
+
+    // A count of this layout's own (a qint32), refused when negative.
+    bool count(qint32 *value)
+    {
+        *value = number();
+        if (m_ok && *value < 0)
+            fail<int>();
+        return m_ok;
+    }
+
+    void texts(QList<QString> &list)
+    {
+        list.clear();
+        const quint32 count = elements(kTextBytes);
+        list.reserve(count);
+        for (quint32 i = 0; i < count && m_ok; ++i)
+            list.append(text());
+        if (!m_ok)
+            list.clear();
+    }
+
+    void positions(QHash<QString, int> &hash)
+    {
+        hash.clear();
+        const quint32 count = elements(kEntryBytes);
+        hash.reserve(count);
+        for (quint32 i = 0; i < count && m_ok; ++i) {
+            QString key = text();
+            const int position = number();
+            if (m_ok)
+                hash.insert(std::move(key), position);
+        }
+        if (!m_ok)
+            hash.clear();
+    }
+
+    void lines(LanguageIndex::Lines &lines)
+    {
+        texts(lines.lines);
+        lines.complete = flag();
+    }
+
+private:
+    template <typename T>
+    T fail()
+    {
+        m_ok = false;
+        return T();
+    }
+
+    void take(void *to, qsizetype size)
+    {
+        if (!m_ok || m_end - m_at < size) {
+            m_ok = false;
+            return;
+        }
+        std::memcpy(to, m_at, size_t(size));
+        m_at += size;
+    }
+
+    const char *m_at;
+    const char *m_end;
+    bool m_ok = true;
+};
 
 } // namespace
 
@@ -90,54 +180,54 @@ QByteArray LanguageIndex::serialized() const
 
 std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes)
 {
-    QDataStream in(bytes);
-    in.setVersion(kIndexStreamVersion);
-    in.setByteOrder(QDataStream::LittleEndian);
+    EntryReader in(bytes);
     LanguageIndex index;
     qint32 count = 0;
-    in >> index.m_hasRoot;
-    if (!takeCount(in, &count) || count > kSections)
+    index.m_hasRoot = in.flag();
+    if (!in.count(&count) || count > kSections)
         return std::nullopt;
     index.m_sectionCount = count;
     for (QHash<QString, int> &tags : index.m_nodeByTag)
-        takeContainer(in, tags, kEntryBytes);
-    if (!takeCount(in, &count))
+        in.positions(tags);
+    if (!in.count(&count))
         return std::nullopt;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (qint32 i = 0; i < count && in.ok(); ++i) {
         Form form;
         qint32 blocks = 0;
-        takeContainer(in, form.values, kTextBytes);
-        takeContainer(in, form.byItemName, kEntryBytes);
-        takeContainer(in, form.byParaId, kEntryBytes);
-        takeContainer(in, form.byTag, kEntryBytes);
-        if (!takeCount(in, &blocks))
+        in.texts(form.values);
+        in.positions(form.byItemName);
+        in.positions(form.byParaId);
+        in.positions(form.byTag);
+        if (!in.count(&blocks))
             return std::nullopt;
-        for (qint32 b = 0; b < blocks && in.status() == QDataStream::Ok; ++b) {
-            qint32 key = 0;
+        for (qint32 b = 0; b < blocks && in.ok(); ++b) {
+            const qint32 key = in.number();
             Lines lines;
-            in >> key;
-            takeLines(in, lines);
+            in.lines(lines);
             form.blocks.insert(key, std::move(lines));
         }
         index.m_forms << std::move(form);
     }
-    if (!takeCount(in, &count))
+    if (!in.count(&count))
         return std::nullopt;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (qint32 i = 0; i < count && in.ok(); ++i) {
         Message message;
-        in >> message.text >> message.complete;
+        message.text = in.text();
+        message.complete = in.flag();
         index.m_messages << std::move(message);
     }
-    if (!takeCount(in, &count))
+    if (!in.count(&count))
         return std::nullopt;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (qint32 i = 0; i < count && in.ok(); ++i) {
         Group group;
-        takeContainer(in, group.texts, kTextBytes);
-        takeContainer(in, group.byTag, kEntryBytes);
+        in.texts(group.texts);
+        in.positions(group.byTag);
         index.m_groups << std::move(group);
     }
-    in >> index.m_font.name >> index.m_font.reportName >> index.m_font.charSet;
-    if (in.status() != QDataStream::Ok || !in.atEnd())
+    index.m_font.name = in.text();
+    index.m_font.reportName = in.text();
+    index.m_font.charSet = in.text();
+    if (!in.ok() || !in.atEnd())
         return std::nullopt;
     return index;
 }

@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace ui {
 
 namespace {
@@ -22,6 +26,31 @@ quint16 le16(const uchar *p)
 quint32 le32(const uchar *p)
 {
     return qFromLittleEndian<quint32>(p);
+}
+
+// An RGB32 image every pixel of which is about to be written. On Linux its memory is mapped
+// with all its pages at once: written row by row, each new page stopped the program for the
+// kernel, which on a virtual machine cost some 30 microseconds a page (about 10 ms for the main
+// window's picture, against 2 ms mapped at once). Elsewhere, or when the mapping fails, an
+// ordinary image.
+QImage imageToFill(int width, int height)
+{
+#ifdef Q_OS_LINUX
+    // The mapping's length heads it, for the clean-up; the pixels start a cache line later.
+    constexpr size_t kHead = 64;
+    const qsizetype bytesPerLine = qsizetype(width) * 4;
+    const size_t length = kHead + size_t(bytesPerLine) * size_t(height);
+    void *mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (mapping != MAP_FAILED) {
+        *static_cast<size_t *>(mapping) = length;
+        return QImage(
+            static_cast<uchar *>(mapping) + kHead, width, height, bytesPerLine,
+            QImage::Format_RGB32,
+            [](void *info) { munmap(info, *static_cast<size_t *>(info)); }, mapping);
+    }
+#endif
+    return QImage(width, height, QImage::Format_RGB32);
 }
 
 constexpr qint64 kFileHeaderBytes = 14;
@@ -50,7 +79,7 @@ QImage readPlainBmp(const uchar *data, qint64 size)
     const qint64 stride = (width * 3 + 3) & ~qint64(3);
     if (offset < kFileHeaderBytes + kInfoHeaderBytes || offset + stride * rows > size)
         return {};
-    QImage image(int(width), int(rows), QImage::Format_RGB32);
+    QImage image = imageToFill(int(width), int(rows));
     if (image.isNull())
         return {};
     // Rows are stored bottom-up unless the height is negative.

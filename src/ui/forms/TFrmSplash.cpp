@@ -66,6 +66,7 @@ void TFrmSplash::StepProgress(int Amount)
     if (!FrmSplash)
         return;
     QProgressBar *gauge = FrmSplash->gueLogin;
+    // The gauge repaints itself at once (not at the next event loop pass) whenever the new
+    // value shows on it; a second repaint here drew the same pixels again.
     gauge->setValue(nextPosition(gauge->value(), Amount));
-    gauge->repaint();
 }

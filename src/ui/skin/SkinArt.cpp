@@ -1,10 +1,10 @@
 #include "SkinArt.h"
 #include "SkinPalette.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtEndian>
 
 #include <functional>
 #include <map>
@@ -281,13 +281,58 @@ QImage drawSkinBitmap(const QString &name)
     return it == painters().end() ? QImage() : it->second();
 }
 
-QPixmap skinBitmap(const QString &name)
+QString skinPictureFileName(const QString &name)
 {
-    static QHash<QString, QPixmap> cache;
-    auto it = cache.find(name);
-    if (it == cache.end())
-        it = cache.insert(name, QPixmap::fromImage(drawSkinBitmap(name)));
-    return it.value();
+    return QStringLiteral("Skin_") + name + QStringLiteral(".argb");
+}
+
+namespace {
+
+constexpr char kSkinPictureMark[8] = {'K', 'O', 'V', 'A', 'S', 'K', 'I', 'N'};
+constexpr qsizetype kSkinPictureHead = sizeof kSkinPictureMark + 8;
+// Larger than any skin piece; a bigger size is a damaged file, not a picture.
+constexpr quint32 kSkinPictureMaxSide = 4096;
+
+} // namespace
+
+QByteArray skinPictureBytes(const QImage &bitmap)
+{
+    const QImage pixels = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QByteArray bytes(kSkinPictureMark, sizeof kSkinPictureMark);
+    const quint32 size[2] = {qToLittleEndian(quint32(pixels.width())),
+                             qToLittleEndian(quint32(pixels.height()))};
+    bytes.append(reinterpret_cast<const char *>(size), sizeof size);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const quint32 *row = reinterpret_cast<const quint32 *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            const quint32 pixel = qToLittleEndian(row[x]);
+            bytes.append(reinterpret_cast<const char *>(&pixel), sizeof pixel);
+        }
+    }
+    return bytes;
+}
+
+QImage skinPictureFromBytes(const QByteArray &bytes)
+{
+    if (bytes.size() < kSkinPictureHead
+        || !bytes.startsWith(QByteArrayView(kSkinPictureMark, sizeof kSkinPictureMark))) {
+        return QImage();
+    }
+    const uchar *head = reinterpret_cast<const uchar *>(bytes.constData());
+    const quint32 width = qFromLittleEndian<quint32>(head + sizeof kSkinPictureMark);
+    const quint32 height = qFromLittleEndian<quint32>(head + sizeof kSkinPictureMark + 4);
+    if (width == 0 || height == 0 || width > kSkinPictureMaxSide || height > kSkinPictureMaxSide
+        || bytes.size() != kSkinPictureHead + qsizetype(width) * height * 4) {
+        return QImage();
+    }
+    QImage bitmap(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    const uchar *pixels = head + kSkinPictureHead;
+    for (int y = 0; y < int(height); ++y) {
+        quint32 *row = reinterpret_cast<quint32 *>(bitmap.scanLine(y));
+        for (int x = 0; x < int(width); ++x, pixels += 4)
+            row[x] = qFromLittleEndian<quint32>(pixels);
+    }
+    return bitmap;
 }
 
 } // namespace ui
