@@ -12,6 +12,8 @@ list(APPEND UI_SOURCES
     widgets/SelectionFrame.cpp widgets/SelectionFrame.h
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
+    widgets/RingFrame.cpp widgets/RingFrame.h
+    widgets/RingFramed.h
     widgets/StringGrid.cpp widgets/StringGrid.h
     widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
     widgets/WrappingLabel.cpp widgets/WrappingLabel.h

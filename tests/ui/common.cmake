@@ -3,6 +3,8 @@ list(APPEND TST_UI_SOURCES
     ui/tst_EditableCombo.cpp
     ui/tst_GuiMessageService.cpp
     ui/tst_OnDemandPicture.cpp
+    ui/tst_RingFrame.cpp
+    ui/tst_StringGrid.cpp
     ui/tst_StringGridDelegate.cpp
     ui/tst_WrappingLabel.cpp
 )

@@ -6,6 +6,7 @@
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
+#include "widgets/RingFramed.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
@@ -60,7 +61,7 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     bold.setBold(true);
     LblSpec->setFont(bold);
     LblSpec->setGeometry(gridLeft + gridWidth + 14, 8, 300, 20);
-    MoSpec = registerNamed(new QPlainTextEdit(content), QStringLiteral("MoSpec"), components);
+    MoSpec = registerNamed(new RingFramed<QPlainTextEdit>(content), QStringLiteral("MoSpec"), components);
     MoSpec->setReadOnly(true);
     MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);

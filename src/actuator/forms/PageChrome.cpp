@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QRegion>
 #include <QVBoxLayout>
 
 namespace actuator::forms {
@@ -35,27 +37,46 @@ void fillWith(QWidget *widget, const QColor &colour)
 class BackgroundPainter : public QObject
 {
 public:
-    using QObject::QObject;
+    // covering: children that paint all of their own background, which this one need not.
+    BackgroundPainter(QWidget *parent, QList<QWidget *> covering = {})
+        : QObject(parent)
+    {
+        for (QWidget *child : covering)
+            m_covering << child;
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
             auto *widget = static_cast<QWidget *>(watched);
+            QRegion region = static_cast<QPaintEvent *>(event)->region();
+            for (const QPointer<QWidget> &child : std::as_const(m_covering)) {
+                if (child && child->isVisible())
+                    region -= child->geometry();
+            }
             QPainter painter(widget);
-            painter.fillRect(static_cast<QPaintEvent *>(event)->rect(),
-                             widget->palette().brush(widget->backgroundRole()));
+            const QBrush &brush = widget->palette().brush(widget->backgroundRole());
+            // Rectangle by rectangle of the region, each under a clip of its own: under the
+            // region of several rectangles the engine would clip each row to the region.
+            for (const QRect &rect : region) {
+                painter.setClipRect(rect);
+                painter.fillRect(rect, brush);
+            }
         }
         return false;
     }
+
+private:
+    QList<QPointer<QWidget>> m_covering;
 };
 
-void paintWith(QWidget *widget, const QColor &colour)
+void paintWith(QWidget *widget, const QColor &colour, const QList<QWidget *> &covering = {})
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
-    widget->installEventFilter(new BackgroundPainter(widget));
+    widget->installEventFilter(new BackgroundPainter(widget, covering));
 }
 
 } // namespace
@@ -173,7 +194,9 @@ PageFrame makePageFrame(QWidget *page, const QString &titleName, const QString &
     layout->addWidget(frame.title);
     layout->addWidget(frame.content, 1);
     layout->addWidget(frame.buttons);
-    paintWith(page, titleColour());
+    // The page's colour shows only in the margins: the content and the button bar paint
+    // their own backgrounds over all of theirs, and are not filled twice.
+    paintWith(page, titleColour(), {frame.content, frame.buttons});
     paintWith(frame.content, QColor(0xfa, 0xfa, 0xfc));
     return frame;
 }

@@ -120,6 +120,8 @@ void TFrmActuator::buildPages()
         NBMain->addWidget(page);
         m_components.add(page);
         pages << page;
+        if (page != NBMain->currentWidget())
+            page->setUpdatesEnabled(false);
     }
     groupPage = std::make_unique<GroupPage>(pages.at(SelType1), m_components);
     typePage = std::make_unique<TypePage>(pages.at(SelType2), m_components);
@@ -194,7 +196,16 @@ void TFrmActuator::NBMainPageChanged(int page)
 
 void TFrmActuator::setPage(int page)
 {
-    NBMain->setCurrentIndex(page);
+    QWidget *shown = NBMain->currentWidget();
+    QWidget *next = NBMain->widget(page);
+    if (next && next != shown) {
+        // The pages out of sight keep their updates off: the stacked widget turns the updates
+        // off and on again around a switch, and would walk every control of every page twice.
+        next->setUpdatesEnabled(true);
+        NBMain->setCurrentIndex(page);
+        if (shown)
+            shown->setUpdatesEnabled(false);
+    }
     showHelpTopicOf(page);
 }
 

@@ -1,6 +1,7 @@
 #include "TFrmWaitForm.h"
 #include "FormTexts.h"
 #include "skin/SkinPalette.h"
+#include "widgets/RingFrame.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -80,6 +81,5 @@ void TFrmWaitForm::paintEvent(QPaintEvent *)
     p.fillRect(rect(), pal::paper());
     p.fillRect(QRect(0, 0, width(), kTitleStrip), pal::slate900());
     p.fillRect(QRect(0, kTitleStrip - 2, width(), 2), pal::steel500());
-    p.setPen(pal::slate600());
-    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    RingFrame::fillRing(p, rect(), pal::slate600());
 }
