@@ -85,7 +85,8 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
             return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
     } else {
         ResultModelNo.clear();
-        const std::optional<QString> sql = BuildCandidateQuery();
+        bool reused = false;
+        const std::optional<QString> sql = candidateQueryOfSearch(reused);
         if (!sql)
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         CandidateSQL = *sql;
@@ -101,6 +102,19 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
             return stop(noCandidate);
         if (!OpenQuery(CandidateSQL, QString()))
             return stop({QLatin1String(DatabaseErrorKey), QString()});
+        // Family IDs kept from an earlier search hold only for the catalogue they were read
+        // from; this transaction has read now, so its stamp says whether it still is that one.
+        if (reused && m_context.dm->contentStamp() != m_keptFamilies->stamp) {
+            m_keptFamilies.reset();
+            const std::optional<QString> fresh = candidateQueryOfSearch(reused);
+            if (!fresh)
+                return stop({QLatin1String(DatabaseErrorKey), QString()});
+            CandidateSQL = *fresh;
+            if (CandidateSQL.isEmpty())
+                return stop(noCandidate);
+            if (!OpenQuery(CandidateSQL, QString()))
+                return stop({QLatin1String(DatabaseErrorKey), QString()});
+        }
         if (QueryData.IsEmpty())
             return stop(noCandidate);
     }
@@ -125,6 +139,31 @@ std::optional<QString> ActuatorSearch::BuildCandidateQuery()
                         + ids->join(QStringLiteral(" OR ID=")) + QLatin1Char(')');
     m_parts = CandidateParts{sql, *ids, {}, {}};
     m_kept = {};
+    return sql;
+}
+
+// The candidate query of a search: the family IDs of the last search when the type, stroke,
+// mounting, use and voltage are the same (the caller checks the catalogue's stamp once its
+// transaction has read), else asked anew and kept. Only a search keeps them: it asks inside
+// its read transaction, so the stamp taken after the reads names what they read.
+std::optional<QString> ActuatorSearch::candidateQueryOfSearch(bool &reused)
+{
+    reused = false;
+    const QString families = familiesQuery();
+    const QString voltage = voltagePattern(InputValue);
+    if (m_keptFamilies && m_keptFamilies->families == families
+        && m_keptFamilies->voltage == voltage) {
+        m_parts = CandidateParts{m_keptFamilies->sql, m_keptFamilies->ids, {}, {}};
+        m_kept = {};
+        reused = true;
+        return m_keptFamilies->sql;
+    }
+    m_keptFamilies.reset();
+    const std::optional<QString> sql = BuildCandidateQuery();
+    if (sql && !sql->isEmpty()) {
+        if (const std::optional<TDM::ContentStamp> stamp = m_context.dm->contentStamp())
+            m_keptFamilies = KeptFamilies{families, voltage, *stamp, *sql, m_parts.ids};
+    }
     return sql;
 }
 

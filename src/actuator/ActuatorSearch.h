@@ -223,6 +223,20 @@ private:
         ResultSet row;
     };
     std::optional<KeptModelRow> m_keptModel;
+    // The family IDs of the last search's candidate query, with the statements' texts and the
+    // voltage pattern they answer and the stamp of the database they were read from. A search
+    // with the same type, stroke, mounting, use and voltage takes them instead of asking again;
+    // reused says they were taken and still wait for the stamp of this search's first read.
+    struct KeptFamilies
+    {
+        QString families;
+        QString voltage;
+        TDM::ContentStamp stamp;
+        QString sql;
+        QStringList ids;
+    };
+    std::optional<KeptFamilies> m_keptFamilies;
+    std::optional<QString> candidateQueryOfSearch(bool &reused);
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
     mutable bool m_curveFailed = false;
