@@ -57,6 +57,16 @@ struct SeparatorGuard
 
 Q_DECLARE_METATYPE(BetweenChecks)
 
+// What happens between two selection searches.
+enum class BetweenSearches {
+    Nothing,
+    StrokeChanged,
+    OtherConnectionChangesARow,
+    ThisConnectionChangesARow,
+    DatabaseReplaced,
+};
+Q_DECLARE_METATYPE(BetweenSearches)
+
 class TstActuatorSearch : public QObject
 {
     Q_OBJECT
@@ -93,6 +103,8 @@ private Q_SLOTS:
     void rerunGivesWhatAFullReadGives();
     void rerunAfterTheCandidateQuery();
     void exclusionsAloneAreDroppedWithoutAQuery();
+    void candidateFamiliesFollowTheCatalogue_data();
+    void candidateFamiliesFollowTheCatalogue();
     void eachCurvePointReadOncePerRun();
 };
 
@@ -783,6 +795,81 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
     QCOMPARE(idsOf(search->QueryData), QList<int>{2});
+}
+
+void TstActuatorSearch::candidateFamiliesFollowTheCatalogue_data()
+{
+    QTest::addColumn<BetweenSearches>("between");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::addColumn<QString>("expected");
+    const QString same = QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)");
+    const QString moved = QStringLiteral("SELECT * FROM Actuator WHERE (ID=2 OR ID=3)");
+    QTest::newRow("nothing") << BetweenSearches::Nothing << false << same;
+    QTest::newRow("another stroke") << BetweenSearches::StrokeChanged << true << moved;
+    QTest::newRow("another connection changes a row")
+        << BetweenSearches::OtherConnectionChangesARow << true << moved;
+    QTest::newRow("this connection changes a row")
+        << BetweenSearches::ThisConnectionChangesARow << true << moved;
+    QTest::newRow("the database replaced and reopened")
+        << BetweenSearches::DatabaseReplaced << true << moved;
+}
+
+// A second search with the same conditions takes the family IDs of the first only while the
+// catalogue is the one they were read from.
+void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
+{
+    QFETCH(BetweenSearches, between);
+    QFETCH(bool, askedAgain);
+    QFETCH(QString, expected);
+
+    ActuatorFixture fx;
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 100.0}});
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 200.0}});
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "b"}, {"Stroke", 150.0}});
+    const QString file = fx.dm().database().databaseName();
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    search->InputValue.Stroke_in = 100.0;
+    QVERIFY(search->Search());
+    QCOMPARE(search->CandidateSQL, QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)"));
+
+    const QString change = QStringLiteral("UPDATE Actuator SET Stroke=300 WHERE ID=1");
+    switch (between) {
+    case BetweenSearches::Nothing:
+        break;
+    case BetweenSearches::StrokeChanged:
+        search->InputValue.Stroke_in = 120.0;
+        break;
+    case BetweenSearches::OtherConnectionChangesARow:
+        QVERIFY(writeThroughOtherConnection(file, change));
+        break;
+    case BetweenSearches::ThisConnectionChangesARow:
+        QVERIFY(fx.execute(change));
+        break;
+    case BetweenSearches::DatabaseReplaced: {
+        const QString next = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(file, next));
+        QVERIFY(writeThroughOtherConnection(next, change));
+        fx.dm().Disconnect();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(next, file));
+        QVERIFY(fx.dm().ConnectTo(file));
+        break;
+    }
+    }
+
+    const qsizetype queriesBefore = fx.queries.size();
+    QVERIFY(search->Search());
+    const auto familyQuery = [](const QString &sql) {
+        return sql.startsWith(QStringLiteral("SELECT distinct stroke_selection"));
+    };
+    QCOMPARE(std::any_of(fx.queries.begin() + queriesBefore, fx.queries.end(), familyQuery),
+             askedAgain);
+    QCOMPARE(search->CandidateSQL, expected);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(expected, full));
+    QCOMPARE(search->QueryData.rows(), full.rows());
 }
 
 // A judge that only excludes rows since the last re-run is answered from the rows that re-run
