@@ -103,6 +103,9 @@ private Q_SLOTS:
     void rerunGivesWhatAFullReadGives();
     void rerunAfterTheCandidateQuery();
     void exclusionsAloneAreDroppedWithoutAQuery();
+    void heldRowsFilteredAsTheDatabaseFilters_data();
+    void heldRowsFilteredAsTheDatabaseFilters();
+    void textInANumberColumnGoesToTheDatabase();
     void candidateFamiliesFollowTheCatalogue_data();
     void candidateFamiliesFollowTheCatalogue();
     void eachCurvePointReadOncePerRun();
@@ -781,10 +784,10 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->CandidateSQL,
              QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=2 OR ID=3 OR ID=4 OR ID=5)"
                             " AND a_Max>=2000 And ID <> 4 AND a_Max<=4500"));
+    // The rows the candidate query read are filtered without asking the database again.
+    const qsizetype asked = fx.queries.size();
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
-    QCOMPARE(fx.queries.last(),
-             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5) AND a_Max>=2000"
-                            " AND a_Max<=4500 AND ID NOT IN (4) ORDER BY ID ASC"));
+    QCOMPARE(fx.queries.size(), asked);
     ResultSet full;
     QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
     QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 3}));
@@ -812,6 +815,65 @@ void TstActuatorSearch::candidateFamiliesFollowTheCatalogue_data()
         << BetweenSearches::ThisConnectionChangesARow << true << moved;
     QTest::newRow("the database replaced and reopened")
         << BetweenSearches::DatabaseReplaced << true << moved;
+}
+
+void TstActuatorSearch::heldRowsFilteredAsTheDatabaseFilters_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<double>("value");
+    // Rows 1..6 hold a_Max: NULL, 2000, 27.24, 27.240000000000002, 1e-300, -5.
+    QTest::newRow(">= a whole number") << ">=" << 2000.0;
+    QTest::newRow("<= a whole number") << "<=" << 2000.0;
+    QTest::newRow(">= a sum that prints as the catalogue's value") << ">=" << 2.24 + 25.0;
+    QTest::newRow("<= the same sum") << "<=" << 2.24 + 25.0;
+    QTest::newRow(">= the catalogue's value") << ">=" << 27.24;
+    QTest::newRow("<= zero") << "<=" << 0.0;
+    QTest::newRow(">= a tiny number") << ">=" << 1e-300;
+    QTest::newRow("<= a negative number") << "<=" << -5.0;
+}
+
+// A condition on rows already held is met as the database meets it: a NULL meets nothing, the
+// number compared is the one the statement's text gives.
+void TstActuatorSearch::heldRowsFilteredAsTheDatabaseFilters()
+{
+    QFETCH(QString, op);
+    QFETCH(double, value);
+
+    ActuatorFixture fx;
+    for (const QVariant &a : {QVariant(), QVariant(2000.0), QVariant(27.24),
+                              QVariant(27.240000000000002), QVariant(1e-300), QVariant(-5.0)})
+        fx.addRow({{"TypeID", 30}, {"a_Max", a}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    const qsizetype asked = fx.queries.size();
+    search->appendCondition(QStringLiteral("a_Max"), op, value);
+    const actuator::Rerun rerun = search->rerunCandidates("test");
+    QCOMPARE(fx.queries.size(), asked);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(rerun, full.IsEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
+    QCOMPARE(search->QueryData.rows(), full.rows());
+}
+
+// A text in a number column is ordered by the database, as before.
+void TstActuatorSearch::textInANumberColumnGoesToTheDatabase()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"TypeID", 30}, {"a_Max", 1000.0}});
+    fx.addRow({{"TypeID", 30}, {"a_Max", QStringLiteral("none")}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    const qsizetype asked = fx.queries.size();
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral(">="), 500.0);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.size(), asked + 1);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(search->QueryData.rows(), full.rows());
 }
 
 // A second search with the same conditions takes the family IDs of the first only while the
@@ -910,12 +972,13 @@ void TstActuatorSearch::exclusionsAloneAreDroppedWithoutAQuery()
     QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
     QCOMPARE(search->QueryData.rows(), full.rows());
 
-    // A condition between: the database answers.
+    // A condition between: the rows held are filtered by it as well.
     exclude(2);
     search->appendCondition(QStringLiteral("a_Max"), QStringLiteral("<="), 5000.0);
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
-    QCOMPARE(fx.queries.size(), asked + 1);
+    QCOMPARE(fx.queries.size(), asked);
     QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
+    QCOMPARE(idsOf(search->QueryData), databaseIds());
 
     // Rows read anew in between are not the rows the re-run left.
     asked = fx.queries.size();
@@ -924,6 +987,9 @@ void TstActuatorSearch::exclusionsAloneAreDroppedWithoutAQuery()
     exclude(1);
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QCOMPARE(fx.queries.size(), asked + 2);
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5,6) AND a_Max>=2000"
+                            " AND a_Max<=5000 AND ID NOT IN (3,5,2,1) ORDER BY ID ASC"));
     QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
 
     // Every row excluded: nothing is left, as the database says.
