@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace actuator {
 
@@ -533,10 +535,13 @@ bool ActuatorSearch::filterKeptRows()
         if (!number)
             return false;
     }
-    QList<QVariantList> kept;
-    kept.reserve(rows.size());
-    for (const QVariantList &row : rows) {
-        if (dropped.contains(row.value(idColumn).toLongLong()))
+    // Each row that stays by its ID: the candidate query's rows come in the database's order,
+    // a re-run's in ID order.
+    std::vector<std::pair<qint64, qsizetype>> staying;
+    staying.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList &row = rows.at(i);
+        if (dropped.contains(m_kept.ids.at(i)))
             continue;
         bool pass = true;
         for (const Filter &filter : filters) {
@@ -549,12 +554,14 @@ bool ActuatorSearch::filterKeptRows()
             }
         }
         if (pass)
-            kept.append(row);
+            staying.emplace_back(m_kept.ids.at(i), i);
     }
-    // The candidate query's rows come in the database's order; a re-run's are in ID order.
-    std::stable_sort(kept.begin(), kept.end(), [idColumn](const QVariantList &a, const QVariantList &b) {
-        return a.value(idColumn).toLongLong() < b.value(idColumn).toLongLong();
-    });
+    if (!std::is_sorted(staying.begin(), staying.end()))
+        std::sort(staying.begin(), staying.end());
+    QList<QVariantList> kept;
+    kept.reserve(qsizetype(staying.size()));
+    for (const auto &[id, i] : staying)
+        kept.append(rows.at(i));
     QueryData.setData(QueryData.columns(), kept);
     return true;
 }
