@@ -106,15 +106,28 @@ bool loadText(const QString &fileName, const std::optional<QByteArray> &content,
 
 // The whole text decoded at once, for reading only: a read needs none of the bytes of the
 // lines that loadText keeps for a write. Its lines are loadText's, since a line break is
-// never part of a UTF-8 sequence.
+// never part of a UTF-8 sequence, but for one thing: decoding each line alone drops a byte
+// order mark that starts it, so a UTF-8 text keeps its marks here and findValue drops them.
+struct DecodedText
+{
+    QString text;
+    bool legacy = false;
+};
+
 bool loadDecoded(const QString &fileName, const std::optional<QByteArray> &content,
-                 QString &text)
+                 DecodedText &decoded)
 {
     std::optional<QByteArray> read = readBytes(fileName, content);
     if (!read)
         return false;
     skipBom(*read);
-    text = decodeLine(*read, !validUtf8(*read));
+    decoded.legacy = !validUtf8(*read);
+    if (decoded.legacy) {
+        decoded.text = QString::fromLatin1(*read);
+    } else {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        decoded.text = decoder(*read);
+    }
     return true;
 }
 
@@ -209,14 +222,17 @@ bool sameName(QStringView a, QStringView b)
 }
 
 // The value of the first occurrence of key in the sections named section, in a decoded text.
-std::optional<QString> findValue(QStringView text, const QString &section, const QString &key)
+std::optional<QString> findValue(const DecodedText &decoded, const QString &section,
+                                 const QString &key)
 {
     const QStringView sectionName = QStringView(section).trimmed();
     const QStringView keyName = QStringView(key).trimmed();
     bool inSection = false;
-    for (QStringView raw : QStringTokenizer(text, u'\n')) {
+    for (QStringView raw : QStringTokenizer(decoded.text, u'\n')) {
         if (raw.endsWith(u'\r'))
             raw.chop(1);
+        if (!decoded.legacy && raw.startsWith(QChar::ByteOrderMark))
+            raw = raw.sliced(1);
         const IniLine line = parseLine(raw);
         if (line.kind == LineKind::Section)
             inSection = sameName(line.name, sectionName);
@@ -329,7 +345,7 @@ bool IniFile::refuseWriteInMemory() const
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
-    QString text;
+    DecodedText text;
     if (!loadDecoded(m_fileName, m_content, text))
         return defaultValue;
     return findValue(text, section, key).value_or(defaultValue);
@@ -356,8 +372,8 @@ bool IniFile::sectionExists(const QString &section) const
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
-    QString text;
-    return loadDecoded(m_fileName, m_content, text) && findValue(text, section, key);
+    DecodedText text;
+    return loadDecoded(m_fileName, m_content, text) && findValue(text, section, key).has_value();
 }
 
 QStringList IniFile::readSections() const

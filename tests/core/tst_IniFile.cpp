@@ -160,6 +160,18 @@ void TstIniFile::readsInTheFilesEncoding_data()
     QTest::newRow("one invalid byte anywhere makes the file legacy")
         << QByteArray("[System]\nInstallLanPath=Jos\xC3\xA9\n; \xFF\n")
         << QStringLiteral("Jos\u00C3\u00A9");
+    // Each line is decoded as if alone, which drops one byte order mark that starts it: the
+    // look-up and the read of every section must agree on that.
+    QTest::newRow("a mark starting a later line")
+        << QByteArray("[Other]\nA=1\n\xEF\xBB\xBF[System]\n\xEF\xBB\xBFInstallLanPath=x\n")
+        << QStringLiteral("x");
+    QTest::newRow("two marks open the file")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF[System]\nInstallLanPath=x\n") << QStringLiteral("x");
+    QTest::newRow("three marks: the section name starts with one")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF[System]\nInstallLanPath=x\n")
+        << QString();
+    QTest::newRow("in a legacy file a mark is three letters")
+        << QByteArray("[System]\n\xEF\xBB\xBFInstallLanPath=x\n; \xFF\n") << QString();
 }
 
 void TstIniFile::readsInTheFilesEncoding()
@@ -174,6 +186,14 @@ void TstIniFile::readsInTheFilesEncoding()
     QCOMPARE(IniFile::fromText(bytes).readString(QStringLiteral("System"),
                                                  QStringLiteral("InstallLanPath"), QString()),
              value);
+    QString listed;
+    for (const IniFile::SectionValues &section : IniFile(path).readAllSections()) {
+        for (const auto &[key, keyValue] : section.second) {
+            if (section.first == QLatin1String("System") && key == QLatin1String("InstallLanPath"))
+                listed = keyValue;
+        }
+    }
+    QCOMPARE(listed, value);
 }
 
 void TstIniFile::textInMemoryRefusesWrites()
