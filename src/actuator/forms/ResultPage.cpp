@@ -105,7 +105,9 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     auto *outer = new QVBoxLayout(frame.content);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(scroll);
-    auto *area = new QWidget;
+    // Made inside the area's window at once: handing a finished page over to it would pass
+    // fonts and colours down to every control once more.
+    auto *area = new QWidget(scroll->viewport());
     QPalette palette = area->palette();
     palette.setColor(QPalette::Window, frame.content->palette().color(QPalette::Window));
     area->setPalette(palette);
