@@ -15,7 +15,10 @@
 #include <QSet>
 #include <QSqlDatabase>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace actuator {
 
@@ -85,7 +88,8 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
             return stop({QStringLiteral("MSGEMPTYNO"), QStringLiteral("LblModel_No")});
     } else {
         ResultModelNo.clear();
-        const std::optional<QString> sql = BuildCandidateQuery();
+        bool reused = false;
+        const std::optional<QString> sql = candidateQueryOfSearch(reused);
         if (!sql)
             return stop({QLatin1String(DatabaseErrorKey), QString()});
         CandidateSQL = *sql;
@@ -101,8 +105,23 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
             return stop(noCandidate);
         if (!OpenQuery(CandidateSQL, QString()))
             return stop({QLatin1String(DatabaseErrorKey), QString()});
+        // Family IDs kept from an earlier search hold only for the catalogue they were read
+        // from; this transaction has read now, so its stamp says whether it still is that one.
+        if (reused && m_context.dm->contentStamp() != m_keptFamilies->stamp) {
+            m_keptFamilies.reset();
+            const std::optional<QString> fresh = candidateQueryOfSearch(reused);
+            if (!fresh)
+                return stop({QLatin1String(DatabaseErrorKey), QString()});
+            CandidateSQL = *fresh;
+            if (CandidateSQL.isEmpty())
+                return stop(noCandidate);
+            if (!OpenQuery(CandidateSQL, QString()))
+                return stop({QLatin1String(DatabaseErrorKey), QString()});
+        }
         if (QueryData.IsEmpty())
             return stop(noCandidate);
+        // The judges' first re-run filters these rows.
+        rememberKeptRows();
     }
     FirstPass = true;
     if (!RunJudgeChain())
@@ -123,8 +142,33 @@ std::optional<QString> ActuatorSearch::BuildCandidateQuery()
         return ids ? std::optional<QString>(QString()) : std::nullopt;
     const QString sql = QStringLiteral("SELECT * FROM Actuator WHERE (ID=")
                         + ids->join(QStringLiteral(" OR ID=")) + QLatin1Char(')');
-    m_parts = CandidateParts{sql, *ids, {}, {}};
+    m_parts = CandidateParts{sql, *ids, {}, {}, {}};
     m_kept = {};
+    return sql;
+}
+
+// The candidate query of a search: the family IDs of the last search when the type, stroke,
+// mounting, use and voltage are the same (the caller checks the catalogue's stamp once its
+// transaction has read), else asked anew and kept. Only a search keeps them: it asks inside
+// its read transaction, so the stamp taken after the reads names what they read.
+std::optional<QString> ActuatorSearch::candidateQueryOfSearch(bool &reused)
+{
+    reused = false;
+    const QString families = familiesQuery();
+    const QString voltage = voltagePattern(InputValue);
+    if (m_keptFamilies && m_keptFamilies->families == families
+        && m_keptFamilies->voltage == voltage) {
+        m_parts = CandidateParts{m_keptFamilies->sql, m_keptFamilies->ids, {}, {}, {}};
+        m_kept = {};
+        reused = true;
+        return m_keptFamilies->sql;
+    }
+    m_keptFamilies.reset();
+    const std::optional<QString> sql = BuildCandidateQuery();
+    if (sql && !sql->isEmpty()) {
+        if (const std::optional<TDM::ContentStamp> stamp = m_context.dm->contentStamp())
+            m_keptFamilies = KeptFamilies{families, voltage, *stamp, *sql, m_parts.ids};
+    }
     return sql;
 }
 
@@ -316,12 +360,14 @@ QString ActuatorSearch::keyFor(const QString &key, const QString &calculationKey
 
 void ActuatorSearch::appendCondition(const QString &column, const QString &op, double value)
 {
-    const QString condition = QStringLiteral(" AND ") + column + op + sqlNumber(value);
+    const QString number = sqlNumber(value);
+    const QString condition = QStringLiteral(" AND ") + column + op + number;
     const bool inStep = CandidateSQL == m_parts.sql;
     CandidateSQL += condition;
     if (inStep) {
         m_parts.sql = CandidateSQL;
         m_parts.conditions += condition;
+        m_parts.terms.append(Term{column, op, number});
     }
 }
 
@@ -338,7 +384,7 @@ void ActuatorSearch::excludeCurrentRow()
 
 Rerun ActuatorSearch::rerunCandidates(const char *judge)
 {
-    if (!dropExcludedRows() && !rerunKeepingRows()
+    if (!filterKeptRows() && !rerunKeepingRows()
         && !OpenQuery(CandidateSQL, QStringLiteral(" ORDER BY ID ASC"))) {
         m_kept = {};
         qWarning("actuator search: %s: the candidate query failed", judge);
@@ -375,19 +421,89 @@ void ActuatorSearch::rememberKeptRows()
         return;
     m_kept.conditions = m_parts.conditions;
     m_kept.excluded = m_parts.excluded.size();
+    m_kept.terms = m_parts.terms.size();
     m_kept.ids.reserve(QueryData.RecordCount());
     for (const QVariantList &row : QueryData.rows())
         m_kept.ids.append(row.value(idColumn).toLongLong());
 }
 
-// A judge that walks the rows only excludes some of them: when nothing else changed since
-// the last re-run, its answer is those rows without the excluded ones, in the same ID order.
-// The database would parse and plan the whole ID list again for that. False when the rows
-// are not the ones the last re-run left.
-bool ActuatorSearch::dropExcludedRows()
+namespace {
+
+// SQLite's order of a number and a column's value: a NULL meets no condition; nullopt when
+// the value is not a number (a text in a number column), which only the database orders.
+std::optional<bool> meets(const QVariant &value, const QString &op, double number)
+{
+    if (value.isNull())
+        return false;
+    double v = 0.0;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        v = value.toDouble();
+        break;
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+        const qint64 whole = value.toLongLong();
+        if (whole > (qint64(1) << 53) || whole < -(qint64(1) << 53))
+            return std::nullopt;
+        v = double(whole);
+        break;
+    }
+    default:
+        return std::nullopt;
+    }
+    if (op == QLatin1String(">="))
+        return v >= number;
+    if (op == QLatin1String("<="))
+        return v <= number;
+    if (op == QLatin1String(">"))
+        return v > number;
+    if (op == QLatin1String("<"))
+        return v < number;
+    if (op == QLatin1String("="))
+        return v == number;
+    return std::nullopt;
+}
+
+} // namespace
+
+// The number a condition's text is to the database, asked once per text: the rows are then
+// filtered against exactly the value the statement would compare with.
+std::optional<double> ActuatorSearch::databaseNumber(const QString &text)
+{
+    auto it = m_numberOfText.constFind(text);
+    if (it == m_numberOfText.constEnd()) {
+        ResultSet value;
+        QVariant number;
+        if (m_context.dm->GetData(QStringLiteral("SELECT ") + text, {}, value)
+            && value.RecordCount() == 1 && value.rows().constFirst().size() == 1)
+            number = value.rows().constFirst().constFirst();
+        it = m_numberOfText.insert(text, number);
+    }
+    switch (it->typeId()) {
+    case QMetaType::Double:
+        return it->toDouble();
+    case QMetaType::LongLong:
+    case QMetaType::Int: {
+        const qint64 whole = it->toLongLong();
+        if (whole > (qint64(1) << 53) || whole < -(qint64(1) << 53))
+            return std::nullopt;
+        return double(whole);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The judges only add conditions and exclusions to the candidate SQL: when the rows held are
+// the ones the last re-run (or the candidate query) left, its answer is those rows that meet
+// the new conditions, less the excluded ones, in ID order. The database would parse and plan
+// the whole ID list again for that. False when the rows cannot be filtered so (rows read
+// anew, a text added by hand, a value only the database can order).
+bool ActuatorSearch::filterKeptRows()
 {
     if (m_kept.excluded < 0 || CandidateSQL != m_parts.sql
-        || m_parts.conditions != m_kept.conditions || m_parts.excluded.size() < m_kept.excluded)
+        || m_parts.excluded.size() < m_kept.excluded || m_parts.terms.size() < m_kept.terms
+        || !m_parts.conditions.startsWith(m_kept.conditions))
         return false;
     const int idColumn = QueryData.columnIndex(QStringLiteral("ID"));
     const QList<QVariantList> &rows = QueryData.rows();
@@ -397,6 +513,21 @@ bool ActuatorSearch::dropExcludedRows()
         if (rows.at(i).value(idColumn).toLongLong() != m_kept.ids.at(i))
             return false;
     }
+    struct Filter
+    {
+        int column;
+        QString op;
+        double number;
+    };
+    QList<Filter> filters;
+    for (qsizetype i = m_kept.terms; i < m_parts.terms.size(); ++i) {
+        const Term &term = m_parts.terms.at(i);
+        const int column = QueryData.columnIndex(term.column);
+        const std::optional<double> number = databaseNumber(term.number);
+        if (column < 0 || !number)
+            return false;
+        filters.append(Filter{column, term.op, *number});
+    }
     QSet<qint64> dropped;
     for (qsizetype i = m_kept.excluded; i < m_parts.excluded.size(); ++i) {
         bool number = false;
@@ -404,12 +535,33 @@ bool ActuatorSearch::dropExcludedRows()
         if (!number)
             return false;
     }
-    QList<QVariantList> kept;
-    kept.reserve(rows.size());
-    for (const QVariantList &row : rows) {
-        if (!dropped.contains(row.value(idColumn).toLongLong()))
-            kept.append(row);
+    // Each row that stays by its ID: the candidate query's rows come in the database's order,
+    // a re-run's in ID order.
+    std::vector<std::pair<qint64, qsizetype>> staying;
+    staying.reserve(size_t(rows.size()));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariantList &row = rows.at(i);
+        if (dropped.contains(m_kept.ids.at(i)))
+            continue;
+        bool pass = true;
+        for (const Filter &filter : filters) {
+            const std::optional<bool> met = meets(row.value(filter.column), filter.op, filter.number);
+            if (!met)
+                return false;
+            if (!*met) {
+                pass = false;
+                break;
+            }
+        }
+        if (pass)
+            staying.emplace_back(m_kept.ids.at(i), i);
     }
+    if (!std::is_sorted(staying.begin(), staying.end()))
+        std::sort(staying.begin(), staying.end());
+    QList<QVariantList> kept;
+    kept.reserve(qsizetype(staying.size()));
+    for (const auto &[id, i] : staying)
+        kept.append(rows.at(i));
     QueryData.setData(QueryData.columns(), kept);
     return true;
 }

@@ -165,12 +165,20 @@ public:
 private:
     // The candidate SQL of the last candidate query in its parts: its family IDs, then the
     // conditions and exclusions the judges appended. sql is the text they add up to.
+    // Each condition also as its column, operator and number as the text has them.
+    struct Term
+    {
+        QString column;
+        QString op;
+        QString number;
+    };
     struct CandidateParts
     {
         QString sql;
         QStringList ids;
         QString conditions;
         QStringList excluded;
+        QList<Term> terms;
     };
 
     // One point of a catalogue curve. The families of a catalogue share their charts, so the
@@ -198,7 +206,7 @@ private:
     std::optional<QStringList> shortestStrokeIds(const ResultSet &groups) const;
     void showMessage(const StopMessage &message) const;
     bool rerunKeepingRows();
-    bool dropExcludedRows();
+    bool filterKeptRows();
     void rememberKeptRows();
     QString remainingIdsQuery() const;
     bool runQuery(const QString &sql, const QVariantList &params, ResultSet &into) const;
@@ -211,8 +219,12 @@ private:
     {
         QString conditions;
         qsizetype excluded = -1;
+        qsizetype terms = 0;
         QList<qint64> ids;
     };
+    // Numbers of the conditions as the database reads their text, each asked once.
+    QHash<QString, QVariant> m_numberOfText;
+    std::optional<double> databaseNumber(const QString &text);
     KeptRows m_kept;
     // The model's row as OpenModelRow read it, with the stamp of the database it came from.
     struct KeptModelRow
@@ -223,6 +235,20 @@ private:
         ResultSet row;
     };
     std::optional<KeptModelRow> m_keptModel;
+    // The family IDs of the last search's candidate query, with the statements' texts and the
+    // voltage pattern they answer and the stamp of the database they were read from. A search
+    // with the same type, stroke, mounting, use and voltage takes them instead of asking again;
+    // reused says they were taken and still wait for the stamp of this search's first read.
+    struct KeptFamilies
+    {
+        QString families;
+        QString voltage;
+        TDM::ContentStamp stamp;
+        QString sql;
+        QStringList ids;
+    };
+    std::optional<KeptFamilies> m_keptFamilies;
+    std::optional<QString> candidateQueryOfSearch(bool &reused);
     bool m_deferMessage = false;
     std::optional<StopMessage> m_pendingMessage;
     mutable bool m_curveFailed = false;

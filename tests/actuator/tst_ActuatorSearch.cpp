@@ -57,6 +57,16 @@ struct SeparatorGuard
 
 Q_DECLARE_METATYPE(BetweenChecks)
 
+// What happens between two selection searches.
+enum class BetweenSearches {
+    Nothing,
+    StrokeChanged,
+    OtherConnectionChangesARow,
+    ThisConnectionChangesARow,
+    DatabaseReplaced,
+};
+Q_DECLARE_METATYPE(BetweenSearches)
+
 class TstActuatorSearch : public QObject
 {
     Q_OBJECT
@@ -93,6 +103,11 @@ private Q_SLOTS:
     void rerunGivesWhatAFullReadGives();
     void rerunAfterTheCandidateQuery();
     void exclusionsAloneAreDroppedWithoutAQuery();
+    void heldRowsFilteredAsTheDatabaseFilters_data();
+    void heldRowsFilteredAsTheDatabaseFilters();
+    void textInANumberColumnGoesToTheDatabase();
+    void candidateFamiliesFollowTheCatalogue_data();
+    void candidateFamiliesFollowTheCatalogue();
     void eachCurvePointReadOncePerRun();
 };
 
@@ -769,10 +784,10 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->CandidateSQL,
              QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=2 OR ID=3 OR ID=4 OR ID=5)"
                             " AND a_Max>=2000 And ID <> 4 AND a_Max<=4500"));
+    // The rows the candidate query read are filtered without asking the database again.
+    const qsizetype asked = fx.queries.size();
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
-    QCOMPARE(fx.queries.last(),
-             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5) AND a_Max>=2000"
-                            " AND a_Max<=4500 AND ID NOT IN (4) ORDER BY ID ASC"));
+    QCOMPARE(fx.queries.size(), asked);
     ResultSet full;
     QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
     QCOMPARE(idsOf(search->QueryData), (QList<int>{2, 3}));
@@ -783,6 +798,140 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QVERIFY(fx.queries.last().startsWith(QStringLiteral("SELECT ID FROM (SELECT * FROM Actuator")));
     QCOMPARE(idsOf(search->QueryData), QList<int>{2});
+}
+
+void TstActuatorSearch::candidateFamiliesFollowTheCatalogue_data()
+{
+    QTest::addColumn<BetweenSearches>("between");
+    QTest::addColumn<bool>("askedAgain");
+    QTest::addColumn<QString>("expected");
+    const QString same = QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)");
+    const QString moved = QStringLiteral("SELECT * FROM Actuator WHERE (ID=2 OR ID=3)");
+    QTest::newRow("nothing") << BetweenSearches::Nothing << false << same;
+    QTest::newRow("another stroke") << BetweenSearches::StrokeChanged << true << moved;
+    QTest::newRow("another connection changes a row")
+        << BetweenSearches::OtherConnectionChangesARow << true << moved;
+    QTest::newRow("this connection changes a row")
+        << BetweenSearches::ThisConnectionChangesARow << true << moved;
+    QTest::newRow("the database replaced and reopened")
+        << BetweenSearches::DatabaseReplaced << true << moved;
+}
+
+void TstActuatorSearch::heldRowsFilteredAsTheDatabaseFilters_data()
+{
+    QTest::addColumn<QString>("op");
+    QTest::addColumn<double>("value");
+    // Rows 1..6 hold a_Max: NULL, 2000, 27.24, 27.240000000000002, 1e-300, -5.
+    QTest::newRow(">= a whole number") << ">=" << 2000.0;
+    QTest::newRow("<= a whole number") << "<=" << 2000.0;
+    QTest::newRow(">= a sum that prints as the catalogue's value") << ">=" << 2.24 + 25.0;
+    QTest::newRow("<= the same sum") << "<=" << 2.24 + 25.0;
+    QTest::newRow(">= the catalogue's value") << ">=" << 27.24;
+    QTest::newRow("<= zero") << "<=" << 0.0;
+    QTest::newRow(">= a tiny number") << ">=" << 1e-300;
+    QTest::newRow("<= a negative number") << "<=" << -5.0;
+}
+
+// A condition on rows already held is met as the database meets it: a NULL meets nothing, the
+// number compared is the one the statement's text gives.
+void TstActuatorSearch::heldRowsFilteredAsTheDatabaseFilters()
+{
+    QFETCH(QString, op);
+    QFETCH(double, value);
+
+    ActuatorFixture fx;
+    for (const QVariant &a : {QVariant(), QVariant(2000.0), QVariant(27.24),
+                              QVariant(27.240000000000002), QVariant(1e-300), QVariant(-5.0)})
+        fx.addRow({{"TypeID", 30}, {"a_Max", a}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    const qsizetype asked = fx.queries.size();
+    search->appendCondition(QStringLiteral("a_Max"), op, value);
+    const actuator::Rerun rerun = search->rerunCandidates("test");
+    QCOMPARE(fx.queries.size(), asked);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(rerun, full.IsEmpty() ? actuator::Rerun::Empty : actuator::Rerun::Rows);
+    QCOMPARE(search->QueryData.rows(), full.rows());
+}
+
+// A text in a number column is ordered by the database, as before.
+void TstActuatorSearch::textInANumberColumnGoesToTheDatabase()
+{
+    ActuatorFixture fx;
+    fx.addRow({{"TypeID", 30}, {"a_Max", 1000.0}});
+    fx.addRow({{"TypeID", 30}, {"a_Max", QStringLiteral("none")}});
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    QVERIFY(search->Search());
+    const qsizetype asked = fx.queries.size();
+    search->appendCondition(QStringLiteral("a_Max"), QStringLiteral(">="), 500.0);
+    QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
+    QCOMPARE(fx.queries.size(), asked + 1);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
+    QCOMPARE(search->QueryData.rows(), full.rows());
+}
+
+// A second search with the same conditions takes the family IDs of the first only while the
+// catalogue is the one they were read from.
+void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
+{
+    QFETCH(BetweenSearches, between);
+    QFETCH(bool, askedAgain);
+    QFETCH(QString, expected);
+
+    ActuatorFixture fx;
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 100.0}});
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 200.0}});
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "b"}, {"Stroke", 150.0}});
+    const QString file = fx.dm().database().databaseName();
+    auto search = fx.makeSearch();
+    search->InputValue = permissiveInput();
+    search->InputValue.TypeID = 30;
+    search->InputValue.Stroke_in = 100.0;
+    QVERIFY(search->Search());
+    QCOMPARE(search->CandidateSQL, QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)"));
+
+    const QString change = QStringLiteral("UPDATE Actuator SET Stroke=300 WHERE ID=1");
+    switch (between) {
+    case BetweenSearches::Nothing:
+        break;
+    case BetweenSearches::StrokeChanged:
+        search->InputValue.Stroke_in = 120.0;
+        break;
+    case BetweenSearches::OtherConnectionChangesARow:
+        QVERIFY(writeThroughOtherConnection(file, change));
+        break;
+    case BetweenSearches::ThisConnectionChangesARow:
+        QVERIFY(fx.execute(change));
+        break;
+    case BetweenSearches::DatabaseReplaced: {
+        const QString next = file + QStringLiteral(".new");
+        QVERIFY(QFile::copy(file, next));
+        QVERIFY(writeThroughOtherConnection(next, change));
+        fx.dm().Disconnect();
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QFile::rename(next, file));
+        QVERIFY(fx.dm().ConnectTo(file));
+        break;
+    }
+    }
+
+    const qsizetype queriesBefore = fx.queries.size();
+    QVERIFY(search->Search());
+    const auto familyQuery = [](const QString &sql) {
+        return sql.startsWith(QStringLiteral("SELECT distinct stroke_selection"));
+    };
+    QCOMPARE(std::any_of(fx.queries.begin() + queriesBefore, fx.queries.end(), familyQuery),
+             askedAgain);
+    QCOMPARE(search->CandidateSQL, expected);
+    ResultSet full;
+    QVERIFY(fx.dm().GetData(expected, full));
+    QCOMPARE(search->QueryData.rows(), full.rows());
 }
 
 // A judge that only excludes rows since the last re-run is answered from the rows that re-run
@@ -823,12 +972,13 @@ void TstActuatorSearch::exclusionsAloneAreDroppedWithoutAQuery()
     QVERIFY(fx.dm().GetData(search->CandidateSQL + QStringLiteral(" ORDER BY ID ASC"), full));
     QCOMPARE(search->QueryData.rows(), full.rows());
 
-    // A condition between: the database answers.
+    // A condition between: the rows held are filtered by it as well.
     exclude(2);
     search->appendCondition(QStringLiteral("a_Max"), QStringLiteral("<="), 5000.0);
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
-    QCOMPARE(fx.queries.size(), asked + 1);
+    QCOMPARE(fx.queries.size(), asked);
     QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
+    QCOMPARE(idsOf(search->QueryData), databaseIds());
 
     // Rows read anew in between are not the rows the re-run left.
     asked = fx.queries.size();
@@ -837,6 +987,9 @@ void TstActuatorSearch::exclusionsAloneAreDroppedWithoutAQuery()
     exclude(1);
     QCOMPARE(search->rerunCandidates("test"), actuator::Rerun::Rows);
     QCOMPARE(fx.queries.size(), asked + 2);
+    QCOMPARE(fx.queries.last(),
+             QStringLiteral("SELECT ID FROM Actuator WHERE ID IN (1,2,3,4,5,6) AND a_Max>=2000"
+                            " AND a_Max<=5000 AND ID NOT IN (3,5,2,1) ORDER BY ID ASC"));
     QCOMPARE(idsOf(search->QueryData), (QList<int>{4}));
 
     // Every row excluded: nothing is left, as the database says.
