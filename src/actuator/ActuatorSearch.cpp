@@ -431,36 +431,42 @@ namespace {
 
 // SQLite's order of a number and a column's value: a NULL meets no condition; nullopt when
 // the value is not a number (a text in a number column), which only the database orders.
-std::optional<bool> meets(const QVariant &value, const QString &op, double number)
+// A database value as the double SQLite compares it as; nullopt for a text (which only the
+// database orders) and for a whole number a double cannot hold exactly.
+std::optional<double> exactNumber(const QVariant &value)
 {
-    if (value.isNull())
-        return false;
-    double v = 0.0;
     switch (value.typeId()) {
     case QMetaType::Double:
-        v = value.toDouble();
-        break;
+        return value.toDouble();
     case QMetaType::LongLong:
     case QMetaType::Int: {
         const qint64 whole = value.toLongLong();
         if (whole > (qint64(1) << 53) || whole < -(qint64(1) << 53))
             return std::nullopt;
-        v = double(whole);
-        break;
+        return double(whole);
     }
     default:
         return std::nullopt;
     }
+}
+
+std::optional<bool> meets(const QVariant &value, const QString &op, double number)
+{
+    if (value.isNull())
+        return false;
+    const std::optional<double> v = exactNumber(value);
+    if (!v)
+        return std::nullopt;
     if (op == QLatin1String(">="))
-        return v >= number;
+        return *v >= number;
     if (op == QLatin1String("<="))
-        return v <= number;
+        return *v <= number;
     if (op == QLatin1String(">"))
-        return v > number;
+        return *v > number;
     if (op == QLatin1String("<"))
-        return v < number;
+        return *v < number;
     if (op == QLatin1String("="))
-        return v == number;
+        return *v == number;
     return std::nullopt;
 }
 
@@ -479,19 +485,7 @@ std::optional<double> ActuatorSearch::databaseNumber(const QString &text)
             number = value.rows().constFirst().constFirst();
         it = m_numberOfText.insert(text, number);
     }
-    switch (it->typeId()) {
-    case QMetaType::Double:
-        return it->toDouble();
-    case QMetaType::LongLong:
-    case QMetaType::Int: {
-        const qint64 whole = it->toLongLong();
-        if (whole > (qint64(1) << 53) || whole < -(qint64(1) << 53))
-            return std::nullopt;
-        return double(whole);
-    }
-    default:
-        return std::nullopt;
-    }
+    return exactNumber(*it);
 }
 
 // The judges only add conditions and exclusions to the candidate SQL: when the rows held are

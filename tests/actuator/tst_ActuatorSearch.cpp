@@ -46,6 +46,17 @@ bool writeThroughOtherConnection(const QString &file, const QString &sql)
     return ok;
 }
 
+// The update's swap: a new file, written with sql, takes the old one's place while the
+// connection is released, and the connection opens it again.
+bool replaceDatabase(ActuatorFixture &fx, const QString &file, const QString &sql)
+{
+    const QString next = file + QStringLiteral(".new");
+    if (!QFile::copy(file, next) || !writeThroughOtherConnection(next, sql))
+        return false;
+    fx.dm().Disconnect();
+    return QFile::remove(file) && QFile::rename(next, file) && fx.dm().ConnectTo(file);
+}
+
 // Restores the screen's decimal separator when a test changed it.
 struct SeparatorGuard
 {
@@ -564,17 +575,9 @@ void TstActuatorSearch::modelRowFollowsTheCatalogue()
         search->ResultModelNo = QStringLiteral("M1");
         search->ResultModelID = 1;
         break;
-    case BetweenChecks::DatabaseReplaced: {
-        // The update swaps in a new file while the connection is released, then reopens it.
-        const QString next = file + QStringLiteral(".new");
-        QVERIFY(QFile::copy(file, next));
-        QVERIFY(writeThroughOtherConnection(next, change));
-        fx.dm().Disconnect();
-        QVERIFY(QFile::remove(file));
-        QVERIFY(QFile::rename(next, file));
-        QVERIFY(fx.dm().ConnectTo(file));
+    case BetweenChecks::DatabaseReplaced:
+        QVERIFY(replaceDatabase(fx, file, change));
         break;
-    }
     }
 
     const qsizetype queriesBefore = fx.queries.size();
@@ -909,16 +912,9 @@ void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
     case BetweenSearches::ThisConnectionChangesARow:
         QVERIFY(fx.execute(change));
         break;
-    case BetweenSearches::DatabaseReplaced: {
-        const QString next = file + QStringLiteral(".new");
-        QVERIFY(QFile::copy(file, next));
-        QVERIFY(writeThroughOtherConnection(next, change));
-        fx.dm().Disconnect();
-        QVERIFY(QFile::remove(file));
-        QVERIFY(QFile::rename(next, file));
-        QVERIFY(fx.dm().ConnectTo(file));
+    case BetweenSearches::DatabaseReplaced:
+        QVERIFY(replaceDatabase(fx, file, change));
         break;
-    }
     }
 
     const qsizetype queriesBefore = fx.queries.size();

@@ -119,7 +119,7 @@ void growUnseen(QAbstractScrollArea &area)
 {
     if (auto *memo = qobject_cast<QPlainTextEdit *>(&area)) {
         for (int i = 0; i < 20; ++i)
-            memo->appendPlainText(QStringLiteral("One more line of the specification, a long one"));
+            memo->appendPlainText(QStringLiteral("One more line of the model's details, a long one"));
     } else if (auto *table = qobject_cast<QTableWidget *>(&area)) {
         QHeaderView *header = table->horizontalHeader();
         header->setStretchLastSection(false);
