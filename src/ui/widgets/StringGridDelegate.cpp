@@ -3,14 +3,91 @@
 #include "widgets/StringGrid.h"
 
 #include <QGlyphRun>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace {
 
 // Kept layouts of one grid: a grid shows a few hundred distinct texts at most.
 constexpr int kMostPlaced = 4096;
+// Kept cell pixels of one grid: about two pages of cells of a wide grid.
+constexpr qsizetype kMostShotBytes = qsizetype(3) << 20;
+
+// A cell on the image a painter draws on, when the painter copies pixels there as they are
+// (whole-pixel offset, no scaling, opaque source-over) and the cell lies wholly on a
+// background of one opaque colour.
+struct DeviceCell
+{
+    const QImage *image = nullptr;
+    QRect rect; // on the image
+    QRgb under = 0;
+};
+
+std::optional<DeviceCell> deviceCell(const QPainter *painter, const QRect &cell)
+{
+    QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return std::nullopt;
+    const QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return std::nullopt;
+    const auto *image = static_cast<const QImage *>(device);
+    if (image->format() != QImage::Format_ARGB32_Premultiplied
+        && image->format() != QImage::Format_RGB32)
+        return std::nullopt;
+    const QTransform &toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
+        || toDevice.dy() != std::floor(toDevice.dy()))
+        return std::nullopt;
+    const QRect rect = cell.translated(int(toDevice.dx()), int(toDevice.dy()));
+    if (rect.isEmpty() || !image->rect().contains(rect))
+        return std::nullopt;
+    // The top line pixel by pixel, every other line against it.
+    const QRgb *top = reinterpret_cast<const QRgb *>(image->constScanLine(rect.top())) + rect.left();
+    const QRgb under = top[0];
+    if (qAlpha(under) != 255)
+        return std::nullopt;
+    QRgb differs = 0;
+    for (int x = 0; x < rect.width(); ++x)
+        differs |= top[x] ^ under;
+    if (differs != 0)
+        return std::nullopt;
+    const size_t lineBytes = size_t(rect.width()) * sizeof(QRgb);
+    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
+        const uchar *line = image->constScanLine(y) + size_t(rect.left()) * sizeof(QRgb);
+        if (std::memcmp(line, top, lineBytes) != 0)
+            return std::nullopt;
+    }
+    return DeviceCell{image, rect, under};
+}
+
+// The pixels of a cell the painter has just drawn in whole: inside what it may paint, and
+// opaque, so that copying them back gives exactly the same image.
+std::optional<QImage> drawnCell(const QPainter *painter, const DeviceCell &cell)
+{
+    const QRegion allowed = painter->paintEngine()->systemClip();
+    if (!allowed.isEmpty() && !QRegion(cell.rect).subtracted(allowed).isEmpty())
+        return std::nullopt;
+    QImage pixels = cell.image->copy(cell.rect);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return std::nullopt;
+        }
+    }
+    // Opaque premultiplied pixels are the same bytes as opaque RGB ones, which are copied.
+    pixels.reinterpretAsFormat(QImage::Format_RGB32);
+    return pixels;
+}
 
 QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 {
@@ -21,11 +98,30 @@ QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 
 } // namespace
 
+// What a plain cell's pixels depend on besides its text, size and placing and the grid's
+// palette, font and style: what lies under it and how the option asks for it to be drawn.
+struct StringGridDelegate::Look
+{
+    QRgb under = 0;
+    int state = 0;
+    int features = 0;
+    bool decorationSelected = false;
+    bool gridEnabled = false;
+    QRgb background = 0;
+    int backgroundStyle = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    bool operator==(const Look &other) const = default;
+};
+
 struct StringGridDelegate::Placed
 {
     bool drawn = false;     // false: the style draws this text
     QList<QGlyphRun> runs;  // the laid-out line's glyphs, each run in one font
     QPointF offset;         // of the layout from the cell's top left
+    // The cell as drawn, for each look it was drawn in. A page shown again (a grid filled
+    // anew with the same candidates, another page hiding it) is copied, not drawn glyph by
+    // glyph.
+    mutable QList<std::pair<Look, QImage>> shots;
 };
 
 StringGridDelegate::StringGridDelegate(StringGrid *grid, Drawing drawing)
@@ -60,6 +156,18 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
+    const std::optional<DeviceCell> cell = deviceCell(painter, opt.rect);
+    std::optional<Look> look;
+    if (cell)
+        look = lookOf(opt, cell->under, cell->image->format());
+    if (look) {
+        for (const auto &[drawnLook, pixels] : text->shots) {
+            if (drawnLook == *look) {
+                copyCell(painter, opt.rect, pixels);
+                return;
+            }
+        }
+    }
     // The style's background of the cell, then its text, both inside the cell.
     painter->save();
     painter->setClipRect(opt.rect);
@@ -71,6 +179,57 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     for (const QGlyphRun &run : text->runs)
         painter->drawGlyphRun(origin, run);
     painter->restore();
+    if (look && m_shotBytes < kMostShotBytes) {
+        if (std::optional<QImage> pixels = drawnCell(painter, *cell)) {
+            m_shotBytes += pixels->sizeInBytes();
+            text->shots.append({*look, *std::move(pixels)});
+        }
+    }
+}
+
+// The look of a cell on its background; none when a brush of the cell is more than a colour.
+std::optional<StringGridDelegate::Look>
+StringGridDelegate::lookOf(const QStyleOptionViewItem &option, QRgb under,
+                           QImage::Format format) const
+{
+    const Qt::BrushStyle background = option.backgroundBrush.style();
+    if ((background != Qt::NoBrush && background != Qt::SolidPattern)
+        || option.palette.brush(QPalette::Highlight).style() != Qt::SolidPattern)
+        return std::nullopt;
+    if (m_grid->palette().cacheKey() != m_paletteKey) {
+        dropShots();
+        m_paletteKey = m_grid->palette().cacheKey();
+    }
+    Look look;
+    look.under = under;
+    look.state = int(option.state);
+    look.features = int(option.features);
+    look.decorationSelected = option.showDecorationSelected;
+    look.gridEnabled = m_grid->isEnabled();
+    look.background = option.backgroundBrush.color().rgba();
+    look.backgroundStyle = int(background);
+    look.format = format;
+    return look;
+}
+
+void StringGridDelegate::copyCell(QPainter *painter, const QRect &rect, const QImage &pixels)
+{
+    // Drawn, the cell replaces any clip by its own rectangle; copied, it covers just that.
+    if (!painter->hasClipping()) {
+        painter->drawImage(rect.topLeft(), pixels);
+        return;
+    }
+    painter->save();
+    painter->setClipRect(rect);
+    painter->drawImage(rect.topLeft(), pixels);
+    painter->restore();
+}
+
+void StringGridDelegate::dropShots() const
+{
+    for (const std::shared_ptr<const Placed> &placed : std::as_const(m_placed))
+        placed->shots.clear();
+    m_shotBytes = 0;
 }
 
 bool StringGridDelegate::drawsPlainly(const QStyleOptionViewItem &option,
@@ -95,6 +254,7 @@ const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionV
     if (m_style != style || m_font != m_grid->font() || m_dpi != dpi || m_ratio != ratio
         || m_placed.size() >= kMostPlaced) {
         m_placed.clear();
+        m_shotBytes = 0;
         m_style = style;
         m_font = m_grid->font();
         m_dpi = dpi;
