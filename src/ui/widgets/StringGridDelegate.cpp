@@ -1,16 +1,14 @@
 #include "widgets/StringGridDelegate.h"
 
+#include "widgets/DevicePixels.h"
 #include "widgets/StringGrid.h"
 
 #include <QGlyphRun>
 #include <QImage>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
 
-#include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -19,75 +17,6 @@ namespace {
 constexpr int kMostPlaced = 4096;
 // Kept cell pixels of one grid: about two pages of cells of a wide grid.
 constexpr qsizetype kMostShotBytes = qsizetype(3) << 20;
-
-// A cell on the image a painter draws on, when the painter copies pixels there as they are
-// (whole-pixel offset, no scaling, opaque source-over) and the cell lies wholly on a
-// background of one opaque colour.
-struct DeviceCell
-{
-    const QImage *image = nullptr;
-    QRect rect; // on the image
-    QRgb under = 0;
-};
-
-std::optional<DeviceCell> deviceCell(const QPainter *painter, const QRect &cell)
-{
-    QPaintEngine *engine = painter->paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter->opacity() != 1.0
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::nullopt;
-    const QPaintDevice *device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    const auto *image = static_cast<const QImage *>(device);
-    if (image->format() != QImage::Format_ARGB32_Premultiplied
-        && image->format() != QImage::Format_RGB32)
-        return std::nullopt;
-    const QTransform &toDevice = painter->deviceTransform();
-    if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
-        || toDevice.dy() != std::floor(toDevice.dy()))
-        return std::nullopt;
-    const QRect rect = cell.translated(int(toDevice.dx()), int(toDevice.dy()));
-    if (rect.isEmpty() || !image->rect().contains(rect))
-        return std::nullopt;
-    // The top line pixel by pixel, every other line against it.
-    const QRgb *top = reinterpret_cast<const QRgb *>(image->constScanLine(rect.top())) + rect.left();
-    const QRgb under = top[0];
-    if (qAlpha(under) != 255)
-        return std::nullopt;
-    QRgb differs = 0;
-    for (int x = 0; x < rect.width(); ++x)
-        differs |= top[x] ^ under;
-    if (differs != 0)
-        return std::nullopt;
-    const size_t lineBytes = size_t(rect.width()) * sizeof(QRgb);
-    for (int y = rect.top() + 1; y <= rect.bottom(); ++y) {
-        const uchar *line = image->constScanLine(y) + size_t(rect.left()) * sizeof(QRgb);
-        if (std::memcmp(line, top, lineBytes) != 0)
-            return std::nullopt;
-    }
-    return DeviceCell{image, rect, under};
-}
-
-// The pixels of a cell the painter has just drawn in whole: inside what it may paint, and
-// opaque, so that copying them back gives exactly the same image.
-std::optional<QImage> drawnCell(const QPainter *painter, const DeviceCell &cell)
-{
-    const QRegion allowed = painter->paintEngine()->systemClip();
-    if (!allowed.isEmpty() && !QRegion(cell.rect).subtracted(allowed).isEmpty())
-        return std::nullopt;
-    QImage pixels = cell.image->copy(cell.rect);
-    for (int y = 0; y < pixels.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
-        for (int x = 0; x < pixels.width(); ++x) {
-            if (qAlpha(line[x]) != 255)
-                return std::nullopt;
-        }
-    }
-    // Opaque premultiplied pixels are the same bytes as opaque RGB ones, which are copied.
-    pixels.reinterpretAsFormat(QImage::Format_RGB32);
-    return pixels;
-}
 
 QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 {
@@ -156,10 +85,16 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
-    const std::optional<DeviceCell> cell = deviceCell(painter, opt.rect);
+    // A cell on a background of one colour looks the same wherever it is drawn on it.
+    std::optional<devicepixels::Area> cell = devicepixels::areaOf(*painter, opt.rect);
+    if (cell && !devicepixels::isOneOpaqueColour(*cell))
+        cell.reset();
     std::optional<Look> look;
-    if (cell)
-        look = lookOf(opt, cell->under, cell->image->format());
+    if (cell) {
+        const QRgb under = reinterpret_cast<const QRgb *>(
+            cell->image->constScanLine(cell->rect.top()))[cell->rect.left()];
+        look = lookOf(opt, under, cell->image->format());
+    }
     if (look) {
         for (const auto &[drawnLook, pixels] : text->shots) {
             if (drawnLook == *look) {
@@ -180,7 +115,7 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         painter->drawGlyphRun(origin, run);
     painter->restore();
     if (look && m_shotBytes < kMostShotBytes) {
-        if (std::optional<QImage> pixels = drawnCell(painter, *cell)) {
+        if (std::optional<QImage> pixels = devicepixels::drawnWhole(*painter, *cell)) {
             m_shotBytes += pixels->sizeInBytes();
             text->shots.append({*look, *std::move(pixels)});
         }
