@@ -6,6 +6,7 @@ list(APPEND UI_SOURCES
     widgets/ComponentFrame.cpp widgets/ComponentFrame.h
     widgets/EditableCombo.cpp widgets/EditableCombo.h
     widgets/KeptScrollBar.cpp widgets/KeptScrollBar.h
+    widgets/LabelPictureKeeper.cpp widgets/LabelPictureKeeper.h
     widgets/OnDemandPicture.cpp widgets/OnDemandPicture.h
     widgets/PictureBox.cpp widgets/PictureBox.h
     widgets/PictureButton.cpp widgets/PictureButton.h

@@ -2,6 +2,7 @@
 
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/LabelPictureKeeper.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -140,6 +141,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    LabelPictureKeeper::attach(label);
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "TFrmWaitForm.h"
 #include "FormTexts.h"
 #include "skin/SkinPalette.h"
+#include "widgets/LabelPictureKeeper.h"
 #include "widgets/RingFrame.h"
 
 #include <QFrame>
@@ -37,6 +38,9 @@ TFrmWaitForm::TFrmWaitForm(QWidget *parent)
     LblInfo->setWordWrap(true);
     LblInfo->setAlignment(Qt::AlignCenter);
     LblInfo->setStyleSheet(QStringLiteral("color: #1b232c;"));
+    // Shown at every search: the texts are copied, not laid out, at each showing.
+    LabelPictureKeeper::attach(LblTitle);
+    LabelPictureKeeper::attach(LblInfo);
     auto *row = new QHBoxLayout(Panel1);
     row->setContentsMargins(18, 8, 18, 10);
     row->addWidget(LblInfo);
