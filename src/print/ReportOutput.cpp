@@ -1,5 +1,6 @@
 #include "ReportOutput.h"
 
+#include "CoveredWindowBuffers.h"
 #include "FileUtils.h"
 #include "ReportRenderer.h"
 #include "ReportSheetWriter.h"
@@ -21,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -145,7 +147,13 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
             }
         }
     });
-    dialog.exec();
+    {
+        // The maximised preview stands over the program's other windows until it closes.
+        const QScreen *screen = parent ? parent->screen() : dialog.screen();
+        const CoveredWindowBuffers covered(&dialog,
+                                           screen ? screen->availableGeometry() : QRect());
+        dialog.exec();
+    }
     releasePreviewPages(printer);
     return {};
 }
