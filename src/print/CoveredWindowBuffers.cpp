@@ -8,6 +8,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace report {
 
 namespace {
@@ -47,6 +51,11 @@ CoveredWindowBuffers::CoveredWindowBuffers(const QWidget *cover, const QRect &co
         window->windowHandle()->installEventFilter(this);
         m_released.append(window);
     }
+#ifdef __GLIBC__
+    // A buffer freed inside the heap would stay resident until the heap reuses it.
+    if (!m_released.isEmpty())
+        malloc_trim(0);
+#endif
 }
 
 CoveredWindowBuffers::~CoveredWindowBuffers()
