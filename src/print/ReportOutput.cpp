@@ -7,6 +7,7 @@
 #include "SystemIni.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -150,6 +151,7 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
     {
         // The maximised preview stands over the program's other windows until it closes.
         const QScreen *screen = parent ? parent->screen() : dialog.screen();
+        ui::releaseKeptPictures();
         const CoveredWindowBuffers covered(&dialog,
                                            screen ? screen->availableGeometry() : QRect());
         dialog.exec();
