@@ -126,18 +126,20 @@ void TstCoveredWindowBuffers::drawnAgainWhenItComesIntoSight()
 {
     const std::unique_ptr<QWidget> window = paintedWindow(QRect(100, 100, 400, 300));
     QVERIFY(shown(*window));
-    const QImage before = onScreen(*window).convertToFormat(QImage::Format_RGB32);
     const std::unique_ptr<QWidget> cover = paintedWindow(area());
     QVERIFY(shown(*cover));
     report::CoveredWindowBuffers covered(cover.get(), area());
     QCOMPARE(covered.released(), QList<QWidget *>{window.get()});
-    // The window system asks for the window's picture (here because it moved; on a desk when
-    // the cover is made smaller): it is drawn whole while the cover still stands.
-    window->move(120, 110);
-    QTRY_COMPARE(bufferSize(*window), window->size());
+    // The cover is made small and the window grows: the window system asks for the window's
+    // picture (a desk's at the first, the offscreen one at the second), and it is drawn whole
+    // while the cover still stands.
+    cover->setGeometry(QRect(area().topLeft(), QSize(60, 40)));
+    window->resize(440, 320);
+    QTRY_COMPARE(bufferSize(*window), QSize(440, 320));
     QVERIFY(covered.released().isEmpty());
     QVERIFY(window->updatesEnabled());
-    QCOMPARE(onScreen(*window).convertToFormat(QImage::Format_RGB32), before);
+    QTRY_COMPARE(onScreen(*window).convertToFormat(QImage::Format_RGB32),
+                 window->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TstCoveredWindowBuffers::pagesKeepTheirOwnUpdateState()
