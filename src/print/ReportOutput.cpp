@@ -149,7 +149,8 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
         }
     });
     {
-        // The maximised preview stands over the program's other windows until it closes.
+        // The maximised preview stands over the program's other windows until it closes, and no
+        // form turns a page meanwhile: their window buffers and the forms' last pictures go.
         const QScreen *screen = parent ? parent->screen() : dialog.screen();
         ui::releaseKeptPictures();
         const CoveredWindowBuffers covered(&dialog,
