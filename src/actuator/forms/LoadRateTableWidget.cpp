@@ -74,17 +74,29 @@ QLineEdit *makeField(const QString &name, int width, QWidget *parent)
     return resultkit::resultField(name, parent, Qt::AlignRight, width);
 }
 
-QFrame *makeVerdictPanel(const QString &name, const QColor &colour, QWidget *parent)
+// The verdict panels are out of sight in selection mode: their style sheets are given when
+// they first show, since each one costs a parse and a styled polish of the panel and label.
+QFrame *makeVerdictPanel(const QString &name, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 3px; }"
-                                        " QLabel { color: white; font-weight: bold; }")
-                             .arg(name, colour.name()));
     panel->setFixedHeight(28);
     panel->hide();
     return panel;
 }
+
+void showStyled(QFrame *panel, const QColor &colour, bool visible)
+{
+    if (visible && panel->styleSheet().isEmpty()) {
+        panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 3px; }"
+                                            " QLabel { color: white; font-weight: bold; }")
+                                 .arg(panel->objectName(), colour.name()));
+    }
+    panel->setVisible(visible);
+}
+
+const QColor kNgColour(200, 30, 30);
+const QColor kOkColour(30, 140, 60);
 
 } // namespace
 
@@ -175,10 +187,13 @@ void LoadRateTableWidget::buildRow(int n)
     r.SBShuoming = resultkit::unitButton(QStringLiteral("SBShuoming") + QString::number(n - 1),
                                          kMarkWidth, r.PnlRow);
     // An enabled mark can be clicked for the reason: it looks like a button, an OK does not.
+    // Its style comes before any colour of a mark. The marks show only in calculation mode:
+    // hidden until then, they are not polished with the page.
     r.SBShuoming->setStyleSheet(
         QStringLiteral("QToolButton { border: none; font-weight: bold; }"
                        " QToolButton:enabled { border: 1px solid #c00000; border-radius: 3px;"
                        " background: #fff0f0; }"));
+    r.SBShuoming->hide();
     for (QWidget *w : {static_cast<QWidget *>(r.LblName), static_cast<QWidget *>(r.RetValue),
                        static_cast<QWidget *>(r.RetMax), static_cast<QWidget *>(r.RetRate),
                        static_cast<QWidget *>(r.SBUnit), static_cast<QWidget *>(r.SBShuoming)})
@@ -214,13 +229,13 @@ void LoadRateTableWidget::buildFooter()
     noticeLine->addWidget(LblNotice);
     PlNotice->hide();
 
-    PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), QColor(200, 30, 30), panResGrid);
+    PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), panResGrid);
     LblNG = resultkit::namedLabel(
         QStringLiteral("LblNG"),
         QStringLiteral("NG: an item is outside the allowable range of the model. "
                        "Click NG for the reason."),
         PnlNG);
-    PnlOk = makeVerdictPanel(QStringLiteral("PnlOk"), QColor(30, 140, 60), panResGrid);
+    PnlOk = makeVerdictPanel(QStringLiteral("PnlOk"), panResGrid);
     LblOK = resultkit::namedLabel(
         QStringLiteral("LblOK"),
         QStringLiteral("OK: every shown item is within the allowable range of the "
@@ -404,8 +419,8 @@ bool LoadRateTableWidget::AnyRowNG() const
 void LoadRateTableWidget::ShowOverallMark(bool calculationMode)
 {
     const bool ng = calculationMode && AnyRowNG();
-    PnlNG->setVisible(ng);
-    PnlOk->setVisible(calculationMode && !ng);
+    showStyled(PnlNG, kNgColour, ng);
+    showStyled(PnlOk, kOkColour, calculationMode && !ng);
 }
 
 void LoadRateTableWidget::setExplanationInput(const actuator::ExplanationInput &input)
