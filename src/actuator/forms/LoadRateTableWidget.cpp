@@ -74,8 +74,9 @@ QLineEdit *makeField(const QString &name, int width, QWidget *parent)
     return resultkit::resultField(name, parent, Qt::AlignRight, width);
 }
 
-// The verdict panels are out of sight in selection mode: their style sheets are given when
-// they first show, since each one costs a parse and a styled polish of the panel and label.
+// The verdict panels and the marks are out of sight in selection mode: their style sheets are
+// given when they first show, since each one costs a parse, and every later colour or state
+// change of a styled control a repolish.
 QFrame *makeVerdictPanel(const QString &name, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
@@ -141,7 +142,11 @@ void LoadRateTableWidget::buildHeading()
 {
     Panel119 = new QFrame(panResGrid);
     Panel119->setObjectName(QStringLiteral("Panel119"));
-    Panel119->setStyleSheet(QStringLiteral("#Panel119 { background: #d6dde8; }"));
+    // Its own filled background: a style sheet would style each title under it as well.
+    QPalette heading = Panel119->palette();
+    heading.setColor(QPalette::Window, QColor(0xd6, 0xdd, 0xe8));
+    Panel119->setPalette(heading);
+    Panel119->setAutoFillBackground(true);
     auto *line = new QHBoxLayout(Panel119);
     line->setContentsMargins(4, 2, 4, 2);
     line->setSpacing(4);
@@ -186,13 +191,6 @@ void LoadRateTableWidget::buildRow(int n)
     r.SBUnit = resultkit::unitButton(QStringLiteral("SBUnit") + k, kUnitWidth, r.PnlRow);
     r.SBShuoming = resultkit::unitButton(QStringLiteral("SBShuoming") + QString::number(n - 1),
                                          kMarkWidth, r.PnlRow);
-    // An enabled mark can be clicked for the reason: it looks like a button, an OK does not.
-    // Its style comes before any colour of a mark. The marks show only in calculation mode:
-    // hidden until then, they are not polished with the page.
-    r.SBShuoming->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; font-weight: bold; }"
-                       " QToolButton:enabled { border: 1px solid #c00000; border-radius: 3px;"
-                       " background: #fff0f0; }"));
     r.SBShuoming->hide();
     for (QWidget *w : {static_cast<QWidget *>(r.LblName), static_cast<QWidget *>(r.RetValue),
                        static_cast<QWidget *>(r.RetMax), static_cast<QWidget *>(r.RetRate),
@@ -402,8 +400,20 @@ void LoadRateTableWidget::showNotice(const QString &text)
 
 void LoadRateTableWidget::setMarksVisible(bool visible)
 {
-    for (int n = 1; n <= actuator::kLoadRateRows; ++n)
-        m_rows[n].SBShuoming->setVisible(visible);
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        TSpeedButtonEx *mark = m_rows[n].SBShuoming;
+        // An enabled mark can be clicked for the reason: it looks like a button, an OK does
+        // not. Given its style sheet, the mark keeps the colour of its verdict.
+        if (visible && mark->styleSheet().isEmpty()) {
+            const QPalette colours = mark->palette();
+            mark->setStyleSheet(
+                QStringLiteral("QToolButton { border: none; font-weight: bold; }"
+                               " QToolButton:enabled { border: 1px solid #c00000;"
+                               " border-radius: 3px; background: #fff0f0; }"));
+            mark->setPalette(colours);
+        }
+        mark->setVisible(visible);
+    }
 }
 
 bool LoadRateTableWidget::AnyRowNG() const
