@@ -171,7 +171,9 @@ bool printPreview()
                 QCoreApplication::processEvents();
             report("preview_shown");
         });
-        dialog->tbnSaveClick();
+        // A user presses Preview on the dialog as it shows, drawn.
+        if (QTest::qWaitForWindowExposed(dialog))
+            dialog->tbnSaveClick();
         dialog->btnclose->click();
     });
     click(FrmGurippaSelect->result->SkbPrint);

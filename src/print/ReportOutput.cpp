@@ -1,11 +1,13 @@
 #include "ReportOutput.h"
 
+#include "CoveredWindowBuffers.h"
 #include "FileUtils.h"
 #include "ReportRenderer.h"
 #include "ReportSheetWriter.h"
 #include "SystemIni.h"
 #include "MessageService.h"
 #include "forms/FormTexts.h"
+#include "forms/PictureDecode.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -21,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolBar>
@@ -145,7 +148,15 @@ OutputResult previewPages(QPrinter &printer, const QList<const ReportPage *> &pa
             }
         }
     });
-    dialog.exec();
+    {
+        // The maximised preview stands over the program's other windows until it closes, and no
+        // form turns a page meanwhile: their window buffers and the forms' last pictures go.
+        const QScreen *screen = parent ? parent->screen() : dialog.screen();
+        ui::releaseKeptPictures();
+        const CoveredWindowBuffers covered(&dialog,
+                                           screen ? screen->availableGeometry() : QRect());
+        dialog.exec();
+    }
     releasePreviewPages(printer);
     return {};
 }

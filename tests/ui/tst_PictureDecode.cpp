@@ -209,6 +209,10 @@ void TstPictureDecode::pixmapHeldByCallerOnly()
     QPixmap second;
     QVERIFY(ui::loadPixmap(second, path));
     QCOMPARE(second.cacheKey() == first.cacheKey(), kept);
+    // Let go while a modal window stands over every form: only its holders keep it then.
+    first = QPixmap();
+    ui::releaseKeptPictures();
+    QVERIFY(second.isDetached());
 }
 
 void TstPictureDecode::keptPicturesStayWithinBudget()

@@ -188,4 +188,9 @@ bool loadPixmap(QPixmap &picture, const QString &path)
     return true;
 }
 
+void releaseKeptPictures()
+{
+    keptPictures().clear();
+}
+
 } // namespace ui

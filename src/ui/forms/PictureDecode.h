@@ -19,5 +19,8 @@ QImage readPicture(const QString &path);
 // one lives as long as a widget shows it, so a closed form or a hidden page gives it back.
 // The last small ones are kept, up to 1.5 MiB, as they come back whenever a page turns.
 bool loadPixmap(QPixmap &picture, const QString &path);
+// Lets the last small pictures go, for a time when no form can turn a page (a modal window
+// over all of them): each comes back from its file when it shows next.
+void releaseKeptPictures();
 
 } // namespace ui
