@@ -2,6 +2,7 @@
 #include "FormTexts.h"
 #include "skin/SkinPalette.h"
 #include "widgets/LabelPictureKeeper.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/RingFrame.h"
 
 #include <QFrame>
@@ -37,7 +38,7 @@ TFrmWaitForm::TFrmWaitForm(QWidget *parent)
     LblInfo->setObjectName(QStringLiteral("LblInfo"));
     LblInfo->setWordWrap(true);
     LblInfo->setAlignment(Qt::AlignCenter);
-    LblInfo->setStyleSheet(QStringLiteral("color: #1b232c;"));
+    resultkit::setTextColour(LblInfo, QColor(0x1b, 0x23, 0x2c));
     // Shown at every search: the texts are copied, not laid out, at each showing.
     LabelPictureKeeper::attach(LblTitle);
     LabelPictureKeeper::attach(LblInfo);
