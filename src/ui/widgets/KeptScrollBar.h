@@ -10,9 +10,10 @@ class QStyle;
 
 // A scroll bar that keeps the picture of its last painting, with the pixels it was drawn on,
 // and copies it back while neither it nor what lies under it has changed. The raster engine
-// hands each fill of 96 lines or more to the global thread pool in pieces and waits for them;
-// a grid's scroll bar is that tall, and on a busy or single core the hand-overs cost more
-// than the drawing. While the mouse is on it or a button is down, it is drawn as it comes.
+// splits each fill of 96 lines or more into segments for the global thread pool and waits
+// for them; a grid's scroll bar is that tall, and on a busy or single core the hand-overs
+// cost more than the drawing. While the mouse is on it or a button is down, it is drawn as
+// it comes.
 class KeptScrollBar : public QScrollBar
 {
 public:
