@@ -2,7 +2,6 @@
 
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
-#include "widgets/LabelPictureKeeper.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -141,7 +140,6 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption)
     auto *label = new QLabel(caption, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    LabelPictureKeeper::attach(label);
     return label;
 }
 
