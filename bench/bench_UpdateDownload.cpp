@@ -2,6 +2,7 @@
 // server over the loopback: the HEAD, every 2048-byte block, the running hash and length
 // checks, the staging and the move into place. With a constant cost per block the throughput
 // is the same for every size.
+#include "HttpFetcher.h"
 #include "IniFile.h"
 #include "UpdateHost.h"
 #include "UpdateRun.h"
@@ -91,6 +92,8 @@ BENCHMARK(BM_UpdateDownload)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillis
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // The transport linked in, as the tests have it; the program loads the same code as a module.
+    update::setTransportMaker(update::HttpFetcher::make);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

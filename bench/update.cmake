@@ -2,5 +2,6 @@
 # 100 MB: ./build/bench/bench_update (throughput in bytes per second).
 if(TARGET kova_updateserver)
     add_executable(bench_update bench_UpdateDownload.cpp)
-    target_link_libraries(bench_update PRIVATE update kova_updateserver benchmark::benchmark)
+    target_link_libraries(bench_update PRIVATE update update_network kova_updateserver
+        benchmark::benchmark)
 endif()

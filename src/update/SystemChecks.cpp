@@ -1,7 +1,8 @@
 #include "SystemChecks.h"
 
+#include "Transport.h"
+
 #include <QFileInfo>
-#include <QNetworkInformation>
 #include <QStorageInfo>
 
 namespace update {
@@ -22,10 +23,8 @@ bool isFixedLocalFolder(const QString &folder)
 
 bool isKnownOffline()
 {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
-        return false;
-    const QNetworkInformation *info = QNetworkInformation::instance();
-    return info && info->reachability() == QNetworkInformation::Reachability::Disconnected;
+    const std::unique_ptr<Transport> transport = makeTransport();
+    return transport && transport->knownOffline();
 }
 
 } // namespace update

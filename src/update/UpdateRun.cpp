@@ -75,9 +75,10 @@ std::optional<QString> databaseVersionOf(const QString &path)
 }
 
 UpdateRun::UpdateRun(UpdateHost &host, UpdateSettings settings)
-    : m_host(host), m_settings(std::move(settings))
+    : m_host(host), m_settings(std::move(settings)), m_transport(makeTransport())
 {
-    m_fetcher.setStallMs(m_settings.stallMs);
+    if (m_transport)
+        m_transport->setStallMs(m_settings.stallMs);
 }
 
 UpdateRun::~UpdateRun() = default;
@@ -105,6 +106,10 @@ UpdateRun::Step UpdateRun::fail(const QString &key, const QString &detail)
 RunOutcome UpdateRun::run()
 {
     m_host.setStatus(0, {});
+    if (!m_transport) {
+        fail(QStringLiteral("UpdateErrNetwork"), transportModuleName());
+        return RunOutcome::Failed;
+    }
     if (m_host.isOffline()) {
         m_host.showMessage(QStringLiteral("MSG0065"), {});
         return RunOutcome::Offline;
@@ -148,12 +153,12 @@ RunOutcome UpdateRun::run()
 
 UpdateRun::Step UpdateRun::applyProxy(quint16 *previousPort)
 {
-    const std::optional<QNetworkProxy> proxy = proxyFor(m_settings.url.urlInfo, *previousPort);
+    const std::optional<ProxySetting> proxy = proxyFor(m_settings.url.urlInfo, *previousPort);
     if (!proxy)
         return fail(QStringLiteral("UpdateErrProxyPort"), m_settings.url.urlInfo.ProxyPort);
-    m_fetcher.setProxy(*proxy);
-    if (proxy->type() == QNetworkProxy::HttpProxy)
-        *previousPort = proxy->port();
+    m_transport->setProxy(*proxy);
+    if (proxy->kind == ProxySetting::Kind::Http)
+        *previousPort = proxy->port;
     return Step::Ok;
 }
 
@@ -166,7 +171,7 @@ UpdateRun::Step UpdateRun::fetchVersionFile()
         if (m_host.cancelled())
             return Step::Cancelled;
         if (applyProxy(&port) == Step::Ok) {
-            const FetchReply reply = m_fetcher.get(url, kMaxVersionFileLength);
+            const FetchReply reply = m_transport->get(url, kMaxVersionFileLength);
             if (reply.aborted || m_host.cancelled())
                 return Step::Cancelled;
             if (reply.overflow)
@@ -281,7 +286,7 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, const QString &sta
 {
     const QUrl url = updateFileUrl(baseUrl(), m_settings.url.filePath, file.Folder, file.Name);
     m_host.setStatus(3, file.Name);
-    const FetchReply head = m_fetcher.head(url);
+    const FetchReply head = m_transport->head(url);
     if (head.aborted || m_host.cancelled())
         return Step::Cancelled;
     if (!head.ok) {
@@ -312,7 +317,7 @@ UpdateRun::Step UpdateRun::downloadOne(const TFileInfo &file, const QString &sta
         qint64 most = block.end - block.start + 1;
         if (block.start == 0)
             most = qMax(most, length);
-        const FetchReply reply = m_fetcher.get(url, most, block.header(), validator);
+        const FetchReply reply = m_transport->get(url, most, block.header(), validator);
         if (reply.aborted || m_host.cancelled())
             return Step::Cancelled;
         if (reply.overflow)

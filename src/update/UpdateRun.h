@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BlockPlan.h"
-#include "HttpFetcher.h"
+#include "Transport.h"
 #include "UpdateHost.h"
 #include "UrlSettings.h"
 #include "VersionFile.h"
@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace update {
@@ -41,7 +42,11 @@ public:
 
     RunOutcome run();
     // Ends a running request at once (Cancel); the run then sees host.cancelled().
-    void abort() { m_fetcher.abort(); }
+    void abort()
+    {
+        if (m_transport)
+            m_transport->abort();
+    }
 
     const QList<TFileInfo> &files() const { return m_files; }
     const TUrlInfo &urlInfo() const { return m_settings.url.urlInfo; }
@@ -69,7 +74,8 @@ private:
 
     UpdateHost &m_host;
     UpdateSettings m_settings;
-    HttpFetcher m_fetcher;
+    // Null when the network module could not be loaded: the run then fails at once.
+    std::unique_ptr<Transport> m_transport;
     VersionFile m_version;
     QList<TFileInfo> m_files;
     QStringList m_destinations;

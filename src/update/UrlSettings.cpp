@@ -48,10 +48,10 @@ bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QStri
     return ok;
 }
 
-std::optional<QNetworkProxy> proxyFor(const TUrlInfo &info, quint16 previousPort)
+std::optional<ProxySetting> proxyFor(const TUrlInfo &info, quint16 previousPort)
 {
     if (!info.UseProxy)
-        return QNetworkProxy(QNetworkProxy::NoProxy);
+        return ProxySetting{};
     quint16 port = previousPort;
     const QString text = info.ProxyPort.trimmed();
     if (!text.isEmpty()) {
@@ -63,10 +63,10 @@ std::optional<QNetworkProxy> proxyFor(const TUrlInfo &info, quint16 previousPort
     }
     if (port == 0)
         return std::nullopt;
-    QNetworkProxy proxy(QNetworkProxy::HttpProxy, info.ProxyAddress.trimmed(), port);
+    ProxySetting proxy{ProxySetting::Kind::Http, info.ProxyAddress.trimmed(), port, {}, {}};
     if (info.UserLogin) {
-        proxy.setUser(info.UserName);
-        proxy.setPassword(info.UserPassword);
+        proxy.user = info.UserName;
+        proxy.password = info.UserPassword;
     }
     return proxy;
 }

@@ -2,7 +2,6 @@
 
 #include "UpdateRecords.h"
 
-#include <QNetworkProxy>
 #include <QString>
 
 #include <optional>
@@ -10,6 +9,17 @@
 namespace update {
 
 constexpr int kDefaultStallSeconds = 30;
+
+// The proxy a transfer goes through: an HTTP proxy, or explicitly none.
+struct ProxySetting
+{
+    enum class Kind { None, Http };
+    Kind kind = Kind::None;
+    QString host;
+    quint16 port = 0;
+    QString user;     // empty: no authentication
+    QString password;
+};
 
 struct UrlSettings
 {
@@ -32,6 +42,6 @@ bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QStri
 // The proxy the settings ask for: an HTTP proxy with basic authentication when UseProxy, else
 // an explicit "no proxy", so the machine's proxy variables never apply. An empty port keeps
 // previousPort. nullopt when the port is not a whole number from 1 to 65535.
-std::optional<QNetworkProxy> proxyFor(const TUrlInfo &info, quint16 previousPort = 0);
+std::optional<ProxySetting> proxyFor(const TUrlInfo &info, quint16 previousPort = 0);
 
 } // namespace update

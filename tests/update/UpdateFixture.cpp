@@ -1,5 +1,6 @@
 #include "UpdateFixture.h"
 
+#include "HttpFetcher.h"
 #include "TestEnvironment.h"
 
 #include <QCryptographicHash>
@@ -12,6 +13,10 @@
 
 // Listed dates are local times: read in one pinned time zone, whatever the machine's.
 KOVA_TEST_ENVIRONMENT(TZ, "Europe/Berlin");
+
+// The tests link the transport in; the program loads it as a module (tested on its own).
+[[maybe_unused]] const bool transportLinkedIn =
+    (update::setTransportMaker(update::HttpFetcher::make), true);
 
 namespace kovatest {
 

@@ -5,10 +5,12 @@
 #include "TestRegistry.h"
 #include "UpdateFixture.h"
 #include "FileUtils.h"
+#include "HttpFetcher.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QNetworkProxyFactory>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -34,6 +36,9 @@ private Q_SLOTS:
     void throughProxy();
     void badProxyPortAsksAgain();
     void machineProxyNotUsed();
+    void withoutTransportNothingChanges();
+    void transportModule_data();
+    void transportModule();
 };
 
 namespace {
@@ -452,6 +457,84 @@ void TstUpdateRun::machineProxyNotUsed()
     qunsetenv("http_proxy");
     QCOMPARE(outcome, update::RunOutcome::Done);
     QCOMPARE(f.host.proxyAsks, 0);
+}
+
+void TstUpdateRun::withoutTransportNothingChanges()
+{
+    UpdateFixture f;
+    QVERIFY(f.ready());
+    const QMap<QString, QString> before = f.snapshot();
+    update::setTransportMaker([]() -> std::unique_ptr<update::Transport> { return nullptr; });
+    update::UpdateRun run(f.host, f.settings);
+    const update::RunOutcome outcome = run.run();
+    run.abort();
+    update::setTransportMaker(update::HttpFetcher::make);
+    QCOMPARE(outcome, update::RunOutcome::Failed);
+    QCOMPARE(f.host.messages, QStringList{"UpdateErrNetwork"});
+    QCOMPARE(f.host.details, QStringList{update::transportModuleName()});
+    QVERIFY(f.server().requests.isEmpty());
+    QCOMPARE(f.snapshot(), before);
+}
+
+namespace {
+
+enum class ModuleFolder { Built, Empty, Damaged };
+
+// The folder the transport maker below loads the module from.
+QString moduleFolder;
+
+std::unique_ptr<update::Transport> transportFromModuleFolder()
+{
+    return update::loadTransportModule(moduleFolder);
+}
+
+} // namespace
+
+void TstUpdateRun::transportModule_data()
+{
+    QTest::addColumn<ModuleFolder>("folder");
+    QTest::newRow("as built") << ModuleFolder::Built;
+    QTest::newRow("missing") << ModuleFolder::Empty;
+    QTest::newRow("not a library") << ModuleFolder::Damaged;
+}
+
+void TstUpdateRun::transportModule()
+{
+    QFETCH(ModuleFolder, folder);
+    QTemporaryDir empty;
+    moduleFolder = folder == ModuleFolder::Built ? QStringLiteral(KOVA_NETWORK_MODULE_DIR)
+                                                 : empty.path();
+    if (folder == ModuleFolder::Damaged) {
+        QVERIFY(UpdateFixture::writeAll(empty.filePath(update::transportModuleName()),
+                                        "half a download"));
+    }
+    const bool loads = folder == ModuleFolder::Built;
+    if (!loads)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot load the network module"));
+    QCOMPARE(bool(update::loadTransportModule(moduleFolder)), loads);
+
+    // A whole update through what the module made, or the keyed failure without one.
+    UpdateFixture f;
+    QVERIFY(f.ready());
+    const QMap<QString, QString> before = f.snapshot();
+    if (!loads) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot load the network module"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("update failed: UpdateErrNetwork"));
+    }
+    update::setTransportMaker(transportFromModuleFolder);
+    update::UpdateRun run(f.host, f.settings);
+    const update::RunOutcome outcome = run.run();
+    update::setTransportMaker(update::HttpFetcher::make);
+    if (loads) {
+        QCOMPARE(outcome, update::RunOutcome::Done);
+        QVERIFY2(f.host.messages.isEmpty(), qPrintable(f.host.messages.join(',')));
+        QCOMPARE(UpdateFixture::readAll(f.install() + "/img/a.bin"), f.newPicture);
+    } else {
+        QCOMPARE(outcome, update::RunOutcome::Failed);
+        QCOMPARE(f.host.messages, QStringList{"UpdateErrNetwork"});
+        QVERIFY(f.server().requests.isEmpty());
+        QCOMPARE(f.snapshot(), before);
+    }
 }
 
 KOVA_REGISTER_TEST(TstUpdateRun);

@@ -81,8 +81,8 @@ void TstUrlSettings::proxy_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("expectedPort");
     QTest::addColumn<QString>("user");
-    const int http = QNetworkProxy::HttpProxy;
-    const int none = QNetworkProxy::NoProxy;
+    const int http = int(update::ProxySetting::Kind::Http);
+    const int none = int(update::ProxySetting::Kind::None);
     QTest::newRow("not used, port ignored") << false << "x" << true << 0 << true << none << 0 << "";
     QTest::newRow("port and login") << true << "8080" << true << 0 << true << http << 8080 << "me";
     QTest::newRow("without login") << true << "3128" << false << 0 << true << http << 3128 << "";
@@ -114,16 +114,16 @@ void TstUrlSettings::proxy()
     info.UserLogin = login;
     info.UserName = QStringLiteral("me");
     info.UserPassword = QStringLiteral("pw");
-    const std::optional<QNetworkProxy> proxy = update::proxyFor(info, quint16(previous));
+    const std::optional<update::ProxySetting> proxy = update::proxyFor(info, quint16(previous));
     QCOMPARE(bool(proxy), ok);
     if (!proxy)
         return;
-    QCOMPARE(int(proxy->type()), type);
-    if (type == QNetworkProxy::HttpProxy) {
-        QCOMPARE(int(proxy->port()), expectedPort);
-        QCOMPARE(proxy->hostName(), QStringLiteral("proxy.local"));
-        QCOMPARE(proxy->user(), user);
-        QCOMPARE(proxy->password(), user.isEmpty() ? QString() : QStringLiteral("pw"));
+    QCOMPARE(int(proxy->kind), type);
+    if (proxy->kind == update::ProxySetting::Kind::Http) {
+        QCOMPARE(int(proxy->port), expectedPort);
+        QCOMPARE(proxy->host, QStringLiteral("proxy.local"));
+        QCOMPARE(proxy->user, user);
+        QCOMPARE(proxy->password, user.isEmpty() ? QString() : QStringLiteral("pw"));
     }
 }
 

@@ -16,4 +16,8 @@ kova_add_test(tst_update GUI
         update/FormsEnvironment.h
         update/tst_TFrmSetProxy.cpp
         update/tst_TFrmUpdate.cpp
-    LIBS update_forms kova_updateserver)
+    LIBS update_forms update_network kova_updateserver)
+# The network module as the program loads it, from the folder it is built in.
+add_dependencies(tst_update kova_network)
+target_compile_definitions(tst_update PRIVATE
+    KOVA_NETWORK_MODULE_DIR="$<TARGET_FILE_DIR:kova_network>")

@@ -1,6 +1,8 @@
 #include "HttpFetcher.h"
 
 #include <QEventLoop>
+#include <QNetworkInformation>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
@@ -40,6 +42,32 @@ struct BodyReader
 } // namespace
 
 HttpFetcher::HttpFetcher() = default;
+
+std::unique_ptr<Transport> HttpFetcher::make()
+{
+    return std::make_unique<HttpFetcher>();
+}
+
+void HttpFetcher::setProxy(const ProxySetting &proxy)
+{
+    // An explicit "no proxy", so the machine's proxy variables never apply.
+    if (proxy.kind == ProxySetting::Kind::None) {
+        m_manager.setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+        return;
+    }
+    QNetworkProxy http(QNetworkProxy::HttpProxy, proxy.host, proxy.port);
+    http.setUser(proxy.user);
+    http.setPassword(proxy.password);
+    m_manager.setProxy(http);
+}
+
+bool HttpFetcher::knownOffline()
+{
+    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+        return false;
+    const QNetworkInformation *info = QNetworkInformation::instance();
+    return info && info->reachability() == QNetworkInformation::Reachability::Disconnected;
+}
 
 HttpFetcher::~HttpFetcher()
 {
