@@ -6,6 +6,8 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void verdictCoversEveryRow_data();
     void verdictCoversEveryRow();
     void marksHiddenInSelectionMode();
+    void marksShownLaterKeepTheirVerdict();
     void markExplainsRow_data();
     void markExplainsRow();
     void jigRowNamesTheMomentLimit();
@@ -316,6 +319,60 @@ void TstLoadRateTableWidget::marksHiddenInSelectionMode()
     m_host->resize(720, 420);
     m_host->show();
     kovatest::grabForm(m_host.get(), QStringLiteral("ActuatorResult_LoadRates_calculation"));
+}
+
+// The marks get their look only when calculation mode first shows them: an NG mark is then
+// drawn in red and an OK mark in black, as marks shown from the start are.
+void TstLoadRateTableWidget::marksShownLaterKeepTheirVerdict()
+{
+    LoadRateInput in = verticalRodType();
+    in.a1_in = 9000;
+    m_table->ShowLoadRates(in, kJoiner);
+    m_table->setMarksVisible(false);
+    m_table->ShowOverallMark(false);
+    m_host->resize(720, 420);
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host.get()));
+    m_table->setMarksVisible(true);
+    m_table->ShowOverallMark(true);
+    QCoreApplication::sendPostedEvents();
+
+    TSpeedButtonEx *ng = m_table->row(1).SBShuoming;
+    TSpeedButtonEx *ok = m_table->row(2).SBShuoming;
+    QCOMPARE(ng->text(), QStringLiteral("NG"));
+    QVERIFY(ng->isEnabled());
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!m_table->PnlNG->isHidden());
+    // The colours of the text as painted: the most frequent non-background colour.
+    const auto inkOf = [](QWidget *w) {
+        const QImage image = w->grab().toImage();
+        QHash<QRgb, int> count;
+        const QRgb background = image.pixel(image.width() / 2, 1);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                // Saturated red or near black: the text, not the frame or the fill.
+                if (image.pixel(x, y) != background
+                    && ((c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                        || (c.red() < 60 && c.green() < 60 && c.blue() < 60)))
+                    ++count[image.pixel(x, y) & 0xffffff];
+            }
+        }
+        QRgb most = 0;
+        int seen = 0;
+        for (auto it = count.cbegin(); it != count.cend(); ++it) {
+            if (it.value() > seen) {
+                most = it.key();
+                seen = it.value();
+            }
+        }
+        return QColor(most);
+    };
+    const QColor ngInk = inkOf(ng);
+    QVERIFY2(ngInk.red() > 200 && ngInk.green() < 60, qPrintable(ngInk.name()));
+    const QColor okInk = inkOf(ok);
+    QVERIFY2(okInk.red() < 60 && okInk.green() < 60, qPrintable(okInk.name()));
+    QCOMPARE(ng->palette().color(QPalette::ButtonText), QColor(Qt::red));
 }
 
 void TstLoadRateTableWidget::markExplainsRow_data()

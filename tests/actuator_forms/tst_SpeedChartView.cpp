@@ -87,6 +87,8 @@ private Q_SLOTS:
     void clearAndSavePicture();
     void timeLabelsFollowTheIncrement_data();
     void timeLabelsFollowTheIncrement();
+    void updatesOffPaintsWhatUpdatesOnWould_data();
+    void updatesOffPaintsWhatUpdatesOnWould();
 };
 
 void TstSpeedChartView::showMotion_data()
@@ -281,3 +283,56 @@ void TstSpeedChartView::timeLabelsFollowTheIncrement()
 
 KOVA_REGISTER_TEST(TstSpeedChartView);
 #include "tst_SpeedChartView.moc"
+
+void TstSpeedChartView::updatesOffPaintsWhatUpdatesOnWould_data()
+{
+    QTest::addColumn<bool>("resize");
+    QTest::addColumn<bool>("retitle");
+    QTest::newRow("resized") << true << false;
+    QTest::newRow("titles changed, same size") << false << true;
+    QTest::newRow("resized and titles changed") << true << true;
+}
+
+// A page set up with its updates off (a history file replayed) leaves the chart's layout for
+// when it is painted: what is painted then, and the picture the report takes, are those of a
+// chart that was laid out at once.
+void TstSpeedChartView::updatesOffPaintsWhatUpdatesOnWould()
+{
+    QFETCH(bool, resize);
+    QFETCH(bool, retitle);
+
+    const actuator::MotionChart chart
+        = actuator::computeCycleTime(motion(1000, 1000, 100, 100, 0, 0, 0, 0.2)).chart;
+    QWidget expectedHost;
+    QWidget host;
+    auto *expected = new SpeedChartView(&expectedHost);
+    auto *view = new SpeedChartView(&host);
+    for (QWidget *h : {&expectedHost, &host}) {
+        h->resize(700, 420);
+        h->show();
+        QVERIFY(QTest::qWaitForWindowExposed(h));
+    }
+    for (SpeedChartView *v : {expected, view}) {
+        v->resize(400, 260);
+        v->showMotion(chart);
+    }
+    QCoreApplication::sendPostedEvents();
+    const auto change = [&](SpeedChartView *v) {
+        if (retitle)
+            v->setAxisTitles(QStringLiteral("Speed (in/s)"), QStringLiteral("Position (in)"),
+                             QStringLiteral("Elapsed time (s)"));
+        if (resize)
+            v->resize(560, 330);
+    };
+    change(expected);
+    host.setUpdatesEnabled(false);
+    change(view);
+    // The chart's layout requests arrive while nothing is painted.
+    QCoreApplication::sendPostedEvents();
+    host.setUpdatesEnabled(true);
+    QCoreApplication::sendPostedEvents();
+
+    QCOMPARE(view->grab().toImage(), expected->grab().toImage());
+    QCOMPARE(view->chart()->plotArea(), expected->chart()->plotArea());
+    QCOMPARE(view->picture().toImage(), expected->picture().toImage());
+}

@@ -10,6 +10,7 @@
 #include "units/TSpeedButtonEx.h"
 #include "widgets/EditableCombo.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/ResultWidgetKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,7 +41,7 @@ QLabel *heading(QWidget *panel, const QString &name, const QString &caption,
     QFont font = label->font();
     font.setBold(true);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: rgb(60, 60, 90);"));
+    resultkit::setTextColour(label, QColor(60, 60, 90));
     label->setGeometry(6, 3, rowWidth - 12, 20);
     return label;
 }

@@ -74,17 +74,30 @@ QLineEdit *makeField(const QString &name, int width, QWidget *parent)
     return resultkit::resultField(name, parent, Qt::AlignRight, width);
 }
 
-QFrame *makeVerdictPanel(const QString &name, const QColor &colour, QWidget *parent)
+// The verdict panels and the marks are out of sight in selection mode: their style sheets are
+// given when they first show, since each one costs a parse, and every later colour or state
+// change of a styled control a repolish.
+QFrame *makeVerdictPanel(const QString &name, QWidget *parent)
 {
     auto *panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 3px; }"
-                                        " QLabel { color: white; font-weight: bold; }")
-                             .arg(name, colour.name()));
     panel->setFixedHeight(28);
     panel->hide();
     return panel;
 }
+
+void showStyled(QFrame *panel, const QColor &colour, bool visible)
+{
+    if (visible && panel->styleSheet().isEmpty()) {
+        panel->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 3px; }"
+                                            " QLabel { color: white; font-weight: bold; }")
+                                 .arg(panel->objectName(), colour.name()));
+    }
+    panel->setVisible(visible);
+}
+
+const QColor kNgColour(200, 30, 30);
+const QColor kOkColour(30, 140, 60);
 
 } // namespace
 
@@ -129,7 +142,11 @@ void LoadRateTableWidget::buildHeading()
 {
     Panel119 = new QFrame(panResGrid);
     Panel119->setObjectName(QStringLiteral("Panel119"));
-    Panel119->setStyleSheet(QStringLiteral("#Panel119 { background: #d6dde8; }"));
+    // Its own filled background: a style sheet would style each title under it as well.
+    QPalette heading = Panel119->palette();
+    heading.setColor(QPalette::Window, QColor(0xd6, 0xdd, 0xe8));
+    Panel119->setPalette(heading);
+    Panel119->setAutoFillBackground(true);
     auto *line = new QHBoxLayout(Panel119);
     line->setContentsMargins(4, 2, 4, 2);
     line->setSpacing(4);
@@ -174,11 +191,7 @@ void LoadRateTableWidget::buildRow(int n)
     r.SBUnit = resultkit::unitButton(QStringLiteral("SBUnit") + k, kUnitWidth, r.PnlRow);
     r.SBShuoming = resultkit::unitButton(QStringLiteral("SBShuoming") + QString::number(n - 1),
                                          kMarkWidth, r.PnlRow);
-    // An enabled mark can be clicked for the reason: it looks like a button, an OK does not.
-    r.SBShuoming->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; font-weight: bold; }"
-                       " QToolButton:enabled { border: 1px solid #c00000; border-radius: 3px;"
-                       " background: #fff0f0; }"));
+    r.SBShuoming->hide();
     for (QWidget *w : {static_cast<QWidget *>(r.LblName), static_cast<QWidget *>(r.RetValue),
                        static_cast<QWidget *>(r.RetMax), static_cast<QWidget *>(r.RetRate),
                        static_cast<QWidget *>(r.SBUnit), static_cast<QWidget *>(r.SBShuoming)})
@@ -214,13 +227,13 @@ void LoadRateTableWidget::buildFooter()
     noticeLine->addWidget(LblNotice);
     PlNotice->hide();
 
-    PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), QColor(200, 30, 30), panResGrid);
+    PnlNG = makeVerdictPanel(QStringLiteral("PnlNG"), panResGrid);
     LblNG = resultkit::namedLabel(
         QStringLiteral("LblNG"),
         QStringLiteral("NG: an item is outside the allowable range of the model. "
                        "Click NG for the reason."),
         PnlNG);
-    PnlOk = makeVerdictPanel(QStringLiteral("PnlOk"), QColor(30, 140, 60), panResGrid);
+    PnlOk = makeVerdictPanel(QStringLiteral("PnlOk"), panResGrid);
     LblOK = resultkit::namedLabel(
         QStringLiteral("LblOK"),
         QStringLiteral("OK: every shown item is within the allowable range of the "
@@ -387,8 +400,20 @@ void LoadRateTableWidget::showNotice(const QString &text)
 
 void LoadRateTableWidget::setMarksVisible(bool visible)
 {
-    for (int n = 1; n <= actuator::kLoadRateRows; ++n)
-        m_rows[n].SBShuoming->setVisible(visible);
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        TSpeedButtonEx *mark = m_rows[n].SBShuoming;
+        // An enabled mark can be clicked for the reason: it looks like a button, an OK does
+        // not. Given its style sheet, the mark keeps the colour of its verdict.
+        if (visible && mark->styleSheet().isEmpty()) {
+            const QPalette colours = mark->palette();
+            mark->setStyleSheet(
+                QStringLiteral("QToolButton { border: none; font-weight: bold; }"
+                               " QToolButton:enabled { border: 1px solid #c00000;"
+                               " border-radius: 3px; background: #fff0f0; }"));
+            mark->setPalette(colours);
+        }
+        mark->setVisible(visible);
+    }
 }
 
 bool LoadRateTableWidget::AnyRowNG() const
@@ -404,8 +429,8 @@ bool LoadRateTableWidget::AnyRowNG() const
 void LoadRateTableWidget::ShowOverallMark(bool calculationMode)
 {
     const bool ng = calculationMode && AnyRowNG();
-    PnlNG->setVisible(ng);
-    PnlOk->setVisible(calculationMode && !ng);
+    showStyled(PnlNG, kNgColour, ng);
+    showStyled(PnlOk, kOkColour, calculationMode && !ng);
 }
 
 void LoadRateTableWidget::setExplanationInput(const actuator::ExplanationInput &input)

@@ -12,6 +12,7 @@
 #include "units/LeavingButton.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/WrappingLabel.h"
 
 #include <QHBoxLayout>
@@ -38,7 +39,7 @@ QLabel *note(QWidget *parent, const QString &name, ComponentList &components)
 {
     auto *label = registerNamed(new WrappingLabel(parent), name, components);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
+    resultkit::setTextColour(label, QColor(70, 80, 95));
     return label;
 }
 
@@ -186,7 +187,7 @@ QWidget *ResultPage::buildModelColumn(QWidget *content, ComponentList &component
     PlResultMS->setFrameStyle(QFrame::NoFrame);
     PlResultMS->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     PlResultMS->setFixedHeight(22);
-    PlResultMS->setStyleSheet(QStringLiteral("color: rgb(70, 80, 95);"));
+    resultkit::setTextColour(PlResultMS, QColor(70, 80, 95));
     LblResult = registerNamed(makeLabel(column, {}, QStringLiteral("Mounting")), QStringLiteral("LblResult"),
                       components);
     LblResult->hide();

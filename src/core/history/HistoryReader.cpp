@@ -253,12 +253,12 @@ bool gridsFit(const core::IniFile::SectionValues &section)
     QHash<QString, GridCounts> grids;
     const QLatin1String rowKey(".rowcount");
     const QLatin1String columnKey(".colcount");
+    // Only the grid keys are lowered: a form's section holds thousands of other keys.
     for (const auto &[key, value] : section.second) {
-        const QString lower = key.toLower();
-        if (lower.endsWith(rowKey))
-            grids[lower.chopped(rowKey.size())].rows = storedCount(value);
-        else if (lower.endsWith(columnKey))
-            grids[lower.chopped(columnKey.size())].columns = storedCount(value);
+        if (key.endsWith(rowKey, Qt::CaseInsensitive))
+            grids[key.chopped(rowKey.size()).toLower()].rows = storedCount(value);
+        else if (key.endsWith(columnKey, Qt::CaseInsensitive))
+            grids[key.chopped(columnKey.size()).toLower()].columns = storedCount(value);
     }
     for (auto it = grids.cbegin(); it != grids.cend(); ++it) {
         const GridCounts &g = it.value();

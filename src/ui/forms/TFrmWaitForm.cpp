@@ -1,6 +1,7 @@
 #include "TFrmWaitForm.h"
 #include "FormTexts.h"
 #include "skin/SkinPalette.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/RingFrame.h"
 
 #include <QFrame>
@@ -36,7 +37,7 @@ TFrmWaitForm::TFrmWaitForm(QWidget *parent)
     LblInfo->setObjectName(QStringLiteral("LblInfo"));
     LblInfo->setWordWrap(true);
     LblInfo->setAlignment(Qt::AlignCenter);
-    LblInfo->setStyleSheet(QStringLiteral("color: #1b232c;"));
+    resultkit::setTextColour(LblInfo, QColor(0x1b, 0x23, 0x2c));
     auto *row = new QHBoxLayout(Panel1);
     row->setContentsMargins(18, 8, 18, 10);
     row->addWidget(LblInfo);

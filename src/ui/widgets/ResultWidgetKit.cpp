@@ -118,6 +118,13 @@ void paintWithPage(QScrollArea *scroll)
     scroll->viewport()->setAutoFillBackground(false);
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 void settleBeforePaint()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

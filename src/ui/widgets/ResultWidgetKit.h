@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QColor;
 class QComboBox;
 class QFrame;
 class QGridLayout;
@@ -41,6 +42,10 @@ void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidge
 // background of their own, the page's window colour shows through. Filled, the two would be
 // painted once on their own and again with the page each time a click switches to the page.
 void paintWithPage(QScrollArea *scroll);
+
+// Gives a label or caption its own text colour. A style sheet giving only the colour draws the
+// same text, but costs a parse and a styled polish of the widget.
+void setTextColour(QWidget *widget, const QColor &colour);
 // Ends a click that filled and showed a page: the layouts it asked for and the updates of the
 // widgets it showed run now, so the page is painted once and finished. A chart on the page
 // paints the window at its first queued call, before those would run and paint it again.

@@ -9,6 +9,7 @@
 #include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPen>
+#include <QResizeEvent>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -113,11 +114,13 @@ SpeedChartView::SpeedChartView(QWidget *parent)
 {
     setObjectName(QStringLiteral("ChartTime"));
     setProperty("Tag", 1);
+    // The chart is made at the smallest size it shows in: laid out in a view of a new
+    // widget's size, its labels are all cut to fit.
+    setMinimumSize(320, 220);
     buildChart();
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
     setInteractive(false);
-    setMinimumSize(320, 220);
 }
 
 SpeedChartView::~SpeedChartView() = default;
@@ -134,6 +137,7 @@ void SpeedChartView::buildChart()
     QChart *own = QChartView::chart();
     setChart(chart);
     delete own;
+    chart->installEventFilter(this);
 
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
@@ -202,8 +206,57 @@ void SpeedChartView::ClearChart()
     }
 }
 
+void SpeedChartView::resizeEvent(QResizeEvent *event)
+{
+    // A page set up with its updates off (a history file replayed) resizes its chart several
+    // times before anything is painted, and each layout of the chart costs about as much as
+    // painting it: the chart is laid out once, at the size it is painted in.
+    if (!updatesEnabled()) {
+        QGraphicsView::resizeEvent(event);
+        m_fitOwed = true;
+        return;
+    }
+    QChartView::resizeEvent(event);
+    settleLayout();
+}
+
+bool SpeedChartView::eventFilter(QObject *watched, QEvent *event)
+{
+    // The chart's layout asked for while nothing can be painted waits for the size it will be
+    // painted in.
+    if (watched == chart() && event->type() == QEvent::LayoutRequest && !updatesEnabled()) {
+        m_fitOwed = true;
+        return true;
+    }
+    return QChartView::eventFilter(watched, event);
+}
+
+void SpeedChartView::fitChart()
+{
+    if (!m_fitOwed)
+        return;
+    QResizeEvent event(size(), size());
+    QChartView::resizeEvent(&event);
+    settleLayout();
+}
+
+void SpeedChartView::settleLayout()
+{
+    m_fitOwed = false;
+    // A layout held back and a size that did not change: nothing else lays the chart out.
+    if (QGraphicsLayout *layout = chart()->layout(); layout && !layout->isActivated())
+        layout->activate();
+}
+
+void SpeedChartView::paintEvent(QPaintEvent *event)
+{
+    fitChart();
+    QChartView::paintEvent(event);
+}
+
 QPixmap SpeedChartView::picture()
 {
+    fitChart();
     if (QGraphicsLayout *layout = chart()->layout())
         layout->activate();
     return grab();

@@ -44,8 +44,20 @@ public:
     QValueAxis *RightAxis = nullptr;
     QValueAxis *BottomAxis = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildChart();
+    // Lays the chart out at the view's size when a resize or a layout was left for later.
+    void fitChart();
+    void settleLayout();
+
+    // A resize or a new layout came while nothing could be painted: the chart still has its
+    // former size or layout.
+    bool m_fitOwed = false;
 };
 
 // Puts a fixed scale on an axis: range 0..maximum, ticks every increment. An increment that is
