@@ -11,6 +11,8 @@
 
 namespace core {
 
+struct DecodedIniText;
+
 // One key's new value, for IniFile::writeValues.
 struct IniValue
 {
@@ -31,8 +33,6 @@ struct IniValue
 //   text goes to a temporary file in the same folder that is renamed into place, so a
 //   failed write leaves the old file as it was.
 // There is no cache of a file: every call opens it. A text held in memory is decoded once.
-struct DecodedIniText;
-
 class IniFile
 {
 public:
