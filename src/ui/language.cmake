@@ -14,6 +14,7 @@ list(APPEND UI_SOURCES
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
     widgets/RingFrame.cpp widgets/RingFrame.h
     widgets/RingFramed.h
+    widgets/RoundedCard.cpp widgets/RoundedCard.h
     widgets/StringGrid.cpp widgets/StringGrid.h
     widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
     widgets/WrappingLabel.cpp widgets/WrappingLabel.h
