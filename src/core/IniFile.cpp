@@ -13,6 +13,16 @@
 
 namespace core {
 
+// The whole text decoded at once, for reading only: a read needs none of the bytes of the
+// lines that loadText keeps for a write. Its lines are loadText's, since a line break is
+// never part of a UTF-8 sequence, but for one thing: decoding each line alone drops a byte
+// order mark that starts it, so a UTF-8 text keeps its marks here and findValue drops them.
+struct DecodedIniText
+{
+    QString text;
+    bool legacy = false;
+};
+
 namespace {
 
 // The lines of the file as read. A line keeps its bytes until a write changes it, so a
@@ -104,15 +114,7 @@ bool loadText(const QString &fileName, const std::optional<QByteArray> &content,
     return true;
 }
 
-// The whole text decoded at once, for reading only: a read needs none of the bytes of the
-// lines that loadText keeps for a write. Its lines are loadText's, since a line break is
-// never part of a UTF-8 sequence, but for one thing: decoding each line alone drops a byte
-// order mark that starts it, so a UTF-8 text keeps its marks here and findValue drops them.
-struct DecodedText
-{
-    QString text;
-    bool legacy = false;
-};
+using DecodedText = DecodedIniText;
 
 bool loadDecoded(const QString &fileName, const std::optional<QByteArray> &content,
                  DecodedText &decoded)
@@ -326,6 +328,10 @@ IniFile IniFile::fromText(const QByteArray &content)
 {
     IniFile ini{QString()};
     ini.m_content = content;
+    // The text never changes: every read scans this one decoding.
+    auto decoded = std::make_shared<DecodedText>();
+    if (loadDecoded(QString(), content, *decoded))
+        ini.m_decoded = std::move(decoded);
     return ini;
 }
 
@@ -345,6 +351,8 @@ bool IniFile::refuseWriteInMemory() const
 QString IniFile::readString(const QString &section, const QString &key,
                             const QString &defaultValue) const
 {
+    if (m_decoded)
+        return findValue(*m_decoded, section, key).value_or(defaultValue);
     DecodedText text;
     if (!loadDecoded(m_fileName, m_content, text))
         return defaultValue;
@@ -372,6 +380,8 @@ bool IniFile::sectionExists(const QString &section) const
 
 bool IniFile::valueExists(const QString &section, const QString &key) const
 {
+    if (m_decoded)
+        return findValue(*m_decoded, section, key).has_value();
     DecodedText text;
     return loadDecoded(m_fileName, m_content, text) && findValue(text, section, key).has_value();
 }

@@ -6,9 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace core {
+
+struct DecodedIniText;
 
 // One key's new value, for IniFile::writeValues.
 struct IniValue
@@ -29,7 +32,7 @@ struct IniValue
 // - a write changes only its own line and keeps every other line as it stands; the new
 //   text goes to a temporary file in the same folder that is renamed into place, so a
 //   failed write leaves the old file as it was.
-// There is no cache: every call opens the file (or parses the text held in memory).
+// There is no cache of a file: every call opens it. A text held in memory is decoded once.
 class IniFile
 {
 public:
@@ -84,6 +87,8 @@ private:
 
     QString m_fileName;
     std::optional<QByteArray> m_content; // set: the text is this, not the file's
+    // The decoding of m_content, made once, shared by copies.
+    std::shared_ptr<const DecodedIniText> m_decoded;
 };
 
 } // namespace core

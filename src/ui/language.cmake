@@ -17,6 +17,7 @@ list(APPEND UI_SOURCES
     widgets/DevicePixels.cpp widgets/DevicePixels.h
     widgets/RingFrame.cpp widgets/RingFrame.h
     widgets/RingFramed.h
+    widgets/RoundedCard.cpp widgets/RoundedCard.h
     widgets/StringGrid.cpp widgets/StringGrid.h
     widgets/StringGridDelegate.cpp widgets/StringGridDelegate.h
     widgets/WrappingLabel.cpp widgets/WrappingLabel.h

@@ -1,6 +1,7 @@
 list(APPEND UI_SOURCES
     mainwindow/HistoryOpen.cpp mainwindow/HistoryOpen.h
     mainwindow/MainShellFrame.cpp mainwindow/MainShellFrame.h
+    mainwindow/MainShellIconFiles.cpp
     mainwindow/MainShellIcons.cpp mainwindow/MainShellIcons.h
     mainwindow/MainShellServices.cpp mainwindow/MainShellServices.h
     mainwindow/SettingsFollowUp.cpp mainwindow/SettingsFollowUp.h

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void blankCells();
     void numberOrMissing_data();
     void numberOrMissing();
+    void integerReads_data();
+    void integerReads();
     void columnNames_data();
     void columnNames();
     void columnsFollowEveryNewRead();
@@ -142,6 +144,34 @@ void TstResultSet::numberOrMissing()
     QCOMPARE(rs.AsFloatOr(QStringLiteral("F"), -1.0), -1.0); // past the last row
     QCOMPARE(rs.AsFloatAt(0), 0.0);
     QCOMPARE(rs.AsStringAt(0), QString());
+}
+
+void TstResultSet::integerReads_data()
+{
+    QTest::addColumn<QVariant>("cell");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<int>("value");
+    QTest::newRow("integer") << QVariant(qint64(-3)) << "F" << -3;
+    QTest::newRow("integer text") << QVariant(QStringLiteral("42")) << "F" << 42;
+    QTest::newRow("number text drops its fraction") << QVariant(QStringLiteral("12.5")) << "F" << 12;
+    QTest::newRow("other text reads 0") << QVariant(QStringLiteral("60/80")) << "F" << 0;
+    QTest::newRow("NULL reads 0") << QVariant(QMetaType::fromType<QString>()) << "F" << 0;
+    QTest::newRow("missing column reads 0") << QVariant(7) << "G" << 0;
+}
+
+// An integer read by a column looked up once, as a walk reads it, and by name give the same.
+void TstResultSet::integerReads()
+{
+    QFETCH(QVariant, cell);
+    QFETCH(QString, column);
+    QFETCH(int, value);
+    ResultSet rs({QStringLiteral("E"), QStringLiteral("F")}, {{QVariant(5), cell}});
+    QCOMPARE(rs.AsInteger(column), value);
+    QCOMPARE(rs.AsIntegerAt(rs.columnIndex(column)), value);
+    QCOMPARE(rs.AsIntegerAt(0), 5);
+    QCOMPARE(rs.AsIntegerAt(2), 0); // past the last column
+    rs.Next();
+    QCOMPARE(rs.AsIntegerAt(1), 0); // past the last row
 }
 
 void TstResultSet::columnNames_data()

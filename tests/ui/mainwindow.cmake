@@ -1,6 +1,7 @@
 list(APPEND TST_UI_SOURCES
     ui/tst_HistoryOpen.cpp
     ui/tst_MainShellFrame.cpp
+    ui/tst_MainShellIcons.cpp
     ui/tst_ToolTypeTable.cpp
 )
 

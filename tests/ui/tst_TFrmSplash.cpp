@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TstTFrmSplash : public QObject
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void stepWithoutSplashDoesNothing();
     void stepPaintsTheGaugeAtOnce();
     void layoutAndVersion();
+    void looksAsDesigned_data();
+    void looksAsDesigned();
 };
 
 namespace {
@@ -131,6 +134,49 @@ void TstTFrmSplash::layoutAndVersion()
     splash.show();
     kovatest::grabForm(&splash, QStringLiteral("FrmSplash"));
     FrmSplash = nullptr;
+}
+
+void TstTFrmSplash::looksAsDesigned_data()
+{
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("with its picture") << true;
+    QTest::newRow("picture missing: the ground shows") << false;
+}
+
+// The splash's ground and version line are drawn from the palette; they look as the design's
+// style rules draw them.
+void TstTFrmSplash::looksAsDesigned()
+{
+    QFETCH(bool, picture);
+    QTemporaryDir empty;
+    core::setProgramPath(picture ? kovatest::generatedProgramDir() : empty.path() + '/');
+    TFrmSplash splash(QStringLiteral("2.4.1"));
+    TFrmSplash designed(QStringLiteral("2.4.1"));
+    designed.imgSplash->setStyleSheet(QStringLiteral("background: #1b232c;"));
+    designed.LblVersion->setStyleSheet(
+        QStringLiteral("color: #c4cdd7; background: transparent;"));
+    QCOMPARE(splash.imgSplash->pixmap().isNull(), !picture);
+    for (TFrmSplash *form : {&splash, &designed})
+        form->gueLogin->setValue(65);
+    const auto render = [](QWidget &w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        w.render(&image);
+        return image;
+    };
+    const QImage expected = render(designed);
+    QCOMPARE(render(splash), expected);
+    if (picture)
+        return;
+    // Without the picture both the ground and the version's lettering are there to compare.
+    const QRgb ground = qRgb(0x1b, 0x23, 0x2c);
+    QCOMPARE(expected.pixel(10, 10), ground);
+    bool lettered = false;
+    for (int y = 252; y < 270 && !lettered; ++y) {
+        for (int x = 223; x < 439 && !lettered; ++x)
+            lettered = expected.pixel(x, y) != ground;
+    }
+    QVERIFY(lettered);
 }
 
 KOVA_REGISTER_TEST(TstTFrmSplash);

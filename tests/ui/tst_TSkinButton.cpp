@@ -4,6 +4,7 @@
 #include "skin/SkinButtonLayout.h"
 #include "skin/TSkinButton.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSignalSpy>
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void wideFacePlainAcross_data();
     void wideFacePlainAcross();
     void disabledCaptionIsGrey();
+    void captionFollowsChanges_data();
+    void captionFollowsChanges();
     void downInShowsPressedFace();
     void facesOnAStyledPanel();
     void facesFollowTheStyle_data();
@@ -323,6 +326,58 @@ void TstTSkinButton::disabledCaptionIsGrey()
     QVERIFY(darkestRed(render(b), textArea) < 60);
     b->setEnabled(false);
     QVERIFY(darkestRed(render(b), textArea) >= 0x70);
+}
+
+void TstTSkinButton::captionFollowsChanges_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("fromParent"); // the font comes from the window, not the button
+
+    QTest::newRow("longer caption") << "Electric actuators" << 13 << false << false;
+    QTest::newRow("shorter caption") << "Help" << 13 << false << false;
+    QTest::newRow("no caption") << "" << 13 << false << false;
+    QTest::newRow("larger font") << "New selection" << 17 << false << false;
+    QTest::newRow("bold font") << "New selection" << 13 << true << false;
+    QTest::newRow("font from the window") << "New selection" << 16 << true << true;
+    QTest::newRow("caption and font") << "Grippers" << 15 << true << false;
+}
+
+// A button that has painted one caption and is then given another caption or font draws
+// exactly as a button made with them: centred, so a caption measured in its old text or
+// font would sit elsewhere.
+void TstTSkinButton::captionFollowsChanges()
+{
+    QFETCH(QString, caption);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, fromParent);
+
+    QFont font = QApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+
+    Host changed(sbsBtn, QSize(200, 34));
+    changed.button->setCaption(QStringLiteral("New selection"));
+    QFont first = QApplication::font();
+    first.setPixelSize(13);
+    changed.button->setFont(first);
+    const QImage before = render(changed.button);
+    changed.button->setCaption(caption);
+    if (fromParent) {
+        changed.button->setFont(QFont());
+        changed.window.setFont(font);
+    } else {
+        changed.button->setFont(font);
+    }
+
+    Host fresh(sbsBtn, QSize(200, 34));
+    fresh.button->setFont(font);
+    fresh.button->setCaption(caption);
+    const QImage expected = render(fresh.button);
+    QVERIFY(expected != before);
+    QCOMPARE(render(changed.button), expected);
 }
 
 void TstTSkinButton::downInShowsPressedFace()

@@ -19,10 +19,13 @@ list(APPEND IMGGEN_SOURCES
     GripperPictures.cpp
     SkinPictures.cpp
     ${CMAKE_SOURCE_DIR}/src/ui/skin/SkinArt.cpp
+    ${CMAKE_SOURCE_DIR}/src/ui/mainwindow/MainShellIcons.cpp
 )
 # The drawings share the program's colours with the skinned controls.
-include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin)
+include_directories(${CMAKE_SOURCE_DIR}/src/ui/skin ${CMAKE_SOURCE_DIR}/src/ui
+    ${CMAKE_SOURCE_DIR}/src/ui/mainwindow)
 # The program's own skin code draws the lettered skin bitmaps; its helpers sit in an anonymous
 # namespace, so it is compiled on its own.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/ui/skin/SkinArt.cpp
+    ${CMAKE_SOURCE_DIR}/src/ui/mainwindow/MainShellIcons.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -184,7 +184,17 @@ double ResultSet::AsFloatOr(const QString &name, double whenNull) const
 
 int ResultSet::AsInteger(const QString &name) const
 {
-    const QVariant v = FieldByName(name);
+    return AsIntegerAt(columnIndex(name));
+}
+
+int ResultSet::AsIntegerAt(int column) const
+{
+    if (column < 0 || Eof())
+        return 0;
+    const QVariantList &row = m_rows.at(m_current);
+    if (column >= row.size())
+        return 0;
+    const QVariant &v = row.at(column);
     if (v.isNull())
         return 0;
     bool ok = false;

@@ -53,6 +53,8 @@ public:
     // AsFloat, or whenNull where isNull holds: one look-up where a caller would ask both.
     double AsFloatOr(const QString &name, double whenNull) const;
     int AsInteger(const QString &name) const;
+    // AsInteger of a column given by its columnIndex; 0 for a column of -1.
+    int AsIntegerAt(int column) const;
     QString AsString(const QString &name) const;
     // AsString of a column given by its columnIndex; "" for a column of -1.
     QString AsStringAt(int column) const;

@@ -58,17 +58,23 @@ bool TUnitManage::LoadUnits()
         return false;
     QList<TSingleUnit> units;
     QSet<int> met;
+    // Every row reads the same columns: their names are looked up once.
+    const int categoryColumn = rows.columnIndex(QStringLiteral("UnitCategoryId"));
+    const int subColumn = rows.columnIndex(QStringLiteral("SubUnitCategoryId"));
+    const int nameColumn = rows.columnIndex(QStringLiteral("UnitName"));
+    const int multiplierColumn = rows.columnIndex(QStringLiteral("MultiPlier"));
+    const int addColumn = rows.columnIndex(QStringLiteral("AddNum"));
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int categoryId = rows.AsInteger(QStringLiteral("UnitCategoryId"));
+        const int categoryId = rows.AsIntegerAt(categoryColumn);
         if (!met.contains(categoryId)) {
             met.insert(categoryId);
             units.append(TSingleUnit{categoryId, {}});
         }
         TUnitItem item;
-        item.SubCategoryID = rows.AsInteger(QStringLiteral("SubUnitCategoryId"));
-        item.UnitName = rows.AsString(QStringLiteral("UnitName")).left(255);
-        item.MultiPlier = rows.AsFloat(QStringLiteral("MultiPlier"));
-        item.AddNum = rows.AsFloat(QStringLiteral("AddNum"));
+        item.SubCategoryID = rows.AsIntegerAt(subColumn);
+        item.UnitName = rows.AsStringAt(nameColumn).left(255);
+        item.MultiPlier = rows.AsFloatAt(multiplierColumn);
+        item.AddNum = rows.AsFloatAt(addColumn);
         units.last().Items.append(item);
     }
     Units = units;
@@ -112,17 +118,33 @@ bool TUnitManage::appendParas(const QString &sql, bool series)
     QSet<int> metParas;
     QSet<int> metSubs;
     bool currentPopKept = false; // a row of a unit missing from UnitCategory is skipped
+    // Every row reads the same columns: their names are looked up once.
+    const auto column = [&rows](const char *name) {
+        return rows.columnIndex(QLatin1String(name));
+    };
+    const int paraColumn = column("ParaId");
+    const int categoryColumn = column("UnitCategoryID");
+    const int subColumn = column("SubUnitCategoryID");
+    const int lanColumn = column("LanId");
+    const int seriesColumn = column("SeriesID");
+    const int defaultColumn = column("IsDefaultUnit");
+    const int decimalsColumn = column("Avail_DecPoint");
+    const int minColumn = column("InputMin");
+    const int maxColumn = column("InputMax");
+    const int confineColumn = column("Confine");
+    const int defNumColumn = column("DefNum");
+    const int popDataColumn = column("NumPopData");
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        const int paraId = rows.AsInteger(QStringLiteral("ParaId"));
-        const int categoryId = rows.AsInteger(QStringLiteral("UnitCategoryID"));
-        const int subId = rows.AsInteger(QStringLiteral("SubUnitCategoryID"));
+        const int paraId = rows.AsIntegerAt(paraColumn);
+        const int categoryId = rows.AsIntegerAt(categoryColumn);
+        const int subId = rows.AsIntegerAt(subColumn);
         if (!metParas.contains(paraId)) {
             metParas.insert(paraId);
             TSinglePara para;
             para.ParaID = paraId;
-            para.LanId = rows.AsInteger(QStringLiteral("LanId"));
+            para.LanId = rows.AsIntegerAt(lanColumn);
             para.CategoryID = categoryId;
-            para.SeriesID = series ? rows.AsInteger(QStringLiteral("SeriesID")) : 0;
+            para.SeriesID = series ? rows.AsIntegerAt(seriesColumn) : 0;
             paras.append(para);
             metSubs.clear();
             currentPopKept = false;
@@ -138,12 +160,12 @@ bool TUnitManage::appendParas(const QString &sql, bool series)
                          paraId, para.SeriesID, categoryId, subId);
             } else {
                 TSinglePop pop;
-                pop.IsDefaultUnit = rows.AsInteger(QStringLiteral("IsDefaultUnit"));
-                pop.Avail_DecPoint = rows.AsInteger(QStringLiteral("Avail_DecPoint"));
-                pop.InputMin = rows.AsFloat(QStringLiteral("InputMin"));
-                pop.InputMax = rows.AsFloat(QStringLiteral("InputMax"));
-                pop.Confine = rows.AsInteger(QStringLiteral("Confine"));
-                pop.DefNum = rows.AsFloat(QStringLiteral("DefNum"));
+                pop.IsDefaultUnit = rows.AsIntegerAt(defaultColumn);
+                pop.Avail_DecPoint = rows.AsIntegerAt(decimalsColumn);
+                pop.InputMin = rows.AsFloatAt(minColumn);
+                pop.InputMax = rows.AsFloatAt(maxColumn);
+                pop.Confine = rows.AsIntegerAt(confineColumn);
+                pop.DefNum = rows.AsFloatAt(defNumColumn);
                 pop.UnitItem = *item;
                 pop.CategoryID = para.CategoryID;
                 pop.SubCategoryID = subId;
@@ -151,7 +173,7 @@ bool TUnitManage::appendParas(const QString &sql, bool series)
             }
         }
         if (series && currentPopKept)
-            para.Pops.last().NumPopData.append(rows.AsFloat(QStringLiteral("NumPopData")));
+            para.Pops.last().NumPopData.append(rows.AsFloatAt(popDataColumn));
     }
     Paras.append(paras);
     return true;

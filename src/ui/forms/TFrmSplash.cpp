@@ -26,7 +26,12 @@ TFrmSplash::TFrmSplash(const QString &version, QWidget *parent)
     imgSplash = new QLabel(this);
     imgSplash->setObjectName(QStringLiteral("imgSplash"));
     imgSplash->setGeometry(rect());
-    imgSplash->setStyleSheet(QStringLiteral("background: #1b232c;"));
+    // The ground and the version's colour are plain palette colours: a style sheet on each
+    // made a style of its own for it at every start. Only the gauge needs its style sheet.
+    imgSplash->setAutoFillBackground(true);
+    QPalette ground = imgSplash->palette();
+    ground.setColor(QPalette::Window, QColor(0x1b, 0x23, 0x2c));
+    imgSplash->setPalette(ground);
     ui::loadPicture(imgSplash, QStringLiteral("Splash"), false);
 
     gueLogin = new QProgressBar(this);
@@ -41,7 +46,9 @@ TFrmSplash::TFrmSplash(const QString &version, QWidget *parent)
     LblVersion->setObjectName(QStringLiteral("LblVersion"));
     LblVersion->setGeometry(223, 252, 216, 18);
     LblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LblVersion->setStyleSheet(QStringLiteral("color: #c4cdd7; background: transparent;"));
+    QPalette text = LblVersion->palette();
+    text.setColor(QPalette::WindowText, QColor(0xc4, 0xcd, 0xd7));
+    LblVersion->setPalette(text);
     LblVersion->setText(versionCaption(version));
 
     m_components.add(imgSplash);

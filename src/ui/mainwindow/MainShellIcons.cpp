@@ -170,7 +170,15 @@ const std::map<QString, Drawer> &drawers()
 
 } // namespace
 
-QPixmap mainShellIcon(const QString &name)
+QStringList mainShellIconNames()
+{
+    QStringList names;
+    for (const auto &entry : drawers())
+        names << entry.first;
+    return names;
+}
+
+QImage drawMainShellIcon(const QString &name)
 {
     const auto it = drawers().find(name);
     if (it == drawers().end())
@@ -182,7 +190,12 @@ QPixmap mainShellIcon(const QString &name)
     p.setRenderHint(QPainter::TextAntialiasing, true);
     it->second(p);
     p.end();
-    return QPixmap::fromImage(image);
+    return image;
+}
+
+QString mainShellIconFileName(const QString &name)
+{
+    return QStringLiteral("Icon_") + name + QStringLiteral(".argb");
 }
 
 } // namespace ui

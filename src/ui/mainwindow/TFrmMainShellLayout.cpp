@@ -8,6 +8,7 @@
 #include "skin/SkinPalette.h"
 #include "widgets/CaptionPanel.h"
 #include "widgets/PictureBox.h"
+#include "widgets/RoundedCard.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -104,11 +105,9 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
+        ui::paintRoundedCard(p, kCardRect, 8, pal::slate200(), pal::white());
         p.setRenderHint(QPainter::Antialiasing, true);
-        const QRectF card = QRectF(kCardRect).adjusted(0.5, 0.5, -0.5, -0.5);
         p.setPen(QPen(pal::slate200(), 1.0));
-        p.setBrush(pal::white());
-        p.drawRoundedRect(card, 8, 8);
         const double rule = kProgramButtonsTop - 14.5;
         p.drawLine(QPointF(kColumnLeft, rule), QPointF(kColumnLeft + kColumnWidth, rule));
         for (QLabel *label : groupLabels) {

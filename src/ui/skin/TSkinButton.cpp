@@ -134,6 +134,7 @@ void TSkinButton::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
+    m_captionExtent = QSize();
     update();
 }
 
@@ -173,11 +174,23 @@ void TSkinButton::paintWide(QPainter &painter)
     paintCaption(painter);
 }
 
+QSize TSkinButton::captionExtent() const
+{
+    // Measuring lays the caption out once more than drawing it does; a button repaints its
+    // caption on every hover, so the measure is kept until the caption or the font changes.
+    if (!m_captionExtent.isValid() || m_captionExtentFont != font()) {
+        const QFontMetrics fm(font());
+        m_captionExtent = QSize(fm.horizontalAdvance(m_caption), fm.height());
+        m_captionExtentFont = font();
+    }
+    return m_captionExtent;
+}
+
 void TSkinButton::paintCaption(QPainter &painter)
 {
-    const QFontMetrics fm(font());
-    const int tw = fm.horizontalAdvance(m_caption);
-    const int th = fm.height();
+    const QSize extent = captionExtent();
+    const int tw = extent.width();
+    const int th = extent.height();
     const bool withPicture = m_havePicture && !m_picture.isNull();
     const QSize ps = withPicture ? m_picture.size() : QSize();
     const ui::CaptionPlacement at =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -72,6 +73,7 @@ private:
     void paintGlyph(QPainter &painter);
     void paintWide(QPainter &painter);
     void paintCaption(QPainter &painter);
+    QSize captionExtent() const;
     void toggleMaxNormal();
 
     TSkinButtonStyle m_style = sbsMin;
@@ -86,5 +88,8 @@ private:
     bool m_hot = false;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
     QString m_caption;
+    // The caption's width and height in m_captionExtentFont; invalid until measured.
+    mutable QSize m_captionExtent;
+    mutable QFont m_captionExtentFont;
     MouseMoveHandler m_onMouseMove;
 };
