@@ -103,10 +103,9 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
                                       QStringLiteral("LblTemperature")};
         if (CandidateSQL.isEmpty())
             return stop(noCandidate);
-        if (!OpenQuery(CandidateSQL, QString()))
-            return stop({QLatin1String(DatabaseErrorKey), QString()});
-        // Family IDs kept from an earlier search hold only for the catalogue they were read
-        // from; this transaction has read now, so its stamp says whether it still is that one.
+        // Family IDs and rows kept from an earlier search hold only for the catalogue they
+        // were read from; this transaction has read table temp, so the stamp says whether it
+        // still is that one.
         if (reused && m_context.dm->contentStamp() != m_keptFamilies->stamp) {
             m_keptFamilies.reset();
             const std::optional<QString> fresh = candidateQueryOfSearch(reused);
@@ -115,8 +114,18 @@ bool ActuatorSearch::searchCandidates(const QString &modelNoText)
             CandidateSQL = *fresh;
             if (CandidateSQL.isEmpty())
                 return stop(noCandidate);
+        }
+        if (reused) {
+            QueryData.setData(m_keptFamilies->columns, m_keptFamilies->rows);
+        } else {
             if (!OpenQuery(CandidateSQL, QString()))
                 return stop({QLatin1String(DatabaseErrorKey), QString()});
+            // Read in the transaction whose stamp the family IDs carry.
+            if (m_keptFamilies) {
+                m_keptFamilies->columns = QueryData.columns();
+                m_keptFamilies->rows = QueryData.rows();
+                m_keptFamilies->rowsRead = true;
+            }
         }
         if (QueryData.IsEmpty())
             return stop(noCandidate);
@@ -167,7 +176,8 @@ std::optional<QString> ActuatorSearch::candidateQueryOfSearch(bool &reused)
     const std::optional<QString> sql = BuildCandidateQuery();
     if (sql && !sql->isEmpty()) {
         if (const std::optional<TDM::ContentStamp> stamp = m_context.dm->contentStamp())
-            m_keptFamilies = KeptFamilies{families, voltage, *stamp, *sql, m_parts.ids};
+            m_keptFamilies
+                = KeptFamilies{families, voltage, *stamp, *sql, m_parts.ids, {}, {}, false};
     }
     return sql;
 }

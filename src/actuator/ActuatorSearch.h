@@ -236,9 +236,10 @@ private:
     };
     std::optional<KeptModelRow> m_keptModel;
     // The family IDs of the last search's candidate query, with the statements' texts and the
-    // voltage pattern they answer and the stamp of the database they were read from. A search
-    // with the same type, stroke, mounting, use and voltage takes them instead of asking again;
-    // reused says they were taken and still wait for the stamp of this search's first read.
+    // voltage pattern they answer, the rows the candidate query returned and the stamp of the
+    // database they were read from. A search with the same type, stroke, mounting, use and
+    // voltage takes them instead of asking again; reused says they were taken and still wait
+    // for the stamp of this search's first read.
     struct KeptFamilies
     {
         QString families;
@@ -246,6 +247,9 @@ private:
         TDM::ContentStamp stamp;
         QString sql;
         QStringList ids;
+        QStringList columns;
+        QList<QVariantList> rows;
+        bool rowsRead = false; // a search that stopped before reading them leaves none
     };
     std::optional<KeptFamilies> m_keptFamilies;
     std::optional<QString> candidateQueryOfSearch(bool &reused);

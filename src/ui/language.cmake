@@ -5,6 +5,8 @@ list(APPEND UI_SOURCES
     widgets/CaptionPanel.cpp widgets/CaptionPanel.h
     widgets/ComponentFrame.cpp widgets/ComponentFrame.h
     widgets/EditableCombo.cpp widgets/EditableCombo.h
+    widgets/KeptScrollBar.cpp widgets/KeptScrollBar.h
+    widgets/LabelPictureKeeper.cpp widgets/LabelPictureKeeper.h
     widgets/OnDemandPicture.cpp widgets/OnDemandPicture.h
     widgets/PictureBox.cpp widgets/PictureBox.h
     widgets/PictureButton.cpp widgets/PictureButton.h
@@ -12,6 +14,7 @@ list(APPEND UI_SOURCES
     widgets/SelectionFrame.cpp widgets/SelectionFrame.h
     widgets/SpeedChartView.cpp widgets/SpeedChartView.h
     widgets/ResultWidgetKit.cpp widgets/ResultWidgetKit.h
+    widgets/DevicePixels.cpp widgets/DevicePixels.h
     widgets/RingFrame.cpp widgets/RingFrame.h
     widgets/RingFramed.h
     widgets/RoundedCard.cpp widgets/RoundedCard.h

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
+
 using actuator::ActuatorSearch;
 using actuator::FilterTest;
 
@@ -806,18 +808,29 @@ void TstActuatorSearch::rerunAfterTheCandidateQuery()
 void TstActuatorSearch::candidateFamiliesFollowTheCatalogue_data()
 {
     QTest::addColumn<BetweenSearches>("between");
+    QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("askedAgain");
     QTest::addColumn<QString>("expected");
     const QString same = QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)");
     const QString moved = QStringLiteral("SELECT * FROM Actuator WHERE (ID=2 OR ID=3)");
-    QTest::newRow("nothing") << BetweenSearches::Nothing << false << same;
-    QTest::newRow("another stroke") << BetweenSearches::StrokeChanged << true << moved;
+    // Moves family a's shortest row; the other leaves the families and changes a candidate.
+    const QString stroke = QStringLiteral("UPDATE Actuator SET Stroke=300 WHERE ID=1");
+    const QString cell = QStringLiteral("UPDATE Actuator SET a_Max=123.5, Model_No='new'"
+                                        " WHERE ID=3");
+    QTest::newRow("nothing") << BetweenSearches::Nothing << stroke << false << same;
+    QTest::newRow("another stroke") << BetweenSearches::StrokeChanged << stroke << true << moved;
     QTest::newRow("another connection changes a row")
-        << BetweenSearches::OtherConnectionChangesARow << true << moved;
+        << BetweenSearches::OtherConnectionChangesARow << stroke << true << moved;
     QTest::newRow("this connection changes a row")
-        << BetweenSearches::ThisConnectionChangesARow << true << moved;
+        << BetweenSearches::ThisConnectionChangesARow << stroke << true << moved;
     QTest::newRow("the database replaced and reopened")
-        << BetweenSearches::DatabaseReplaced << true << moved;
+        << BetweenSearches::DatabaseReplaced << stroke << true << moved;
+    QTest::newRow("another connection changes a candidate's cells")
+        << BetweenSearches::OtherConnectionChangesARow << cell << true << same;
+    QTest::newRow("this connection changes a candidate's cells")
+        << BetweenSearches::ThisConnectionChangesARow << cell << true << same;
+    QTest::newRow("the database replaced with a candidate's cells changed")
+        << BetweenSearches::DatabaseReplaced << cell << true << same;
 }
 
 void TstActuatorSearch::heldRowsFilteredAsTheDatabaseFilters_data()
@@ -879,18 +892,19 @@ void TstActuatorSearch::textInANumberColumnGoesToTheDatabase()
     QCOMPARE(search->QueryData.rows(), full.rows());
 }
 
-// A second search with the same conditions takes the family IDs of the first only while the
-// catalogue is the one they were read from.
+// A second search with the same conditions takes the family IDs and the candidates' rows of
+// the first only while the catalogue is the one they were read from.
 void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
 {
     QFETCH(BetweenSearches, between);
+    QFETCH(QString, change);
     QFETCH(bool, askedAgain);
     QFETCH(QString, expected);
 
     ActuatorFixture fx;
     fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 100.0}});
     fx.addRow({{"TypeID", 30}, {"stroke_selection", "a"}, {"Stroke", 200.0}});
-    fx.addRow({{"TypeID", 30}, {"stroke_selection", "b"}, {"Stroke", 150.0}});
+    fx.addRow({{"TypeID", 30}, {"stroke_selection", "b"}, {"Stroke", 150.0}, {"a_Max", 7.25}});
     const QString file = fx.dm().database().databaseName();
     auto search = fx.makeSearch();
     search->InputValue = permissiveInput();
@@ -898,8 +912,9 @@ void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
     search->InputValue.Stroke_in = 100.0;
     QVERIFY(search->Search());
     QCOMPARE(search->CandidateSQL, QStringLiteral("SELECT * FROM Actuator WHERE (ID=1 OR ID=3)"));
+    // What the first search left must not be what the second one shows.
+    search->QueryData.Close();
 
-    const QString change = QStringLiteral("UPDATE Actuator SET Stroke=300 WHERE ID=1");
     switch (between) {
     case BetweenSearches::Nothing:
         break;
@@ -919,15 +934,20 @@ void TstActuatorSearch::candidateFamiliesFollowTheCatalogue()
 
     const qsizetype queriesBefore = fx.queries.size();
     QVERIFY(search->Search());
-    const auto familyQuery = [](const QString &sql) {
-        return sql.startsWith(QStringLiteral("SELECT distinct stroke_selection"));
+    const auto asked = [&](const std::function<bool(const QString &)> &query) {
+        return std::any_of(fx.queries.begin() + queriesBefore, fx.queries.end(), query);
     };
-    QCOMPARE(std::any_of(fx.queries.begin() + queriesBefore, fx.queries.end(), familyQuery),
+    QCOMPARE(asked([](const QString &sql) {
+                 return sql.startsWith(QStringLiteral("SELECT distinct stroke_selection"));
+             }),
              askedAgain);
+    QCOMPARE(asked([&](const QString &sql) { return sql == expected; }), askedAgain);
     QCOMPARE(search->CandidateSQL, expected);
     ResultSet full;
     QVERIFY(fx.dm().GetData(expected, full));
+    QCOMPARE(search->QueryData.columns(), full.columns());
     QCOMPARE(search->QueryData.rows(), full.rows());
+    QCOMPARE(search->QueryData.RecNo(), 1);
 }
 
 // A judge that only excludes rows since the last re-run is answered from the rows that re-run

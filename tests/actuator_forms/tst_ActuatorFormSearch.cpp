@@ -54,6 +54,7 @@ private Q_SLOTS:
     void cleanup();
     void selectionToResult();
     void motorTypeFilter();
+    void gridShowsTheCandidatesAsRead();
     void nextAgainKeepsColumns();
     void candidatePagePaintsOnce();
     void typeSpecShownFromStart();
@@ -328,6 +329,41 @@ void TstActuatorFormSearch::motorTypeFilter()
     // The filters work on the judged candidates afresh each time.
     motors->setCurrentIndex(0);
     QVERIFY(grid->rowCount() >= 4);
+}
+
+// The grid shows each candidate's size, lead, model and ID as the catalogue reads them, also
+// after the catalogue changed under a search with the same conditions (equal leads share a
+// text, a lead that prints as another keeps its own).
+void TstActuatorFormSearch::gridShowsTheCandidatesAsRead()
+{
+    auto form = typeOneForm(0);
+    form->BtnInputValue_NextClick();
+    StringGrid *grid = form->candidatePage->SGSeries;
+    QVERIFY(grid->rowCount() >= 5);
+    const QList<QVariant> leads{2.5, 0.0, 0.1 + 0.2, QVariant(), 2.5};
+    for (int r = 1; r <= leads.size(); ++r) {
+        QVERIFY(DM->Execute(QStringLiteral("UPDATE Actuator SET Feed_screw_lead=? WHERE ID=?"),
+                            {leads.at(r - 1), grid->cell(5, r).toInt()}));
+    }
+    form->setPage(TFrmActuator::InputValuePage);
+    form->BtnInputValue_NextClick();
+    QCOMPARE(form->currentPage(), int(TFrmActuator::SelActuator));
+    QStringList leadTexts;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        ResultSet row;
+        QVERIFY(DM->GetData(QStringLiteral("SELECT Size_DB, Feed_screw_lead, Model_No, ID"
+                                           " FROM Actuator WHERE ID=?"),
+                            {grid->cell(5, r).toInt()}, row));
+        QCOMPARE(row.RecordCount(), 1);
+        QCOMPARE(grid->cell(0, r), row.AsString(QStringLiteral("Size_DB")));
+        QCOMPARE(grid->cell(1, r), row.AsString(QStringLiteral("Feed_screw_lead")));
+        QCOMPARE(grid->cell(3, r), row.AsString(QStringLiteral("Model_No")));
+        QCOMPARE(grid->cell(5, r), row.AsString(QStringLiteral("ID")));
+        leadTexts << grid->cell(1, r);
+    }
+    for (const char *lead : {"2.5", "0", "0.3", ""})
+        QVERIFY2(leadTexts.contains(QLatin1String(lead)), lead);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
 }
 
 void TstActuatorFormSearch::stops_data()

@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 // A grid whose plain cells are drawn from kept layouts shows the same pixels as the style
 // drawing every cell, in every state a cell can be in; and it stays so when the same texts
-// are painted again (the kept layouts) or the grid's font changes under them.
+// are painted again (the kept layouts and cell pixels), in the window itself, or when the
+// grid's font or colours change under them.
 class TstStringGridDelegate : public QObject
 {
     Q_OBJECT
@@ -112,8 +115,12 @@ void fillGrid(StringGrid &grid, GridSetup setup)
 struct GridPaintings
 {
     QImage first;
-    QImage again;  // the same cells painted once more
-    QImage larger; // after the grid's font grew
+    QImage again;      // the same cells painted once more
+    QImage window;     // the window as it paints itself, the second time round
+    QImage moved;      // another cell selected
+    QImage underneath; // the grid's viewport given another background
+    QImage recoloured; // after the grid's text and highlight colours changed
+    QImage larger;     // after the grid's font grew
 };
 
 // The grid of a setup in a window of its own, painted as it comes, again, and in a larger
@@ -137,6 +144,23 @@ GridPaintings paintGrid(GridSetup setup, StringGridDelegate::Drawing drawing)
     GridPaintings p;
     p.first = grid.grab().toImage();
     p.again = grid.grab().toImage();
+    for (int round = 0; round < 2; ++round)
+        grid.viewport()->repaint();
+    p.window = window.screen()->grabWindow(window.winId()).toImage();
+    grid.selectionModel()->select(grid.model()->index(4, 2), QItemSelectionModel::ClearAndSelect);
+    QCoreApplication::processEvents();
+    p.moved = grid.grab().toImage();
+    QPalette viewport = grid.viewport()->palette();
+    viewport.setColor(QPalette::Base, QColor(235, 245, 225));
+    grid.viewport()->setPalette(viewport);
+    QCoreApplication::processEvents();
+    p.underneath = grid.grab().toImage();
+    QPalette recoloured = grid.palette();
+    recoloured.setColor(QPalette::Text, QColor(20, 40, 160));
+    recoloured.setColor(QPalette::Highlight, QColor(200, 90, 30));
+    grid.setPalette(recoloured);
+    QCoreApplication::processEvents();
+    p.recoloured = grid.grab().toImage();
     QFont larger = grid.font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
     grid.setFont(larger);
@@ -173,6 +197,14 @@ void TstStringGridDelegate::sameAsTheStyle()
     QCOMPARE(style.again, style.first);
     QCOMPARE(kept.first, style.first);
     QCOMPARE(kept.again, style.first);
+    QVERIFY(!style.window.isNull());
+    QCOMPARE(kept.window, style.window);
+    QVERIFY(style.moved != style.window);
+    QCOMPARE(kept.moved, style.moved);
+    QVERIFY(style.underneath != style.moved);
+    QCOMPARE(kept.underneath, style.underneath);
+    QVERIFY(style.recoloured != style.first);
+    QCOMPARE(kept.recoloured, style.recoloured);
     QCOMPARE(kept.larger, style.larger);
 }
 

@@ -5,6 +5,7 @@
 #include "ComponentList.h"
 #include "skin/TSkinButton.h"
 #include "widgets/CaptionPanel.h"
+#include "widgets/LabelPictureKeeper.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RingFramed.h"
 #include "widgets/StringGrid.h"
@@ -66,6 +67,9 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     MoSpec->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MoSpec->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     MoSpec->setGeometry(gridLeft + gridWidth + 14, 32, 1004 - gridLeft - gridWidth - 26, 668);
+    // The page shows at every Next with the same texts: they are copied, not laid out, then.
+    for (QLabel *label : {LabType, LblSelMS, LblMotor_type, LblSpec})
+        LabelPictureKeeper::attach(label);
     m_content = content;
     onResize(content, [this] { fitToContent(); });
     BtnSelActuator_Return = makeWizardButton(frame.buttons, QStringLiteral("BtnSelActuator_Return"),

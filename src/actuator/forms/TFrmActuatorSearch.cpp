@@ -35,6 +35,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include <bit>
+
 using namespace actuator::forms;
 
 namespace {
@@ -254,14 +256,30 @@ void TFrmActuator::FillCandidateGrid()
         if (held || m_search->OpenQuery(sql, QStringLiteral(" ") + actuator::CandidateOrder)) {
             const QStringList names = motorTypeNameList();
             ResultSet &rows = m_search->QueryData;
+            const int sizeColumn = rows.columnIndex(QStringLiteral("Size_DB"));
+            const int leadColumn = rows.columnIndex(QStringLiteral("Feed_screw_lead"));
+            const int modelColumn = rows.columnIndex(QStringLiteral("Model_No"));
+            const int idColumn = rows.columnIndex(QStringLiteral("ID"));
+            // The candidates share a few leads; each number is written out once.
+            QHash<quint64, QString> leadTexts; // by the number's bits: -0 is not 0 in print
+            const auto leadText = [&] {
+                const QVariant lead = rows.rows().at(rows.RecNo() - 1).value(leadColumn);
+                if (lead.typeId() != QMetaType::Double)
+                    return rows.AsStringAt(leadColumn);
+                const auto bits = std::bit_cast<quint64>(lead.toDouble());
+                auto it = leadTexts.constFind(bits);
+                if (it == leadTexts.constEnd())
+                    it = leadTexts.insert(bits, rows.AsStringAt(leadColumn));
+                return *it;
+            };
             for (rows.First(); !rows.Eof(); rows.Next()) {
                 const int motorType = rows.AsInteger(QStringLiteral("Motor_Type_ID"));
-                cells << QStringList{rows.AsString(QStringLiteral("Size_DB")),
-                                     rows.AsString(QStringLiteral("Feed_screw_lead")),
+                cells << QStringList{rows.AsStringAt(sizeColumn),
+                                     leadText(),
                                      actuator::motorTypeName(names, motorType),
-                                     rows.AsString(QStringLiteral("Model_No")),
+                                     rows.AsStringAt(modelColumn),
                                      QString::number(motorType),
-                                     rows.AsString(QStringLiteral("ID"))};
+                                     rows.AsStringAt(idColumn)};
             }
         } else {
             // An empty list would read as "no model fits": the engineer must see the failure.

@@ -1,6 +1,7 @@
 #include "TFrmWaitForm.h"
 #include "FormTexts.h"
 #include "skin/SkinPalette.h"
+#include "widgets/LabelPictureKeeper.h"
 #include "widgets/ResultWidgetKit.h"
 #include "widgets/RingFrame.h"
 
@@ -38,6 +39,9 @@ TFrmWaitForm::TFrmWaitForm(QWidget *parent)
     LblInfo->setWordWrap(true);
     LblInfo->setAlignment(Qt::AlignCenter);
     resultkit::setTextColour(LblInfo, QColor(0x1b, 0x23, 0x2c));
+    // Shown at every search: the texts are copied, not laid out, at each showing.
+    LabelPictureKeeper::attach(LblTitle);
+    LabelPictureKeeper::attach(LblInfo);
     auto *row = new QHBoxLayout(Panel1);
     row->setContentsMargins(18, 8, 18, 10);
     row->addWidget(LblInfo);

@@ -1,5 +1,6 @@
 #include "widgets/StringGrid.h"
 
+#include "widgets/KeptScrollBar.h"
 #include "widgets/StringGridDelegate.h"
 
 #include <QHeaderView>
@@ -28,6 +29,7 @@ void StringGrid::setUp()
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new StringGridDelegate(this));
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
     // The grid lines are filled here, not stroked by the table with its pen: the raster engine
     // strokes such a line pixel by pixel, a cost larger than the cells' texts. The table keeps
     // its one-pixel gap between the cells and is given an empty pen.

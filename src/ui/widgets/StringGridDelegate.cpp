@@ -1,16 +1,22 @@
 #include "widgets/StringGridDelegate.h"
 
+#include "widgets/DevicePixels.h"
 #include "widgets/StringGrid.h"
 
 #include <QGlyphRun>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
+
+#include <optional>
 
 namespace {
 
 // Kept layouts of one grid: a grid shows a few hundred distinct texts at most.
 constexpr int kMostPlaced = 4096;
+// Kept cell pixels of one grid: about two pages of cells of a wide grid.
+constexpr qsizetype kMostShotBytes = qsizetype(3) << 20;
 
 QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 {
@@ -21,11 +27,30 @@ QPalette::ColorGroup colorGroupOf(const QStyleOptionViewItem &option)
 
 } // namespace
 
+// What a plain cell's pixels depend on besides its text, size and placing and the grid's
+// palette, font and style: what lies under it and how the option asks for it to be drawn.
+struct StringGridDelegate::Look
+{
+    QRgb under = 0;
+    int state = 0;
+    int features = 0;
+    bool decorationSelected = false;
+    bool gridEnabled = false;
+    QRgb background = 0;
+    int backgroundStyle = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    bool operator==(const Look &other) const = default;
+};
+
 struct StringGridDelegate::Placed
 {
     bool drawn = false;     // false: the style draws this text
     QList<QGlyphRun> runs;  // the laid-out line's glyphs, each run in one font
     QPointF offset;         // of the layout from the cell's top left
+    // The cell as drawn, for each look it was drawn in. A page shown again (a grid filled
+    // anew with the same candidates, another page hiding it) is copied, not drawn glyph by
+    // glyph.
+    mutable QList<std::pair<Look, QImage>> shots;
 };
 
 StringGridDelegate::StringGridDelegate(StringGrid *grid, Drawing drawing)
@@ -60,6 +85,24 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         return;
     }
+    // A cell on a background of one colour looks the same wherever it is drawn on it.
+    std::optional<devicepixels::Area> cell = devicepixels::areaOf(*painter, opt.rect);
+    if (cell && !devicepixels::isOneOpaqueColour(*cell))
+        cell.reset();
+    std::optional<Look> look;
+    if (cell) {
+        const QRgb under = reinterpret_cast<const QRgb *>(
+            cell->image->constScanLine(cell->rect.top()))[cell->rect.left()];
+        look = lookOf(opt, under, cell->image->format());
+    }
+    if (look) {
+        for (const auto &[drawnLook, pixels] : text->shots) {
+            if (drawnLook == *look) {
+                copyCell(painter, opt.rect, pixels);
+                return;
+            }
+        }
+    }
     // The style's background of the cell, then its text, both inside the cell.
     painter->save();
     painter->setClipRect(opt.rect);
@@ -71,6 +114,57 @@ void StringGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     for (const QGlyphRun &run : text->runs)
         painter->drawGlyphRun(origin, run);
     painter->restore();
+    if (look && m_shotBytes < kMostShotBytes) {
+        if (std::optional<QImage> pixels = devicepixels::drawnWhole(*painter, *cell)) {
+            m_shotBytes += pixels->sizeInBytes();
+            text->shots.append({*look, *std::move(pixels)});
+        }
+    }
+}
+
+// The look of a cell on its background; none when a brush of the cell is more than a colour.
+std::optional<StringGridDelegate::Look>
+StringGridDelegate::lookOf(const QStyleOptionViewItem &option, QRgb under,
+                           QImage::Format format) const
+{
+    const Qt::BrushStyle background = option.backgroundBrush.style();
+    if ((background != Qt::NoBrush && background != Qt::SolidPattern)
+        || option.palette.brush(QPalette::Highlight).style() != Qt::SolidPattern)
+        return std::nullopt;
+    if (m_grid->palette().cacheKey() != m_paletteKey) {
+        dropShots();
+        m_paletteKey = m_grid->palette().cacheKey();
+    }
+    Look look;
+    look.under = under;
+    look.state = int(option.state);
+    look.features = int(option.features);
+    look.decorationSelected = option.showDecorationSelected;
+    look.gridEnabled = m_grid->isEnabled();
+    look.background = option.backgroundBrush.color().rgba();
+    look.backgroundStyle = int(background);
+    look.format = format;
+    return look;
+}
+
+void StringGridDelegate::copyCell(QPainter *painter, const QRect &rect, const QImage &pixels)
+{
+    // Drawn, the cell replaces any clip by its own rectangle; copied, it covers just that.
+    if (!painter->hasClipping()) {
+        painter->drawImage(rect.topLeft(), pixels);
+        return;
+    }
+    painter->save();
+    painter->setClipRect(rect);
+    painter->drawImage(rect.topLeft(), pixels);
+    painter->restore();
+}
+
+void StringGridDelegate::dropShots() const
+{
+    for (const std::shared_ptr<const Placed> &placed : std::as_const(m_placed))
+        placed->shots.clear();
+    m_shotBytes = 0;
 }
 
 bool StringGridDelegate::drawsPlainly(const QStyleOptionViewItem &option,
@@ -95,6 +189,7 @@ const StringGridDelegate::Placed &StringGridDelegate::placed(const QStyleOptionV
     if (m_style != style || m_font != m_grid->font() || m_dpi != dpi || m_ratio != ratio
         || m_placed.size() >= kMostPlaced) {
         m_placed.clear();
+        m_shotBytes = 0;
         m_style = style;
         m_font = m_grid->font();
         m_dpi = dpi;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QHash>
 #include <QPointF>
 #include <QSize>
@@ -8,7 +9,9 @@
 #include <QStyledItemDelegate>
 
 #include <memory>
+#include <optional>
 
+class QPainter;
 class QStyle;
 class StringGrid;
 
@@ -54,11 +57,16 @@ private:
         }
     };
     struct Placed; // a laid-out text's glyphs and where they go in the cell, or none
+    struct Look;
 
     bool drawsPlainly(const QStyleOptionViewItem &option, const QStyle *style) const;
     const Placed &placed(const QStyleOptionViewItem &option, const QStyle *style) const;
     static std::shared_ptr<const Placed> place(const QStyleOptionViewItem &option,
                                                const QStyle *style, const QWidget *widget);
+    std::optional<Look> lookOf(const QStyleOptionViewItem &option, QRgb under,
+                               QImage::Format format) const;
+    static void copyCell(QPainter *painter, const QRect &rect, const QImage &pixels);
+    void dropShots() const;
 
     StringGrid *m_grid;
     Drawing m_drawing;
@@ -69,4 +77,7 @@ private:
     mutable const QStyle *m_style = nullptr;
     mutable int m_dpi = 0;
     mutable qreal m_ratio = 0;
+    // Bytes of the kept cell pixels, and the grid palette they were drawn with.
+    mutable qsizetype m_shotBytes = 0;
+    mutable qint64 m_paletteKey = 0;
 };
