@@ -10,8 +10,14 @@ extern "C" {
 const char *__asan_default_options()
 {
     // Leaks are reported at exit; a test that leaks fails.
+    // intercept_tls_get_addr=0: this runtime's record of the blocks of thread-local storage that
+    // libraries allocate on first use can hold a block with a nonsense address and size, and
+    // the leak check then crashes at exit walking it ("Tracer caught signal 11"), after every
+    // test passed. Without the record those blocks are not searched for pointers, which can
+    // only report more leaks, never hide one.
     return "detect_leaks=1:abort_on_error=0:strict_string_checks=1:"
-           "detect_stack_use_after_return=1:check_initialization_order=1" KOVA_ASAN_EXTRA_OPTIONS;
+           "detect_stack_use_after_return=1:check_initialization_order=1:"
+           "intercept_tls_get_addr=0" KOVA_ASAN_EXTRA_OPTIONS;
 }
 
 const char *__ubsan_default_options()
