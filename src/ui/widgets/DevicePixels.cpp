@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 #include <cstring>
@@ -99,6 +100,37 @@ std::optional<QImage> drawnWhole(const QPainter &painter, const Area &area)
 QImage copyOf(const Area &area)
 {
     return area.image->copy(area.rect);
+}
+
+bool KeptPictureBase::copyBack(QWidget *widget, bool lookKept, QImage *under) const
+{
+    QPainter painter(widget);
+    const std::optional<Area> area = areaOf(painter, widget->rect());
+    if (!area)
+        return false;
+    // A clip of several rectangles would copy the picture span by span, which the engine
+    // hands to its threads again.
+    const bool oneRectangle = painter.paintEngine()->systemClip().rectCount() <= 1;
+    if (lookKept && oneRectangle && holds(*area, m_under)) {
+        painter.drawImage(0, 0, m_drawn);
+        return true;
+    }
+    *under = copyOf(*area);
+    return false;
+}
+
+bool KeptPictureBase::keep(QWidget *widget, QImage under)
+{
+    QPainter painter(widget);
+    const std::optional<Area> area = areaOf(painter, widget->rect());
+    if (!area)
+        return false;
+    std::optional<QImage> drawn = drawnWhole(painter, *area);
+    if (!drawn)
+        return false;
+    m_under = std::move(under);
+    m_drawn = *std::move(drawn);
+    return true;
 }
 
 } // namespace devicepixels

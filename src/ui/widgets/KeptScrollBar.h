@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "widgets/DevicePixels.h"
+
 #include <QPalette>
 #include <QScrollBar>
 
@@ -45,7 +46,5 @@ private:
     };
     Look lookNow() const;
 
-    std::optional<Look> m_look;
-    QImage m_under; // the pixels the kept picture was drawn on
-    QImage m_drawn;
+    devicepixels::KeptPicture<Look> m_kept;
 };

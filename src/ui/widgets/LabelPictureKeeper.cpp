@@ -1,11 +1,7 @@
 #include "widgets/LabelPictureKeeper.h"
 
-#include "widgets/DevicePixels.h"
-
 #include <QEvent>
 #include <QLabel>
-#include <QPaintEngine>
-#include <QPainter>
 #include <QTextDocument>
 
 void LabelPictureKeeper::attach(QLabel *label)
@@ -60,35 +56,10 @@ bool LabelPictureKeeper::eventFilter(QObject *watched, QEvent *event)
         return false;
     const std::optional<Look> look = lookNow();
     if (!look) {
-        m_look.reset();
+        m_kept.drop();
         return false;
     }
-    QImage under;
-    {
-        QPainter painter(m_label);
-        const std::optional<devicepixels::Area> area =
-            devicepixels::areaOf(painter, m_label->rect());
-        if (!area)
-            return false;
-        // A clip of several rectangles would copy the picture span by span.
-        const bool oneRectangle = painter.paintEngine()->systemClip().rectCount() <= 1;
-        if (oneRectangle && m_look == look && devicepixels::holds(*area, m_under)) {
-            painter.drawImage(0, 0, m_drawn);
-            return true;
-        }
-        under = devicepixels::copyOf(*area);
-    }
-    m_look.reset();
-    // The label's own painting, then its picture kept.
-    static_cast<QObject *>(m_label)->event(event);
-    QPainter painter(m_label);
-    const std::optional<devicepixels::Area> area = devicepixels::areaOf(painter, m_label->rect());
-    if (area) {
-        if (std::optional<QImage> drawn = devicepixels::drawnWhole(painter, *area)) {
-            m_look = look;
-            m_under = std::move(under);
-            m_drawn = *std::move(drawn);
-        }
-    }
+    // The label's own painting when the kept picture does not serve.
+    m_kept.paint(m_label, *look, [&] { static_cast<QObject *>(m_label)->event(event); });
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "widgets/DevicePixels.h"
+
 #include <QFont>
-#include <QImage>
 #include <QMargins>
 #include <QObject>
 #include <QRect>
@@ -57,7 +58,5 @@ private:
     std::optional<Look> lookNow() const;
 
     QLabel *m_label;
-    std::optional<Look> m_look;
-    QImage m_under; // the pixels the kept picture was drawn on
-    QImage m_drawn;
+    devicepixels::KeptPicture<Look> m_kept;
 };
