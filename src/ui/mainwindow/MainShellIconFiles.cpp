@@ -2,10 +2,7 @@
 #include "MainShellIcons.h"
 
 #include "Globals.h"
-#include "forms/PictureFiles.h"
 #include "skin/SkinArt.h"
-
-#include <QFile>
 
 namespace ui {
 
@@ -13,19 +10,19 @@ namespace {
 
 QImage shippedIcon(const QString &name)
 {
-    if (ProgramPath.isEmpty() || !mainShellIconNames().contains(name))
+    if (!mainShellIconNames().contains(name))
         return QImage();
-    const QString path =
-        findFileNoCase(ProgramPath + QStringLiteral("img"), mainShellIconFileName(name));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::optional<ShippedPicture> shipped =
+        readShippedPicture(ProgramPath, mainShellIconFileName(name));
+    if (!shipped)
         return QImage();
-    const QImage icon = skinPictureFromBytes(file.readAll());
-    if (icon.isNull() || icon.size() != QSize(kButtonIconSize, kButtonIconSize)) {
-        qWarning("%s is not an icon picture; the icon is drawn instead", qPrintable(path));
+    if (shipped->image.isNull()
+        || shipped->image.size() != QSize(kButtonIconSize, kButtonIconSize)) {
+        qWarning("%s is not an icon picture; the icon is drawn instead",
+                 qPrintable(shipped->path));
         return QImage();
     }
-    return icon;
+    return shipped->image;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's skin bitmaps, drawn in code. The build draws them into img/ and the program
 // reads them from there the first time they are asked for, and keeps them for the rest of the
 // run (see skinPictureFileName). Names are those the skinned controls load by:
@@ -30,6 +32,16 @@ QString skinPictureFileName(const QString &name);
 QByteArray skinPictureBytes(const QImage &bitmap);
 // The bitmap of such bytes; null when they are not a whole skin picture.
 QImage skinPictureFromBytes(const QByteArray &bytes);
+// A picture file the build drew into a program folder's img/, as read back.
+struct ShippedPicture
+{
+    QString path;
+    QImage image; // null when the file is not a whole skin picture
+};
+// The file fileName in programFolder's img/; none when there is no program folder or the file
+// is missing or cannot be read.
+std::optional<ShippedPicture> readShippedPicture(const QString &programFolder,
+                                                 const QString &fileName);
 // The bitmap of that name; a null image for an unknown name.
 QImage drawSkinBitmap(const QString &name);
 // The bitmap as the program shows it: the picture in programFolder's img/ when that is a whole

@@ -14,20 +14,31 @@ namespace {
 // be read, and then it is drawn here.
 QImage shippedPicture(const QString &programFolder, const QString &name)
 {
-    if (programFolder.isEmpty() || !skinBitmapNames().contains(name))
+    if (!skinBitmapNames().contains(name))
         return QImage();
-    const QString path =
-        findFileNoCase(programFolder + QStringLiteral("img"), skinPictureFileName(name));
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const std::optional<ShippedPicture> shipped =
+        readShippedPicture(programFolder, skinPictureFileName(name));
+    if (!shipped)
         return QImage();
-    const QImage picture = skinPictureFromBytes(file.readAll());
-    if (picture.isNull())
-        qWarning("%s is not a skin picture; the bitmap is drawn instead", qPrintable(path));
-    return picture;
+    if (shipped->image.isNull())
+        qWarning("%s is not a skin picture; the bitmap is drawn instead",
+                 qPrintable(shipped->path));
+    return shipped->image;
 }
 
 } // namespace
+
+std::optional<ShippedPicture> readShippedPicture(const QString &programFolder,
+                                                 const QString &fileName)
+{
+    if (programFolder.isEmpty())
+        return std::nullopt;
+    const QString path = findFileNoCase(programFolder + QStringLiteral("img"), fileName);
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return ShippedPicture{path, skinPictureFromBytes(file.readAll())};
+}
 
 QImage loadSkinBitmap(const QString &programFolder, const QString &name)
 {
