@@ -7,10 +7,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolBar>
@@ -29,19 +30,45 @@ QString previewText(const QString &item)
     return ui::itemText(QStringLiteral("FrmPrint"), item);
 }
 
-// The desktop's icon of that name, else the one Qt's printing support ships for its own
-// preview, else the style's.
-QIcon toolIcon(const QWidget *widget, const char *name, int fallback)
+// The pictures of the buttons the style has no icon for, drawn in the tool bar's text colour.
+enum class Glyph { Print, ZoomIn, ZoomOut, FitWidth };
+
+QIcon drawnIcon(const QWidget *widget, Glyph glyph)
 {
-    const QString theme = QString::fromLatin1(name);
-    if (QIcon::hasThemeIcon(theme))
-        return QIcon::fromTheme(theme);
-    const QString shipped =
-        QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png").arg(theme);
-    if (QFile::exists(shipped))
-        return QIcon(shipped);
-    return fallback >= 0 ? widget->style()->standardIcon(QStyle::StandardPixmap(fallback))
-                         : QIcon();
+    constexpr int kSide = 24;
+    QPixmap pixmap(kSide * 2, kSide * 2); // drawn at twice the size, sharp on a dense screen
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(widget->palette().color(QPalette::ButtonText), 1.6);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    p.setPen(pen);
+    switch (glyph) {
+    case Glyph::Print:
+        p.drawRect(QRectF(7, 3.5, 10, 6));   // the paper going in
+        p.drawRoundedRect(QRectF(3.5, 9.5, 17, 8), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 14.5, 10, 6)); // the printed sheet
+        break;
+    case Glyph::ZoomIn:
+    case Glyph::ZoomOut:
+        p.drawEllipse(QPointF(10, 10), 6, 6);
+        p.drawLine(QPointF(14.5, 14.5), QPointF(20.5, 20.5));
+        p.drawLine(QPointF(7, 10), QPointF(13, 10));
+        if (glyph == Glyph::ZoomIn)
+            p.drawLine(QPointF(10, 7), QPointF(10, 13));
+        break;
+    case Glyph::FitWidth:
+        p.drawRect(QRectF(6.5, 3.5, 11, 17));
+        p.drawLine(QPointF(2, 12), QPointF(22, 12));
+        p.drawPolyline(QPolygonF({QPointF(4.5, 9.5), QPointF(2, 12), QPointF(4.5, 14.5)}));
+        p.drawPolyline(QPolygonF({QPointF(19.5, 9.5), QPointF(22, 12), QPointF(19.5, 14.5)}));
+        break;
+    }
+    p.end();
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -62,7 +89,8 @@ ReportPreview::ReportPreview(const QList<const ReportPage *> &pages, PrintFuncti
     layout->addWidget(m_toolBar);
     layout->addWidget(m_sheets, 1);
 
-    QAction *printAction = addToolAction(QStringLiteral("ActPrint"), "print", -1);
+    QAction *printAction =
+        addToolAction(QStringLiteral("ActPrint"), drawnIcon(this, Glyph::Print));
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, &ReportPreview::print);
     m_toolBar->addSeparator();
@@ -77,8 +105,8 @@ ReportPreview::ReportPreview(const QList<const ReportPage *> &pages, PrintFuncti
         addSaveAction(QStringLiteral("ActSheet"), QStringLiteral("CSV (*.csv)"),
                       QStringLiteral(".csv"), exportSheet);
     m_toolBar->addSeparator();
-    QAction *close = addToolAction(QStringLiteral("ActClose"), "window-close",
-                                   QStyle::SP_DialogCloseButton);
+    QAction *close = addToolAction(QStringLiteral("ActClose"),
+                                   style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(close, &QAction::triggered, this, &QDialog::reject);
 
     connect(m_sheets, &SheetView::zoomChanged, this, &ReportPreview::showZoom);
@@ -99,9 +127,9 @@ QString ReportPreview::zoomText(qreal zoom)
     return QString::number(std::lround(zoom * 100.0)) + QLatin1Char('%');
 }
 
-QAction *ReportPreview::addToolAction(const QString &name, const char *icon, int fallbackIcon)
+QAction *ReportPreview::addToolAction(const QString &name, const QIcon &icon)
 {
-    QAction *action = m_toolBar->addAction(toolIcon(this, icon, fallbackIcon),
+    QAction *action = m_toolBar->addAction(icon,
                                            previewText(name + QLatin1String(".Caption")));
     action->setObjectName(name);
     const QString hint = previewText(name + QLatin1String(".Hint"));
@@ -112,7 +140,7 @@ QAction *ReportPreview::addToolAction(const QString &name, const char *icon, int
 
 void ReportPreview::addZoomBox()
 {
-    QAction *out = addToolAction(QStringLiteral("ActZoomOut"), "zoom-out", -1);
+    QAction *out = addToolAction(QStringLiteral("ActZoomOut"), drawnIcon(this, Glyph::ZoomOut));
     out->setShortcut(QKeySequence::ZoomOut);
     out->setPriority(QAction::LowPriority); // its icon says it: no text beside it
     connect(out, &QAction::triggered, this, &ReportPreview::zoomOut);
@@ -133,19 +161,20 @@ void ReportPreview::addZoomBox()
             [this] { applyZoomText(m_zoomBox->lineEdit()->text()); });
     m_toolBar->addWidget(m_zoomBox);
 
-    QAction *in = addToolAction(QStringLiteral("ActZoomIn"), "zoom-in", -1);
+    QAction *in = addToolAction(QStringLiteral("ActZoomIn"), drawnIcon(this, Glyph::ZoomIn));
     in->setShortcut(QKeySequence::ZoomIn);
     in->setPriority(QAction::LowPriority);
     connect(in, &QAction::triggered, this, &ReportPreview::zoomIn);
-    QAction *fit = addToolAction(QStringLiteral("ActFitWidth"), "fit-width", -1);
+    QAction *fit =
+        addToolAction(QStringLiteral("ActFitWidth"), drawnIcon(this, Glyph::FitWidth));
     connect(fit, &QAction::triggered, this, &ReportPreview::fitWidth);
 }
 
 void ReportPreview::addPageTurning()
 {
     m_toolBar->addSeparator();
-    m_previous = addToolAction(QStringLiteral("ActPreviousPage"), "go-previous",
-                               QStyle::SP_ArrowBack);
+    m_previous = addToolAction(QStringLiteral("ActPreviousPage"),
+                               style()->standardIcon(QStyle::SP_ArrowBack));
     m_previous->setPriority(QAction::LowPriority);
     connect(m_previous, &QAction::triggered, this,
             [this] { m_sheets->showPage(m_sheets->currentPage() - 1); });
@@ -153,7 +182,8 @@ void ReportPreview::addPageTurning()
     m_pageLabel->setObjectName(QStringLiteral("PageNumber"));
     m_pageLabel->setContentsMargins(6, 0, 6, 0);
     m_toolBar->addWidget(m_pageLabel);
-    m_next = addToolAction(QStringLiteral("ActNextPage"), "go-next", QStyle::SP_ArrowForward);
+    m_next = addToolAction(QStringLiteral("ActNextPage"),
+                           style()->standardIcon(QStyle::SP_ArrowForward));
     m_next->setPriority(QAction::LowPriority);
     connect(m_next, &QAction::triggered, this,
             [this] { m_sheets->showPage(m_sheets->currentPage() + 1); });
@@ -165,7 +195,7 @@ void ReportPreview::addSaveAction(
     const QString &name, const QString &filter, const QString &suffix,
     std::function<OutputResult(const QList<const ReportPage *> &, const QString &)> save)
 {
-    QAction *action = addToolAction(name, "document-save", QStyle::SP_DialogSaveButton);
+    QAction *action = addToolAction(name, style()->standardIcon(QStyle::SP_DialogSaveButton));
     connect(action, &QAction::triggered, this, [this, filter, suffix, save] {
         const QString path =
             QFileDialog::getSaveFileName(this, QString(), core::lastUsedFolder(), filter);

@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QIcon;
 class QLabel;
 class QToolBar;
 
@@ -39,7 +40,7 @@ public:
     void print();
 
 private:
-    QAction *addToolAction(const QString &name, const char *icon, int fallbackIcon);
+    QAction *addToolAction(const QString &name, const QIcon &icon);
     void addZoomBox();
     void addPageTurning();
     void addSaveAction(const QString &name, const QString &filter, const QString &suffix,
