@@ -42,11 +42,15 @@ OutputResult previewPages(const QList<const ReportPage *> &pages,
                           const PrintFunction &print, QWidget *parent)
 {
     ReportPreview preview(pages, print, parent);
+    const QScreen *screen = parent ? parent->screen() : preview.screen();
+    // Maximised; a display without a window manager does not maximise, so the window takes the
+    // screen's whole free area itself.
+    if (screen)
+        preview.setGeometry(screen->availableGeometry());
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     {
         // The maximised preview stands over the program's other windows until it closes, and no
         // form turns a page meanwhile: their window buffers and the forms' last pictures go.
-        const QScreen *screen = parent ? parent->screen() : preview.screen();
         ui::releaseKeptPictures();
         const CoveredWindowBuffers covered(&preview,
                                            screen ? screen->availableGeometry() : QRect());
