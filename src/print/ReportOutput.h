@@ -12,8 +12,9 @@ class QPrinter;
 class QWidget;
 
 // The outputs of a report that need the printing system or a dialog. Each takes the laid-out
-// pages and the report's own QPrinter, whose settings (printer, copies, paper) stay with the
-// report between calls. None throws; each answers ok or the message key of its failure.
+// pages and, where it prints, the report's own QPrinter, whose settings (printer, copies,
+// paper) stay with the report between calls. None throws; each answers ok or the message key
+// of its failure.
 namespace report {
 
 struct OutputResult
