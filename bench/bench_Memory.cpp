@@ -20,8 +20,10 @@
 #include "ConditionPage.h"
 #include "GripperConditionPage.h"
 #include "GripperResultPage.h"
+#include "ReportPreview.h"
 #include "ResultPage.h"
 #include "RunningProgram.h"
+#include "SheetView.h"
 #include "TFrmActuator.h"
 #include "TFrmElectricActuator.h"
 #include "TFrmGurippaSelect.h"
@@ -42,8 +44,6 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QMainWindow>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
@@ -164,9 +164,9 @@ bool printPreview()
 {
     bool previewed = false;
     kovatest::onNextModal<TFrmPrint>([&previewed](TFrmPrint *dialog) {
-        kovatest::onNextModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog *preview) {
-            auto *view = preview->findChild<QPrintPreviewWidget *>();
-            previewed = view && QTest::qWaitFor([view] { return view->pageCount() > 0; });
+        kovatest::onNextModal<report::ReportPreview>([&previewed](report::ReportPreview *preview) {
+            previewed = preview->sheets()->pageCount() > 0
+                        && QTest::qWaitForWindowExposed(preview);
             for (int pass = 0; pass < 5; ++pass)
                 QCoreApplication::processEvents();
             report("preview_shown");

@@ -95,16 +95,27 @@ QPrinter &ReportForm::printer()
 report::OutputResult ReportForm::Preview(QWidget *parent)
 {
     Prepare();
-    return report::previewPages(printer(), pages(), parent);
+    // The printer (and with it the printing system) is made only when Print is pressed.
+    return report::previewPages(
+        pages(),
+        [this](QWidget *dialogParent) {
+            return keepPrinterUsable(
+                report::printWithDialog(printer(), pages(), dialogParent));
+        },
+        parent);
 }
 
 report::OutputResult ReportForm::Print()
 {
     Prepare();
-    const report::OutputResult result = report::printPages(printer(), pages());
-    if (!result.ok && m_printer->printerState() == QPrinter::Active)
+    return keepPrinterUsable(report::printPages(printer(), pages()));
+}
+
+report::OutputResult ReportForm::keepPrinterUsable(const report::OutputResult &printed)
+{
+    if (!printed.ok && m_printer && m_printer->printerState() == QPrinter::Active)
         m_printer = report::copyPrinter(*m_printer);
-    return result;
+    return printed;
 }
 
 report::OutputResult ReportForm::PrinterSetup(QWidget *parent)

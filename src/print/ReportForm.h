@@ -85,8 +85,11 @@ public:
     // The first page as an image of scale x 794 x 1123 (prepared first when needed).
     QImage RenderImage(qreal scale = 1.0);
 
-    // This report's printer; created on first use, A4, whole sheet.
+    // This report's printer; created on first use, A4, whole sheet. A preview alone does not
+    // use it: making it loads the printing system.
     QPrinter &printer();
+    // Whether the printer has been made (and the printing system loaded with it).
+    bool hasPrinter() const { return m_printer != nullptr; }
 
 protected:
     // A text element of the first page; geometry is the element's rect in design px.
@@ -100,6 +103,9 @@ protected:
     void applyTexts() { ApplyTexts(); }
 
 private:
+    // A printer whose printing could not start refuses every later print: a copy replaces it.
+    report::OutputResult keepPrinterUsable(const report::OutputResult &printed);
+
     ComponentList m_components;
     QString m_formName;
     QList<report::ReportPage> m_pages;

@@ -10,6 +10,9 @@
 #include "IniFile.h"
 #include "MessageService.h"
 #include "SystemIni.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
+#include "forms/FormTexts.h"
 #include "skin/SkinPalette.h"
 #include "skin/TSkinButton.h"
 
@@ -66,6 +69,45 @@ terms::TermsPreview &termsPreview()
     static terms::TermsPreview preview;
     return preview;
 }
+
+// The terms are shown before start-up reads the program's language, so the preview would find
+// none of its captions: for the time it is shown they come from the terms' language file.
+class TermsLanguageTexts
+{
+public:
+    explicit TermsLanguageTexts(const QString &language)
+    {
+        if (!ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPrint.Caption")).isEmpty())
+            return; // the program's language is read
+        const QString file = TBaseClass::languageFileOf(language);
+        if (file.isEmpty())
+            return;
+        m_texts = std::make_unique<TXMLLan>(file);
+        if (!m_texts->active()) {
+            m_texts.reset();
+            return;
+        }
+        ui::TextSource source;
+        source.item = [texts = m_texts.get()](const QString &form, const QString &item) {
+            return texts->GetItemValue(form, item);
+        };
+        source.message = [texts = m_texts.get()](const QString &key) {
+            return texts->GetMessage(key);
+        };
+        source.language = [language] { return language; };
+        ui::setTextSource(std::move(source));
+    }
+    ~TermsLanguageTexts()
+    {
+        if (m_texts)
+            ui::setTextSource({});
+    }
+    TermsLanguageTexts(const TermsLanguageTexts &) = delete;
+    TermsLanguageTexts &operator=(const TermsLanguageTexts &) = delete;
+
+private:
+    std::unique_ptr<TXMLLan> m_texts;
+};
 
 } // namespace
 
@@ -167,7 +209,7 @@ void TFrmAgreement::PrintClick()
         picture.fill(Qt::white);
         imgAgree->render(&picture);
     }
-    SplitRow = terms::printTerms(picture, this);
+    SplitRow = terms::printTerms(picture, this, TermsLanguage);
 }
 
 void TFrmAgreement::skbJapenClick()
@@ -234,13 +276,14 @@ void setTermsPreview(TermsPreview preview)
     termsPreview() = std::move(preview);
 }
 
-int printTerms(const QImage &picture, QWidget *owner)
+int printTerms(const QImage &picture, QWidget *owner, const QString &language)
 {
     TFrmPrintAgree report(owner);
     const int split = report.SetPicture(picture);
     if (termsPreview()) {
         termsPreview()(report);
     } else {
+        const TermsLanguageTexts texts(language);
         const report::OutputResult shown = report.Preview(owner);
         if (!shown.ok)
             report::showOutputFailure(shown.messageKey);

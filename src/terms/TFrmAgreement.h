@@ -74,7 +74,8 @@ namespace terms {
 // The print of a terms picture: a preview of its pages. Tests replace the output.
 using TermsPreview = std::function<void(TFrmPrintAgree &report)>;
 void setTermsPreview(TermsPreview preview);
-// Builds the print form for picture, shows its preview and answers the first cut row.
-int printTerms(const QImage &picture, QWidget *owner);
+// Builds the print form for picture, shows its preview and answers the first cut row. The
+// preview speaks language while the program has read no language yet (the terms come first).
+int printTerms(const QImage &picture, QWidget *owner, const QString &language);
 
 } // namespace terms

@@ -46,7 +46,11 @@ TFrmAgreement_Japen::~TFrmAgreement_Japen() = default;
 
 void TFrmAgreement_Japen::skbPrint1Click()
 {
-    terms::printTerms(imgAgree->pixmap().toImage(), this);
+    // The preview speaks the language of the terms screen that opened this one, as its
+    // buttons do.
+    const auto *owner = qobject_cast<const TFrmAgreement *>(parentWidget());
+    terms::printTerms(imgAgree->pixmap().toImage(), this,
+                      owner ? owner->TermsLanguage : QStringLiteral("English"));
 }
 
 void TFrmAgreement_Japen::skbCloseClick()

@@ -6,7 +6,9 @@
 #include "ScreenGrab.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
+#include "ReportPreview.h"
 #include "ReportSheetWriter.h"
+#include "SheetView.h"
 #include "TestRegistry.h"
 #include "UserInput.h"
 #include "mainwindow/TFrmMainShell.h"
@@ -35,8 +37,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QToolButton>
@@ -283,11 +283,10 @@ void TstActuatorReportEndToEnd::printDialogFillsTheReport()
         dialog->EdtCaption->setText(QStringLiteral(" Line 3 <feeder> "));
         dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
         dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line.\nSpare: none."));
-        onNextModal<QPrintPreviewDialog>([&](QPrintPreviewDialog *preview) {
+        onNextModal<report::ReportPreview>([&](report::ReportPreview *preview) {
             previewed = true;
-            auto *view = preview->findChild<QPrintPreviewWidget *>();
-            QVERIFY(view);
-            QTRY_COMPARE(view->zoomFactor(), 1.0);
+            QCOMPARE(preview->sheets()->zoom(), 1.0);
+            QCOMPARE(preview->sheets()->pageCount(), 1);
             QTRY_VERIFY(preview->width() > 1000);
             kovatest::grabForm(preview, QStringLiteral("e2e_actuator_report_preview"));
         });

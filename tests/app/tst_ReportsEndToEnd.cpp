@@ -30,6 +30,7 @@
 #include "TFrmMoment.h"
 #include "TFrmRotary.h"
 
+#include "ReportPreview.h"
 #include "TFrmPrint.h"
 
 #include <QComboBox>
@@ -265,6 +266,18 @@ void TstReportsEndToEnd::reportInEachLanguage()
                     bad << QStringLiteral("judgement %1 empty").arg(row);
             }
         }
+        // The preview speaks the language too: a title and a caption on every button.
+        kovatest::onNextModal<report::ReportPreview>([&](report::ReportPreview *preview) {
+            if (preview->windowTitle().isEmpty())
+                bad << QStringLiteral("preview title empty");
+            for (const QAction *action : preview->findChildren<QAction *>()) {
+                if (!action->objectName().isEmpty() && action->text().isEmpty())
+                    bad << QStringLiteral("preview caption %1 empty").arg(action->objectName());
+            }
+            QTest::qWaitFor([preview] { return preview->width() > 1000; }); // maximised
+            kovatest::grabForm(preview, name + QStringLiteral("_preview"));
+        });
+        dialog->tbnSaveClick();
         dialog->reject();
     });
     timer->start();

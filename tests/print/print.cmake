@@ -2,6 +2,7 @@
 list(APPEND TST_PRINT_SOURCES
     print/PrintTestEnvironment.h
     print/tst_CoveredWindowBuffers.cpp
+    print/tst_ReportPreview.cpp
     print/tst_ReportSaves.cpp
     print/tst_TFrmActuatorReport.cpp
     print/tst_TFrmPrint.cpp

@@ -1,6 +1,8 @@
 #include "MessageService.h"
 #include "PrintTestEnvironment.h"
+#include "ReportPreview.h"
 #include "ScreenGrab.h"
+#include "SheetView.h"
 #include "SystemIni.h"
 #include "TFrmActuatorReport.h"
 #include "TFrmPrint.h"
@@ -17,12 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QFileInfo>
-#include <QGraphicsItem>
-#include <QGraphicsScene>
-#include <QGraphicsView>
 #include <QScrollBar>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -216,36 +213,25 @@ void TstTFrmPrint::previewMaximisedAtFullSize()
     TFrmPrint &d = *FrmPrint;
     d.show();
     bool seen = false;
-    onNextModal<QPrintPreviewDialog>([&seen](QPrintPreviewDialog *preview) {
+    onNextModal<report::ReportPreview>([&seen](report::ReportPreview *preview) {
         seen = true;
+        QCOMPARE(preview->objectName(), QStringLiteral("ReportPreview"));
         QVERIFY(preview->windowState() & Qt::WindowMaximized);
-        auto *view = preview->findChild<QPrintPreviewWidget *>();
-        QVERIFY(view);
-        QTRY_COMPARE(view->zoomMode(), QPrintPreviewWidget::CustomZoom);
-        QCOMPARE(view->zoomFactor(), 1.0);
-        auto *zoomBox = preview->findChild<QComboBox *>();
+        report::SheetView *view = preview->sheets();
+        QCOMPARE(view->zoom(), 1.0);
+        auto *zoomBox = preview->findChild<QComboBox *>(QStringLiteral("ZoomBox"));
         QVERIFY(zoomBox);
         QCOMPARE(zoomBox->currentText(), QStringLiteral("100%"));
         QCOMPARE(view->pageCount(), 1);
+        // One page: nothing to turn.
+        QVERIFY(!preview->findChild<QAction *>(QStringLiteral("ActNextPage")));
         // The page opens at its top, where the title and the header are, not half way down.
-        auto *pageView = view->findChild<QGraphicsView *>();
-        QVERIFY(pageView);
-        QScrollBar *down = pageView->verticalScrollBar();
+        QScrollBar *down = view->verticalScrollBar();
         QVERIFY(down->maximum() > down->minimum()); // at 100 % the page is taller than the window
         QCOMPARE(down->value(), down->minimum());
-        // Each sheet is drawn from its recording, with no screen-sized copy kept beside it,
-        // also once the preview has laid its pages out again.
-        const auto drawnFromRecording = [pageView] {
-            const QList<QGraphicsItem *> items = pageView->scene()->items();
-            const auto uncached = [](const QGraphicsItem *item) {
-                return item->cacheMode() == QGraphicsItem::NoCache;
-            };
-            return pageView->cacheMode() == QGraphicsView::CacheNone && !items.isEmpty()
-                   && std::all_of(items.begin(), items.end(), uncached);
-        };
-        QVERIFY(drawnFromRecording());
-        view->updatePreview();
-        QVERIFY(drawnFromRecording());
+        QVERIFY(view->sheetRect(0).top() >= 0);
+        // Showing the page needs no printer: the printing system stays unloaded.
+        QVERIFY(!FrmActuatorReport->hasPrinter());
         // The preview saves the same page as PDF, and its texts as a spreadsheet.
         auto *pdf = preview->findChild<QAction *>(QStringLiteral("ActPdf"));
         QVERIFY(pdf);
@@ -348,11 +334,9 @@ void TstTFrmPrint::previewLeavesNoPictureBehind()
     d.PrintPara.ChartFile = chart;
     d.PrintPara.PropertyHeading = QStringLiteral("Characteristics");
     QImage shown;
-    onNextModal<QPrintPreviewDialog>([this, &shown](QPrintPreviewDialog *preview) {
+    onNextModal<report::ReportPreview>([this, &shown](report::ReportPreview *preview) {
         shown = m_gripper->page().find(QStringLiteral("QRImgPos"))->image;
-        auto *view = preview->findChild<QPrintPreviewWidget *>();
-        QVERIFY(view);
-        QTRY_COMPARE(view->pageCount(), 1);
+        QCOMPARE(preview->sheets()->pageCount(), 1);
         preview->close();
     });
     d.tbnSaveClick();

@@ -2,15 +2,20 @@
 #include "Globals.h"
 #include "IniFile.h"
 #include "MessageService.h"
+#include "ReportPreview.h"
 #include "ReportRenderer.h"
+#include "SheetView.h"
 #include "ScreenGrab.h"
 #include "SystemIni.h"
 #include "TFrmAgreement.h"
 #include "TFrmAgreement_Japen.h"
 #include "TFrmPrintAgree.h"
 #include "TestRegistry.h"
+#include "UserInput.h"
+#include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +38,8 @@ private Q_SLOTS:
     void japaneseDefault();
     void japaneseTermsFromAnotherLanguage();
     void missingPictureKeepsCaptions();
+    void termsShownInThePreview_data();
+    void termsShownInThePreview();
 
 private:
     void setSystem(const QString &key, const QString &value);
@@ -218,6 +225,45 @@ void TstTermsForms::missingPictureKeepsCaptions()
     });
     form.PrintClick();
     QVERIFY(printedDark > 100);
+}
+
+void TstTermsForms::termsShownInThePreview_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("print");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << "English" << "Print" << "Print preview";
+    QTest::newRow("Japanese") << "Japanese" << "印刷" << "印刷プレビュー";
+}
+
+// Without a hook the printed terms open in the report preview: two sheets to turn, and no
+// spreadsheet to save from pages that hold only pictures. The program has read no language
+// yet: the preview speaks the language of the terms.
+void TstTermsForms::termsShownInThePreview()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, print);
+    QFETCH(QString, title);
+    setSystem(QStringLiteral("DefaultLanguage"), language);
+    TFrmAgreement form;
+    bool seen = false;
+    kovatest::onNextModal<report::ReportPreview>([&](report::ReportPreview *preview) {
+        seen = true;
+        QCOMPARE(preview->sheets()->pageCount(), 2);
+        QVERIFY(preview->findChild<QAction *>(QStringLiteral("ActNextPage")));
+        QVERIFY(preview->findChild<QAction *>(QStringLiteral("ActPdf")));
+        QVERIFY(!preview->findChild<QAction *>(QStringLiteral("ActSheet")));
+        auto *printAction = preview->findChild<QAction *>(QStringLiteral("ActPrint"));
+        QVERIFY(printAction);
+        QCOMPARE(printAction->text(), print);
+        QCOMPARE(preview->windowTitle(), title);
+        kovatest::grabForm(preview, QStringLiteral("FrmPrintAgree_preview_") + language);
+    });
+    form.PrintClick();
+    QVERIFY(seen);
+    QVERIFY(m_messages->recorder().requests.isEmpty());
+    // Once the preview is closed the program is again without a language of its own.
+    QVERIFY(ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPrint.Caption")).isEmpty());
 }
 
 KOVA_REGISTER_TEST(TstTermsForms);
