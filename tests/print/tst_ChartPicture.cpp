@@ -244,7 +244,8 @@ void TstChartPicture::drawingIsSmall()
 void TstChartPicture::pictureFileWrittenAStripAtATime()
 {
     const ChartCase chart{TFrmpringdetael::kChartSize, QStringLiteral("Speed (mm/s)"),
-                          QStringLiteral("Position (mm)"), QStringLiteral("Time (s)"), 50, 20, 0.5};
+                          QStringLiteral("Position (mm)"), QStringLiteral("Time (s)"),
+                          50, 20, 0.5};
     const auto view = makeChart(chart);
     const QPicture drawing = report::recordChart(view.get(), chart.box);
     QByteArray streamed;
