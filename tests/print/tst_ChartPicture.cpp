@@ -12,8 +12,13 @@
 #include "widgets/SpeedChartView.h"
 
 #include <QBuffer>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPicture>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QValueAxis>
 
@@ -129,6 +134,8 @@ private slots:
     void drawingKeepsItsTextSizeOnEveryDevice_data();
     void drawingKeepsItsTextSizeOnEveryDevice();
     void pageDrawsTheDrawingWhereThePictureWas();
+    void pdfDrawsTheChartAsThePictureShowedIt_data();
+    void pdfDrawsTheChartAsThePictureShowedIt();
     void drawingIsSmall();
     void pictureFileWrittenAStripAtATime();
     void noChartNoDrawing();
@@ -223,6 +230,73 @@ void TstChartPicture::pageDrawsTheDrawingWhereThePictureWas()
     // One picture per element: an image set later replaces the drawing, and the reverse.
     QVERIFY(withDrawing.setImage(QStringLiteral("QRImg"), QImage()));
     QVERIFY(!withDrawing.find(QStringLiteral("QRImg"))->hasPicture());
+}
+
+// The PDF export's path: a 1200-dpi PDF device, whose engine sets text itself, read back by a
+// PDF viewer at the picture's 384 dpi.
+void TstChartPicture::pdfDrawsTheChartAsThePictureShowedIt_data()
+{
+    QTest::addColumn<ChartCase>("chart");
+    QTest::addColumn<double>("extraInk"); // share of the PDF's ink the picture may lack
+    QTest::newRow("actuator") << ChartCase{TFrmActuatorReport::kChartSize,
+                                           QStringLiteral("Speed (mm/s)"),
+                                           QStringLiteral("Position (mm)"),
+                                           QStringLiteral("Time (s)")}
+                              << 0.002;
+    // The titles are bold. The Japanese font has no bold face: the PDF engine emboldens its
+    // glyphs, the picture drew them regular. Measured: 0.2 % of the PDF's ink.
+    QTest::newRow("rotary, Japanese")
+        << ChartCase{TFrmRotaryReport::kChartSize, QStringLiteral("角速度 deg/s"),
+                     QStringLiteral("角度 deg"), QStringLiteral("時間 s"), 600, 180, 2.0}
+        << 0.005;
+}
+
+void TstChartPicture::pdfDrawsTheChartAsThePictureShowedIt()
+{
+    QFETCH(ChartCase, chart);
+    QFETCH(double, extraInk);
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        QSKIP("pdftoppm (poppler-utils) is not installed: run tools/install-deps");
+    const auto view = makeChart(chart);
+    const QRectF box(QPointF(47, 600), chart.box);
+    report::ReportPage page;
+    page.addImage(QStringLiteral("QRImg"), box);
+    QVERIFY(page.setDrawing(QStringLiteral("QRImg"), report::recordChart(view.get(), chart.box)));
+    page.layout();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("chart.pdf"));
+    {
+        QPdfWriter writer(pdf);
+        writer.setResolution(1200);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QVERIFY(report::paintPages(writer, {&page}));
+    }
+    const QRect region = QRectF(box.topLeft() * 4, box.size() * 4).toAlignedRect();
+    QProcess convert;
+    convert.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("384"), QStringLiteral("-png"),
+                             QStringLiteral("-singlefile"), QStringLiteral("-x"),
+                             QString::number(region.x()), QStringLiteral("-y"),
+                             QString::number(region.y()), QStringLiteral("-W"),
+                             QString::number(region.width()), QStringLiteral("-H"),
+                             QString::number(region.height()), pdf,
+                             dir.filePath(QStringLiteral("chart"))});
+    QVERIFY(convert.waitForFinished(60000));
+    QCOMPARE(convert.exitCode(), 0);
+    const QImage fromPdf = QImage(dir.filePath(QStringLiteral("chart.png")))
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = report::renderChart(view.get(), chart.box, 4.0);
+    const Difference d = compare(fromPdf, picture);
+    if (!qEnvironmentVariableIsEmpty("KOVA_SCREENSHOT_DIR")) {
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'_');
+        fromPdf.save(qEnvironmentVariable("KOVA_SCREENSHOT_DIR")
+                     + QStringLiteral("/ChartPicture-pdf-%1.png").arg(tag));
+    }
+    // The viewer anti-aliases in its own way: measured, 1.5 % of the pixels differ at edges.
+    QVERIFY2(d.strongShare < 2 * kEdgeShare && d.inkMissed < extraInk, describe(d));
+    // Nothing the picture showed is missing or moved.
+    QVERIFY2(compare(picture, fromPdf).inkMissed < 0.002, describe(compare(picture, fromPdf)));
 }
 
 void TstChartPicture::drawingIsSmall()
