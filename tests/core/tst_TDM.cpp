@@ -223,6 +223,14 @@ void TstTDM::keptStatementsReadTheCurrentData()
                  std::optional<int>(std::max(0, 3 - i)));
     QCOMPARE(values(dm, byId, {2}), QStringList{"one-b"});
 
+    // Statements handed back are prepared again by the next read of their text.
+    dm.ReleaseStatements();
+    QCOMPARE(values(dm, byId, {2}), QStringList{"one-b"});
+    QCOMPARE(values(dm, all), (QStringList{"one-a", "one-b", "one-c"}));
+    dm.ReleaseStatements();
+    dm.ReleaseStatements();
+    QCOMPARE(dm.CountRows(all), std::optional<int>(3));
+
     // The same text on another file after a reconnection reads that file; the first file
     // is no longer held open.
     QVERIFY(dm.ConnectTo(second));
@@ -231,6 +239,7 @@ void TstTDM::keptStatementsReadTheCurrentData()
     QSqlDatabase::removeDatabase(first);
     QVERIFY(QFile::remove(first));
     dm.Disconnect();
+    dm.ReleaseStatements(); // nothing kept on a closed connection
     QSqlDatabase::database(second).close();
     QSqlDatabase::removeDatabase(second);
     QVERIFY(QFile::remove(second));

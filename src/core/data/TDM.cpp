@@ -433,6 +433,12 @@ std::optional<TDM::ContentStamp> TDM::contentStamp()
     return ContentStamp{m_connectionSerial, sqlite3_total_changes64(handle), counter};
 }
 
+void TDM::ReleaseStatements()
+{
+    if (m_statements)
+        m_statements->clear();
+}
+
 TDM::StatementCache *TDM::statements()
 {
     sqlite3 *handle = sqliteHandle(database());

@@ -40,6 +40,10 @@ public:
     bool Execute(const QString &sql, const QVariantList &params = {});
 
     QSqlDatabase database() const;
+    // Finalises the statements GetData and CountRows keep prepared and hands their memory
+    // back; the next read of each text prepares it again. For a pause in which no read comes
+    // (a print preview standing over every form).
+    void ReleaseStatements();
 
     // What the open database held when it was asked: two equal stamps mean that no commit,
     // by this connection or another, and no reconnect came between them.
