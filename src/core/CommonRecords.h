@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -93,6 +94,9 @@ struct TPrintPara
     QString SpareText;
     QString SpecHeading;
     QString ChartFile; // path of the saved chart picture
+    // The chart recorded as a drawing for the report's box (the bytes of a QPicture); the
+    // report draws it in place of the picture of ChartFile. Empty without one.
+    QByteArray ChartDrawing;
     TSelectResult Device;
     QList<TInPutNameValue> Inputs;
     QList<TInPutNameValue> Properties;

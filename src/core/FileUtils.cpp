@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <utility>
 
@@ -240,7 +241,10 @@ SyncFunction setSyncFunction(SyncFunction sync)
     return std::exchange(g_sync, sync);
 }
 
-bool writeFileSafely(const QString &path, const QByteArray &content)
+namespace {
+
+// The safe save of writeFileSafely around one writer of the open temporary file.
+bool saveThrough(const QString &path, const std::function<bool(int fd)> &write)
 {
     const QFileInfo target(normalizePath(path));
     removeStaleSaveCopies(target.absolutePath());
@@ -251,7 +255,7 @@ bool writeFileSafely(const QString &path, const QByteArray &content)
         return false;
     }
     // A short write (full disk) or a failed sync must fail the save: the old file stays.
-    const bool written = writeAll(fd, content);
+    const bool written = write(fd);
     const int writeError = errno;
     const bool synced = written && g_sync(fd);
     const int syncError = errno;
@@ -269,6 +273,26 @@ bool writeFileSafely(const QString &path, const QByteArray &content)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool writeFileSafely(const QString &path, const QByteArray &content)
+{
+    return saveThrough(path, [&content](int fd) { return writeAll(fd, content); });
+}
+
+bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
+    return saveThrough(path, [&write](int fd) {
+        QFile file;
+        if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return false;
+        const bool written = write(file) && file.flush();
+        if (!written && errno == 0)
+            errno = EIO;
+        return written;
+    });
 }
 
 namespace {

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
+class QIODevice;
+
 // File helpers of the program folder. Paths use "/" inside the program; stored paths with
 // "\" (history files, System.ini written on other systems) are read too.
 namespace core {
@@ -27,6 +31,9 @@ QString findFileBelow(const QString &folder, const QString &relativePath);
 // in that folder are removed first (removeStaleSaveCopies). False (the old file unchanged, no
 // copy left) when any step fails, a failed sync too; the cause is logged.
 bool writeFileSafely(const QString &path, const QByteArray &content);
+// The same with the content streamed by write into the temporary file, so a large file need
+// not be held in memory first; write answers false when it failed, and the old file stays.
+bool writeFileSafely(const QString &path, const std::function<bool(QIODevice &)> &write);
 
 // A new name for a temporary copy or staging folder of fileName (a full path or a name) in
 // the form the stale-copy clean-up knows.

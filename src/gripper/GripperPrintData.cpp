@@ -230,6 +230,7 @@ TPrintPara FillPrintData(const PageSnapshot &page)
         p.LoadRows.append(row);
     }
     p.ChartFile = page.chartFile;
+    p.ChartDrawing = page.chartDrawing;
     return p;
 }
 

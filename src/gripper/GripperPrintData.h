@@ -2,6 +2,7 @@
 
 #include "CommonRecords.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -26,6 +27,7 @@ struct PageSnapshot
     QString reportTitle;        // the main window's title caption
     QString resultHeading;      // text of "INFOCHOOSE" or "INFOCALCULATE"
     QString chartFile;          // saved chart picture, empty when it could not be written
+    QByteArray chartDrawing;    // the chart recorded for the report (QPicture bytes), or empty
 
     QString text(const QString &name) const { return controls.value(name).text; }
     bool enabled(const QString &name) const { return controls.value(name).enabled; }

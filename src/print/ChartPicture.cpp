@@ -7,8 +7,10 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QPicture>
 
 #include <cmath>
+#include <functional>
 
 namespace report {
 
@@ -73,14 +75,34 @@ void restoreAxisTitles(const QList<AxisTitle> &saved)
     }
 }
 
-QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
+namespace {
+
+// Lays the chart of view out in the box's own size, so axis labels and titles are sized as on
+// a page, hands its scene to draw, and puts the chart on screen back as it was.
+void drawLaidOutChart(QChartView *view, const QSizeF &designSize,
+                      const std::function<void(QGraphicsScene *)> &draw)
 {
-    if (!view || !view->chart() || !view->scene() || designSize.isEmpty())
-        return {};
     QChart *chart = view->chart();
     const QSizeF onScreen = chart->size();
     const QPointF position = chart->pos();
+    chart->setPos(0, 0);
+    layOut(chart, designSize);
+    const QList<AxisTitle> titles = fitAxisTitles(chart);
+    if (!titles.isEmpty())
+        layOut(chart, designSize);
+    draw(view->scene());
+    restoreAxisTitles(titles);
+    chart->setPos(position);
+    layOut(chart, onScreen);
+}
 
+bool canDraw(QChartView *view, const QSizeF &designSize)
+{
+    return view && view->chart() && view->scene() && !designSize.isEmpty();
+}
+
+QImage blankRaster(const QSizeF &designSize, qreal scale)
+{
     QImage image(int(std::lround(designSize.width() * scale)),
                  int(std::lround(designSize.height() * scale)), QImage::Format_RGB32);
     // Painted at 96 dpi under a scaling transform: fonts in points then grow with the
@@ -88,27 +110,49 @@ QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
+    return image;
+}
 
-    // Laid out in the box's own size, so axis labels and titles are sized as on a page.
-    chart->setPos(0, 0);
-    layOut(chart, designSize);
-    const QList<AxisTitle> titles = fitAxisTitles(chart);
-    if (!titles.isEmpty())
-        layOut(chart, designSize);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        view->scene()->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
-                              QRectF(QPointF(0, 0), designSize), Qt::IgnoreAspectRatio);
-    }
-    restoreAxisTitles(titles);
-    chart->setPos(position);
-    layOut(chart, onScreen);
+void setRasterDpi(QImage &image, qreal scale)
+{
     const int dotsPerMeter = int(std::lround(3780 * scale));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
+}
+
+} // namespace
+
+QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale)
+{
+    if (!canDraw(view, designSize))
+        return {};
+    QImage image = blankRaster(designSize, scale);
+    drawLaidOutChart(view, designSize, [&](QGraphicsScene *scene) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        scene->render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())),
+                      QRectF(QPointF(0, 0), designSize), Qt::IgnoreAspectRatio);
+    });
+    setRasterDpi(image, scale);
     return image;
+}
+
+QPicture recordChart(QChartView *view, const QSizeF &designSize)
+{
+    if (!canDraw(view, designSize))
+        return QPicture();
+    QPicture drawing;
+    const QRectF box(QPointF(0, 0), designSize);
+    drawLaidOutChart(view, designSize, [&](QGraphicsScene *scene) {
+        QPainter painter(&drawing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.fillRect(box, Qt::white);
+        scene->render(&painter, box, box, Qt::IgnoreAspectRatio);
+    });
+    drawing.setBoundingRect(box.toAlignedRect());
+    return drawing;
 }
 
 } // namespace report

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
+#include <QPicture>
 #include <QSizeF>
 #include <QString>
 
@@ -19,6 +20,11 @@ namespace report {
 // rather than being a screen grab stretched or clipped to it. The view on screen is left as it
 // was. The image's dpi is 96 x scale, so the page draws it at designSize. Null without a chart.
 QImage renderChart(QChartView *view, const QSizeF &designSize, qreal scale = 4.0);
+
+// The same chart recorded as a drawing in design px, its bounding rect the box (0, 0,
+// designSize): a report draws it sharp at any size and dpi, and holds a few kB where the
+// picture of renderChart holds megabytes. Null without a chart.
+QPicture recordChart(QChartView *view, const QSizeF &designSize);
 
 // An axis title and how it was set before a picture was drawn.
 struct AxisTitle

@@ -31,7 +31,7 @@ class TFrmPrint;
 //   4. The dialog then calls Prepare() (layout, once per fill) and one output: Preview(),
 //      Print(), PrinterSetup() or ExportHtml(); ExportPdf() serves the preview and tests.
 // Helpers for the fill: report::controlText (the text a tool form's control shows),
-// report::renderChart (a chart drawn for its report box in memory), report::reportLogo (the
+// report::recordChart (a chart recorded as a drawing for its report box), report::reportLogo (the
 // page-header logo, QRImage5), report::wrapByUnits (line rules counted in code-page units).
 // Outputs never throw; a failure comes back as a message key that the caller shows.
 class ReportForm : public QWidget, public ComponentOwner

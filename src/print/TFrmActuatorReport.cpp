@@ -434,7 +434,7 @@ void TFrmActuatorReport::fillFrom(const TFrmPrint *dialog)
     copy(QStringLiteral("QRLblProperty"), QStringLiteral("LblProperty"));
     // The chart is drawn anew for the report's box at each fill, in memory.
     auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
-    page().setImage(QStringLiteral("QRImg"), report::renderChart(chart, kChartSize));
+    page().setDrawing(QStringLiteral("QRImg"), report::recordChart(chart, kChartSize));
     fillTimes();
     copy(QStringLiteral("Lblpandingjieguo"), QStringLiteral("LblRateResult"));
     copy(QStringLiteral("Lblmingcheng"), QStringLiteral("LblName"));

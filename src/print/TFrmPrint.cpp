@@ -170,8 +170,8 @@ void TFrmPrint::FormCloseQuery()
     if (!PrintPara.ChartFile.isEmpty() && QFile::exists(PrintPara.ChartFile))
         QFile::remove(PrintPara.ChartFile);
     PrintPara = TPrintPara{};
-    // The gripper report's chart, decoded at print resolution (some 4 MiB), goes with its file:
-    // every output fills the report again first.
+    // The gripper report's chart (its drawing, or the picture of a chart file: some 4 MiB)
+    // goes with its file: every output fills the report again first.
     if (Frmpringdetael.exists())
         Frmpringdetael->page().setImage(QStringLiteral("QRImgPos"), QImage());
 #ifdef __GLIBC__

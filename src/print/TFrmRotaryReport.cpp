@@ -277,7 +277,7 @@ void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
         setText(QStringLiteral("BtnShuoming"), QString());
     // The chart is drawn for the report's box in memory; no file is left behind.
     auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
-    page().setImage(QStringLiteral("QRImg"), report::renderChart(chart, kChartSize));
+    page().setDrawing(QStringLiteral("QRImg"), report::recordChart(chart, kChartSize));
     if (dialog) {
         setText(QStringLiteral("QRLabel16"), dialog->lblbeizhu->text() + QStringLiteral(": "));
         setText(QStringLiteral("QRMemo1"), dialog->MemBeizhu->toPlainText());

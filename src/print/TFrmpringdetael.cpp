@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QPicture>
 
 ui::LazyForm<TFrmpringdetael> Frmpringdetael;
 
@@ -184,11 +185,7 @@ void TFrmpringdetael::FillReport(TPrintPara Para)
         setText(name, QString());
     if (!Para.PropertyHeading.isEmpty()) {
         setText(QStringLiteral("QRLblProperty"), colon(Para.PropertyHeading));
-        // A chart that is missing prints no picture, never the chart of an earlier print.
-        QImage chart;
-        if (!Para.ChartFile.isEmpty() && QFileInfo::exists(Para.ChartFile))
-            chart.load(Para.ChartFile);
-        page().setImage(QStringLiteral("QRImgPos"), chart);
+        showChart(Para);
         if (Para.Properties.size() >= 6) {
             for (int r = 4; r < 6; ++r) {
                 const TInPutNameValue row = property(r);
@@ -237,6 +234,22 @@ void TFrmpringdetael::FillReport(TPrintPara Para)
         setText(QLatin1String(name), text);
     setText(QStringLiteral("QRLabel16"), colon(Para.RemarksLabel));
     setText(QStringLiteral("QRMemo1"), Para.Remarks);
+}
+
+void TFrmpringdetael::showChart(const TPrintPara &Para)
+{
+    const QString name = QStringLiteral("QRImgPos");
+    if (!Para.ChartDrawing.isEmpty()) {
+        QPicture drawing;
+        drawing.setData(Para.ChartDrawing.constData(), uint(Para.ChartDrawing.size()));
+        page().setDrawing(name, drawing);
+        return;
+    }
+    // A chart that is missing prints no picture, never the chart of an earlier print.
+    QImage chart;
+    if (!Para.ChartFile.isEmpty() && QFileInfo::exists(Para.ChartFile))
+        chart.load(Para.ChartFile);
+    page().setImage(name, chart);
 }
 
 void TFrmpringdetael::buildNameValueRows(const QList<TInPutNameValue> &rows,

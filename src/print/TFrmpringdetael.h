@@ -41,6 +41,8 @@ public:
 
 private:
     void buildLayout();
+    // The characteristics' chart: the record's drawing, else the picture of its chart file.
+    void showChart(const TPrintPara &Para);
     void buildNameValueRows(const QList<TInPutNameValue> &rows, const QString &prefix, qreal left,
                             qreal top, QStringList &names, QStringList &subs);
     QString m_lastChart;

@@ -7,6 +7,7 @@
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "ReportPreview.h"
+#include "DrawingRaster.h"
 #include "ReportSheetWriter.h"
 #include "SheetView.h"
 #include "TestRegistry.h"
@@ -327,8 +328,9 @@ void TstActuatorReportEndToEnd::printDialogFillsTheReport()
     // The chart is drawn for its box at print resolution, never through a file.
     const report::Element *chart = report.page().find(QStringLiteral("QRImg"));
     QVERIFY(chart);
-    QCOMPARE(chart->image.size(), (TFrmActuatorReport::kChartSize * 4.0).toSize());
-    QVERIFY(hasInk(chart->image));
+    QCOMPARE(chart->drawing.boundingRect().size(), TFrmActuatorReport::kChartSize.toSize());
+    QVERIFY(chart->image.isNull());
+    QVERIFY(hasInk(report::rasteriseDrawing(chart->drawing, 4.0)));
     QVERIFY(!QFile::exists(ProgramPath + QStringLiteral("Tmp.bmp")));
     QVERIFY(m_program.messages->recorder().requests.isEmpty());
 }

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void killedSaveLeavesNoLastingCopy();
     void failedSyncFailsTheSave();
     void saveKeepsPermissions();
+    void streamedSave_data();
+    void streamedSave();
 
 private:
     QTemporaryDir m_root{QDir::tempPath() + QStringLiteral("/kova files XXXXXX")};
@@ -206,6 +208,40 @@ void TstFileUtils::saveKeepsPermissions()
     QVERIFY(QFile::setPermissions(path, wanted));
     QVERIFY(core::writeFileSafely(path, "new"));
     QCOMPARE(QFile::permissions(path) & 0x7077, wanted & 0x7077); // owner, group, others
+}
+
+// A large file (the gripper's chart picture) is streamed into the temporary file; the save is
+// as safe as one of bytes held in memory.
+void TstFileUtils::streamedSave_data()
+{
+    QTest::addColumn<bool>("writerOk");
+    QTest::addColumn<bool>("syncOk");
+    QTest::addColumn<QByteArray>("left");
+
+    QTest::newRow("written") << true << true << QByteArray("new, in two parts");
+    QTest::newRow("writer fails halfway") << false << true << QByteArray("old");
+    QTest::newRow("sync fails") << true << false << QByteArray("old");
+}
+
+void TstFileUtils::streamedSave()
+{
+    QFETCH(bool, writerOk);
+    QFETCH(bool, syncOk);
+    QFETCH(QByteArray, left);
+
+    const QString path = ProgramPath + QStringLiteral("Streamed.bmp");
+    QVERIFY(core::writeFileSafely(path, "old"));
+    const core::SyncFunction previous =
+        syncOk ? nullptr : core::setSyncFunction([](int) { return false; });
+    const bool saved = core::writeFileSafely(path, [writerOk](QIODevice &out) {
+        return out.write("new, ") == 5 && writerOk && out.write("in two parts") == 12;
+    });
+    if (!syncOk)
+        core::setSyncFunction(previous);
+    QCOMPARE(saved, writerOk && syncOk);
+    QCOMPARE(contentOf(path), left);
+    QCOMPARE(entriesLike(ProgramPath, QStringLiteral("Streamed.bmp*")),
+             QStringList{QStringLiteral("Streamed.bmp")});
 }
 
 KOVA_REGISTER_TEST(TstFileUtils);

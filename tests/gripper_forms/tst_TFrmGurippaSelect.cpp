@@ -10,6 +10,7 @@
 #include "IniFile.h"
 #include "SystemIni.h"
 #include "TXMLLan.h"
+#include "DrawingRaster.h"
 #include "TFrmpringdetael.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -163,6 +165,15 @@ void TstTFrmGurippaSelect::selection()
     QCOMPARE(report.text(QStringLiteral("QRModel_No")), model);
     QCOMPARE(report.text(QStringLiteral("QRController")), form->result->Edtpinfan3->text());
     QCOMPARE(para.Inputs.size(), 17);
+    // The chart reaches the report as a drawing; the file the print protocol names holds the
+    // same chart at four times its box.
+    QVERIFY(!para.ChartDrawing.isEmpty());
+    const report::Element *chart = report.page().find(QStringLiteral("QRImgPos"));
+    QVERIFY(chart && !chart->drawing.isNull() && chart->image.isNull());
+    const QImage saved(para.ChartFile);
+    QCOMPARE(saved.size(), (TFrmpringdetael::kChartSize * 4).toSize());
+    QCOMPARE(saved, report::rasteriseDrawing(chart->drawing, 4.0).convertToFormat(saved.format()));
+    QFile::remove(para.ChartFile);
     if (!qEnvironmentVariableIsEmpty("KOVA_SCREENSHOT_DIR"))
         report.RenderImage().save(qEnvironmentVariable("KOVA_SCREENSHOT_DIR")
                                   + QStringLiteral("/GripperReport-%1.png")

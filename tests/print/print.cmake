@@ -1,6 +1,7 @@
 # The print dialog and the reports, with their previews, prints and exports.
 list(APPEND TST_PRINT_SOURCES
     print/PrintTestEnvironment.h
+    print/tst_ChartPicture.cpp
     print/tst_CoveredWindowBuffers.cpp
     print/tst_ReportPreview.cpp
     print/tst_ReportSaves.cpp

@@ -5,6 +5,8 @@
 #include "TestRegistry.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void loadTable_data();
     void loadTable();
     void characteristicsAndDevice();
+    void chartFromTheRecord_data();
+    void chartFromTheRecord();
 
 private:
     PrintTestEnvironment m_env;
@@ -179,6 +183,60 @@ void TstTFrmpringdetael::characteristicsAndDevice()
     QCOMPARE(r.text(QStringLiteral("QrLabSpecialityAdd")), QString());
     QCOMPARE(r.text(QStringLiteral("Res5_1")), QString());
     QVERIFY(r.ExportPdf(dir.filePath(QStringLiteral("gripper.pdf"))).ok);
+}
+
+// The record hands the chart over as a drawing; a record with only a chart file (an older
+// caller) shows the file's picture, and a record with neither prints no chart, never the one
+// of the print before.
+void TstTFrmpringdetael::chartFromTheRecord_data()
+{
+    QTest::addColumn<bool>("drawing");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<QString>("shown"); // "drawing", "file" or empty
+
+    QTest::newRow("drawing") << true << false << "drawing";
+    QTest::newRow("drawing and file: the drawing") << true << true << "drawing";
+    QTest::newRow("file only") << false << true << "file";
+    QTest::newRow("neither") << false << false << "";
+}
+
+void TstTFrmpringdetael::chartFromTheRecord()
+{
+    QFETCH(bool, drawing);
+    QFETCH(bool, file);
+    QFETCH(QString, shown);
+
+    QPicture chart;
+    QPainter painter(&chart);
+    painter.fillRect(QRect(QPoint(0, 0), TFrmpringdetael::kChartSize.toSize()), Qt::darkCyan);
+    painter.end();
+    chart.setBoundingRect(QRect(QPoint(0, 0), TFrmpringdetael::kChartSize.toSize()));
+    QTemporaryDir dir;
+    const QString chartFile = dir.filePath(QStringLiteral("ChartTime.bmp"));
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(chartFile, "BMP"));
+
+    TFrmpringdetael r;
+    TPrintPara p = sample(2);
+    // An earlier print with both.
+    p.ChartFile = chartFile;
+    p.ChartDrawing = QByteArray(chart.data(), qsizetype(chart.size()));
+    r.FillReport(p);
+    p.ChartFile = file ? chartFile : dir.filePath(QStringLiteral("gone.bmp"));
+    p.ChartDrawing = drawing ? QByteArray(chart.data(), qsizetype(chart.size())) : QByteArray();
+    r.FillReport(p);
+
+    const report::Element *e = r.page().find(QStringLiteral("QRImgPos"));
+    QVERIFY(e);
+    QCOMPARE(e->drawing.isNull(), shown != QLatin1String("drawing"));
+    QCOMPARE(e->image.isNull(), shown != QLatin1String("file"));
+    if (shown.isEmpty())
+        return;
+    // Printed in the chart's box, whichever it came from.
+    const QImage page = r.RenderImage(1.0);
+    const QRectF box = e->rect;
+    QCOMPARE(page.pixelColor(box.center().toPoint()), QColor(Qt::darkCyan));
 }
 
 KOVA_REGISTER_TEST(TstTFrmpringdetael);

@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QPainter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,6 +20,7 @@ private slots:
     void paths();
     void userTextIsEscaped();
     void exportWritesPageAndPictures();
+    void drawingExportedAsItsPictureAt4x();
     void exportIntoMissingParentFails();
     void exportKeepsOtherFiles();
     void exportIsWholeWhenKilled();
@@ -136,6 +139,30 @@ void TstReportHtmlWriter::exportWritesPageAndPictures()
 
     // A second export reuses the folder and overwrites.
     QVERIFY(report::exportHtml(samplePage(), paths).ok);
+}
+
+// A chart held as a drawing is written as the picture file the chart always was: its box at
+// four times the design size, drawn where the drawing draws.
+void TstReportHtmlWriter::drawingExportedAsItsPictureAt4x()
+{
+    QPicture drawing;
+    QPainter painter(&drawing);
+    painter.fillRect(QRect(0, 0, 359, 188), Qt::white);
+    painter.fillRect(QRect(0, 0, 100, 50), Qt::red);
+    painter.end();
+    drawing.setBoundingRect(QRect(0, 0, 359, 188));
+    report::ReportPage page = samplePage();
+    QVERIFY(page.setDrawing(QStringLiteral("QRImg"), drawing));
+    QTemporaryDir dir;
+    const report::HtmlExportPaths paths =
+        report::htmlExportPaths(dir.path(), QStringLiteral("rep"), QStringLiteral("a"));
+    QVERIFY(report::exportHtml(page, paths).ok);
+    QVERIFY(report::pageToHtml(page, {}).contains(QLatin1String("<img src=\"QRImg.bmp\"")));
+    const QImage written(paths.folder + QLatin1String("QRImg.bmp"));
+    QCOMPARE(written.size(), QSize(1436, 752));
+    QCOMPARE(qRound(written.dotsPerMeterX() * 0.0254), 384);
+    QCOMPARE(written.pixelColor(390, 190), QColor(Qt::red));
+    QCOMPARE(written.pixelColor(410, 210), QColor(Qt::white));
 }
 
 void TstReportHtmlWriter::exportIntoMissingParentFails()

@@ -3,10 +3,11 @@
 #include "TFrmGurippaSelect.h"
 
 #include "ChartPicture.h"
+#include "DrawingRaster.h"
 #include "FileUtils.h"
 #include "TFrmpringdetael.h"
 
-#include <QBuffer>
+#include <QPicture>
 
 #include "GripperHistory.h"
 #include "GripperSeries.h"
@@ -244,15 +245,19 @@ TPrintPara TFrmGurippaSelect::FillPrintData()
     const QString file = QFileInfo(core::history::historyIniPath()).absolutePath()
                          + QStringLiteral("/ChartTime.bmp");
     // Drawn for the report's chart box (324 x 194 design px) rather than grabbed from the
-    // screen: a screen-sized grab shrunk into the box printed its axis texts tiny.
-    const QImage chart = report::renderChart(result->ChartTime, TFrmpringdetael::kChartSize);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    if (!chart.isNull() && buffer.open(QIODevice::WriteOnly) && chart.save(&buffer, "BMP")
-        && core::writeFileSafely(file, bytes))
+    // screen: a screen-sized grab shrunk into the box printed its axis texts tiny. The report
+    // draws the recorded drawing; the file keeps the picture at four times the box, drawn and
+    // written a strip at a time, so the print click never holds the whole picture.
+    const QPicture chart = report::recordChart(result->ChartTime, TFrmpringdetael::kChartSize);
+    const auto writeChart = [&chart](QIODevice &out) {
+        return report::writeDrawingBmp(out, chart);
+    };
+    if (!chart.isNull() && core::writeFileSafely(file, writeChart))
         page.chartFile = file;
     else
         qWarning("the gripper chart picture %s could not be written", qPrintable(file));
+    if (!chart.isNull())
+        page.chartDrawing = QByteArray(chart.data(), qsizetype(chart.size()));
     return gripper::FillPrintData(page);
 }
 

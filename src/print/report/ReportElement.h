@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLineF>
 #include <QList>
+#include <QPicture>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ namespace report {
 enum class ElementKind {
     Text,  // one label: a caption on one line, or wrapped when wordWrap is set
     Memo,  // several lines: the text's own line breaks, then wrapped to the width
-    Image, // a picture drawn into its rect
+    Image, // a picture or a recorded drawing drawn into its rect
     Frame, // a rectangle: border of penWidth, optionally filled
     Line,  // a rule from line.p1() to line.p2()
 };
@@ -40,6 +41,7 @@ enum class ImageFit {
 
 struct Element
 {
+
     ElementKind kind = ElementKind::Text;
     QString name; // unique within its page when not empty; rules and boxes may stay unnamed
     QRectF rect;  // design px; for a Line, the bounding box of line
@@ -60,8 +62,14 @@ struct Element
     QColor color = Qt::black;
 
     // Image.
-    QImage image; // may be null: nothing is drawn and an HTML export writes no picture file
+    // Both may be null: nothing is drawn and an HTML export writes no picture file.
+    QImage image;
+    // A drawing recorded in design px (its bounding rect is its natural box), drawn in place of
+    // image when not null: vectors stay sharp on every device, and an output that needs pixels
+    // rasterises it when it writes them.
+    QPicture drawing;
     ImageFit fit = ImageFit::Centre;
+    bool hasPicture() const { return !image.isNull() || !drawing.isNull(); }
 
     // Frame and Line. A pen width of 0 is a hairline: one device pixel on every device.
     qreal penWidth = 1.0;

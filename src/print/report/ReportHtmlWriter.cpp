@@ -1,6 +1,7 @@
 #include "ReportHtmlWriter.h"
 
 #include "FileSetSave.h"
+#include "DrawingRaster.h"
 #include "FileUtils.h"
 
 #include <QBuffer>
@@ -76,7 +77,7 @@ QString elementHtml(const Element &e)
     case ElementKind::Memo:
         return textHtml(e);
     case ElementKind::Image:
-        if (e.image.isNull() || e.name.isEmpty())
+        if (!e.hasPicture() || e.name.isEmpty())
             return {};
         return QStringLiteral("<img src=\"%1\" alt=\"\" style=\"%2object-fit:%3;\">\n")
             .arg(pictureFileName(e.name).toHtmlEscaped(), boxStyle(e.rect),
@@ -99,15 +100,17 @@ QString elementHtml(const Element &e)
     return {};
 }
 
-// A picture encoded in memory; the set of files is saved together afterwards.
-bool encodePicture(const QImage &image, const QString &name, QByteArray *bytes)
+// The picture of an image element encoded in memory; the set of files is saved together
+// afterwards. A drawing is written at four times its design size, as the charts always were.
+bool encodePicture(const Element &e, QByteArray *bytes)
 {
     QBuffer buffer(bytes);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "BMP")) {
-        qWarning("cannot encode the picture %s", qPrintable(name));
-        return false;
-    }
-    return true;
+    const bool encoded = buffer.open(QIODevice::WriteOnly)
+                         && (e.drawing.isNull() ? e.image.save(&buffer, "BMP")
+                                                : writeDrawingBmp(buffer, e.drawing, 4.0));
+    if (!encoded)
+        qWarning("cannot encode the picture %s", qPrintable(pictureFileName(e.name)));
+    return encoded;
 }
 
 } // namespace
@@ -166,10 +169,10 @@ HtmlExportResult exportHtml(const ReportPage &page, const HtmlExportPaths &paths
         if (e.kind != ElementKind::Image || e.name.isEmpty())
             continue;
         removed.append(e.name + QLatin1String(".jpg"));
-        if (e.image.isNull())
+        if (!e.hasPicture())
             continue;
         QByteArray bytes;
-        if (!encodePicture(e.image, pictureFileName(e.name), &bytes))
+        if (!encodePicture(e, &bytes))
             return result;
         files.append({pictureFileName(e.name), bytes});
     }

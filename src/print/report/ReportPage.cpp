@@ -138,6 +138,17 @@ bool ReportPage::setImage(const QString &name, const QImage &image)
     if (!e)
         return false;
     e->image = image;
+    e->drawing = QPicture();
+    return true;
+}
+
+bool ReportPage::setDrawing(const QString &name, const QPicture &drawing)
+{
+    Element *e = find(name);
+    if (!e)
+        return false;
+    e->drawing = drawing;
+    e->image = QImage();
     return true;
 }
 

@@ -50,7 +50,9 @@ public:
     QString text(const QString &name) const;
     // False (and nothing changed) when there is no element of that name.
     bool setText(const QString &name, const QString &text);
+    // An Image element shows one picture: setting the image drops its drawing and the reverse.
     bool setImage(const QString &name, const QImage &image);
+    bool setDrawing(const QString &name, const QPicture &drawing);
     bool setVisible(const QString &name, bool visible);
 
     // Moves the named element to the end of the drawing order (drawn over everything).

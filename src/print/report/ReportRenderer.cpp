@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPicture>
 
 #include <cmath>
 
@@ -45,22 +46,33 @@ void paintText(QPainter &painter, const Element &e, qreal deviceDpi)
     painter.restore();
 }
 
+// Where a picture of natural size (design px) goes in its element's rect.
+QRectF imageTarget(const Element &e, QSizeF natural)
+{
+    if (e.fit == ImageFit::Stretch)
+        return e.rect;
+    if (natural.width() > e.rect.width() || natural.height() > e.rect.height())
+        natural.scale(e.rect.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), natural);
+    target.moveCenter(e.rect.center());
+    return target;
+}
+
 void paintImage(QPainter &painter, const Element &e)
 {
-    if (e.image.isNull() || e.rect.isEmpty())
+    if (e.rect.isEmpty())
         return;
-    QRectF target = e.rect;
-    if (e.fit == ImageFit::Centre) {
-        // The image's own size counts in design px at its dpi (a 96-dpi logo draws 1:1).
-        const qreal dpiX = e.image.dotsPerMeterX() > 0 ? e.image.dotsPerMeterX() * 0.0254 : 96.0;
-        const qreal dpiY = e.image.dotsPerMeterY() > 0 ? e.image.dotsPerMeterY() * 0.0254 : 96.0;
-        QSizeF natural(e.image.width() * 96.0 / dpiX, e.image.height() * 96.0 / dpiY);
-        if (natural.width() > target.width() || natural.height() > target.height())
-            natural.scale(target.size(), Qt::KeepAspectRatio);
-        target = QRectF(QPointF(0, 0), natural);
-        target.moveCenter(e.rect.center());
+    if (!e.drawing.isNull()) {
+        paintDrawing(painter, e.drawing, imageTarget(e, e.drawing.boundingRect().size()));
+        return;
     }
-    painter.drawImage(target, e.image);
+    if (e.image.isNull())
+        return;
+    // The image's own size counts in design px at its dpi (a 96-dpi logo draws 1:1).
+    const qreal dpiX = e.image.dotsPerMeterX() > 0 ? e.image.dotsPerMeterX() * 0.0254 : 96.0;
+    const qreal dpiY = e.image.dotsPerMeterY() > 0 ? e.image.dotsPerMeterY() * 0.0254 : 96.0;
+    const QSizeF natural(e.image.width() * 96.0 / dpiX, e.image.height() * 96.0 / dpiY);
+    painter.drawImage(imageTarget(e, natural), e.image);
 }
 
 } // namespace
@@ -121,6 +133,24 @@ QImage renderPage(const ReportPage &page, qreal scale)
     paintPage(painter, page, QRectF(QPointF(0, 0), QSizeF(size)));
     painter.end();
     return image;
+}
+
+void paintDrawing(QPainter &painter, const QPicture &drawing, const QRectF &target)
+{
+    const QRect box = drawing.boundingRect();
+    if (drawing.isNull() || box.isEmpty() || target.isEmpty())
+        return;
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / box.width(), target.height() / box.height());
+    // A picture plays itself scaled by the device's dpi over the dpi it was recorded at; the
+    // transform already maps its design px onto the device, so that scale is taken back.
+    if (const QPaintDevice *device = painter.device()) {
+        painter.scale(qreal(drawing.logicalDpiX()) / device->logicalDpiX(),
+                      qreal(drawing.logicalDpiY()) / device->logicalDpiY());
+    }
+    painter.drawPicture(-box.topLeft(), drawing);
+    painter.restore();
 }
 
 void paintPages(QPainter &painter, QPagedPaintDevice &device,

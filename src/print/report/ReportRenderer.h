@@ -6,6 +6,7 @@
 #include <QList>
 
 class QPainter;
+class QPicture;
 class QPagedPaintDevice;
 
 namespace report {
@@ -20,6 +21,10 @@ void paintPage(QPainter &painter, const ReportPage &page, const QRectF &paperRec
 // The page as an image of scale x the design size (white background); dpi follows the scale,
 // like a printer's.
 QImage renderPage(const ReportPage &page, qreal scale = 1.0);
+
+// Plays a drawing recorded in design px (its bounding rect is its box) into target, in the
+// painter's coordinates, scaled to fill it.
+void paintDrawing(QPainter &painter, const QPicture &drawing, const QRectF &target);
 
 // Paints the pages one per sheet onto a device whose painter covers the whole sheet (a
 // QPrinter with full page set, a QPdfWriter without margins). False when the painter cannot
