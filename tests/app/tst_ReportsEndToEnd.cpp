@@ -274,7 +274,8 @@ void TstReportsEndToEnd::reportInEachLanguage()
                 if (!action->objectName().isEmpty() && action->text().isEmpty())
                     bad << QStringLiteral("preview caption %1 empty").arg(action->objectName());
             }
-            QTest::qWaitFor([preview] { return preview->width() > 1000; }); // maximised
+            if (!QTest::qWaitFor([preview] { return preview->width() > 1000; }))
+                bad << QStringLiteral("preview not maximised");
             kovatest::grabForm(preview, name + QStringLiteral("_preview"));
         });
         dialog->tbnSaveClick();
