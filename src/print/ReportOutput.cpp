@@ -6,6 +6,7 @@
 #include "ReportPreview.h"
 #include "ReportRenderer.h"
 #include "ReportSheetWriter.h"
+#include "data/TDM.h"
 #include "forms/FormTexts.h"
 #include "forms/PictureDecode.h"
 
@@ -50,8 +51,11 @@ OutputResult previewPages(const QList<const ReportPage *> &pages,
     preview.setWindowState(preview.windowState() | Qt::WindowMaximized);
     {
         // The maximised preview stands over the program's other windows until it closes, and no
-        // form turns a page meanwhile: their window buffers and the forms' last pictures go.
+        // form turns a page meanwhile: their window buffers, the forms' last pictures and the
+        // catalogue's prepared statements go.
         ui::releaseKeptPictures();
+        if (DM)
+            DM->ReleaseStatements();
         const CoveredWindowBuffers covered(&preview,
                                            screen ? screen->availableGeometry() : QRect());
         preview.exec();

@@ -177,7 +177,8 @@ void TFrmActuatorReport::buildLayout()
 void TFrmActuatorReport::buildHeader()
 {
     report::ReportPage &p = page();
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 39, 130, 42), report::reportLogo());
+    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 39, 130, 42)).drawing =
+        report::reportLogo();
     ReportFont title;
     title.pointSize = 12.0;
     title.bold = true;

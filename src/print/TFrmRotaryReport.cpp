@@ -94,7 +94,8 @@ TFrmRotaryReport::~TFrmRotaryReport() = default;
 void TFrmRotaryReport::buildLayout()
 {
     report::ReportPage &p = page();
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 40, 130, 42), report::reportLogo());
+    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 40, 130, 42)).drawing =
+        report::reportLogo();
     ReportFont title;
     title.pointSize = 12.0;
     title.bold = true;

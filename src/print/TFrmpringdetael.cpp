@@ -55,7 +55,8 @@ void TFrmpringdetael::buildLayout()
     report::ReportPage &p = page();
     const ReportFont bold = reportFont(10, true);
     // Page header and title bands.
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 38, 130, 42), report::reportLogo());
+    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 38, 130, 42)).drawing =
+        report::reportLogo();
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 580, 22), {},
               reportFont(12, true));
     p.addHRule(38, 756, 83);

@@ -87,7 +87,7 @@ QStringList reportFaults(const ReportForm &report)
             if (!e.visible)
                 continue;
             if (e.kind == report::ElementKind::Image && e.name == QLatin1String("QRImage5")
-                && e.image.isNull())
+                && !e.hasPicture())
                 bad << QStringLiteral("no logo");
             if (e.kind != report::ElementKind::Text || e.text.trimmed().isEmpty())
                 continue;

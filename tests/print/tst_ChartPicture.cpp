@@ -3,6 +3,7 @@
 // at any scale and on a 1200-dpi device such as the PDF export.
 #include "ChartPicture.h"
 #include "DrawingRaster.h"
+#include "ReportLogo.h"
 #include "ReportPage.h"
 #include "ReportRenderer.h"
 #include "TFrmActuatorReport.h"
@@ -14,6 +15,7 @@
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QProcess>
@@ -139,6 +141,8 @@ private slots:
     void drawingIsSmall();
     void pictureFileWrittenAStripAtATime();
     void noChartNoDrawing();
+    void logoAsItsPicture_data();
+    void logoAsItsPicture();
 };
 
 void TstChartPicture::drawingShowsTheChart_data()
@@ -345,6 +349,51 @@ void TstChartPicture::noChartNoDrawing()
 {
     QVERIFY(report::recordChart(nullptr, TFrmActuatorReport::kChartSize).isNull());
     QVERIFY(report::rasteriseDrawing(QPicture()).isNull());
+}
+
+namespace {
+
+// The header's logo as it was drawn into a 4x picture with its name as text.
+QImage logoPicture()
+{
+    constexpr int scale = 4;
+    QImage logo(130 * scale, 42 * scale, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    QPainter p(&logo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    QPainterPath badge;
+    badge.addRoundedRect(QRectF(2, 5, 72, 32), 5, 5);
+    p.fillPath(badge, QColor(0x1f, 0x3a, 0x5f));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(2, 5, 72, 32), Qt::AlignCenter, QStringLiteral("KOVA"));
+    p.fillRect(QRectF(80, 20, 46, 3), QColor(0xd0, 0x60, 0x20));
+    return logo;
+}
+
+} // namespace
+
+void TstChartPicture::logoAsItsPicture_data()
+{
+    drawingKeepsItsTextSizeOnEveryDevice_data();
+}
+
+// The logo, a drawing with its name as outlines, shows on every device the badge, the name and
+// the accent line where its 4x picture had them (a missing name alone is some 6 % of the box).
+void TstChartPicture::logoAsItsPicture()
+{
+    QFETCH(qreal, dpi);
+    const QPicture logo = report::reportLogo();
+    QCOMPARE(logo.boundingRect(), QRect(0, 0, 130, 42));
+    const QImage played = playedAt(logo, 4.0, dpi);
+    const QImage picture = logoPicture();
+    const Difference d = compare(played, picture);
+    QVERIFY2(d.strongShare < kEdgeShare && d.inkMissed < 0.002, describe(d));
 }
 
 KOVA_REGISTER_TEST(TstChartPicture);
