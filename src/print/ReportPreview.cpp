@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRegularExpressionValidator>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -30,8 +29,9 @@ QString previewText(const QString &item)
     return ui::itemText(QStringLiteral("FrmPrint"), item);
 }
 
-// The pictures of the buttons the style has no icon for, drawn in the tool bar's text colour.
-enum class Glyph { Print, ZoomIn, ZoomOut, FitWidth };
+// The pictures of the tool bar's buttons, drawn in its text colour: the style has none for
+// most of them, and drawing them decodes no picture file.
+enum class Glyph { Print, ZoomIn, ZoomOut, FitWidth, Previous, Next, Save, Close };
 
 QIcon drawnIcon(const QWidget *widget, Glyph glyph)
 {
@@ -65,6 +65,23 @@ QIcon drawnIcon(const QWidget *widget, Glyph glyph)
         p.drawLine(QPointF(2, 12), QPointF(22, 12));
         p.drawPolyline(QPolygonF({QPointF(4.5, 9.5), QPointF(2, 12), QPointF(4.5, 14.5)}));
         p.drawPolyline(QPolygonF({QPointF(19.5, 9.5), QPointF(22, 12), QPointF(19.5, 14.5)}));
+        break;
+    case Glyph::Previous:
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+        p.drawPolyline(QPolygonF({QPointF(11, 6), QPointF(5, 12), QPointF(11, 18)}));
+        break;
+    case Glyph::Next:
+        p.drawLine(QPointF(5, 12), QPointF(19, 12));
+        p.drawPolyline(QPolygonF({QPointF(13, 6), QPointF(19, 12), QPointF(13, 18)}));
+        break;
+    case Glyph::Save:
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 15), 1.5, 1.5);
+        p.drawRect(QRectF(8, 4.5, 8, 5));   // the shutter
+        p.drawRect(QRectF(7.5, 13, 9, 6.5)); // the label
+        break;
+    case Glyph::Close:
+        p.drawLine(QPointF(6.5, 6.5), QPointF(17.5, 17.5));
+        p.drawLine(QPointF(17.5, 6.5), QPointF(6.5, 17.5));
         break;
     }
     p.end();
@@ -105,8 +122,8 @@ ReportPreview::ReportPreview(const QList<const ReportPage *> &pages, PrintFuncti
         addSaveAction(QStringLiteral("ActSheet"), QStringLiteral("CSV (*.csv)"),
                       QStringLiteral(".csv"), exportSheet);
     m_toolBar->addSeparator();
-    QAction *close = addToolAction(QStringLiteral("ActClose"),
-                                   style()->standardIcon(QStyle::SP_DialogCloseButton));
+    QAction *close =
+        addToolAction(QStringLiteral("ActClose"), drawnIcon(this, Glyph::Close));
     connect(close, &QAction::triggered, this, &QDialog::reject);
 
     connect(m_sheets, &SheetView::zoomChanged, this, &ReportPreview::showZoom);
@@ -173,8 +190,8 @@ void ReportPreview::addZoomBox()
 void ReportPreview::addPageTurning()
 {
     m_toolBar->addSeparator();
-    m_previous = addToolAction(QStringLiteral("ActPreviousPage"),
-                               style()->standardIcon(QStyle::SP_ArrowBack));
+    m_previous =
+        addToolAction(QStringLiteral("ActPreviousPage"), drawnIcon(this, Glyph::Previous));
     m_previous->setPriority(QAction::LowPriority);
     connect(m_previous, &QAction::triggered, this,
             [this] { m_sheets->showPage(m_sheets->currentPage() - 1); });
@@ -182,8 +199,7 @@ void ReportPreview::addPageTurning()
     m_pageLabel->setObjectName(QStringLiteral("PageNumber"));
     m_pageLabel->setContentsMargins(6, 0, 6, 0);
     m_toolBar->addWidget(m_pageLabel);
-    m_next = addToolAction(QStringLiteral("ActNextPage"),
-                           style()->standardIcon(QStyle::SP_ArrowForward));
+    m_next = addToolAction(QStringLiteral("ActNextPage"), drawnIcon(this, Glyph::Next));
     m_next->setPriority(QAction::LowPriority);
     connect(m_next, &QAction::triggered, this,
             [this] { m_sheets->showPage(m_sheets->currentPage() + 1); });
@@ -195,7 +211,7 @@ void ReportPreview::addSaveAction(
     const QString &name, const QString &filter, const QString &suffix,
     std::function<OutputResult(const QList<const ReportPage *> &, const QString &)> save)
 {
-    QAction *action = addToolAction(name, style()->standardIcon(QStyle::SP_DialogSaveButton));
+    QAction *action = addToolAction(name, drawnIcon(this, Glyph::Save));
     connect(action, &QAction::triggered, this, [this, filter, suffix, save] {
         const QString path =
             QFileDialog::getSaveFileName(this, QString(), core::lastUsedFolder(), filter);
