@@ -131,7 +131,16 @@ ReportPreview::ReportPreview(const QList<const ReportPage *> &pages, PrintFuncti
     m_sheets->setFocus();
 }
 
-ReportPreview::~ReportPreview() = default;
+ReportPreview::~ReportPreview()
+{
+    // The zoom box's editor reports a finished edit when it loses the focus as the children go,
+    // after this is no longer a preview: nothing of this may answer it then.
+    if (m_zoomBox) {
+        m_zoomBox->disconnect(this);
+        if (QLineEdit *editor = m_zoomBox->lineEdit())
+            editor->disconnect(this);
+    }
+}
 
 const QList<qreal> &ReportPreview::zoomSteps()
 {

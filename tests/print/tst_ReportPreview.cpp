@@ -8,12 +8,14 @@
 #include "SheetView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -90,6 +92,7 @@ private slots:
     void zoomSteps();
     void zoomTyped_data();
     void zoomTyped();
+    void goesWhileAZoomIsTyped();
     void fitWidthFillsTheView();
     void pagesTurn();
     void print_data();
@@ -200,6 +203,23 @@ void TstReportPreview::zoomTyped()
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
     QCOMPARE(box->currentText(), shown);
     QCOMPARE(report::ReportPreview::zoomText(preview.preview.sheets()->zoom()), shown);
+}
+
+// A zoom half typed when the window goes: the box's editor loses the focus while the window's
+// children are destroyed, when the window has stopped being a preview; nothing may act then.
+void TstReportPreview::goesWhileAZoomIsTyped()
+{
+    const report::ReportPage page = samplePage(QStringLiteral("Zoom"));
+    auto shown = std::make_unique<ShownPreview>(QList<const report::ReportPage *>{&page});
+    QApplication::setActiveWindow(&shown->preview);
+    auto *box = shown->preview.findChild<QComboBox *>(QStringLiteral("ZoomBox"));
+    QVERIFY(box);
+    box->lineEdit()->setFocus();
+    QTRY_VERIFY(box->lineEdit()->hasFocus());
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("80"));
+    const QPointer<QLineEdit> editor = box->lineEdit();
+    shown.reset();
+    QVERIFY(!editor);
 }
 
 void TstReportPreview::fitWidthFillsTheView()
