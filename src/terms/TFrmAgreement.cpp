@@ -95,18 +95,19 @@ public:
             return texts->GetMessage(key);
         };
         source.language = [language] { return language; };
-        ui::setTextSource(std::move(source));
+        m_replaced = ui::setTextSource(std::move(source));
     }
     ~TermsLanguageTexts()
     {
         if (m_texts)
-            ui::setTextSource({});
+            ui::setTextSource(std::move(m_replaced));
     }
     TermsLanguageTexts(const TermsLanguageTexts &) = delete;
     TermsLanguageTexts &operator=(const TermsLanguageTexts &) = delete;
 
 private:
     std::unique_ptr<TXMLLan> m_texts;
+    ui::TextSource m_replaced;
 };
 
 } // namespace

@@ -245,6 +245,11 @@ void TstTermsForms::termsShownInThePreview()
     QFETCH(QString, print);
     QFETCH(QString, title);
     setSystem(QStringLiteral("DefaultLanguage"), language);
+    // A source installed before any language was read stands aside only while the preview
+    // shows.
+    ui::TextSource waiting;
+    waiting.message = [](const QString &key) { return QStringLiteral("waiting ") + key; };
+    ui::setTextSource(waiting);
     TFrmAgreement form;
     bool seen = false;
     kovatest::onNextModal<report::ReportPreview>([&](report::ReportPreview *preview) {
@@ -264,6 +269,8 @@ void TstTermsForms::termsShownInThePreview()
     QVERIFY(m_messages->recorder().requests.isEmpty());
     // Once the preview is closed the program is again without a language of its own.
     QVERIFY(ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPrint.Caption")).isEmpty());
+    QCOMPARE(ui::messageText(QStringLiteral("MSG001")), QStringLiteral("waiting MSG001"));
+    ui::setTextSource({});
 }
 
 KOVA_REGISTER_TEST(TstTermsForms);

@@ -41,7 +41,6 @@ enum class ImageFit {
 
 struct Element
 {
-
     ElementKind kind = ElementKind::Text;
     QString name; // unique within its page when not empty; rules and boxes may stay unnamed
     QRectF rect;  // design px; for a Line, the bounding box of line

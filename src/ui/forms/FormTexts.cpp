@@ -1,5 +1,7 @@
 #include "FormTexts.h"
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -10,9 +12,9 @@ TextSource &source()
 }
 } // namespace
 
-void setTextSource(TextSource source)
+TextSource setTextSource(TextSource source)
 {
-    ui::source() = std::move(source);
+    return std::exchange(ui::source(), std::move(source));
 }
 
 QString messageText(const QString &key)

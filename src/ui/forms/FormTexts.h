@@ -30,7 +30,8 @@ struct TextSource
     HintHandler mainHint; // the main window's hint line
 };
 
-void setTextSource(TextSource source);
+// Installs source; answers the one it replaces, for a caller that stands in for a while.
+TextSource setTextSource(TextSource source);
 // Text of a message key; the key itself when no source is installed.
 QString messageText(const QString &key);
 // Text of a form item; empty when missing or when no source is installed.
