@@ -2,6 +2,7 @@
 // program folder given (bench_startup_program FOLDER), linked as the program is linked, so it
 // loads the program's libraries and no others. Writes "shown" when the main window is exposed
 // and painted, then tears the program down and ends.
+#include "FontWarmUp.h"
 #include "KovaApplication.h"
 #include "ProgramStart.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc < 2)
         return 2;
+    app::startFontConfigurationAhead();
     KovaApplication app(argc, argv);
     const bool shown = benchprogram::startAndShow(QString::fromLocal8Bit(argv[1]), [](QWidget &) {
         std::puts("shown");

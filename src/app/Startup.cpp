@@ -2,6 +2,7 @@
 
 #include "CommonGui.h"
 #include "FileUtils.h"
+#include "FontWarmUp.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "IniFile.h"
@@ -231,8 +232,10 @@ std::optional<int> Startup::start()
         TFrmMainShell::readPictureAhead(DefaultLanguage);
         // The reports name the shipped fonts and register them when one is made. The terms
         // may be shown in a shipped face before the language is known.
-        if (DisplayAgree)
+        if (DisplayAgree) {
+            awaitFontConfiguration();
             report::registerReportFonts(ProgramPath);
+        }
         // A copy left by a run that ended while opening a history file must not be restored
         // into the next new selection.
         core::history::deleteLeftoverHistoryIni();
@@ -244,6 +247,7 @@ std::optional<int> Startup::start()
                                                 QStringLiteral("Version"), QStringLiteral("0"));
         m_splash = std::make_unique<TFrmSplash>(version);
         FrmSplash = m_splash.get();
+        awaitFontConfiguration();
         m_splash->show();
         QCoreApplication::processEvents();
 

@@ -1,3 +1,4 @@
+#include "FontWarmUp.h"
 #include "GuiMessageService.h"
 #include "KovaApplication.h"
 #include "MessageService.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char **argv)
 {
+    app::startFontConfigurationAhead();
     KovaApplication app(argc, argv);
     try {
         core::startCommonUnit(app::programFolderFrom(QCoreApplication::arguments(),
