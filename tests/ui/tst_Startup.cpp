@@ -1,3 +1,4 @@
+#include "FontWarmUp.h"
 #include "IniFile.h"
 #include "KovaApplication.h"
 #include "MessageService.h"
@@ -26,6 +27,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QLabel>
@@ -48,6 +50,7 @@ class TstStartup : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void completeStart();
+    void fontConfigurationReadAhead();
     void traceWindow_data();
     void traceWindow();
     void missingDatabase_data();
@@ -125,6 +128,27 @@ void TstStartup::completeStart()
     QVERIFY(!FrmMainShell);
     QVERIFY(!FrmDebugInfo);
     QVERIFY(!FrmGurippaChange && !FrmActuatorReport && !FrmRotaryReport);
+}
+
+// main() starts reading the font configuration before anything else; start-up waits for it
+// before the first text is painted, whether it is still being read or long done, and a second
+// start or wait changes nothing.
+void TstStartup::fontConfigurationReadAhead()
+{
+    ScopedMessageRecorder messages;
+    core::startCommonUnit(kovatest::buildProgramDir());
+    app::startFontConfigurationAhead();
+    app::startFontConfigurationAhead();
+    {
+        app::Startup startup(agreeing());
+        QCOMPARE(startup.start(), std::nullopt);
+        QVERIFY(messages->plainMessages.isEmpty());
+        QCOMPARE(FrmMainShell->skbNew->Caption(), QStringLiteral("New selection"));
+    }
+    app::awaitFontConfiguration();
+    app::startFontConfigurationAhead();
+    app::awaitFontConfiguration();
+    QVERIFY(!QFontDatabase::families().isEmpty());
 }
 
 void TstStartup::traceWindow_data()
