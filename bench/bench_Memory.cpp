@@ -18,6 +18,7 @@
 // 1280x1024 screen): a real display adds its own buffers in the display server, not here.
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
+#include "FontWarmUp.h"
 #include "GripperConditionPage.h"
 #include "GripperResultPage.h"
 #include "ReportPreview.h"
@@ -268,6 +269,8 @@ int main(int argc, char **argv)
     if (mode == "--kova") {
         kovatest::registerDeskScreen();
         kovatest::prepareEnvironment(true);
+        // As main() starts: the font configuration is read on a thread of its own meanwhile.
+        app::startFontConfigurationAhead();
         QApplication app(argc, argv);
         return runKova();
     }
