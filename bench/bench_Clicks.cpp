@@ -4,8 +4,11 @@
 // click's floor, so both meet the same load of the shared machine. Counters: floor_us (the
 // floor's mean), ratio (the click's time over the floor's).
 //
-//   Calculate/result_page  Calculate on the actuator result page (calculation mode, type 1);
-//                          floor: the load-rate table and the cycle time the check computes.
+//   Calculate/result_page  Calculate on the actuator result page (calculation mode, type 1)
+//                          after a change of the speed, as a user can press it; floor: the
+//                          model check's judges, the load-rate table and the cycle time;
+//                          paint floor (paint_floor_us, paint_ratio): a bare form of plain
+//                          widgets in the page's places given the page's texts and painted.
 //   Next/x<N>              Next on the condition page (selection mode, type 1): the search,
 //                          the candidate page filled and shown; floor: one indexed statement
 //                          that returns the candidates, on the catalogue scaled N times
@@ -17,11 +20,14 @@
 //
 //     ./build/bench/bench_clicks
 #include "ActuatorSearch.h"
+#include "BareCopy.h"
 #include "CandidateFloor.h"
 #include "CycleTime.h"
 #include "DrivenProgram.h"
 #include "LoadRateInputFromSearch.h"
 #include "LoadRateTable.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
 
 #include "CandidatePage.h"
 #include "ConditionInputs.h"
@@ -38,6 +44,7 @@
 #include "UserInput.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
 #include "widgets/StringGrid.h"
 
 #include <QApplication>
@@ -45,6 +52,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -104,8 +112,23 @@ actuator::CycleTimeInput motionOf(const TInputValue &in, double restingTime)
     return m;
 }
 
-// Calculate on the result page, beside the check's own result computation (the load-rate
-// table and the cycle time on the allowables the check left).
+// The result page's own widget: the page of the form's stack that holds Calculate.
+QWidget *resultPageWidget(TFrmActuator *form)
+{
+    QWidget *w = form->resultPage->inputs->SBCalculate;
+    while (w && !qobject_cast<QStackedWidget *>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
+}
+
+// Calculate on the result page after a value change, as a user can press it: a check leaves
+// Calculate disabled until a value of the page changes. Each round changes the speed of the
+// page's calculator between two values (untimed; the page empties its result), then times
+// Calculate to the page painted. Beside it, in the same rounds: its computation (the model
+// check's judges, the load-rate table and the cycle time for the same values; counters
+// floor_us and ratio), and the paint floor: a bare form of plain widgets in the page's
+// places given the texts, cells and chart points the page shows after the click, and painted
+// (counters paint_floor_us and paint_ratio).
 void runCalculate(benchmark::State &state)
 {
     if (!startOn(1)) {
@@ -115,11 +138,13 @@ void runCalculate(benchmark::State &state)
     if (!checkedForm)
         checkedForm = resultPageOfACheck();
     TFrmActuator *form = checkedForm;
-    if (!form) {
+    QWidget *page = form ? resultPageWidget(form) : nullptr;
+    if (!page) {
         state.SkipWithError("the result page did not open");
         return;
     }
     paintNow();
+    ResultInputsPanel &inputs = *form->resultPage->inputs;
     TDM *dm = BaseClass->dataModule();
     actuator::JudgeContext context;
     context.dm = dm;
@@ -127,25 +152,43 @@ void runCalculate(benchmark::State &state)
     context.curveValue = [dm](const TExpressKey &key) { return CalcExpValue(*dm, key); };
     context.showMessage = [](const actuator::StopMessage &) {};
     actuator::ActuatorSearch search(context);
-    search.InputValue = form->InputValue();
     search.ResultModelNo = QStringLiteral("RUX32R-L16-M0-100");
     search.ResultModelID = 8;
-    if (!search.OpenModelRow() || !search.RunJudgeChain()) {
-        state.SkipWithError("the floor's check stopped");
-        return;
-    }
     const auto format = actuator::fixedInBaseUnit(2);
-    const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
+    benchprogram::BareCopy bare(page);
+    paintNow();
+    // The speed of the check and a lower one, in the page's unit, in turn.
+    const QString speeds[] = {inputs.CBV_ResultIn->currentText(),
+                              QString::number(inputs.SBV_ResultIn->CurNum * 0.8, 'g', 6)};
     double click = 0.0;
     double floor = 0.0;
+    double paintFloor = 0.0;
+    int round = 0;
     for (auto _ : state) {
+        kovatest::typeCondition(inputs.CBV_ResultIn, speeds[++round % 2]);
+        paintNow();
+        if (!inputs.SBCalculate->isEnabled()) {
+            state.SkipWithError("the value change left Calculate disabled");
+            return;
+        }
         Clock::time_point start = Clock::now();
         form->SBCalculateClick();
         paintNow();
         const double once = secondsSince(start);
         click += once;
         state.SetIterationTime(once);
+        if (inputs.SBCalculate->isEnabled()) {
+            state.SkipWithError("Calculate did not check the model");
+            return;
+        }
+
         start = Clock::now();
+        search.InputValue = form->InputValue();
+        if (!search.OpenModelRow() || !search.RunJudgeChain()) {
+            state.SkipWithError("the floor's check stopped");
+            return;
+        }
+        const double resting = search.QueryData.AsFloat(QStringLiteral("Resting_time"));
         const actuator::LoadRateTable table =
             actuator::buildLoadRateTable(actuator::loadRateInputOf(search), format);
         const actuator::CycleTimeResult cycle =
@@ -153,8 +196,18 @@ void runCalculate(benchmark::State &state)
         benchmark::DoNotOptimize(table);
         benchmark::DoNotOptimize(cycle);
         floor += secondsSince(start);
+
+        bare.take();
+        start = Clock::now();
+        bare.show();
+        paintNow();
+        paintFloor += secondsSince(start);
     }
     benchfloor::reportFloor(state, click, floor);
+    const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["paint_floor_us"] = paintFloor / n * 1e6;
+    state.counters["paint_ratio"] = paintFloor > 0.0 ? click / paintFloor : 0.0;
+    state.counters["bare_widgets"] = bare.widgets();
     if (!program->messages->recorder().requests.isEmpty())
         state.SkipWithError("a message was shown");
 }

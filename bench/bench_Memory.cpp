@@ -12,10 +12,12 @@
 //                                        library, font file and anonymous mapping)
 //
 // The program's run is one sequence, as an engineer would go: start-up, the actuator result
-// page of a check, closed with Cancel; the rotary result page, closed; the gripper result
-// page; its print preview, shown and closed. After each step the peak so far, the resident
-// size and its anonymous and file-backed parts are printed ("step hwm rss anon file", KiB). Offscreen (QT_QPA_PLATFORM=offscreen, a
-// 1280x1024 screen): a real display adds its own buffers in the display server, not here.
+// page of a check, closed with Cancel; the rotary result page with the inertia from its
+// calculator (two shapes), closed; the gripper result page; its print preview, shown and
+// closed. After each step the peak so far, the resident size and its anonymous and
+// file-backed parts are printed ("step hwm rss anon file", KiB). Offscreen
+// (QT_QPA_PLATFORM=offscreen, a 1280x1024 screen): a real display adds its own buffers in the
+// display server, not here.
 #include "ConditionInputs.h"
 #include "ConditionPage.h"
 #include "FontWarmUp.h"
@@ -29,16 +31,19 @@
 #include "TFrmElectricActuator.h"
 #include "TFrmGurippaSelect.h"
 #include "TFrmPrint.h"
+#include "TFrmMoment.h"
 #include "TFrmRotary.h"
 #include "TestEnvironment.h"
 #include "UserInput.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
 #include "widgets/StringGrid.h"
 
 #include "widgets/PictureButton.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QToolButton>
 #include <QChart>
 #include <QChartView>
@@ -138,6 +143,23 @@ bool rotaryResultPage(RunningProgram &program)
         return false;
     click(rotary->ImageType1);
     click(rotary->BtnSelType1_Next);
+    // The inertia from the calculator, as an engineer gives a load of two shapes: it is made,
+    // shown and kept with the tool.
+    bool calculated = false;
+    QTimer::singleShot(0, [&calculated] {
+        TFrmMoment &calc = *FrmMoment;
+        for (const char *mass : {"0.2", "0.1"}) {
+            calc.BtnNewClick();
+            calc.input(1, QStringLiteral("m1")).combo->setEditText(QLatin1String(mass));
+            calc.BtnCaclClick();
+            calc.BtndengluClick();
+        }
+        calculated = calc.list().count() == 2;
+        calc.BtnOkClick();
+    });
+    click(rotary->Btncalc_I);
+    if (!calculated || !(rotary->I.button->CurNum > 0))
+        return false;
     click(rotary->BtnNext);
     return rotary->currentPage() == int(TFrmRotary::PgResult);
 }

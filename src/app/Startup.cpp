@@ -225,6 +225,13 @@ std::optional<int> Startup::start()
         }
     } dropReadAhead;
     try {
+        // Said in English, built in: no language is known before the settings are read.
+        if (core::systemIniTooLarge()) {
+            ShowPlainMessage(QStringLiteral("The settings file System.ini is damaged and cannot "
+                                            "be read. The program will end; please reinstall "
+                                            "it."));
+            return ExitCode::StartupFailed;
+        }
         // The language file and the main window's picture take long to read: they are read
         // on other threads while the splash and the main window are made.
         if (const QString file = TBaseClass::languageFileOf(DefaultLanguage); !file.isEmpty())

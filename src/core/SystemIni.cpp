@@ -148,10 +148,16 @@ bool ensureSystemIni()
     return writeFileSafely(path, text);
 }
 
+bool systemIniTooLarge()
+{
+    return QFileInfo(systemIniPath()).size() > kMaxSystemIniBytes;
+}
+
 void startCommonUnit(const QString &programFolder)
 {
     setProgramPath(programFolder);
-    ReadSystemIni();
+    if (!systemIniTooLarge())
+        ReadSystemIni();
 }
 
 QString desktopOrHome(const QString &desktop, const QString &home)

@@ -42,8 +42,15 @@ QList<QPair<QString, QString>> systemIniDefaults();
 // missing and cannot be written.
 bool ensureSystemIni();
 
+// The largest System.ini the program reads. Real files are a few KB; a larger one is damaged
+// or hostile, and reading it would keep start-up busy for many seconds.
+constexpr qint64 kMaxSystemIniBytes = 4 * 1024 * 1024;
+// Whether System.ini is larger than kMaxSystemIniBytes (start-up then ends with its message).
+bool systemIniTooLarge();
+
 // Start of the common unit: sets ProgramPath to programFolder and reads System.ini
-// (ReadSystemIni). A missing file or key gives the defaults.
+// (ReadSystemIni). A missing file or key gives the defaults; so does a file that is too large,
+// which is left unread.
 void startCommonUnit(const QString &programFolder);
 
 // Remembers the desktop folder in DesktopPath: the user's desktop when that folder exists,

@@ -1,6 +1,7 @@
 #include "ExecutableSwap.h"
 
 #include "StagedInstall.h"
+#include "Transport.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,7 +28,8 @@ QStringList updateWorkingFiles(const QString &programFolder, const QString &exec
     // KOVA.exe.bak is the Windows installation's waiting file, still removed at start.
     return {programFolder + QStringLiteral("update.bat"), program + QStringLiteral(".bak"),
             program + QStringLiteral(".old"), programFolder + QStringLiteral("KOVA.exe.bak"),
-            programFolder + QStringLiteral("TmpVersion.ini")};
+            programFolder + QStringLiteral("TmpVersion.ini"),
+            programFolder + transportModuleName() + transportModuleRecordSuffix()};
 }
 
 bool finishUpdateAtExit(const QString &programFolder, const QString &executableName)

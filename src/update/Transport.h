@@ -58,9 +58,18 @@ std::unique_ptr<Transport> makeTransport();
 // the module.
 void setTransportMaker(TransportMaker maker);
 // A transport from the network module in folder; nullptr when it cannot be loaded (logged).
-// The module stays loaded to the end of the program.
+// The module is read once and loaded only when its bytes are what the record beside it
+// ("<module><record suffix>") gives: a damaged, cut or foreign file is never handed to the
+// system loader. The module stays loaded to the end of the program.
 std::unique_ptr<Transport> loadTransportModule(const QString &folder);
 // The module's file name, for messages.
 QString transportModuleName();
+// What follows the module's name in its record's file name.
+QString transportModuleRecordSuffix();
+// The record of a module with these bytes: its size and hex SHA-256 on one line. The build
+// writes it beside the module, and the update beside a module it installs.
+QByteArray moduleRecord(const QByteArray &bytes);
+// The longest module a record may describe.
+constexpr qint64 kMaxModuleLength = 64LL * 1024 * 1024;
 
 } // namespace update

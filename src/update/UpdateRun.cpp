@@ -259,6 +259,8 @@ RunOutcome UpdateRun::downloadFiles()
         Step step = downloadOne(file, staged);
         if (step == Step::Ok)
             step = checkStaged(i, staged);
+        if (step == Step::Ok && isLoadedModule(m_destinations.at(i)))
+            step = stageModuleRecord(staging, staged, m_destinations.at(i));
         if (step != Step::Ok)
             return step == Step::Cancelled ? RunOutcome::Cancelled : RunOutcome::Failed;
         database = database || isDatabase(file);
@@ -367,6 +369,29 @@ std::optional<QByteArrayView> UpdateRun::blockPart(const FetchReply &reply,
     if (reply.status == 200 && block.start == 0 && body.size() == length)
         return body;
     return std::nullopt;
+}
+
+bool UpdateRun::isLoadedModule(const QString &destination) const
+{
+    return QDir::cleanPath(destination).compare(
+               QDir::cleanPath(m_settings.programFolder + transportModuleName()),
+               Qt::CaseInsensitive)
+           == 0;
+}
+
+UpdateRun::Step UpdateRun::stageModuleRecord(StagedInstall &staging, const QString &staged,
+                                             const QString &destination)
+{
+    // The program loads the network module only when it matches the record beside it: a new
+    // module brings a record of the bytes that arrived, installed with it or not at all.
+    QFile module(staged);
+    if (!module.open(QIODevice::ReadOnly))
+        return fail(kErrInstall, transportModuleName());
+    const QByteArray record = moduleRecord(module.readAll());
+    QFile out(staging.stage(destination + transportModuleRecordSuffix()));
+    if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.flush())
+        return fail(kErrInstall, transportModuleName());
+    return Step::Ok;
 }
 
 UpdateRun::Step UpdateRun::checkStaged(int index, const QString &staged)

@@ -68,6 +68,10 @@ private:
                                                    const BlockRange &block, qint64 length,
                                                    qint64 received);
     Step checkStaged(int index, const QString &staged);
+    // The network module the program loads, whose record must come with it.
+    bool isLoadedModule(const QString &destination) const;
+    Step stageModuleRecord(StagedInstall &staging, const QString &staged,
+                           const QString &destination);
     Step fail(const QString &key, const QString &detail);
     bool isExecutable(const TFileInfo &file) const;
     QString destinationOf(const TFileInfo &file) const;

@@ -2,10 +2,14 @@
 #include "LanguageIndexCache.h"
 #include "TXMLLan.h"
 
+#include "LanguageIndexLayout.h"
+#include "LanguageLookups.h"
 #include "TestRegistry.h"
 
 #include <QDomDocument>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +108,8 @@ private Q_SLOTS:
     void digestTellsAChangedFile();
     void keptBytesWithHugeCountsRefused();
     void keptBytesCutShortRefused();
+    void keptPositionsOutOfRangeRefused_data();
+    void keptPositionsOutOfRangeRefused();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
 
@@ -293,6 +299,76 @@ void TstLanguageIndex::keptBytesCutShortRefused()
     for (qsizetype size = 0; size < whole.size(); ++size)
         QVERIFY2(!LanguageIndex::deserialized(whole.left(size)), qPrintable(QString::number(size)));
     QVERIFY(!LanguageIndex::deserialized(whole + '\0'));
+}
+
+void TstLanguageIndex::keptPositionsOutOfRangeRefused_data()
+{
+    QTest::addColumn<qint64>("pastEnd"); // added to the count of the list pointed into
+    QTest::addColumn<qint64>("fixed");   // else this value, when pastEnd is 0
+    QTest::newRow("one before the first") << qint64(0) << qint64(-1);
+    QTest::newRow("lowest number") << qint64(0) << qint64(INT_MIN);
+    QTest::newRow("just past the end") << qint64(1) << qint64(0);
+    QTest::newRow("far past the end") << qint64(100001) << qint64(0);
+    QTest::newRow("highest number") << qint64(0) << qint64(INT_MAX);
+}
+
+// A kept entry whose digests match but whose positions were raised, lowered or made negative
+// by hand: each such position is refused when read back, and a start that finds the entry
+// reads the file instead, looks up what the document gives and writes the entry anew.
+void TstLanguageIndex::keptPositionsOutOfRangeRefused()
+{
+    QFETCH(qint64, pastEnd);
+    QFETCH(qint64, fixed);
+    namespace cache = core::languagecache;
+    namespace layout = kovatest::languageindexlayout;
+    const QByteArray bytes =
+        "<?xml version=\"1.0\"?><Language><Forms><Font FontName=\"A\" CharSet=\"1\"/>"
+        "<Frm><a ItemName=\"x\" ParaId=\"7\" value=\"1\"><L>one</L></a>"
+        "<b ItemName=\"y\" value=\"2\"/></Frm></Forms><Messages><M><L>m</L></M><N>n</N>"
+        "</Messages><Groups><G><u>t</u><v>w</v></G></Groups></Language>";
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    const std::optional<QList<layout::Position>> positions = layout::positionsOf(whole);
+    QVERIFY(positions);
+    QCOMPARE(positions->size(), 13);
+
+    const QString path = m_dir.filePath(QStringLiteral("Crafted.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QDomDocument doc;
+    QVERIFY(doc.setContent(bytes, false));
+    const QStringList names = tagNames(doc) + QStringList{"x", "y", "7", QString()};
+    // Most names are no message or group: the look-ups' warnings are no news here.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    const QStringList fromDocument = kovatest::allLookups(TXMLLan(path), names);
+    const QByteArray digest = cache::digestOf(bytes);
+    cache::store(path, digest, *read);
+    QFile entry(cache::entryPath(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
+    entry.close();
+
+    for (const layout::Position &position : *positions) {
+        const qint32 value = pastEnd != 0 ? qint32(position.limit + pastEnd - 1) : qint32(fixed);
+        const QByteArray made = layout::withPosition(whole, position.offset, value);
+        const QString where = QStringLiteral("at %1 (of %2): %3")
+                                  .arg(position.offset).arg(position.limit).arg(value);
+        QVERIFY2(!LanguageIndex::deserialized(made), qPrintable(where));
+
+        // The crafted entry as the cache holds it, both digests right.
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(head + cache::digestOf(made) + made);
+        entry.close();
+        TXMLLan::ReadAhead(path);
+        const TXMLLan lan(path);
+        QVERIFY2(kovatest::allLookups(lan, names) == fromDocument, qPrintable(where));
+        const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
+        QVERIFY2(rewritten && *rewritten == *read, qPrintable(where));
+    }
 }
 
 void TstLanguageIndex::changedFileReadAnew_data()

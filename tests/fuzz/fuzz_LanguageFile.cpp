@@ -2,18 +2,27 @@
 // recurses without bound, and the depth counted from the bytes is never below the depth the
 // reader reaches (a file the bytes vouch for is read without counting again). A file read in
 // one pass gives the texts its document gives, and so does the copy kept between runs; any
-// bytes offered as a kept copy are read without harm.
+// bytes offered as a kept copy are read without harm. A kept copy made by hand, its digests
+// right but one position outside what it names, is refused: a program that finds it looks up
+// what the document gives, and the copy is written anew.
 #include "FuzzSupport.h"
 #include "LanguageIndex.h"
+#include "LanguageIndexCache.h"
 #include "NestingDepth.h"
 #include "TXMLLan.h"
 
+#include "../common/LanguageIndexLayout.h"
+#include "../common/LanguageLookups.h"
+
 #include <QDomDocument>
+#include <QFile>
 
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <climits>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -51,12 +60,75 @@ void checkOnePassRead(const QByteArray &bytes)
     core::LanguageIndex::deserialized(bytes);
 }
 
+// The look-up names of a document: its tag names (the first few) and some of no element.
+QStringList lookupNames(const QByteArray &bytes)
+{
+    QStringList names = {QStringLiteral("FrmMainShell"), QStringLiteral("MSG001"), QString()};
+    QDomDocument doc;
+    if (!doc.setContent(bytes, false))
+        return names;
+    const QDomNodeList all = doc.elementsByTagName(QStringLiteral("*"));
+    for (int i = 0; i < all.size() && names.size() < 16; ++i) {
+        const QString tag = all.at(i).toElement().tagName();
+        if (!names.contains(tag))
+            names << tag;
+    }
+    return names;
+}
+
+// One position of the file's index, picked by the input, set outside its list; the entry is
+// stored with both digests right, as someone with the file and this program could make it.
+void checkCraftedEntry(const QString &path, const QByteArray &bytes, const TXMLLan &fromFile)
+{
+    namespace cache = core::languagecache;
+    namespace layout = kovatest::languageindexlayout;
+    const std::optional<core::LanguageIndex> read = core::LanguageIndex::read(bytes);
+    if (!read)
+        return;
+    const QByteArray whole = read->serialized();
+    const std::optional<QList<layout::Position>> positions = layout::positionsOf(whole);
+    if (!positions)
+        kovafuzz::fail("an index as written is not walked");
+    if (positions->isEmpty())
+        return;
+    const size_t pick = qHash(bytes, 0);
+    const layout::Position &position = positions->at(qsizetype(pick % positions->size()));
+    const qint32 values[] = {-1, INT_MIN, position.limit, position.limit + 100000, INT_MAX};
+    const qint32 value = values[(pick / positions->size()) % std::size(values)];
+    const QByteArray made = layout::withPosition(whole, position.offset, value);
+    if (core::LanguageIndex::deserialized(made))
+        kovafuzz::fail("a position outside its list is read back");
+
+    const QByteArray digest = cache::digestOf(bytes);
+    cache::store(path, digest, *read);
+    QFile entry(cache::entryPath(path));
+    if (!entry.open(QIODevice::ReadOnly))
+        kovafuzz::fail("no cache entry was written");
+    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
+    entry.close();
+    if (!entry.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        kovafuzz::fail("the cache entry cannot be written");
+    entry.write(head + cache::digestOf(made) + made);
+    entry.close();
+
+    TXMLLan::ReadAhead(path);
+    const TXMLLan started(path);
+    const QStringList names = lookupNames(bytes);
+    if (kovatest::allLookups(started, names) != kovatest::allLookups(fromFile, names))
+        kovafuzz::fail("a crafted cache entry changed a look-up");
+    const std::optional<core::LanguageIndex> rewritten = cache::find(path, digest);
+    if (!rewritten || !(*rewritten == *read))
+        kovafuzz::fail("a crafted cache entry was not written anew");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const bool quiet = [] {
         qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+        // The kept copies of the language files go to the run's own folder.
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(kovafuzz::scratchFolder()));
         return true;
     }();
     Q_UNUSED(quiet);
@@ -95,5 +167,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     lan.fontName();
     lan.charSet();
+    checkCraftedEntry(path, bytes, lan);
     return 0;
 }

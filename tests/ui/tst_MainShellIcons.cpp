@@ -13,14 +13,19 @@ class TstMainShellIcons : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { m_programPath = ProgramPath; }
     void cleanup();
     void iconShowsAsDrawn_data();
     void iconShowsAsDrawn();
+
+private:
+    QString m_programPath;
 };
 
+// The program folder of the tests after this one is theirs, never the built one set here.
 void TstMainShellIcons::cleanup()
 {
-    core::setProgramPath(QString());
+    ProgramPath = m_programPath;
 }
 
 void TstMainShellIcons::iconShowsAsDrawn_data()

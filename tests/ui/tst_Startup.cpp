@@ -384,6 +384,9 @@ enum class Damage {
     TruncatedOtherLanguage,
     GarbageSettings,
     ReadOnlyFolder,
+    LargeSettings,
+    LargeEnglish,
+    LargeOtherLanguage,
 };
 
 QByteArray readFile(const QString &path)
@@ -396,6 +399,18 @@ bool truncate(const QString &path)
 {
     const QByteArray text = readFile(path);
     return !text.isEmpty() && writeAll(path, text.left(text.size() / 2));
+}
+
+// The file made one byte larger than the most the program reads, with text it would otherwise
+// take (a comment): only its size refuses it.
+bool enlarge(const QString &path, qint64 most, const QByteArray &open, const QByteArray &close)
+{
+    QByteArray text = readFile(path);
+    const qint64 fill = most + 1 - text.size() - open.size() - close.size();
+    if (text.isEmpty() || fill < 0)
+        return false;
+    text += open + QByteArray(fill, 'x') + close;
+    return writeAll(path, text);
 }
 
 bool dropTable(const QString &database, const QString &table)
@@ -443,6 +458,19 @@ bool damage(const QString &dir, Damage what)
     }
     case Damage::ReadOnlyFolder:
         return true; // made read-only around the start, below
+    case Damage::LargeSettings:
+        return enlarge(dir + QStringLiteral("System.ini"), core::kMaxSystemIniBytes, "\n;", "\n");
+    case Damage::LargeEnglish:
+        return enlarge(dir + QStringLiteral("Language/English.xml"), TXMLLan::kMaxFileBytes,
+                       "<!--", "-->");
+    case Damage::LargeOtherLanguage: {
+        const QString german = dir + QStringLiteral("Language/German.xml");
+        return QFile::copy(dir + QStringLiteral("Language/English.xml"), german)
+               && enlarge(german, TXMLLan::kMaxFileBytes, "<!--", "-->")
+               && core::IniFile(dir + QStringLiteral("System.ini"))
+                      .writeString(QStringLiteral("System"), QStringLiteral("DefaultLanguage"),
+                                   QStringLiteral("German"));
+    }
     }
     return false;
 }
@@ -518,6 +546,15 @@ void TstStartup::damagedProgramFolder_data()
         << "The language file German.xml is damaged";
     QTest::newRow("garbage settings file") << Damage::GarbageSettings << -1 << "" << "";
     QTest::newRow("read-only program folder") << Damage::ReadOnlyFolder << -1 << "" << "";
+    // Refused unread, at once, by their size; real files are a few KB.
+    QTest::newRow("settings file above the most read")
+        << Damage::LargeSettings << int(app::ExitCode::StartupFailed) << ""
+        << "The settings file System.ini is damaged";
+    QTest::newRow("English file above the most read")
+        << Damage::LargeEnglish << int(app::ExitCode::StartupFailed) << ""
+        << "The language file English.xml cannot be read";
+    QTest::newRow("file of the chosen language above the most read")
+        << Damage::LargeOtherLanguage << -1 << "" << "The language file German.xml is damaged";
 }
 
 void TstStartup::damagedProgramFolder()

@@ -12,6 +12,10 @@ class TstTFrmSplash : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The program folder of the tests after this one is theirs: the built folder set here
+    // for its pictures must not be where they write.
+    void init() { m_programPath = ProgramPath; }
+    void cleanup() { ProgramPath = m_programPath; }
     void nextPosition_data();
     void nextPosition();
     void startUpStepsReachExactly100();
@@ -20,6 +24,9 @@ private Q_SLOTS:
     void layoutAndVersion();
     void looksAsDesigned_data();
     void looksAsDesigned();
+
+private:
+    QString m_programPath;
 };
 
 namespace {

@@ -24,17 +24,21 @@ private Q_SLOTS:
 
 private:
     quint8 m_toolType = 0;
+    QString m_programPath;
 };
 
 void TstTFrmStyleImg::init()
 {
     m_toolType = ToolType;
+    // The built folder for its pictures, read only; the tests after this one keep theirs.
+    m_programPath = ProgramPath;
     core::setProgramPath(kovatest::generatedProgramDir());
 }
 
 void TstTFrmStyleImg::cleanup()
 {
     ToolType = m_toolType;
+    ProgramPath = m_programPath;
 }
 
 void TstTFrmStyleImg::showPicksPicture_data()

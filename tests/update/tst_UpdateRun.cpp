@@ -65,6 +65,7 @@ enum Fault {
     ListsWaitingProgram,
     ListsKeptProgram,
     ListsVersionFile,
+    ListsModuleRecord,
     LongerBlockBodies,
     EndlessBlockBodies,
     TricklingServer,
@@ -142,11 +143,15 @@ void setUpFault(UpdateFixture &f, int fault)
     case ListsUpdateBatch:
     case ListsWaitingProgram:
     case ListsKeptProgram:
-    case ListsVersionFile: {
+    case ListsVersionFile:
+    case ListsModuleRecord: {
         // The update's own working files: installed, they would be overwritten or deleted by
         // the update itself or by the next start.
-        const char *names[] = {"update.bat", "kova.bak", "kova.old", "TmpVersion.ini"};
-        const QString name = QString::fromLatin1(names[fault - ListsUpdateBatch]);
+        // The network module's record is written from the module the update installs.
+        const QString names[] = {"update.bat", "kova.bak", "kova.old", "TmpVersion.ini",
+                                 update::transportModuleName()
+                                     + update::transportModuleRecordSuffix()};
+        const QString name = names[fault - ListsUpdateBatch];
         s.setFile(QStringLiteral("/upd/") + name, "x");
         f.setListed(f.listed + QStringList{name + QStringLiteral(";;x")});
         break;
@@ -291,6 +296,8 @@ void TstUpdateRun::faultsLeaveInstallUntouched_data()
     QTest::newRow("lists the waiting program") << int(ListsWaitingProgram) << "UpdateErrPath";
     QTest::newRow("lists the kept old program") << int(ListsKeptProgram) << "UpdateErrPath";
     QTest::newRow("lists TmpVersion.ini") << int(ListsVersionFile) << "UpdateErrPath";
+    QTest::newRow("lists the network module's record") << int(ListsModuleRecord)
+                                                       << "UpdateErrPath";
     QTest::newRow("one file listed twice") << int(ListedTwice) << "UpdateErrVersionFile";
     QTest::newRow("moving into place fails late") << int(InstallBlocked) << "UpdateErrInstall";
 }
@@ -309,7 +316,7 @@ void TstUpdateRun::faultsLeaveInstallUntouched()
     QCOMPARE(f.snapshot(), before);
     QVERIFY(!run.executablePending());
     if (fault == PathEscape || fault == LinkEscape || fault == IntoStagingFolder
-        || fault == ListedTwice || (fault >= ListsUpdateBatch && fault <= ListsVersionFile))
+        || fault == ListedTwice || (fault >= ListsUpdateBatch && fault <= ListsModuleRecord))
         // refused before any download
         QCOMPARE(f.server().requests.size(), 1);
     QCOMPARE(f.host.released, f.host.reopened);

@@ -9,6 +9,7 @@ kova_add_test(tst_update GUI
         update/UpdateFixture.cpp update/UpdateFixture.h
         update/tst_BlockPlan.cpp
         update/tst_ExecutableSwap.cpp
+        update/tst_Transport.cpp
         update/tst_LocalFiles.cpp
         update/tst_UpdateRun.cpp
         update/tst_UrlSettings.cpp

@@ -98,6 +98,8 @@ public:
 
 private:
     class StreamReader;
+    // Every position and count points into the lists it names, as a read of a file gives.
+    bool positionsInRange() const;
     void readForms(const QDomElement &section);
     void readMessages(const QDomElement &section);
     void readGroups(const QDomElement &section);

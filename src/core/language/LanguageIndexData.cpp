@@ -147,7 +147,47 @@ private:
     bool m_ok = true;
 };
 
+// Every position of the hash falls inside a list of that many elements.
+bool within(const QHash<QString, int> &positions, qsizetype count)
+{
+    for (const int position : positions) {
+        if (position < 0 || position >= count)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+bool LanguageIndex::positionsInRange() const
+{
+    if (!m_hasRoot && m_sectionCount != 0)
+        return false;
+    const qsizetype children[kSections] = {m_forms.size(), m_messages.size(), m_groups.size()};
+    for (int section = 0; section < kSections; ++section) {
+        // A section the file does not have has no children and no names.
+        const bool absent = section >= m_sectionCount;
+        if (absent && (children[section] != 0 || !m_nodeByTag[section].isEmpty()))
+            return false;
+        if (!within(m_nodeByTag[section], children[section]))
+            return false;
+    }
+    for (const Form &form : m_forms) {
+        const qsizetype items = form.values.size();
+        if (!within(form.byItemName, items) || !within(form.byParaId, items)
+            || !within(form.byTag, items))
+            return false;
+        for (auto it = form.blocks.begin(); it != form.blocks.end(); ++it) {
+            if (it.key() < 0 || it.key() >= items)
+                return false;
+        }
+    }
+    for (const Group &group : m_groups) {
+        if (!within(group.byTag, group.texts.size()))
+            return false;
+    }
+    return true;
+}
 
 QByteArray LanguageIndex::serialized() const
 {
@@ -227,7 +267,9 @@ std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes
     index.m_font.name = in.text();
     index.m_font.reportName = in.text();
     index.m_font.charSet = in.text();
-    if (!in.ok() || !in.atEnd())
+    // Every position read back must point into what it names: an entry made by hand, with
+    // digests to match, is refused (and written anew) rather than looked up out of range.
+    if (!in.ok() || !in.atEnd() || !index.positionsInRange())
         return std::nullopt;
     return index;
 }

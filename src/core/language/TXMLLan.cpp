@@ -85,6 +85,12 @@ bool readRaw(const QString &FileName, QByteArray *bytes, QString *error)
         *error = FileName + QStringLiteral(": ") + file.errorString();
         return false;
     }
+    // Refused unread, as a damaged file: reading one of tens of MB kept start-up busy for a
+    // minute.
+    if (file.size() > TXMLLan::kMaxFileBytes) {
+        *error = FileName + QStringLiteral(": larger than %1 bytes").arg(TXMLLan::kMaxFileBytes);
+        return false;
+    }
     *bytes = file.readAll();
     return true;
 }
@@ -321,6 +327,11 @@ QString TXMLLan::GetMessage(const QString &Key, bool *ok) const
         return {};
     }
     const core::LanguageIndex::Message *message = m_index.message(index);
+    if (!message) {
+        qWarning().noquote() << "Language file: message" << Key << "is out of range";
+        setOk(ok, false);
+        return {};
+    }
     if (!message->complete) {
         qWarning().noquote() << "Language file: message" << Key << "has a nested element";
         setOk(ok, false);
@@ -341,12 +352,17 @@ QString TXMLLan::GetGroupValue(const QString &Group, const QString &Key, const Q
         setOk(ok, false);
         return {};
     }
-    setOk(ok, true);
     const core::LanguageIndex::Group *group = m_index.group(index);
+    if (!group) {
+        qWarning().noquote() << "Language file: group" << Group << "is out of range";
+        setOk(ok, false);
+        return {};
+    }
+    setOk(ok, true);
     // An empty name takes the first child, as the document's own search did.
     const QString tag = Prefix + Key;
     const int at = tag.isEmpty() ? (group->texts.isEmpty() ? -1 : 0) : group->byTag.value(tag, -1);
-    return at < 0 ? QString() : group->texts.at(at);
+    return at < 0 || at >= group->texts.size() ? QString() : group->texts.at(at);
 }
 
 bool TXMLLan::GetItemLines(const QString &FormName, const QString &Key, QStringList &Lines,

@@ -17,7 +17,12 @@
 class TXMLLan
 {
 public:
-    // Loads FileName; a missing or malformed file leaves the component without a document.
+    // The largest language file read. The shipped files are well under 1 MB; a larger one is
+    // treated as damaged without being read.
+    static constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+    // Loads FileName; a missing, malformed or too large file leaves the component without a
+    // document.
     explicit TXMLLan(const QString &FileName);
 
     // Starts reading FileName on another thread while the caller goes on; the next component
