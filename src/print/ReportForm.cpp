@@ -92,14 +92,10 @@ void ReportForm::addHeaderFields()
     p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
     p.addRightAlignedText(QStringLiteral("QRLblUser"), kUserLabelRight, 91);
     p.addRightAlignedText(QStringLiteral("QRLblDate"), kDateLabelRight, 91);
-    // The title and the user's name wrap onto a second line in the band; one line stands at
-    // the height of the captions.
+    // The title and the user's name wrap onto a second line in the band (fitHeaderFields).
     for (const auto &[name, left] : {std::pair{"QRCaption", kCaptionLeft},
-                                     std::pair{"QRUser", kUserLeft}}) {
-        report::Element &e = p.addText(QLatin1String(name), QRectF(left, 83, 1, 2 * kLine),
-                                       QString(), {}, Qt::AlignLeft | Qt::AlignVCenter);
-        e.wordWrap = true;
-    }
+                                     std::pair{"QRUser", kUserLeft}})
+        p.addText(QLatin1String(name), QRectF(left, 91, 1, kLine)).wordWrap = true;
     p.addText(QStringLiteral("QRDate"), QRectF(kDateLeft, 91, 0, kLine)).autoSize = true;
 }
 
@@ -118,6 +114,16 @@ void ReportForm::fitHeaderFields()
     report::layoutElement(*dateLabel);
     caption->rect.setRight(std::max(caption->rect.left() + 1, userLabel->laidRect.left() - kGap));
     user->rect.setRight(std::max(user->rect.left() + 1, dateLabel->laidRect.left() - kGap));
+    // One line stands level with the captions; two fill the band between its rules (83, 118).
+    for (report::Element *e : {caption, user}) {
+        e->rect.setTop(91);
+        e->rect.setHeight(16);
+        report::layoutElement(*e);
+        if (e->laidLines.size() > 1) {
+            e->rect.setTop(84);
+            e->rect.setHeight(33);
+        }
+    }
 }
 
 QPrinter &ReportForm::printer()

@@ -62,7 +62,8 @@ private Q_SLOTS:
 
 private:
     // Each tool on its result page; the texts are typed in the units the inputs show.
-    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"));
+    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"),
+                                const QString &temperature = QStringLiteral("25"));
     TSkinButton *rotaryResult();
     TSkinButton *gripperResult(const QStringList &inputs = {"10", "0.2", "0.1", "10", "5"});
 
@@ -260,15 +261,15 @@ void TstReportsEndToEnd::cleanup()
     m_shell = nullptr;
 }
 
-TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
+TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke,
+                                                 const QString &temperature)
 {
     TFrmActuator *form = m_program.openActuatorTypeOne(3);
     if (!form)
         return nullptr;
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
-    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
-                  QStringLiteral("25"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature), temperature);
     RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     click(input.BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelResult))
@@ -357,8 +358,14 @@ void TstReportsEndToEnd::reportInEachLanguage()
     }
     QCOMPARE(BaseClass->Language, language);
     QCOMPARE(BaseClass->DefaultSchemeID, scheme);
-    TSkinButton *print = tool == 3 ? actuatorResult() : tool == 1 ? rotaryResult()
-                                                                   : gripperResult();
+    // The same conditions in inches, pounds and degrees Fahrenheit under the imperial scheme.
+    const bool imperial = scheme == 1;
+    TSkinButton *print =
+        tool == 3   ? actuatorResult(imperial ? QStringLiteral("4") : QStringLiteral("100"),
+                                     imperial ? QStringLiteral("77") : QStringLiteral("25"))
+        : tool == 1 ? rotaryResult()
+        : imperial  ? gripperResult({"0.4", "0.44", "0.1", "0.4", "0.2"})
+                    : gripperResult();
     QVERIFY(print);
     settle();
     const QString name = QStringLiteral("e2e_report_%1_%2%3")

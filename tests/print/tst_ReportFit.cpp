@@ -475,6 +475,10 @@ void TstReportFit::everyTextFits()
     report->setText(QStringLiteral("QRUser"), japanese ? kLongUserJapanese : kLongUser);
     report->setText(QStringLiteral("QRDate"), kDate);
     report->Prepare();
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        report->RenderImage(1.5).save(
+            QStringLiteral("%1/fit_%2_%3.png").arg(shots, tool, language.left(2).toLower()));
     const QStringList faults = faultsOf(report->page());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
                                           + faults.join(u'\n')));
