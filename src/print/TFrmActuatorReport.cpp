@@ -47,8 +47,8 @@ constexpr qreal kTablePad = 1.5;
 constexpr qreal kTablePoints = 9;
 
 // The judgement table's columns: element name prefix, x, width. The numbers take what their
-// widest value needs ("-88.8 ~ 888.8" for an allowable range, on one line); the names and
-// units what is left, on two lines where they must.
+// widest value needs ("0.120 ~ 60.000" for an allowable range in m/min, on one line); the
+// names and units what is left, on two lines where they must.
 struct Column
 {
     const char *name;
@@ -59,10 +59,10 @@ struct Column
 constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 88, true},
                                                    {"Lbldanwei", 129.5, 41, true},
                                                    {"Lblrulizhi", 171.5, 51, false},
-                                                   {"Lblrongxuzhi", 223.5, 79, false},
-                                                   {"Lblbilv", 303.5, 43, false},
-                                                   {"BtnShuoming", 347.5, 67, false}}};
-constexpr std::array<qreal, 5> kJudgementRules{129, 171, 223, 303, 347};
+                                                   {"Lblrongxuzhi", 223.5, 85, false},
+                                                   {"Lblbilv", 309.5, 42, false},
+                                                   {"BtnShuoming", 352.5, 62, false}}};
+constexpr std::array<qreal, 5> kJudgementRules{129, 171, 223, 309, 352};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
 // controls (two joined without separator), value and unit.

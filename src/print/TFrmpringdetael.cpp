@@ -96,11 +96,12 @@ void TFrmpringdetael::buildLayout()
     // Characteristics (name, value, unit) beside the cycle times (name, value, unit), six rows
     // on a 21 px grid. The time names ("Constant-speed time T2") are the longest texts.
     constexpr qreal kRowsTop = 485, kRowPitch = 21;
-    const qreal edges[7] = {38, 126, 180, 222, 354, 398, 416};
+    // The time unit may be "ms".
+    const qreal edges[7] = {38, 126, 180, 222, 352, 392, 416};
     const ReportFont table = reportFont(kTablePoints);
     const auto cell = [&p, &table, &edges](const QString &name, int column, int row) {
-        p.addText(name, QRectF(edges[column] + 1.5, kRowsTop + kRowPitch * row + 3,
-                               edges[column + 1] - edges[column] - 3, 16),
+        p.addText(name, QRectF(edges[column] + 1, kRowsTop + kRowPitch * row + 3,
+                               edges[column + 1] - edges[column] - 2, 16),
                   {}, table);
     };
     for (int r = 0; r < 4; ++r) {

@@ -319,20 +319,22 @@ void TstReportsEndToEnd::reportInEachLanguage_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("scheme");
     // The user's field is left empty in Japanese: its column stays, empty, in the spreadsheet.
-    // Japanese under the imperial scheme has the longest allowable ranges.
-    const QList<std::pair<QString, int>> settings{{QStringLiteral("English"), 0},
-                                                  {QStringLiteral("Japanese"), 0},
-                                                  {QStringLiteral("Japanese"), 1}};
-    for (const auto &[language, scheme] : settings) {
-        const QString user = language == QLatin1String("English") ? QStringLiteral("A. Engineer")
-                                                                  : QString();
-        const char *schemeName = scheme ? " imperial" : "";
-        QTest::addRow("actuator %s%s", qPrintable(language), schemeName)
-            << 3 << language << user << scheme;
-        QTest::addRow("rotary %s%s", qPrintable(language), schemeName)
-            << 1 << language << user << scheme;
-        QTest::addRow("gripper %s%s", qPrintable(language), schemeName)
-            << 2 << language << user << scheme;
+    // Every shipped unit scheme in both languages: Japanese under the imperial scheme has the
+    // longest allowable ranges.
+    const char *const schemes[] = {"", " imperial", " workshop", " site"};
+    for (int scheme = 0; scheme < 4; ++scheme) {
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
+            const QString user = language == QLatin1String("English")
+                                     ? QStringLiteral("A. Engineer")
+                                     : QString();
+            const char *schemeName = schemes[scheme];
+            QTest::addRow("actuator %s%s", qPrintable(language), schemeName)
+                << 3 << language << user << scheme;
+            QTest::addRow("rotary %s%s", qPrintable(language), schemeName)
+                << 1 << language << user << scheme;
+            QTest::addRow("gripper %s%s", qPrintable(language), schemeName)
+                << 2 << language << user << scheme;
+        }
     }
 }
 
@@ -358,13 +360,18 @@ void TstReportsEndToEnd::reportInEachLanguage()
     }
     QCOMPARE(BaseClass->Language, language);
     QCOMPARE(BaseClass->DefaultSchemeID, scheme);
-    // The same conditions in inches, pounds and degrees Fahrenheit under the imperial scheme.
+    // The same conditions in inches, pounds and degrees Fahrenheit under the imperial scheme,
+    // in centimetres and grams under the workshop scheme.
     const bool imperial = scheme == 1;
+    const bool workshop = scheme == 2;
     TSkinButton *print =
-        tool == 3   ? actuatorResult(imperial ? QStringLiteral("4") : QStringLiteral("100"),
+        tool == 3   ? actuatorResult(imperial   ? QStringLiteral("4")
+                                     : workshop ? QStringLiteral("10")
+                                                : QStringLiteral("100"),
                                      imperial ? QStringLiteral("77") : QStringLiteral("25"))
         : tool == 1 ? rotaryResult()
         : imperial  ? gripperResult({"0.4", "0.44", "0.1", "0.4", "0.2"})
+        : workshop  ? gripperResult({"1", "200", "0.1", "1", "0.5"})
                     : gripperResult();
     QVERIFY(print);
     settle();

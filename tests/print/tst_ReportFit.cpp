@@ -29,6 +29,8 @@ constexpr qreal kPrinterDpi = 1200.0;
 // acceleration in workshop units), and a range of two such values.
 const QString kWidestNumber = QStringLiteral("88888.88");
 const QString kWidestRange = QStringLiteral("-88.8 ~ 888.8");
+// A range of a unit with three decimals (m/min): "0.120 ~ 60.000".
+const QString kWidestFineRange = QStringLiteral("0.888 ~ 88.888");
 // A load rate in percent: one over 1000 % is NG long before it is printed.
 const QString kWidestRate = QStringLiteral("999.9%");
 // An allowable range of the rotary tables, printed without spaces, as wide as the angular
@@ -222,7 +224,7 @@ QList<Rule> TstReportFit::actuatorRules() const
         {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
         {"Lbldanwei\\d", {}, m_units},
         {"(Lblrulizhi|EdtT)\\d", {}, numbers},
-        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange}},
+        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange, kWidestFineRange}},
         {"Lblbilv\\d", {}, {kWidestRate}},
         {"BtnShuoming\\d", {}, marks},
         {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
@@ -312,7 +314,7 @@ TPrintPara TstReportFit::longestGripperRecord(const QString &file) const
         p.Properties << TInPutNameValue{property, {}, kWidestNumber, unit};
     for (int i = 0; i < 5; ++i)
         p.CycleTimes << TResultValue{pick("LblT\\d?\\.Caption"), kWidestTime, {}, {},
-                                     QStringLiteral("s"), {}};
+                                     QStringLiteral("ms"), {}};
     p.LoadColumns = {pick("LblContent\\.Caption"), pick("LblValue\\.Caption"),
                      pick("LblMax\\.Caption"), pick("LblRate\\.Caption"),
                      pick("LblUnit\\.Caption")};
