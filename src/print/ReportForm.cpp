@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "ReportFonts.h"
+#include "ReportLayout.h"
 #include "ReportRenderer.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
@@ -79,8 +80,50 @@ report::ReportFont ReportForm::reportFont(qreal pointSize, bool bold) const
 
 void ReportForm::Prepare()
 {
+    fitHeaderFields();
     for (report::ReportPage &p : m_pages)
         p.layout();
+}
+
+void ReportForm::addHeaderFields()
+{
+    constexpr qreal kLine = 16.0;
+    report::ReportPage &p = page();
+    p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
+    p.addRightAlignedText(QStringLiteral("QRLblUser"), kUserLabelRight, 91);
+    p.addRightAlignedText(QStringLiteral("QRLblDate"), kDateLabelRight, 91);
+    // The title and the user's name wrap onto a second line in the band (fitHeaderFields).
+    for (const auto &[name, left] : {std::pair{"QRCaption", kCaptionLeft},
+                                     std::pair{"QRUser", kUserLeft}})
+        p.addText(QLatin1String(name), QRectF(left, 91, 1, kLine)).wordWrap = true;
+    p.addText(QStringLiteral("QRDate"), QRectF(kDateLeft, 91, 0, kLine)).autoSize = true;
+}
+
+void ReportForm::fitHeaderFields()
+{
+    report::ReportPage &p = page();
+    report::Element *caption = p.find(QStringLiteral("QRCaption"));
+    report::Element *user = p.find(QStringLiteral("QRUser"));
+    report::Element *userLabel = p.find(QStringLiteral("QRLblUser"));
+    report::Element *dateLabel = p.find(QStringLiteral("QRLblDate"));
+    if (!caption || !user || !userLabel || !dateLabel || !caption->wordWrap)
+        return;
+    // Each value runs up to the caption of the next field, whose width its language gives.
+    constexpr qreal kGap = 8.0;
+    report::layoutElement(*userLabel);
+    report::layoutElement(*dateLabel);
+    caption->rect.setRight(std::max(caption->rect.left() + 1, userLabel->laidRect.left() - kGap));
+    user->rect.setRight(std::max(user->rect.left() + 1, dateLabel->laidRect.left() - kGap));
+    // One line stands level with the captions; two fill the band between its rules (83, 118).
+    for (report::Element *e : {caption, user}) {
+        e->rect.setTop(91);
+        e->rect.setHeight(16);
+        report::layoutElement(*e);
+        if (e->laidLines.size() > 1) {
+            e->rect.setTop(84);
+            e->rect.setHeight(33);
+        }
+    }
 }
 
 QPrinter &ReportForm::printer()
@@ -177,4 +220,22 @@ void ReportForm::addSetRowsAndChart(Qt::Alignment singleHeading, const QSizeF &c
     const qreal chartTop = single + 2 * kSetRow;
     p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
     p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), chartSize));
+}
+
+void ReportForm::addTimeRows(qreal top)
+{
+    constexpr qreal kLine = 16.0;
+    constexpr qreal kBottom = 602.0; // the set box's bottom rule
+    const qreal pitch = (kBottom - top) / 5;
+    report::ReportPage &p = page();
+    p.addVRule(201, top, kBottom);
+    p.addVRule(330, top, kBottom);
+    for (int row = 1; row <= 5; ++row) {
+        const qreal rule = top + pitch * (row - 1);
+        p.addHRule(38, 417, rule);
+        const qreal y = rule + (pitch - kLine) / 2;
+        p.addText(QStringLiteral("LblT%1").arg(row), QRectF(40, y, 159, kLine));
+        p.addText(QStringLiteral("EdtT%1").arg(row), QRectF(220, y, 100, kLine));
+        p.addText(QStringLiteral("BtnT%1").arg(row), QRectF(355, y, 55, kLine));
+    }
 }

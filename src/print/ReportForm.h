@@ -99,10 +99,24 @@ protected:
     // set's caption is long in every language), the single-units heading between them
     // (singleHeading aligns it), their rules, and the characteristics label and chart below.
     void addSetRowsAndChart(Qt::Alignment singleHeading, const QSizeF &chartSize);
+    // The five time rows (name, value, unit) under the chart, evenly from top to the set box's
+    // bottom, with their rules.
+    void addTimeRows(qreal top);
+    // The title band's fields: the captions and values of the title, the user and the date.
+    // The user's and the date's captions end at fixed x; the title and the user's name take
+    // the room up to the next caption and wrap onto a second line there.
+    void addHeaderFields();
+    static constexpr qreal kCaptionLeft = 113;
+    static constexpr qreal kUserLabelRight = 400;
+    static constexpr qreal kUserLeft = 408;
+    static constexpr qreal kDateLabelRight = 659;
+    static constexpr qreal kDateLeft = 662;
     // Kept for the reports that still call it: applies the language texts.
     void applyTexts() { ApplyTexts(); }
 
 private:
+    // Widens the title and the user's name up to the caption that follows each.
+    void fitHeaderFields();
     // A printer whose printing could not start refuses every later print: a copy replaces it.
     report::OutputResult keepPrinterUsable(const report::OutputResult &printed);
 

@@ -30,38 +30,39 @@ constexpr qreal kValueX = 604;
 constexpr qreal kUnitX = 666;
 constexpr qreal kSpecUnitX = 692;
 
-// Top of the input rows 1..23 and of the model data rows 1..10, design px.
-constexpr std::array<int, TFrmActuatorReport::kInputRows> kInputRowY{
-    162, 179, 197, 214, 230, 247, 265, 282, 299, 316, 334, 351,
-    367, 384, 402, 419, 435, 453, 470, 486, 503, 521, 538};
-// The model data rows stand 27 px apart, the box's whole height: a guide or drive text
-// without a unit may wrap onto a second line.
-constexpr std::array<int, TFrmActuatorReport::kSpecRows> kSpecRowY{584, 611, 638, 665, 692,
-                                                                   719, 746, 773, 800, 827};
-constexpr std::array<int, 5> kTimeRowY{495, 518, 539, 561, 583};
+// Top of the input rows 1..23 (evenly from 162 to 538) and of the model data rows 1..10,
+// design px.
+constexpr qreal kInputTop = 162;
+constexpr qreal kInputPitch = (538.0 - kInputTop) / (TFrmActuatorReport::kInputRows - 1);
+// The model data rows stand 30 px apart, the box's whole height: a guide or drive text
+// without a unit may wrap onto a second line of its row.
+constexpr qreal kSpecTop = 584;
+constexpr qreal kSpecPitch = 30;
 
 // The load-rate table: a heading row and seven rows, each tall enough for two lines of its
 // 9 pt type, so long item names and headings wrap rather than shrink.
 constexpr qreal kTableTop = 623;
 constexpr qreal kTableRow = 31;
-constexpr qreal kTablePad = 2;
+constexpr qreal kTablePad = 1.5;
 constexpr qreal kTablePoints = 9;
 
-// The judgement table's columns: element name prefix, x, width. The names take what the
-// numbers can spare: a value of seven digits and the marks need far less than a name.
+// The judgement table's columns: element name prefix, x, width. The numbers take what their
+// widest value needs ("0.120 ~ 60.000" for an allowable range in m/min, on one line); the
+// names and units what is left, on two lines where they must.
 struct Column
 {
     const char *name;
-    int x;
-    int width;
+    qreal x;
+    qreal width;
+    bool wraps;
 };
-constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 106},
-                                                   {"Lbldanwei", 149, 40},
-                                                   {"Lblrulizhi", 192, 52},
-                                                   {"Lblrongxuzhi", 247, 56},
-                                                   {"Lblbilv", 306, 44},
-                                                   {"BtnShuoming", 352, 62}}};
-constexpr std::array<int, 5> kJudgementRules{147, 190, 245, 304, 351};
+constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 88, true},
+                                                   {"Lbldanwei", 129.5, 41, true},
+                                                   {"Lblrulizhi", 171.5, 51, false},
+                                                   {"Lblrongxuzhi", 223.5, 85, false},
+                                                   {"Lblbilv", 309.5, 42, false},
+                                                   {"BtnShuoming", 352.5, 62, false}}};
+constexpr std::array<qreal, 5> kJudgementRules{129, 171, 223, 309, 352};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
 // controls (two joined without separator), value and unit.
@@ -166,12 +167,47 @@ void TFrmActuatorReport::buildLayout()
     p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1088, 0, kLine), QString(), bold).autoSize =
         true;
     p.addText(QStringLiteral("QRVersion"), QRectF(96, 1088, 169, kLine), QString(), bold);
-    // The table cells have fixed widths: a long text takes a smaller font rather than running
-    // into the next cell.
-    for (report::Element &e : p.elements()) {
-        if (e.kind == report::ElementKind::Text && !e.autoSize && e.rect.width() > 0)
-            e.fitWidth = true;
+    describeSheet();
+}
+
+void TFrmActuatorReport::describeSheet()
+{
+    report::ReportPage &p = page();
+    const auto row = [](std::initializer_list<const char *> names) {
+        report::SheetRow cells;
+        for (const char *name : names)
+            cells.append({s(name)});
+        return cells;
+    };
+    p.addSheetTable({row({"QRLabTitle"})});
+    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
+                          "QRDate"})});
+    p.addSheetTable({row({"QRLabResult"})});
+    p.addSheetTable({row({"Lblshezhi"}), row({"Lblpinfan1_1", "Lblpinfan1_2"}), row({"Lbldanti"}),
+                     row({"Lblpinfan2_1", "Lblpinfan2_2"}), row({"Lblpinfan3_1", "Lblpinfan3_2"})});
+    report::SheetTable times{row({"QRLblProperty"})};
+    for (int n = 1; n <= 5; ++n)
+        times.append({{QStringLiteral("LblT%1").arg(n)}, {QStringLiteral("EdtT%1").arg(n)},
+                      {QStringLiteral("BtnT%1").arg(n)}});
+    p.addSheetTable(times);
+    report::SheetTable judgement{row({"Lblpandingjieguo"})};
+    for (int r = 0; r <= kResultRows; ++r) {
+        report::SheetRow cells;
+        for (const Column &c : kJudgementColumns)
+            cells.append({r ? s(c.name) + QString::number(r) : s(c.name)});
+        judgement.append(cells);
     }
+    p.addSheetTable(judgement);
+    report::SheetTable inputs{row({"QRLabel8"})};
+    for (int n = 1; n <= kInputRows; ++n)
+        inputs.append({{inputName(n, 1)}, {inputName(n, 2)}, {inputName(n, 3)}});
+    p.addSheetTable(inputs);
+    report::SheetTable specs{row({"QRLabel30"})};
+    for (const SpecRow &spec : kSpecRowTable)
+        specs.append(row({spec.name, spec.value, spec.unit}));
+    p.addSheetTable(specs);
+    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
+    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
 }
 
 void TFrmActuatorReport::buildHeader()
@@ -185,13 +221,7 @@ void TFrmActuatorReport::buildHeader()
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 0, 20), QString(), title).autoSize =
         true;
     p.addHRule(38, 756, 83);
-    // Title band: caption and value pairs; the user and date captions end at a fixed x.
-    p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
-    p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 0, kLine)).autoSize = true;
-    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 362, 91);
-    p.addText(QStringLiteral("QRUser"), QRectF(408, 91, 0, kLine)).autoSize = true;
-    p.addRightAlignedText(QStringLiteral("QRLblDate"), 38 + 621, 91);
-    p.addText(QStringLiteral("QRDate"), QRectF(662, 91, 0, kLine)).autoSize = true;
+    addHeaderFields();
     p.addHRule(38, 756, 118);
     p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
 }
@@ -204,16 +234,7 @@ void TFrmActuatorReport::buildSetTableAndChart()
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, centred);
     addSetRowsAndChart(centred, kChartSize);
 
-    for (int y : {485, 513, 535, 556, 578})
-        p.addHRule(38, 417, y);
-    p.addVRule(201, 485, 602);
-    p.addVRule(330, 485, 602);
-    for (int row = 1; row <= 5; ++row) {
-        const qreal y = kTimeRowY[row - 1];
-        p.addText(QStringLiteral("LblT%1").arg(row), QRectF(40, y, 159, kLine));
-        p.addText(QStringLiteral("EdtT%1").arg(row), QRectF(220, y, 100, kLine));
-        p.addText(QStringLiteral("BtnT%1").arg(row), QRectF(355, y, 55, kLine));
-    }
+    addTimeRows(485);
 }
 
 void TFrmActuatorReport::buildJudgementTable()
@@ -226,7 +247,7 @@ void TFrmActuatorReport::buildJudgementTable()
                1.0);
     for (int row = 1; row <= kResultRows; ++row)
         p.addHRule(38, 416, kTableTop + kTableRow * row);
-    for (int x : kJudgementRules)
+    for (qreal x : kJudgementRules)
         p.addVRule(x, kTableTop, bottom);
     ReportFont table;
     table.pointSize = kTablePoints;
@@ -239,7 +260,8 @@ void TFrmActuatorReport::buildJudgementTable()
                 name, QRectF(c.x, kTableTop + kTableRow * row + kTablePad, c.width,
                              kTableRow - 2 * kTablePad),
                 QString(), table, row ? align : Qt::AlignHCenter | Qt::AlignVCenter);
-            e.wordWrap = true;
+            // Headings wrap in every column.
+            e.wordWrap = c.wraps || row == 0;
         }
     }
 }
@@ -250,7 +272,7 @@ void TFrmActuatorReport::buildInputAndSpecifications()
     p.addFrame(QStringLiteral("QRShapeInput"), QRectF(416, 140, 340, 417), kBoxPen);
     p.addText(QStringLiteral("QRLabel8"), QRectF(423, 144, 0, kLine)).autoSize = true;
     for (int n = 1; n <= kInputRows; ++n) {
-        const qreal y = kInputRowY[n - 1];
+        const qreal y = kInputTop + kInputPitch * (n - 1);
         // Names are the long texts ("Centre-of-gravity distance L"): they take most of the
         // box, values and units what seven digits and the longest unit need.
         p.addText(inputName(n, 1), QRectF(418, y, kNameWidth, kLine), QString(), {},
@@ -261,14 +283,15 @@ void TFrmActuatorReport::buildInputAndSpecifications()
     p.addFrame(QStringLiteral("QRShapeSpec"), QRectF(416, 556, 340, 317), kBoxPen);
     p.addText(QStringLiteral("QRLabel30"), QRectF(421, 562, 0, kLine)).autoSize = true;
     for (int r = 0; r < kSpecRows; ++r) {
-        const qreal y = kSpecRowY[r];
+        const qreal y = kSpecTop + kSpecPitch * r;
         p.addText(s(kSpecRowTable[r].name), QRectF(418, y, kNameWidth, kLine), QString(), {},
                   Qt::AlignRight | Qt::AlignTop);
         // Guide and drive have no unit: their texts may use the unit's column too. Values
         // are ranges ("-10.0 ~ 600.0") as often as numbers.
         const bool noUnit = !*kSpecRowTable[r].sourceUnit;
         p.addText(s(kSpecRowTable[r].value),
-                  QRectF(kValueX, y, noUnit ? 752 - kValueX : kSpecUnitX - 2 - kValueX, kLine))
+                  QRectF(kValueX, y, noUnit ? 752 - kValueX : kSpecUnitX - 2 - kValueX,
+                         noUnit ? kSpecPitch : kLine))
             .wordWrap = noUnit;
         p.addText(s(kSpecRowTable[r].unit), QRectF(kSpecUnitX, y, 752 - kSpecUnitX, kLine));
     }
@@ -284,6 +307,7 @@ void TFrmActuatorReport::setValueWidth(int row, bool withoutUnit)
     value->autoSize = !withoutUnit;
     value->wordWrap = withoutUnit;
     value->rect.setWidth(withoutUnit ? 752 - kValueX : 0);
+    value->rect.setHeight(withoutUnit ? 2 * kInputPitch - 1 : kLine);
 }
 
 void TFrmActuatorReport::ClearInputRows()

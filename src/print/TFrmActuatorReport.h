@@ -100,6 +100,8 @@ private:
     void buildSetTableAndChart();
     void buildJudgementTable();
     void buildInputAndSpecifications();
+    // The report's tables for the spreadsheet: one row per report row.
+    void describeSheet();
     void fillFrom(const TFrmPrint *dialog);
     void fillHeader(const TFrmPrint *dialog);
     void fillTimes();

@@ -18,6 +18,7 @@ namespace {
 
 using report::Element;
 using report::ReportFont;
+using report::SheetCell;
 
 constexpr qreal kLine = 16.0;
 constexpr qreal kBoxPen = 2.0;
@@ -43,27 +44,20 @@ const char *const kInputRows[][3] = {
     {"LblMM_in", "EdtMM_in", "BtnMM_in"},
     {"LblMU_in", "EdtMU_in", nullptr},
 };
-const qreal kInputY[] = {164, 183, 201, 219, 237, 256, 274, 292, 311, 328,
-                         346, 364, 383, 401, 418, 436, 454, 473, 492};
+// The input and specification rows stand on an 18 px grid.
+constexpr qreal kRowPitch = 18;
+constexpr qreal kInputTop = 164;
 // Where the input values start (their names end 7 px before).
 constexpr qreal kInputValueX = 573;
-const qreal kSpecY[] = {569, 587, 605, 624, 642, 659, 677, 695, 714, 731, 749, 767, 786};
+constexpr qreal kSpecTop = 569;
 
-struct Column
-{
-    const char *element; // report element prefix; row n appends n
-    const char *heading;
-    qreal x;
-    qreal width;
-};
-// The names take what the numbers can spare: a value of seven digits and the marks need far
-// less than "Angular deceleration".
-const Column kColumns[] = {
-    {"Lblmingcheng", "Lblmingcheng", 40, 110}, {"Lbldanwei", "Lbldanwei", 152, 40},
-    {"Lblrulizhi", "Lblrulizhi", 194, 52},      {"Lblrongxuzhi", "Lblrongxuzhi", 248, 58},
-    {"Lblbilv", "Lblbilv", 308, 42},            {"BtnShuoming", "BtnShuoming", 352, 62},
-};
-const qreal kColumnRules[] = {151, 193, 247, 307, 351};
+// The judgement table's columns: name, unit, computed value, allowable value, rate and, in a
+// calculation, the marks. The names take what the numbers can spare ("Angular deceleration");
+// an allowable is a range ("1.75-174.53") as often as a number.
+const char *const kColumns[] = {"Lblmingcheng", "Lbldanwei", "Lblrulizhi",
+                                "Lblrongxuzhi", "Lblbilv",   "BtnShuoming"};
+constexpr qreal kEdgesWithMarks[7] = {38, 150, 191, 243, 311, 353, 416};
+constexpr qreal kEdgesWithoutMarks[6] = {38, 158, 204, 264, 346, 416};
 // The judgement table in 9 pt: a heading row of two lines, nine rows of one.
 constexpr qreal kTableTop = 623;
 constexpr qreal kHeadingRow = 31;
@@ -101,13 +95,7 @@ void TFrmRotaryReport::buildLayout()
     title.bold = true;
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 0, 20), QString(), title).autoSize = true;
     p.addHRule(38, 756, 83);
-    p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
-    p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 0, kLine)).autoSize = true;
-    // The label ends short of the user's name, as on the other reports.
-    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 362, 91);
-    p.addText(QStringLiteral("QRUser"), QRectF(408, 91, 0, kLine)).autoSize = true;
-    p.addRightAlignedText(QStringLiteral("QRLblDate"), 38 + 611, 91);
-    p.addText(QStringLiteral("QRDate"), QRectF(662, 91, 0, kLine)).autoSize = true;
+    addHeaderFields();
     p.addHRule(38, 756, 118);
     p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
 
@@ -115,17 +103,7 @@ void TFrmRotaryReport::buildLayout()
     p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 462), kBoxPen);
     p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, Qt::AlignHCenter);
     addSetRowsAndChart(Qt::AlignHCenter, kChartSize);
-    const qreal timeY[] = {495, 518, 539, 561, 583};
-    for (qreal y : {488, 513, 535, 556, 578})
-        p.addHRule(38, 417, y);
-    p.addVRule(201, 488, 602);
-    p.addVRule(330, 488, 602);
-    for (int row = 1; row <= 5; ++row) {
-        const qreal y = timeY[row - 1];
-        p.addText(QStringLiteral("LblT%1").arg(row), QRectF(40, y, 159, kLine));
-        p.addText(QStringLiteral("EdtT%1").arg(row), QRectF(220, y, 100, kLine));
-        p.addText(QStringLiteral("BtnT%1").arg(row), QRectF(355, y, 55, kLine));
-    }
+    addTimeRows(488);
 
     // Judgement table.
     p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
@@ -135,30 +113,26 @@ void TFrmRotaryReport::buildLayout()
                1.0);
     for (int row = 0; row < 9; ++row)
         p.addHRule(38, 416, kTableTop + kHeadingRow + kTableRow * row);
-    for (qreal x : kColumnRules)
-        p.addVRule(x, kTableTop, bottom);
+    for (int c = 1; c <= 5; ++c)
+        p.addLine(QStringLiteral("RuleJudgement%1").arg(c), QLineF(0, kTableTop, 0, bottom));
     ReportFont table;
     table.pointSize = 9;
-    for (const Column &c : kColumns) {
-        Element &heading =
-            p.addText(s(c.element), QRectF(c.x, kTableTop + 1, c.width, kHeadingRow - 2),
-                      QString(), table, Qt::AlignHCenter | Qt::AlignVCenter);
-        heading.wordWrap = true;
-        const Qt::Alignment align = QLatin1String(c.element) == QLatin1String("Lblmingcheng")
+    for (const char *c : kColumns) {
+        p.addText(s(c), QRectF(), QString(), table, Qt::AlignHCenter | Qt::AlignVCenter)
+            .wordWrap = true;
+        const Qt::Alignment align = QLatin1String(c) == QLatin1String("Lblmingcheng")
                                         ? Qt::AlignLeft | Qt::AlignVCenter
                                         : Qt::AlignHCenter | Qt::AlignVCenter;
         for (int row = 1; row <= 9; ++row)
-            p.addText(s(c.element) + QString::number(row),
-                      QRectF(c.x, kTableTop + kHeadingRow + kTableRow * (row - 1) + 1, c.width,
-                             kTableRow - 2),
-                      QString(), table, align);
+            p.addText(s(c) + QString::number(row), QRectF(), QString(), table, align);
     }
+    layOutJudgementColumns(true);
 
     // Input conditions and specifications.
     p.addFrame(QStringLiteral("QRShapeInput"), QRectF(416, 140, 340, 405), kBoxPen);
     p.addText(QStringLiteral("LblInput"), QRectF(423, 144, 0, kLine)).autoSize = true;
     for (int r = 0; r < 19; ++r) {
-        const qreal y = kInputY[r];
+        const qreal y = kInputTop + kRowPitch * r;
         // The names ("Angular deceleration") need some 120 px; the values take the rest. A
         // value without a unit takes the unit's column too and runs to the box's edge: a
         // choice in words ("Centre of gravity off the axis") is the longest value here.
@@ -173,7 +147,7 @@ void TFrmRotaryReport::buildLayout()
     p.addFrame(QStringLiteral("QRShapeSpec"), QRectF(416, 544, 340, 329), kBoxPen);
     p.addText(QStringLiteral("LblShiyang"), QRectF(421, 549, 0, kLine)).autoSize = true;
     for (int r = 1; r <= 13; ++r) {
-        const qreal y = kSpecY[r - 1];
+        const qreal y = kSpecTop + kRowPitch * (r - 1);
         // Names ("Maximum instantaneous power") take most of the box; values are ranges
         // ("-10.0 ~ 600.0") as often as numbers.
         p.addText(QStringLiteral("Lblshiyang%1_1").arg(r), QRectF(420, y, 182, kLine), QString(),
@@ -192,9 +166,32 @@ void TFrmRotaryReport::buildLayout()
     bold.bold = true;
     p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1048, 0, kLine), QString(), bold).autoSize = true;
     p.addText(QStringLiteral("QRVersion"), QRectF(112, 1048, 169, kLine), QString(), bold);
-    for (report::Element &e : p.elements()) {
-        if (e.kind == report::ElementKind::Text && !e.autoSize && e.rect.width() > 0)
-            e.fitWidth = true;
+}
+
+void TFrmRotaryReport::layOutJudgementColumns(bool withMarks)
+{
+    report::ReportPage &p = page();
+    const int columns = withMarks ? 6 : 5;
+    const qreal *edges = withMarks ? kEdgesWithMarks : kEdgesWithoutMarks;
+    for (int c = 1; c <= 5; ++c) {
+        report::Element *rule = p.find(QStringLiteral("RuleJudgement%1").arg(c));
+        rule->visible = c < columns;
+        rule->line.setLine(edges[c], rule->line.y1(), edges[c], rule->line.y2());
+        rule->rect = QRectF(rule->line.p1(), rule->line.p2()).normalized();
+    }
+    for (int c = 0; c < 6; ++c) {
+        const QString name = s(kColumns[c]);
+        const bool shown = c < columns;
+        // Names stand off the rule a little; numbers and marks are centred in their cells.
+        const qreal left = shown ? edges[c] + (c == 0 ? 1.5 : 0.5) : 0;
+        const qreal width = shown ? edges[c + 1] - left - 0.5 : 0;
+        for (int row = 0; row <= 9; ++row) {
+            report::Element *e = p.find(row ? name + QString::number(row) : name);
+            e->visible = shown;
+            e->rect = row ? QRectF(left, kTableTop + kHeadingRow + kTableRow * (row - 1) + 1,
+                                   width, kTableRow - 2)
+                          : QRectF(left, kTableTop + 1, width, kHeadingRow - 2);
+        }
     }
 }
 
@@ -202,7 +199,9 @@ QList<TFrmRotaryReport::Copy> TFrmRotaryReport::CopyTable()
 {
     QList<Copy> table;
     const auto same = [&table](const QString &name) { table.append({name, name}); };
-    table.append({QStringLiteral("QRLabResult"), QStringLiteral("Lblxuandingjieguo")});
+    // The page's own heading: "Selection result" or "Calculation result" by the mode (the
+    // hidden caption it once copied says "Selection result" in both).
+    table.append({QStringLiteral("QRLabResult"), QStringLiteral("PnlResultTitle")});
     same(QStringLiteral("Lblshezhi"));
     same(QStringLiteral("Lbldanti"));
     for (int n = 1; n <= 3; ++n) {
@@ -245,6 +244,55 @@ QList<TFrmRotaryReport::Copy> TFrmRotaryReport::CopyTable()
     return table;
 }
 
+void TFrmRotaryReport::describeSheet(bool withMarks)
+{
+    report::ReportPage &p = page();
+    p.clearSheet();
+    const auto row = [](std::initializer_list<const char *> names) {
+        report::SheetRow cells;
+        for (const char *name : names)
+            cells.append({s(name)});
+        return cells;
+    };
+    p.addSheetTable({row({"QRLabTitle"})});
+    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
+                          "QRDate"})});
+    p.addSheetTable({row({"QRLabResult"})});
+    p.addSheetTable({row({"Lblshezhi"}), row({"Lblpinfan1_1", "Lblpinfan1_2"}), row({"Lbldanti"}),
+                     row({"Lblpinfan2_1", "Lblpinfan2_2"}), row({"Lblpinfan3_1", "Lblpinfan3_2"})});
+    report::SheetTable times{row({"QRLblProperty"})};
+    for (int n = 1; n <= 5; ++n)
+        times.append({{QStringLiteral("LblT%1").arg(n)}, {QStringLiteral("EdtT%1").arg(n)},
+                      {QStringLiteral("BtnT%1").arg(n)}});
+    p.addSheetTable(times);
+    report::SheetTable judgement{row({"Lblpandingjieguo"})};
+    for (int r = 0; r <= 9; ++r) {
+        report::SheetRow cells;
+        for (int c = 0; c < (withMarks ? 6 : 5); ++c)
+            cells.append({r ? s(kColumns[c]) + QString::number(r) : s(kColumns[c])});
+        judgement.append(cells);
+    }
+    p.addSheetTable(judgement);
+    report::SheetTable inputs{row({"LblInput"})};
+    for (const auto &input : kInputRows) {
+        report::SheetRow cells;
+        for (const char *name : input)
+            cells.append(name ? SheetCell{s(name)} : SheetCell{});
+        inputs.append(cells);
+    }
+    p.addSheetTable(inputs);
+    report::SheetTable specs{row({"LblShiyang"})};
+    for (int r = 1; r <= 13; ++r) {
+        report::SheetRow cells;
+        for (int c = 1; c <= 3; ++c)
+            cells.append({QStringLiteral("Lblshiyang%1_%2").arg(r).arg(c)});
+        specs.append(cells);
+    }
+    p.addSheetTable(specs);
+    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
+    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
+}
+
 QObject *TFrmRotaryReport::source(const QString &name) const
 {
     if (!m_source)
@@ -271,11 +319,13 @@ void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
     // A control missing from the form leaves its cell empty.
     for (const Copy &c : CopyTable())
         setText(c.target, report::controlText(source(c.source)));
-    // A selection has no judgement marks: the page hides that column, and the report does not
-    // head a column it leaves empty.
-    if (auto *judgement = qobject_cast<QWidget *>(source(QStringLiteral("Lblpanding")));
-        judgement && judgement->isHidden())
+    // A selection has no judgement marks: the page hides that column, and so does the report.
+    auto *judgement = qobject_cast<QWidget *>(source(QStringLiteral("Lblpanding")));
+    const bool withMarks = !judgement || !judgement->isHidden();
+    if (!withMarks)
         setText(QStringLiteral("BtnShuoming"), QString());
+    layOutJudgementColumns(withMarks);
+    describeSheet(withMarks);
     // The chart is drawn for the report's box in memory; no file is left behind.
     auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
     page().setDrawing(QStringLiteral("QRImg"), report::recordChart(chart, kChartSize));

@@ -39,6 +39,11 @@ public:
 
 private:
     void buildLayout();
+    // The report's tables for the spreadsheet; the marks' column only when the page has one.
+    void describeSheet(bool withMarks);
+    // Places the judgement table's columns; without marks (a selection) the other five share
+    // the marks' width.
+    void layOutJudgementColumns(bool withMarks);
     QObject *source(const QString &name) const;
 
     QPointer<QWidget> m_source;

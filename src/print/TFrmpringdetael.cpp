@@ -11,19 +11,28 @@
 #include <QImage>
 #include <QPicture>
 
+#include <algorithm>
+
 ui::LazyForm<TFrmpringdetael> Frmpringdetael;
 
 namespace {
 
 using report::Element;
 using report::ReportFont;
+using report::SheetCell;
 
 // Fixed places of the design page (design px).
 constexpr qreal kInputLeft = 416, kInputTop = 140;
 constexpr qreal kSpecLeft = 416, kSpecTop = 544;
 constexpr qreal kTableX = 38, kTableY = 644, kTableW = 378;
-// Column rules of the load-factor table: the load factor's heading is wider than its values.
-constexpr qreal kColumnX[5] = {156, 210, 270, 336, 380};
+// Column edges of the load-factor table (name, value, allowable, load factor, unit and, in a
+// calculation, the marks, which have no heading), from the table's left edge to its right:
+// the load factor's heading is wider than its values. A selection has no marks; its five
+// columns share the width.
+constexpr qreal kEdgesWithMarks[7] = {38, 160, 216, 274, 340, 386, 416};
+constexpr qreal kEdgesWithoutMarks[6] = {38, 160, 222, 290, 356, 416};
+const char *const kLoadHeadings[5] = {"QRLblName", "QRLblValue", "QRLblPermitValue",
+                                      "QRLblDetermi", "QRLblUnit"};
 // The characteristics, cycle-time and load-factor tables are set in 9 pt: their rows are
 // 20 px apart and their columns hold a name, a value and a unit side by side.
 constexpr qreal kTablePoints = 9;
@@ -60,12 +69,7 @@ void TFrmpringdetael::buildLayout()
     p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 580, 22), {},
               reportFont(12, true));
     p.addHRule(38, 756, 83);
-    p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 66, 16));
-    p.addText(QStringLiteral("QRCaption"), QRectF(113, 91, 180, 16));
-    p.addRightAlignedText(QStringLiteral("QRLblUser"), 38 + 362, 91);
-    p.addText(QStringLiteral("QRUser"), QRectF(408, 91, 170, 16));
-    p.addRightAlignedText(QStringLiteral("QRLblDate"), 38 + 621, 91);
-    p.addText(QStringLiteral("QRDate"), QRectF(662, 91, 92, 16));
+    addHeaderFields();
     p.addHRule(38, 756, 118);
     p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, 16), {}, bold);
 
@@ -89,35 +93,38 @@ void TFrmpringdetael::buildLayout()
     // Characteristics.
     p.addText(QStringLiteral("QRLblProperty"), QRectF(41, 271, 370, 16), {}, bold);
     p.addImage(QStringLiteral("QRImgPos"), QRectF(QPointF(59, 291), kChartSize));
-    const qreal rowsY[6] = {491, 511, 532, 552, 574, 596};
+    // Characteristics (name, value, unit) beside the cycle times (name, value, unit), six rows
+    // on a 21 px grid. The time names ("Constant-speed time T2") are the longest texts.
+    constexpr qreal kRowsTop = 485, kRowPitch = 21;
+    // The time unit may be "ms".
+    const qreal edges[7] = {38, 126, 180, 222, 352, 392, 416};
     const ReportFont table = reportFont(kTablePoints);
-    const auto cell = [&p, &table](const QString &name, qreal x, qreal y, qreal width,
-                                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop) {
-        p.addText(name, QRectF(x, y, width, 16), {}, table, align);
+    const auto cell = [&p, &table, &edges](const QString &name, int column, int row) {
+        p.addText(name, QRectF(edges[column] + 1, kRowsTop + kRowPitch * row + 3,
+                               edges[column + 1] - edges[column] - 2, 16),
+                  {}, table);
     };
     for (int r = 0; r < 4; ++r) {
-        cell(QStringLiteral("QRLabel%1").arg(9 + r), 40, rowsY[r], 89);
-        cell(QStringLiteral("QRLabel%1").arg(1 + r), 133, rowsY[r], 52);
-        cell(QStringLiteral("InUnit%1").arg(1 + r), 189, rowsY[r], 40);
+        cell(QStringLiteral("QRLabel%1").arg(9 + r), 0, r);
+        cell(QStringLiteral("QRLabel%1").arg(1 + r), 1, r);
+        cell(QStringLiteral("InUnit%1").arg(1 + r), 2, r);
     }
-    cell(QStringLiteral("QrLabSpeciality1"), 40, rowsY[4], 89);
-    cell(QStringLiteral("QrLabSpeciality2"), 133, rowsY[4], 52);
-    cell(QStringLiteral("InUnit5"), 189, rowsY[4], 40);
-    cell(QStringLiteral("QrLabSpeciality3"), 40, rowsY[5], 89);
-    cell(QStringLiteral("QrLabSpeciality4"), 133, rowsY[5], 52);
-    cell(QStringLiteral("InUnit6"), 189, rowsY[5], 40);
-    cell(QStringLiteral("QrLabSpecialityAdd"), 233, 596, 128, Qt::AlignLeft | Qt::AlignTop);
-    for (qreal y : {485, 507, 527, 548, 569, 591, 612})
-        p.addHRule(38, 417, y);
-    // The time names are the longest texts of the table: their column takes what the units
-    // and the values can spare.
-    for (qreal x : {131, 187, 231, 363, 405})
-        p.addVRule(x, 485, 612);
-    const qreal timesY[5] = {491, 512, 532, 553, 574};
+    cell(QStringLiteral("QrLabSpeciality1"), 0, 4);
+    cell(QStringLiteral("QrLabSpeciality2"), 1, 4);
+    cell(QStringLiteral("InUnit5"), 2, 4);
+    cell(QStringLiteral("QrLabSpeciality3"), 0, 5);
+    cell(QStringLiteral("QrLabSpeciality4"), 1, 5);
+    cell(QStringLiteral("InUnit6"), 2, 5);
+    // A second name line of row 5 or 6 stands in the times' free sixth row.
+    cell(QStringLiteral("QrLabSpecialityAdd"), 3, 5);
+    for (int r = 0; r <= 6; ++r)
+        p.addHRule(38, 417, kRowsTop + kRowPitch * r);
+    for (int c = 1; c < 6; ++c)
+        p.addVRule(edges[c], kRowsTop, kRowsTop + 6 * kRowPitch);
     for (int r = 0; r < 5; ++r) {
-        cell(QStringLiteral("Res%1_1").arg(r + 1), 233, timesY[r], 129);
-        cell(QStringLiteral("Res%1_2").arg(r + 1), 365, timesY[r], 39);
-        cell(QStringLiteral("Res%1_3").arg(r + 1), 407, timesY[r], 9);
+        cell(QStringLiteral("Res%1_1").arg(r + 1), 3, r);
+        cell(QStringLiteral("Res%1_2").arg(r + 1), 4, r);
+        cell(QStringLiteral("Res%1_3").arg(r + 1), 5, r);
     }
 
     // Load-factor table.
@@ -127,13 +134,13 @@ void TFrmpringdetael::buildLayout()
     p.addFrame(QStringLiteral("QRShape17"), QRectF(kTableX, kTableY + 26, kTableW, 27));
     for (int c = 0; c < 5; ++c)
         p.addLine(QStringLiteral("QRSpVertical%1").arg(c + 1),
-                  QLineF(kColumnX[c], kTableY, kColumnX[c], kTableY + 26), 0);
-    const std::tuple<const char *, qreal, qreal> headings[] = {
-        {"QRLblName", 40, 114},    {"QRLblValue", 158, 50},  {"QRLblPermitValue", 212, 56},
-        {"QRLblDetermi", 272, 62}, {"QRLblUnit", 338, 40}};
-    for (auto [name, x, w] : headings)
-        p.addText(QLatin1String(name), QRectF(x, 650, w, 16), {}, reportFont(kTablePoints),
-                  Qt::AlignHCenter | Qt::AlignTop);
+                  QLineF(kEdgesWithMarks[c + 1], kTableY, kEdgesWithMarks[c + 1], kTableY + 26),
+                  0);
+    for (int c = 0; c < 5; ++c)
+        p.addText(QLatin1String(kLoadHeadings[c]),
+                  QRectF(kEdgesWithMarks[c] + 1, 650, kEdgesWithMarks[c + 1] - kEdgesWithMarks[c] - 2,
+                         16),
+                  {}, reportFont(kTablePoints), Qt::AlignHCenter | Qt::AlignTop);
     p.addText(QStringLiteral("QRLabel5"), QRectF(43, kTableY + 26 + 5, 302, 16));
 
     // Input conditions and specifications: boxes and headings; rows come with each fill.
@@ -148,11 +155,6 @@ void TFrmpringdetael::buildLayout()
     p.addMemo(QStringLiteral("QRMemo1"), QRectF(115, 880, 631, 193));
     p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1088, 46, 16), {}, bold);
     p.addText(QStringLiteral("QRVersion"), QRectF(96, 1088, 169, 16), {}, bold);
-    // The cells of the tables are narrow: a longer text prints smaller rather than cut.
-    for (report::Element &e : p.elements()) {
-        if (e.kind == report::ElementKind::Text && !e.autoSize && e.rect.width() > 0)
-            e.fitWidth = true;
-    }
 }
 
 void TFrmpringdetael::FillForPrint(TFrmPrint &dialog)
@@ -235,6 +237,77 @@ void TFrmpringdetael::FillReport(TPrintPara Para)
         setText(QLatin1String(name), text);
     setText(QStringLiteral("QRLabel16"), colon(Para.RemarksLabel));
     setText(QStringLiteral("QRMemo1"), Para.Remarks);
+    // The second name line of the characteristics belongs to the row whose line it is.
+    const int addRow = !property(5).SubName.isEmpty() ? 6 : !property(4).SubName.isEmpty() ? 5 : 0;
+    describeSheet(Para, addRow);
+}
+
+void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow)
+{
+    report::ReportPage &p = page();
+    p.clearSheet();
+    const auto row = [](std::initializer_list<const char *> names) {
+        report::SheetRow cells;
+        for (const char *name : names)
+            cells.append({QLatin1String(name)});
+        return cells;
+    };
+    p.addSheetTable({row({"QRLabTitle"})});
+    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
+                          "QRDate"})});
+    p.addSheetTable({row({"QRLabResult"})});
+    p.addSheetTable({row({"QRDevice", "QRNumber"}), row({"QRLblModel_No", "QRModel_No"}),
+                     row({"QRLblController", "QRController"}),
+                     row({"QRLblSoftware", "QRSoftware"}),
+                     row({"QRLblTeaching_box", "QRTeaching_box"})});
+    report::SheetTable properties{row({"QRLblProperty"})};
+    for (int r = 0; r < 4; ++r)
+        properties.append({{QStringLiteral("QRLabel%1").arg(9 + r)},
+                           {QStringLiteral("QRLabel%1").arg(1 + r)},
+                           {QStringLiteral("InUnit%1").arg(1 + r)}});
+    const QString add = QStringLiteral("QrLabSpecialityAdd");
+    properties.append({specialityAddRow == 5 ? SheetCell{QStringLiteral("QrLabSpeciality1"), add}
+                                             : SheetCell{QStringLiteral("QrLabSpeciality1")},
+                       {QStringLiteral("QrLabSpeciality2")}, {QStringLiteral("InUnit5")}});
+    properties.append({specialityAddRow == 6 ? SheetCell{QStringLiteral("QrLabSpeciality3"), add}
+                                             : SheetCell{QStringLiteral("QrLabSpeciality3")},
+                       {QStringLiteral("QrLabSpeciality4")}, {QStringLiteral("InUnit6")}});
+    p.addSheetTable(properties);
+    report::SheetTable times;
+    for (int r = 1; r <= 5; ++r)
+        times.append({{QStringLiteral("Res%1_1").arg(r)}, {QStringLiteral("Res%1_2").arg(r)},
+                      {QStringLiteral("Res%1_3").arg(r)}});
+    p.addSheetTable(times);
+    const QString prefix = QLatin1String(kRunTimePrefix);
+    const bool withMarks = std::any_of(Para.LoadRows.cbegin(), Para.LoadRows.cend(),
+                                       [](const TResultValue &row) { return !row.Judge.isEmpty(); });
+    report::SheetTable load{row({"QRLabel13"})};
+    report::SheetRow headings;
+    for (const char *heading : kLoadHeadings)
+        headings.append({QLatin1String(heading)});
+    if (withMarks)
+        headings.append(SheetCell{});
+    load.append(headings);
+    for (int r = 0; r < Para.LoadRows.size(); ++r) {
+        report::SheetRow cells;
+        for (int c = 0; c < (withMarks ? 6 : 5); ++c)
+            cells.append({prefix + QStringLiteral("Load%1_%2").arg(r).arg(c)});
+        load.append(cells);
+    }
+    load.append(row({"QRLabel5"}));
+    p.addSheetTable(load);
+    const auto nameValueRows = [&p, &prefix](const char *heading, const QString &kind, qsizetype n) {
+        report::SheetTable table{{{QLatin1String(heading)}}};
+        for (qsizetype i = 0; i < n; ++i)
+            table.append({{prefix + kind + QStringLiteral("Name%1").arg(i),
+                           prefix + kind + QStringLiteral("Sub%1").arg(i)},
+                          {prefix + kind + QStringLiteral("Value%1").arg(i)}});
+        p.addSheetTable(table);
+    };
+    nameValueRows("QRLabel8", QStringLiteral("In"), Para.Inputs.size());
+    nameValueRows("QRLabel30", QStringLiteral("Spec"), Para.Specs.size());
+    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
+    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
 }
 
 void TFrmpringdetael::showChart(const TPrintPara &Para)
@@ -323,8 +396,13 @@ void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)
     report::ReportPage &p = page();
     const int n = int(Para.LoadRows.size());
     const QString prefix = QLatin1String(kRunTimePrefix);
+    // The marks' column only where there are marks (a calculation): no empty column.
+    const bool withMarks = std::any_of(Para.LoadRows.cbegin(), Para.LoadRows.cend(),
+                                       [](const TResultValue &row) { return !row.Judge.isEmpty(); });
+    const int columns = withMarks ? 6 : 5;
+    const qreal *edges = withMarks ? kEdgesWithMarks : kEdgesWithoutMarks;
+    const qreal height = n > 0 ? 26.0 * (n + 1) : p.find(QStringLiteral("QRSpTable"))->rect.height();
     if (n > 0) {
-        const qreal height = 26.0 * (n + 1);
         p.find(QStringLiteral("QRSpTable"))->rect.setHeight(height);
         p.find(QStringLiteral("QRShape17"))->rect = QRectF(kTableX, kTableY + 26, kTableW, 27);
         for (int r = 2; r <= n; ++r) {
@@ -332,31 +410,33 @@ void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)
             p.addFrame(name, QRectF(kTableX, kTableY + 52 + 26 * (r - 2), kTableW, 27));
             LoadRowShapes << name;
         }
-        for (int c = 0; c < 5; ++c) {
-            const QString name = QStringLiteral("QRSpVertical%1").arg(c + 1);
-            report::Element *line = p.find(name);
-            line->line = QLineF(kColumnX[c], kTableY, kColumnX[c], kTableY + height);
-            line->rect = QRectF(line->line.p1(), line->line.p2()).normalized();
-            line->penWidth = 0;
-            p.bringToFront(name);
-        }
     }
+    for (int c = 0; c < 5; ++c) {
+        const QString name = QStringLiteral("QRSpVertical%1").arg(c + 1);
+        report::Element *line = p.find(name);
+        line->visible = c + 1 < columns;
+        line->line = QLineF(edges[c + 1], kTableY, edges[c + 1], kTableY + height);
+        line->rect = QRectF(line->line.p1(), line->line.p2()).normalized();
+        line->penWidth = 0;
+        p.bringToFront(name);
+    }
+    for (int c = 0; c < 5; ++c)
+        p.find(QLatin1String(kLoadHeadings[c]))->rect =
+            QRectF(edges[c] + 1, 650, edges[c + 1] - edges[c] - 2, 16);
     const TResultName &h = Para.LoadColumns;
     setText(QStringLiteral("QRLblName"), h.Name);
     setText(QStringLiteral("QRLblValue"), h.Value);
     setText(QStringLiteral("QRLblPermitValue"), h.MaxValue);
     setText(QStringLiteral("QRLblDetermi"), h.Rate);
     setText(QStringLiteral("QRLblUnit"), h.Unit);
-    const qreal edges[7] = {kTableX, kColumnX[0], kColumnX[1], kColumnX[2], kColumnX[3],
-                            kColumnX[4], kTableX + kTableW};
     for (int r = 0; r < n; ++r) {
         const TResultValue &row = Para.LoadRows.at(r);
         const QString cells[6] = {row.Name, row.Value, row.MaxValue, row.Rate, row.Unit, row.Judge};
-        for (int c = 0; c < 6; ++c) {
+        for (int c = 0; c < columns; ++c) {
             const QString name = prefix + QStringLiteral("Load%1_%2").arg(r).arg(c);
-            p.addText(name, QRectF(edges[c], kTableY + 32 + 26 * r, edges[c + 1] - edges[c], 16),
-                      cells[c], reportFont(kTablePoints), Qt::AlignHCenter | Qt::AlignTop)
-                .fitWidth = true;
+            p.addText(name,
+                      QRectF(edges[c] + 1, kTableY + 32 + 26 * r, edges[c + 1] - edges[c] - 2, 16),
+                      cells[c], reportFont(kTablePoints), Qt::AlignHCenter | Qt::AlignTop);
             LoadCellLabels << name;
         }
     }

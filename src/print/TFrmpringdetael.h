@@ -41,6 +41,9 @@ public:
 
 private:
     void buildLayout();
+    // The report's tables for the spreadsheet, for the rows of this fill; specialityAddRow is
+    // the characteristics row (5 or 6) whose second name line the page shows, 0 for none.
+    void describeSheet(const TPrintPara &Para, int specialityAddRow);
     // The characteristics' chart: the record's drawing, else the picture of its chart file.
     void showChart(const TPrintPara &Para);
     void buildNameValueRows(const QList<TInPutNameValue> &rows, const QString &prefix, qreal left,

@@ -31,6 +31,7 @@
 #include "TFrmRotary.h"
 
 #include "ReportPreview.h"
+#include "ReportSheetWriter.h"
 #include "TFrmPrint.h"
 
 #include <QComboBox>
@@ -42,6 +43,7 @@
 #include <QToolButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,7 +62,8 @@ private Q_SLOTS:
 
 private:
     // Each tool on its result page; the texts are typed in the units the inputs show.
-    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"));
+    TSkinButton *actuatorResult(const QString &stroke = QStringLiteral("100"),
+                                const QString &temperature = QStringLiteral("25"));
     TSkinButton *rotaryResult();
     TSkinButton *gripperResult(const QStringList &inputs = {"10", "0.2", "0.1", "10", "5"});
 
@@ -113,6 +116,122 @@ QStringList reportFaults(const ReportForm &report)
     return bad;
 }
 
+// The records of a CSV text as RFC 4180 reads them: fields separated by commas, records by
+// CRLF; a field in double quotes may hold commas, line breaks and doubled quotes. False on a
+// quote that is not closed or a quoted field followed by anything but a separator.
+bool readCsv(const QString &text, QList<QStringList> *records)
+{
+    QStringList record;
+    QString field;
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n) {
+        if (text.at(i) == u'"' && field.isEmpty()) {
+            ++i;
+            for (;;) {
+                if (i >= n)
+                    return false;
+                if (text.at(i) == u'"') {
+                    if (i + 1 < n && text.at(i + 1) == u'"') {
+                        field += u'"';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                field += text.at(i++);
+            }
+            if (i < n && text.at(i) != u',' && text.mid(i, 2) != QLatin1String("\r\n"))
+                return false;
+            continue;
+        }
+        if (text.at(i) == u',') {
+            record << field;
+            field.clear();
+            ++i;
+        } else if (text.mid(i, 2) == QLatin1String("\r\n")) {
+            record << field;
+            *records << record;
+            record.clear();
+            field.clear();
+            i += 2;
+        } else {
+            field += text.at(i++);
+        }
+    }
+    if (!field.isEmpty() || !record.isEmpty())
+        *records << (record << field);
+    return true;
+}
+
+// What is wrong with the report's spreadsheet, read back as a spreadsheet program reads it:
+// the lines of one table (lines between empty ones) differ in their number of fields, or a
+// field is not whole: every text of the page must stand in one field, and every field must be
+// a text of the page (or a name and its second line, joined by a space).
+QStringList sheetFaults(const ReportForm &report, const QString &user)
+{
+    QList<QStringList> records;
+    const QByteArray csv = report::pagesToCsv(report.pages());
+    if (!readCsv(QString::fromUtf8(csv), &records))
+        return {QStringLiteral("not RFC 4180: ") + QString::fromUtf8(csv)};
+    QStringList faults;
+    QSet<QString> texts;
+    for (const report::Element &e : report.page().elements()) {
+        if (!e.visible || (e.kind != report::ElementKind::Text && e.kind != report::ElementKind::Memo))
+            continue;
+        QStringList lines = e.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+        for (QString &line : lines)
+            line = line.trimmed();
+        lines.removeAll(QString());
+        if (!lines.isEmpty())
+            texts.insert(lines.join(u' '));
+    }
+    QSet<QString> fields;
+    qsizetype width = -1;
+    bool headerSeen = false;
+    for (const QStringList &record : std::as_const(records)) {
+        if (record == QStringList{QString()}) {
+            width = -1;
+            continue;
+        }
+        if (width >= 0 && record.size() != width)
+            faults << QStringLiteral("%1 fields after %2: ").arg(record.size()).arg(width)
+                          + record.join(u'|');
+        width = record.size();
+        for (const QString &field : record) {
+            if (field.isEmpty())
+                continue;
+            fields.insert(field);
+            bool whole = texts.contains(field);
+            for (const QString &text : std::as_const(texts)) {
+                whole = whole
+                        || (field.startsWith(text + u' ')
+                            && texts.contains(field.mid(text.size() + 1)));
+            }
+            if (!whole)
+                faults << QStringLiteral("not a whole text: \"%1\"").arg(field);
+        }
+        // The title band: caption, title, user's caption, user, date's caption, date.
+        if (!headerSeen && record.value(0) == report.text(QStringLiteral("QRLblCaption")).trimmed()) {
+            headerSeen = true;
+            if (record.size() != 6 || record.at(3) != user)
+                faults << QStringLiteral("header: ") + record.join(u'|');
+        }
+    }
+    if (!headerSeen)
+        faults << QStringLiteral("no header line");
+    for (const QString &text : std::as_const(texts)) {
+        const bool found = fields.contains(text)
+                           || std::any_of(fields.cbegin(), fields.cend(), [&text](const QString &f) {
+                                  return f.startsWith(text + u' ') || f.endsWith(u' ' + text);
+                              });
+        if (!found)
+            faults << QStringLiteral("missing: \"%1\"").arg(text);
+    }
+    return faults;
+}
+
 // Every text the result page shows, by control: labels, edits and button captions.
 QMap<QString, QString> shownTexts(QWidget *form)
 {
@@ -142,15 +261,15 @@ void TstReportsEndToEnd::cleanup()
     m_shell = nullptr;
 }
 
-TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke)
+TSkinButton *TstReportsEndToEnd::actuatorResult(const QString &stroke,
+                                                 const QString &temperature)
 {
     TFrmActuator *form = m_program.openActuatorTypeOne(3);
     if (!form)
         return nullptr;
     actuator::forms::ConditionPage &input = *form->inputPage;
     typeCondition(input.combo(actuator::forms::ConditionInput::Stroke), stroke);
-    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature),
-                  QStringLiteral("25"));
+    typeCondition(input.combo(actuator::forms::ConditionInput::Temperature), temperature);
     RunningProgram::chooseModel(form, QStringLiteral("RUX32R-L16-M0-100"));
     click(input.BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelResult))
@@ -197,10 +316,25 @@ void TstReportsEndToEnd::reportInEachLanguage_data()
 {
     QTest::addColumn<int>("tool");
     QTest::addColumn<QString>("language");
-    for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
-        QTest::addRow("actuator %s", qPrintable(language)) << 3 << language;
-        QTest::addRow("rotary %s", qPrintable(language)) << 1 << language;
-        QTest::addRow("gripper %s", qPrintable(language)) << 2 << language;
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<int>("scheme");
+    // The user's field is left empty in Japanese: its column stays, empty, in the spreadsheet.
+    // Every shipped unit scheme in both languages: Japanese under the imperial scheme has the
+    // longest allowable ranges.
+    const char *const schemes[] = {"", " imperial", " workshop", " site"};
+    for (int scheme = 0; scheme < 4; ++scheme) {
+        for (const QString &language : {QStringLiteral("English"), QStringLiteral("Japanese")}) {
+            const QString user = language == QLatin1String("English")
+                                     ? QStringLiteral("A. Engineer")
+                                     : QString();
+            const char *schemeName = schemes[scheme];
+            QTest::addRow("actuator %s%s", qPrintable(language), schemeName)
+                << 3 << language << user << scheme;
+            QTest::addRow("rotary %s%s", qPrintable(language), schemeName)
+                << 1 << language << user << scheme;
+            QTest::addRow("gripper %s%s", qPrintable(language), schemeName)
+                << 2 << language << user << scheme;
+        }
     }
 }
 
@@ -208,20 +342,43 @@ void TstReportsEndToEnd::reportInEachLanguage()
 {
     QFETCH(int, tool);
     QFETCH(QString, language);
-    if (language != BaseClass->Language) {
-        m_program.runSettings([&language](TFrmAllSetting &dialog) {
+    QFETCH(QString, user);
+    QFETCH(int, scheme);
+    if (language != BaseClass->Language || scheme != BaseClass->DefaultSchemeID) {
+        m_program.runSettings([&language, scheme](TFrmAllSetting &dialog) {
             dialog.BitBtnLanguageClick();
             QVERIFY(dialog.selectLanguage(language));
+            dialog.BitBtnUnitClick();
+            SchemePage *page = dialog.pageUnitScheme;
+            for (int row = 1; row < page->SgUnitGroup->rowCount(); ++row) {
+                if (page->SgUnitGroup->cell(2, row) == QString::number(scheme)) {
+                    page->SgUnitGroup->setCurrentCell(row, 0);
+                    page->SgUnitGroupSelectCell(row);
+                }
+            }
         });
     }
     QCOMPARE(BaseClass->Language, language);
-    TSkinButton *print = tool == 3 ? actuatorResult() : tool == 1 ? rotaryResult()
-                                                                   : gripperResult();
+    QCOMPARE(BaseClass->DefaultSchemeID, scheme);
+    // The same conditions in inches, pounds and degrees Fahrenheit under the imperial scheme,
+    // in centimetres and grams under the workshop scheme.
+    const bool imperial = scheme == 1;
+    const bool workshop = scheme == 2;
+    TSkinButton *print =
+        tool == 3   ? actuatorResult(imperial   ? QStringLiteral("4")
+                                     : workshop ? QStringLiteral("10")
+                                                : QStringLiteral("100"),
+                                     imperial ? QStringLiteral("77") : QStringLiteral("25"))
+        : tool == 1 ? rotaryResult()
+        : imperial  ? gripperResult({"0.4", "0.44", "0.1", "0.4", "0.2"})
+        : workshop  ? gripperResult({"1", "200", "0.1", "1", "0.5"})
+                    : gripperResult();
     QVERIFY(print);
     settle();
-    const QString name = QStringLiteral("e2e_report_%1_%2")
+    const QString name = QStringLiteral("e2e_report_%1_%2%3")
                              .arg(tool == 3 ? "actuator" : tool == 1 ? "rotary" : "gripper")
-                             .arg(language.left(2).toLower());
+                             .arg(language.left(2).toLower())
+                             .arg(scheme ? QStringLiteral("_s%1").arg(scheme) : QString());
     QTemporaryDir dir;
     const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
     const QString out = shots.isEmpty() ? dir.path() : shots;
@@ -239,7 +396,7 @@ void TstReportsEndToEnd::reportInEachLanguage()
         ran = true;
         kovatest::grabForm(dialog, name + QStringLiteral("_dialog"));
         dialog->EdtCaption->setText(QStringLiteral("Line 3 feeder 第3ライン"));
-        dialog->EdtUser->setText(QStringLiteral("A. Engineer"));
+        dialog->EdtUser->setText(user);
         dialog->MemBeizhu->setPlainText(QStringLiteral("Checked for the new line.\n確認済み"));
         ReportForm *report = TFrmPrint::ReportForTool(ToolType);
         if (!report) {
@@ -258,6 +415,8 @@ void TstReportsEndToEnd::reportInEachLanguage()
                  .ok)
             bad << QStringLiteral("html failed");
         bad << reportFaults(*report);
+        // The spreadsheet of the preview's save: one line per report row, every cell whole.
+        bad << sheetFaults(*report, user);
         // A judgement column (actuator and rotary) is headed only when its rows have marks.
         if (!report->text(QStringLiteral("BtnShuoming")).isEmpty()) {
             for (int row = 1; row <= 9; ++row) {

@@ -29,12 +29,23 @@ constexpr qreal kPrinterDpi = 1200.0;
 // acceleration in workshop units), and a range of two such values.
 const QString kWidestNumber = QStringLiteral("88888.88");
 const QString kWidestRange = QStringLiteral("-88.8 ~ 888.8");
+// A range of a unit with three decimals (m/min): "0.120 ~ 60.000".
+const QString kWidestFineRange = QStringLiteral("0.888 ~ 88.888");
 // A load rate in percent: one over 1000 % is NG long before it is printed.
 const QString kWidestRate = QStringLiteral("999.9%");
-// An allowable range of the rotary tables, printed without spaces.
-const QString kWidestRotaryRange = QStringLiteral("888-88888");
+// An allowable range of the rotary tables, printed without spaces, as wide as the angular
+// speeds in rad/s ("1.75-174.53").
+const QString kWidestRotaryRange = QStringLiteral("8.88-888.88");
 // A time in seconds: two digits and three decimals.
 const QString kWidestTime = QStringLiteral("88.888");
+// The print dialog's fields as a user may type them: a title and a name that need two lines.
+const QString kLongTitle = QStringLiteral(
+    "Rotary walk check with a rather long title to test clipping in the report header");
+const QString kLongTitleJapanese =
+    QStringLiteral("第3ライン供給装置の回転テーブル選定確認と報告書見出しの折り返し確認");
+const QString kLongUser = QStringLiteral("Alexandra Montgomery-Whitfield, Line Engineering");
+const QString kLongUserJapanese = QStringLiteral("生産技術部第二課 山田太郎");
+const QString kDate = QStringLiteral("2026/12/14");
 
 // Item texts of one form of a language file, by item name.
 QHash<QString, QString> formItems(const QString &languageFile, const QString &form)
@@ -213,7 +224,7 @@ QList<Rule> TstReportFit::actuatorRules() const
         {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
         {"Lbldanwei\\d", {}, m_units},
         {"(Lblrulizhi|EdtT)\\d", {}, numbers},
-        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange}},
+        {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange, kWidestFineRange}},
         {"Lblbilv\\d", {}, {kWidestRate}},
         {"BtnShuoming\\d", {}, marks},
         {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
@@ -303,7 +314,7 @@ TPrintPara TstReportFit::longestGripperRecord(const QString &file) const
         p.Properties << TInPutNameValue{property, {}, kWidestNumber, unit};
     for (int i = 0; i < 5; ++i)
         p.CycleTimes << TResultValue{pick("LblT\\d?\\.Caption"), kWidestTime, {}, {},
-                                     QStringLiteral("s"), {}};
+                                     QStringLiteral("ms"), {}};
     p.LoadColumns = {pick("LblContent\\.Caption"), pick("LblValue\\.Caption"),
                      pick("LblMax\\.Caption"), pick("LblRate\\.Caption"),
                      pick("LblUnit\\.Caption")};
@@ -381,6 +392,11 @@ QStringList TstReportFit::faultsOf(const report::ReportPage &page)
                 faults << what + QStringLiteral(" is broken inside a word: ")
                               + e.laidLines.join(u'|');
         }
+        // A wrapped text keeps to the height of its box: lines beyond it run into the row below.
+        if (e.wordWrap && !e.autoSize && e.laidRect.height() > e.rect.height() + 0.5)
+            faults << what + QStringLiteral(" takes %1 lines, %2 px for %3")
+                                 .arg(e.laidLines.size()).arg(e.laidRect.height())
+                                 .arg(e.rect.height());
         const QRectF inked(e.laidRect.topLeft(), QSizeF(width, e.laidRect.height()));
         const QRectF anchor = e.rect.isEmpty() ? QRectF(e.rect.topLeft(), QSizeF(1, 1)) : e.rect;
         if (!boxOf(page, anchor).adjusted(-0.5, -0.5, 0.5, 0.5).contains(inked))
@@ -448,7 +464,23 @@ void TstReportFit::everyTextFits()
         actuator->AddInputRow(&panel);
         report = std::move(actuator);
     }
+    // The title band as the print dialog fills it, with the longest texts a user types.
+    const QHash<QString, QString> dialog = formItems(file, QStringLiteral("FrmPrint"));
+    const QString colon = tool == QLatin1String("gripper") ? QStringLiteral(": ") : QString();
+    const bool japanese = language == QLatin1String("Japanese");
+    report->setText(QStringLiteral("QRLblCaption"),
+                    dialog.value(QStringLiteral("lblCaption.Caption")) + colon);
+    report->setText(QStringLiteral("QRLblUser"), dialog.value(QStringLiteral("lbluse.Caption")) + colon);
+    report->setText(QStringLiteral("QRLblDate"),
+                    dialog.value(QStringLiteral("lbldate.Caption")) + colon);
+    report->setText(QStringLiteral("QRCaption"), japanese ? kLongTitleJapanese : kLongTitle);
+    report->setText(QStringLiteral("QRUser"), japanese ? kLongUserJapanese : kLongUser);
+    report->setText(QStringLiteral("QRDate"), kDate);
     report->Prepare();
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (!shots.isEmpty())
+        report->RenderImage(1.5).save(
+            QStringLiteral("%1/fit_%2_%3.png").arg(shots, tool, language.left(2).toLower()));
     const QStringList faults = faultsOf(report->page());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
                                           + faults.join(u'\n')));

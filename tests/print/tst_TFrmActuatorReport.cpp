@@ -452,23 +452,25 @@ void TstTFrmActuatorReport::csvHasOneLinePerRowInReadingOrder()
     r.Prepare();
     QStringList lines = QString::fromUtf8(report::pagesToCsv(r.pages())).split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
+    // Every line of a table has as many fields as its widest row, its heading too; empty cells
+    // stay, so each value keeps its column.
     const QStringList expected{QStringLiteral("Actuator selection"),
                                QStringLiteral("Model,RUX32R-L16-M0-100"),
                                QStringLiteral("Acceleration time,0.05,s"),
-                               QStringLiteral("Load rates of the chosen model"),
-                               QStringLiteral("Load mass,2.00,OK"),
-                               QStringLiteral("Conditions"),
+                               QStringLiteral("Load rates of the chosen model,,,,,"),
+                               QStringLiteral("Load mass,,2.00,,,OK"),
+                               QStringLiteral("Conditions,,"),
                                QStringLiteral("Stroke,100,mm"),
-                               QStringLiteral("Specifications"),
+                               QStringLiteral("Specifications,,"),
                                QStringLiteral("Stand-by power,5.00,W"),
-                               QStringLiteral("Checked")};
+                               QStringLiteral(",Checked")};
     // The captions the report has of its own (remarks label, footer) stand among them.
     QStringList ours;
     for (const QString &line : lines) {
         if (expected.contains(line))
             ours << line;
     }
-    QCOMPARE(ours, expected);
+    QVERIFY2(ours == expected, qPrintable(lines.join(u'|')));
 }
 
 KOVA_REGISTER_TEST(TstTFrmActuatorReport);

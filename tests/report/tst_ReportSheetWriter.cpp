@@ -20,6 +20,7 @@ private slots:
     void unwritableFileFails();
     void picturesOnlyHaveNoTexts();
     void boxesSideBySideReadColumnByColumn();
+    void tablesOfThePageAreWrittenWhole();
 };
 
 namespace {
@@ -149,6 +150,51 @@ void TstReportSheetWriter::boxesSideBySideReadColumnByColumn()
     page.layout();
     QCOMPARE(csvLines(report::pagesToCsv({&page})),
              QStringList({"Title", "left 1,1", "left 2", "right 1", "right 2", "wide"}));
+}
+
+// A page that states its tables is written from them, not from its drawn lines: a wrapped
+// cell and a memo's lines stay one field, an empty cell stays an empty field, a table's lines
+// all have its widest row's fields, a row with no text is left out and tables are separated.
+void TstReportSheetWriter::tablesOfThePageAreWrittenWhole()
+{
+    ReportPage page;
+    const auto text = [&page](const char *name, qreal x, qreal y, const QString &t,
+                              qreal width = 120) -> report::Element & {
+        return page.addText(QLatin1String(name), QRectF(x, y, width, 16), t);
+    };
+    text("LblUser", 40, 40, QStringLiteral("User"));
+    text("User", 200, 40, QString());
+    text("LblDate", 400, 40, QStringLiteral("Date"));
+    text("Date", 500, 40, QStringLiteral("2026/12/14"));
+    text("Set", 40, 100, QStringLiteral("Set (actuator with controller)"), 60).wordWrap = true;
+    text("SetValue", 200, 100, QStringLiteral("RUT32A-100-RUBK6"));
+    text("Name", 40, 140, QStringLiteral("Speed"));
+    text("Unit", 150, 140, QStringLiteral("mm/s"));
+    text("Allowable", 250, 140, QStringLiteral("2.0 ~ 800.0"), 30).wordWrap = true;
+    text("Mark", 350, 140, QString());
+    text("Name2", 40, 160, QStringLiteral("Gripping force"));
+    text("Name2Sub", 40, 170, QStringLiteral("(per finger):"));
+    text("Unit2", 150, 160, QStringLiteral("N, \"net\""));
+    text("Hidden", 250, 160, QStringLiteral("secret")).visible = false;
+    text("Empty1", 40, 180, QString());
+    text("Empty2", 150, 180, QStringLiteral("  "));
+    page.addMemo(QStringLiteral("Remarks"), QRectF(40, 300, 600, 60),
+                 QStringLiteral("first line\nsecond line"));
+    page.addSheetTable({{{"LblUser"}, {"User"}, {"LblDate"}, {"Date"}}});
+    page.addSheetTable({{{"Set"}, {"SetValue"}},
+                        {{"Name"}, {"Unit"}, {"Allowable"}, {"Mark"}},
+                        {{"Empty1"}, {"Empty2"}},
+                        {{"Name2", "Name2Sub"}, {"Unit2"}, {"Hidden"}, {"Missing"}}});
+    page.addSheetTable({{{"Empty1"}}});
+    page.addSheetTable({{{"Remarks"}}});
+    page.layout();
+    QVERIFY(page.find(QStringLiteral("Set"))->laidLines.size() > 1);
+    QCOMPARE(csvLines(report::pagesToCsv({&page})),
+             QStringList({"User,,Date,2026/12/14", "",
+                          "Set (actuator with controller),RUT32A-100-RUBK6,,",
+                          "Speed,mm/s,2.0 ~ 800.0,",
+                          "Gripping force (per finger):,\"N, \"\"net\"\"\",,", "",
+                          "first line second line"}));
 }
 
 KOVA_REGISTER_TEST(TstReportSheetWriter);

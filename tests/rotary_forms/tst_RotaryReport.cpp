@@ -1,6 +1,7 @@
 #include "TFrmRotary.h"
 #include "TFrmRotaryReport.h"
 
+#include "ReportSheetWriter.h"
 #include "RotaryFormFixture.h"
 #include "TestRegistry.h"
 
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void copyTable();
     void fillsFromTheResultPage();
     void missingControlsPrintEmpty();
+    void headingAndMarksFollowTheMode_data();
+    void headingAndMarksFollowTheMode();
 };
 
 void TstRotaryReport::copyTable()
@@ -29,7 +32,7 @@ void TstRotaryReport::copyTable()
         QVERIFY2(!byTarget.contains(c.target), qPrintable(c.target));
         byTarget.insert(c.target, c.source);
     }
-    QCOMPARE(byTarget.value("QRLabResult"), QStringLiteral("Lblxuandingjieguo"));
+    QCOMPARE(byTarget.value("QRLabResult"), QStringLiteral("PnlResultTitle"));
     QCOMPARE(byTarget.value("Lblpinfan2_2"), QStringLiteral("Edtpinfan2"));
     QCOMPARE(byTarget.value("Lbldanwei9"), QStringLiteral("Btndanwei9"));
     QCOMPARE(byTarget.value("BtnShuoming"), QStringLiteral("Lblpanding"));
@@ -88,6 +91,47 @@ void TstRotaryReport::missingControlsPrintEmpty()
     report.FillReport(nullptr);
     QCOMPARE(report.text("Lblrulizhi1"), QString());
     QVERIFY(!report.RenderImage(0.5).isNull());
+}
+
+void TstRotaryReport::headingAndMarksFollowTheMode_data()
+{
+    QTest::addColumn<int>("toolType");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<bool>("marks");
+    // The report printed "Selection result" over a calculation, and a selection's table had an
+    // empty sixth column.
+    QTest::newRow("selection") << 1 << "Selection result" << false;
+    QTest::newRow("calculation") << 4 << "Calculation result" << true;
+}
+
+void TstRotaryReport::headingAndMarksFollowTheMode()
+{
+    QFETCH(int, toolType);
+    QFETCH(QString, heading);
+    QFETCH(bool, marks);
+    RotaryFormFixture fixture;
+    QVERIFY(fixture.ok());
+    std::unique_ptr<TFrmRotary> form = fixture.openForm(toolType);
+    form->ImageType1Click(1);
+    form->BtnSelType1_NextClick();
+    if (toolType == 4)
+        form->Cbpinfan->setCurrentIndex(form->Cbpinfan->findText(QStringLiteral("RTA30")));
+    QVERIFY(form->BtnNextClick());
+
+    TFrmRotaryReport report;
+    report.setSourceForm(form.get());
+    report.FillReport(nullptr);
+    report.Prepare();
+    QCOMPARE(report.text("QRLabResult"), heading);
+    const report::ReportPage &page = report.page();
+    QCOMPARE(page.find(QStringLiteral("BtnShuoming"))->visible, marks);
+    QCOMPARE(page.find(QStringLiteral("BtnShuoming1"))->visible, marks);
+    // The table keeps its width: the last shown column ends at the table's right rule.
+    const report::Element *last = page.find(marks ? QStringLiteral("BtnShuoming1")
+                                                  : QStringLiteral("Lblbilv1"));
+    QVERIFY(last->rect.right() > 410 && last->rect.right() <= 416);
+    const QString csv = QString::fromUtf8(report::pagesToCsv(report.pages()));
+    QVERIFY(csv.contains(heading + QStringLiteral("\r\n")));
 }
 
 KOVA_REGISTER_TEST(TstRotaryReport);

@@ -196,6 +196,7 @@ void ReportPage::clear()
 {
     m_elements.clear();
     m_index.clear();
+    m_sheet.clear();
     m_laidOut = false;
 }
 

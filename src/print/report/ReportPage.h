@@ -8,6 +8,12 @@
 
 namespace report {
 
+// The spreadsheet view of a page. A cell shows the texts of its elements joined by a space (a
+// name and its second line); a row holds its cells from left to right; a table its rows.
+using SheetCell = QStringList;
+using SheetRow = QList<SheetCell>;
+using SheetTable = QList<SheetRow>;
+
 // One report page: its elements in drawing order (later ones are drawn over earlier ones),
 // addressable by name. A report fills the page, calls layout() once, and every output
 // (preview, print, PDF, HTML, a test image) draws the laid-out result, so they all show the
@@ -63,6 +69,13 @@ public:
     int removeWithPrefix(const QString &prefix);
     void clear();
 
+    // The page's tables as a spreadsheet takes them, in reading order: one row per report row,
+    // one cell per column, empty cells included. A report states them when it builds (or, for
+    // rows made at a fill, fills) the page; the spreadsheet export writes them.
+    void addSheetTable(const SheetTable &table) { m_sheet.append(table); }
+    void clearSheet() { m_sheet.clear(); }
+    const QList<SheetTable> &sheet() const { return m_sheet; }
+
     const QList<Element> &elements() const { return m_elements; }
     QList<Element> &elements() { return m_elements; }
 
@@ -78,6 +91,7 @@ private:
     QSizeF m_size;
     QList<Element> m_elements;
     QHash<QString, int> m_index;
+    QList<SheetTable> m_sheet;
     bool m_laidOut = false;
 };
 

@@ -1,6 +1,7 @@
 #include "ReportSheetWriter.h"
 
 #include "FileUtils.h"
+#include "ReportLayout.h"
 
 #include <algorithm>
 
@@ -177,6 +178,70 @@ QList<Region> readingOrder(QList<Region> regions)
     return ordered;
 }
 
+// The whole text of a cell: its elements' texts, each with its line breaks, joined by a space.
+QString cellText(const ReportPage &page, const SheetCell &cell)
+{
+    QStringList parts;
+    for (const QString &name : cell) {
+        const Element *e = page.find(name);
+        if (!e || !e->visible || (e->kind != ElementKind::Text && e->kind != ElementKind::Memo))
+            continue;
+        for (const QString &line : splitLines(e->text)) {
+            const QString part = line.trimmed();
+            if (!part.isEmpty())
+                parts.append(part);
+        }
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QString tablesToCsv(const ReportPage &page)
+{
+    QStringList tables;
+    for (const SheetTable &table : page.sheet()) {
+        QList<QStringList> rows;
+        qsizetype width = 0;
+        for (const SheetRow &row : table) {
+            QStringList fields;
+            bool any = false;
+            for (const SheetCell &cell : row) {
+                fields.append(cellText(page, cell));
+                any = any || !fields.last().isEmpty();
+            }
+            if (!any)
+                continue;
+            width = std::max(width, fields.size());
+            rows.append(fields);
+        }
+        if (rows.isEmpty())
+            continue;
+        QString out;
+        for (QStringList &fields : rows) {
+            while (fields.size() < width)
+                fields.append(QString());
+            for (QString &field : fields)
+                field = csvField(field);
+            out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+        }
+        tables.append(out);
+    }
+    return tables.join(QLatin1String("\r\n"));
+}
+
+QString layoutToCsv(const ReportPage &page)
+{
+    QString out;
+    for (const Region &region : readingOrder(regionsOf(page))) {
+        for (const QList<Cell> &row : region.rows) {
+            QStringList fields;
+            for (const Cell &cell : row)
+                fields.append(csvField(cell.text));
+            out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray pagesToCsv(const QList<const ReportPage *> &pages)
@@ -189,14 +254,7 @@ QByteArray pagesToCsv(const QList<const ReportPage *> &pages)
         if (!firstPage)
             out += QLatin1String("\r\n");
         firstPage = false;
-        for (const Region &region : readingOrder(regionsOf(*page))) {
-            for (const QList<Cell> &row : region.rows) {
-                QStringList fields;
-                for (const Cell &cell : row)
-                    fields.append(csvField(cell.text));
-                out += fields.join(QLatin1Char(',')) + QLatin1String("\r\n");
-            }
-        }
+        out += page->sheet().isEmpty() ? layoutToCsv(*page) : tablesToCsv(*page);
     }
     return out.toUtf8();
 }

@@ -8,14 +8,22 @@
 
 namespace report {
 
-// The spreadsheet export of a report: its visible texts as a table in CSV, so the values of a
-// selection can be taken into a calculation or a purchase list. Each drawn line of a text
-// becomes one cell; lines that stand at one height within one box of the page (a frame no
-// other frame holds), or at one height outside every box, form one row, read from left to
-// right. The page is read as a person reads it: from the top down, and where boxes stand side
-// by side in columns, the whole left column before the next, so the rows of two columns never
-// share a line. An empty row separates pages. Pictures, frames and rules carry no text and are
-// left out.
+// The spreadsheet export of a report: its visible texts as a table in CSV (RFC 4180), so the
+// values of a selection can be taken into a calculation or a purchase list.
+//
+// A page that states its tables (ReportPage::sheet) is written from them: one line per report
+// row, one field per cell, whatever the layout makes of it. A cell holds its element's whole
+// text, the lines a box wraps it into and the line breaks it has joined by a space; an empty or
+// hidden element gives an empty field, so every field stays under its heading. Within a table
+// every line has as many fields as its widest row; a row with no text at all (a row the result
+// did not use) is left out; an empty line separates two tables.
+//
+// A page without tables is read as a person reads it: each drawn line of a text becomes one
+// cell; lines at one height within one box (a frame no other frame holds), or at one height
+// outside every box, form one row, read from left to right; from the top down, and where boxes
+// stand side by side in columns, the whole left column before the next.
+//
+// An empty line separates pages. Pictures, frames and rules carry no text and are left out.
 QByteArray pagesToCsv(const QList<const ReportPage *> &pages);
 
 // True when some page has a visible text to export: a report of pictures only (the printed
