@@ -297,6 +297,19 @@ void TstTFrmRotary::calculationMarksAndStops()
         QCOMPARE(memo.msg, RotaryFormFixture::text(QStringLiteral("Rotary_MSG_Memo03")));
         QCOMPARE(memo.caption, m_form->rows[2].name->text());
         checkWarning(memo);
+        // No mark without its value: a changed motion input empties the rows and their marks,
+        // the calculation brings both back.
+        m_form->AA.combo->setEditText(QStringLiteral("14000"));
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(m_form->rows[i].value->text().isEmpty());
+            QVERIFY2(m_form->rows[i].mark->text().isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY(!m_form->rows[i].mark->isEnabled());
+        }
+        QCOMPARE(m_form->rows[2].name->palette().color(QPalette::WindowText), QColor(Qt::black));
+        m_form->BtnjisuanClick();
+        QCOMPARE(m_form->rows[2].ratio->text(), QStringLiteral("140.0%"));
+        QCOMPARE(m_form->rows[2].mark->text(), QStringLiteral("NG"));
+        QCOMPARE(m_form->rows[0].mark->text(), QStringLiteral("OK"));
     }
 }
 
