@@ -399,10 +399,12 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     Lblillustrate->hide();
     LblReturn->hide();
 
-    SkbSave = kit.button(content, n("SkbSave"));
-    SkbPrint = kit.button(content, n("SkbPrint"));
-    SkbReturn3 = kit.button(content, n("SkbReturn3"));
-    SkbCancel = kit.button(content, n("SkbCancel"));
+    // The page's buttons stay in view below the scrolled content, as on the other tools'
+    // result pages.
+    SkbSave = kit.button(page, n("SkbSave"));
+    SkbPrint = kit.button(page, n("SkbPrint"));
+    SkbReturn3 = kit.button(page, n("SkbReturn3"));
+    SkbCancel = kit.button(page, n("SkbCancel"));
     ui::setLeavesPageUnchecked(SkbReturn3);
     ui::setLeavesPageUnchecked(SkbCancel);
 
@@ -416,17 +418,23 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
     auto *buttons = new QHBoxLayout;
+    const QMargins margins = cl->contentsMargins();
+    buttons->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
     buttons->addStretch(1);
     for (TSkinButton *b : {SkbSave, SkbPrint, SkbReturn3, SkbCancel})
         buttons->addWidget(b);
-    cl->addLayout(buttons, 3, 0, 1, 2);
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
 }
 
 void GripperResultPage::fitContent()
 {
+    // Measured as the page is painted: a page not yet shown has unpolished widgets, whose
+    // hints differ from the ones the page has once it was shown.
+    m_content->ensurePolished();
+    m_content->layout()->invalidate();
     m_content->setMinimumHeight(m_content->layout()->sizeHint().height());
 }
 
