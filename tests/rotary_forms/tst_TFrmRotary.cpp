@@ -500,13 +500,18 @@ void TstTFrmRotary::pushingMotion()
     QVERIFY(!m_form->Btnjisuan->isEnabled());
     kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-pushing"));
     // The explanation of pushing, and back to the chart.
+    QVERIFY(m_form->LblChart->isVisibleTo(m_form.get()));
     kovatest::click(m_form->Btnshiyitu);
     QCOMPARE(m_form->NBChart->currentIndex(), 2);
+    // The chart's caption goes with the chart.
+    QVERIFY(!m_form->LblChart->isVisibleTo(m_form.get()));
     m_form->Rbweizhi->click();
     QCOMPARE(m_form->NBChart->currentIndex(), 1);
+    QVERIFY(!m_form->LblChart->isVisibleTo(m_form.get()));
     QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
     kovatest::click(m_form->Btnshiyitu);
     QCOMPARE(m_form->NBChart->currentIndex(), 0);
+    QVERIFY(m_form->LblChart->isVisibleTo(m_form.get()));
 }
 
 // What the calculator refuses, and the state it must not carry over.
