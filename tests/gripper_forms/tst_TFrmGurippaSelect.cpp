@@ -230,15 +230,16 @@ void TstTFrmGurippaSelect::calculation()
     QCOMPARE(form->result->PnlOk->isVisibleTo(form.get()), ok);
     QCOMPARE(form->result->PnlNG->isVisibleTo(form.get()), !ok);
     QCOMPARE(form->result->rows[0].mark->text(), ok ? QStringLiteral("OK") : QStringLiteral("NG"));
-    // A row without a limit shows "-" and keeps its mark: the verdict above comes from row 1.
+    // A load rate past the overhang chart leaves L+H without an allowable: "-", and NG, as
+    // the search's L+H judge fails the model.
     const auto &lh = form->result->rows[1];
     QVERIFY(!lh.value->text().isEmpty() && lh.value->text() != QLatin1String("-"));
     QCOMPARE(lh.max->text() == QLatin1String("-"), !overhangLimit);
     if (!overhangLimit) {
         QCOMPARE(lh.rate->text(), QStringLiteral("-"));
-        QCOMPARE(lh.mark->text(), QStringLiteral("OK"));
-        QVERIFY(!lh.mark->isEnabled());
-        QCOMPARE(lh.name->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(lh.mark->text(), QStringLiteral("NG"));
+        QVERIFY(lh.mark->isEnabled());
+        QCOMPARE(lh.name->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-%1").arg(QTest::currentDataTag()));
 }

@@ -202,8 +202,9 @@ void TstTFrmRotary::selectionFindsAModel()
     QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA10-A-RUBK6"));
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
     // Inertia 0.001 against 0.0024 at 3000 deg/s2.
-    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.001"));
-    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.002"));
+    // The allowable with the digits its ratio is read from, not "0-0.002" beside 41.7 %.
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.0010"));
+    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.0024"));
     QCOMPARE(m_form->rows[0].ratio->text(), QStringLiteral("41.7%"));
     QCOMPARE(m_form->rows[0].unit->text(), QStringLiteral("kg·m²"));
     QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.98"));

@@ -10,6 +10,7 @@
 #include "widgets/SpeedChartView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace gripper::forms {
 
@@ -73,6 +76,29 @@ QFrame *box(QWidget *parent)
     return f;
 }
 
+// Calls back when the widget it watches is shown, resized or asks for a new layout.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QObject *parent, std::function<void()> resized)
+        : QObject(parent)
+        , m_resized(std::move(resized))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
+            || event->type() == QEvent::Show)
+            m_resized();
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
+
 } // namespace
 
 GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
@@ -84,6 +110,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     auto *content = new QWidget(scroll);
     m_content = content;
     scroll->setWidget(content);
+    content->installEventFilter(new ResizeWatch(content, [this] { fitContent(); }));
     resultkit::paintWithPage(scroll);
 
     PnlResultTitle = kit.heading(content, n("PnlResultTitle"));
@@ -431,11 +458,17 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
 
 void GripperResultPage::fitContent()
 {
-    // Measured as the page is painted: a page not yet shown has unpolished widgets, whose
-    // hints differ from the ones the page has once it was shown.
-    m_content->ensurePolished();
-    m_content->layout()->invalidate();
-    m_content->setMinimumHeight(m_content->layout()->sizeHint().height());
+    // The height at the width the content has: wrapped texts take more lines in a narrower
+    // one, so a height measured before the page first showed (at no real width) would differ
+    // from the one measured after Back and Next. A resize, a new layout or the page shown
+    // measures again.
+    QLayout *layout = m_content->layout();
+    const int width = m_content->width();
+    const int height = layout->hasHeightForWidth() && width > 0
+                           ? layout->totalHeightForWidth(width)
+                           : layout->sizeHint().height();
+    if (m_content->minimumHeight() != height)
+        m_content->setMinimumHeight(height);
 }
 
 } // namespace gripper::forms
