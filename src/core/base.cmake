@@ -1,5 +1,6 @@
 list(APPEND CORE_SOURCES
     ChartData.h
+    ChartUnits.cpp ChartUnits.h
     CommonRecords.h
     CommonRoutines.cpp CommonRoutines.h
     ControllerCatalogue.cpp ControllerCatalogue.h

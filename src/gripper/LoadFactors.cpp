@@ -72,8 +72,8 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
                 : core::NoLimit;
 
     // Row 2: gripping point and overhang. Outside the load rates the chart covers there is
-    // no allowable overhang: the row shows "-", keeps its mark and leaves the verdict to row
-    // 1, which fails such a load rate itself.
+    // no allowable overhang: the row shows "-" and fails, as the search fails such a model
+    // (the "-" says the value lies past the chart, not that the model gives no limit).
     LoadRow &r2 = t.rows[RowOverhang];
     r2.value = t.LH;
     const bool noLimit = core::isNoLimit(t.OVH);
@@ -84,8 +84,7 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
     } else {
         r2.allowableText = QStringLiteral("-");
     }
-    if (!noLimit)
-        r2.mark = t.LH > t.OVH ? Mark::Ng : Mark::Ok;
+    r2.mark = noLimit || t.LH > t.OVH ? Mark::Ng : Mark::Ok;
 
     // Row 7 follows the use the judges follow: the conditions record.
     LoadRow &r7 = t.rows[RowSpeed];

@@ -13,7 +13,8 @@ namespace gripper {
 
 class GripperSearch;
 
-// What the table does with a row's OK/NG mark; Keep leaves the state the clearing set.
+// What the table does with a row's OK/NG mark; Keep: the row does not count in the verdict
+// and shows the black "OK" of a row without one.
 enum class Mark { Keep, Ok, Ng };
 
 // One row of the seven-row load-factor table. Values and allowables are in base units; a

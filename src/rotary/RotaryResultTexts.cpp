@@ -3,6 +3,8 @@
 #include "NumberFormat.h"
 #include "data/ResultSet.h"
 
+#include <cmath>
+
 namespace rotary {
 
 namespace {
@@ -24,9 +26,26 @@ QString shown(double value, int catalogueDecimals, const RowUnit &unit)
     return formatFixed(unit.convert(value), unit.decimals);
 }
 
+// Decimals that show a small allowable with two significant digits, so the ratio beside it
+// can be read from the figures; never fewer than the row's own, never more than six.
+int readableDecimals(double allowable, int decimals)
+{
+    const double a = std::fabs(allowable);
+    if (a == 0.0 || !std::isfinite(a))
+        return decimals;
+    int d = decimals;
+    while (d < 6 && a * std::pow(10.0, d) < 10.0 - 1e-9)
+        ++d;
+    return d;
+}
+
 ResultRowTexts upToAllowable(double value, double allowable, int decimals, const RowUnit &unit)
 {
-    return {shown(value, decimals, unit), QStringLiteral("0-") + shown(allowable, decimals, unit),
+    const int own = unit.convert ? unit.decimals : decimals;
+    RowUnit shownUnit = unit;
+    const int d = readableDecimals(unit.convert ? unit.convert(allowable) : allowable, own);
+    shownUnit.decimals = d;
+    return {shown(value, d, shownUnit), QStringLiteral("0-") + shown(allowable, d, shownUnit),
             ratioText(value, allowable), true};
 }
 

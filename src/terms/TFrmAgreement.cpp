@@ -217,8 +217,13 @@ void TFrmAgreement::skbJapenClick()
 {
     if (!FrmAgreement_Japen)
         FrmAgreement_Japen = new TFrmAgreement_Japen(this);
-    FrmAgreement_Japen->labTitle1->setText(labTitle->text());
-    FrmAgreement_Japen->setWindowTitle(labTitle->text());
+    // The title names the terms the view shows, in their language; the buttons stay in the
+    // engineer's.
+    const QString title = core::IniFile(core::systemIniPath())
+                              .readString(QStringLiteral("Japanese"), QStringLiteral("labTitle"),
+                                          labTitle->text());
+    FrmAgreement_Japen->labTitle1->setText(title);
+    FrmAgreement_Japen->setWindowTitle(title);
     FrmAgreement_Japen->skbPrint1->setCaption(skbPrint->Caption());
     FrmAgreement_Japen->skbClose->setCaption(CloseCaption);
     FrmAgreement_Japen->exec();

@@ -231,6 +231,14 @@ void SetResultMark(bool IsNG, QWidget *NameLabel, QWidget *ValueEdit, QWidget *M
     ui::setShowHint(MarkButton, IsNG);
 }
 
+void ClearResultMark(QWidget *NameLabel, QWidget *ValueEdit, QWidget *MaxEdit, QWidget *RateEdit,
+                     QWidget *UnitButton, QAbstractButton *MarkButton)
+{
+    SetResultMark(false, NameLabel, ValueEdit, MaxEdit, RateEdit, UnitButton, MarkButton);
+    if (MarkButton)
+        MarkButton->setText(QString());
+}
+
 void SetInputEnabled(QWidget *Control, bool Enabled, bool ClearText, ComponentOwner *Form)
 {
     if (auto *combo = qobject_cast<QComboBox *>(Control)) {

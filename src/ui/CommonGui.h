@@ -33,6 +33,10 @@ void ShowFocusFrame(QWidget *Control);
 // "NG" and its hint; OK paints them black, disables MarkButton, caption "OK", no hint.
 void SetResultMark(bool IsNG, QWidget *NameLabel, QWidget *ValueEdit, QWidget *MaxEdit,
                    QWidget *RateEdit, QWidget *UnitButton, QAbstractButton *MarkButton);
+// Marks an emptied result row: black controls and an empty, disabled MarkButton without a
+// hint. A row without its value has no verdict to show.
+void ClearResultMark(QWidget *NameLabel, QWidget *ValueEdit, QWidget *MaxEdit, QWidget *RateEdit,
+                     QWidget *UnitButton, QAbstractButton *MarkButton);
 
 // Enables or disables an input (combo box, rich edit or edit). A combo box whose Tag is
 // not 0 takes its unit button (component Tag of Form) along; enabling it shows the unit

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void verdictCoversEveryRow();
     void marksHiddenInSelectionMode();
     void marksShownLaterKeepTheirVerdict();
+    void emptiedRowsShowNoMark();
     void markExplainsRow_data();
     void markExplainsRow();
     void jigRowNamesTheMomentLimit();
@@ -319,6 +320,35 @@ void TstLoadRateTableWidget::marksHiddenInSelectionMode()
     m_host->resize(720, 420);
     m_host->show();
     kovatest::grabForm(m_host.get(), QStringLiteral("ActuatorResult_LoadRates_calculation"));
+}
+
+// No mark without its value: an emptied table shows neither "OK" nor "NG" nor red, and the
+// next table shows its marks again.
+void TstLoadRateTableWidget::emptiedRowsShowNoMark()
+{
+    LoadRateInput in = verticalRodType();
+    in.a1_in = 9000;
+    m_table->ShowLoadRates(in, kJoiner);
+    m_table->setMarksVisible(true);
+    m_table->ShowOverallMark(true);
+    QCOMPARE(m_table->row(1).SBShuoming->text(), QStringLiteral("NG"));
+    QCOMPARE(m_table->row(2).SBShuoming->text(), QStringLiteral("OK"));
+
+    m_table->ClearResult();
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        const LoadRateTableWidget::Row &r = m_table->row(n);
+        QVERIFY2(r.RetValue->text().isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY2(r.SBShuoming->text().isEmpty(), qPrintable(QString::number(n)));
+        QVERIFY(!r.SBShuoming->isEnabled());
+        QCOMPARE(r.RetRate->palette().color(QPalette::Text), QColor(Qt::black));
+    }
+    QVERIFY(!m_table->AnyRowNG());
+    QVERIFY(m_table->PnlNG->isHidden() && m_table->PnlOk->isHidden());
+
+    m_table->ShowLoadRates(in, kJoiner);
+    QCOMPARE(m_table->row(1).SBShuoming->text(), QStringLiteral("NG"));
+    QCOMPARE(m_table->row(2).SBShuoming->text(), QStringLiteral("OK"));
+    QCOMPARE(m_table->row(1).RetRate->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
 // The marks get their look only when calculation mode first shows them: an NG mark is then

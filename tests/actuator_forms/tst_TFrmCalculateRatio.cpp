@@ -107,6 +107,9 @@ void TstTFrmCalculateRatio::calculate()
     QVERIFY(!dialog.BtnOk->isEnabled());
     QCOMPARE(dialog.SBA->CurNum, 60.0); // the second common value of A
     QCOMPARE(dialog.SBB->CurNum, 100.0);
+    // Both shown alike, as an entered value is shown: not "33.000" beside "100".
+    QCOMPARE(dialog.CBA->currentText(), QStringLiteral("60.000"));
+    QCOMPARE(dialog.CBB->currentText(), QStringLiteral("100.000"));
     dialog.CBB->setEditText(b);
     dialog.CBA->setEditText(a);
     dialog.BtnCalculate->click();

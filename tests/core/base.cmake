@@ -1,4 +1,5 @@
 list(APPEND TST_CORE_SOURCES
+    core/tst_ChartUnits.cpp
     core/tst_CommonRoutines.cpp
     core/tst_FileSetSave.cpp
     core/tst_FileUtils.cpp

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <functional>
+
 using namespace gripper;
 
 namespace {
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void table_data();
     void table();
     void panelLimitsOfRow();
+    void calculationAgreesWithSearch();
 };
 
 void TstLoadFactors::table_data()
@@ -51,20 +54,20 @@ void TstLoadFactors::table_data()
     QTest::newRow("calculate, gripping point beyond OVH_ALL_40")
         << QVariantMap{{"Mass", 0.2}, {"GripPointL", 71.0}} << none << true << false
         << QStringList{"-|-|NG", "70|-|NG", "-|-|keep", "-|-|OK"};
-    // 96 N of 80 N: 120 %, no allowable overhang in either mode. The overhang row has no
-    // limit: it keeps its mark and leaves the verdict to row 1, which fails the load rate.
+    // 96 N of 80 N: 120 %, no allowable overhang in either mode. The load rate lies past
+    // the overhang chart: the row fails, as the search's L+H judge fails the model.
     QTest::newRow("select, ratio 120 %")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 96.0}} << none << false << false
-        << QStringList{"80|120.0%|NG", "-|-|keep", "-|-|keep", "-|-|OK"};
+        << QStringList{"80|120.0%|NG", "-|-|NG", "-|-|keep", "-|-|OK"};
     QTest::newRow("calculate, ratio 120 %")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 96.0}} << none << true << false
-        << QStringList{"80|120.0%|NG", "-|-|keep", "-|-|keep", "-|-|OK"};
+        << QStringList{"80|120.0%|NG", "-|-|NG", "-|-|keep", "-|-|OK"};
     // 15 N is below the 40 % force (20 N): a rate under 100 % and still NG.
     QTest::newRow("rate below 100 %, NG by the 40 % force")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 15.0}} << none << true << false
         << QStringList{"80|18.8%|NG", "70|-|OK", "-|-|keep", "-|-|OK"};
     QTest::newRow("friction coefficient 0") << QVariantMap{{"Mu", 0.0}} << none << true << false
-                                            << QStringList{"80|-|NG", "-|-|keep", "-|-|keep",
+                                            << QStringList{"80|-|NG", "-|-|NG", "-|-|keep",
                                                            "-|-|OK"};
     QTest::newRow("pitch 5 N·m of 10")
         << QVariantMap{{"Mass", 0.2}, {"PitchF", 50.0}, {"PitchL", 100.0}} << none << true << true
@@ -117,6 +120,138 @@ void TstLoadFactors::table()
                                                        .Positioning);
     // The walk of the judges leaves the shown model current.
     QCOMPARE(s.QueryData.AsString("Model_No"), QStringLiteral("SHOWN"));
+}
+
+namespace {
+
+// The search's own judges on one catalogue row, each run alone on a condition naming just
+// that row: true where the judge keeps the row.
+struct SearchVerdicts
+{
+    bool handMax = true, fl = true, lh = true, fa = true, sp = true, fb = true, fd = true;
+    bool fv = true, mp = true, my = true, mr = true;
+    bool all() const { return handMax && fl && lh && fa && sp && fb && fd && fv && mp && my && mr; }
+};
+
+SearchVerdicts searchVerdicts(GripperSearch &s, const QString &id, const TGurippaCondition &c)
+{
+    const QString only = QStringLiteral(" And ID = ") + id;
+    SearchVerdicts v;
+    s.GurippaWhere = only;
+    s.JudgeHandMax(c);
+    v.handMax = s.GurippaWhere == only;
+    const auto judge = [&](const std::function<bool()> &run) {
+        s.GurippaWhere = only;
+        return run();
+    };
+    v.fl = judge([&] { return s.JudgeFL(c, true); });
+    v.lh = judge([&] { return s.JudgeLH(c); });
+    v.fa = judge([&] { return s.JudgeFA(c, true); });
+    // The search stops before its pushing judges in positioning.
+    v.sp = c.Positioning || judge([&] { return s.JudgeSp(c, true); });
+    v.fb = c.Positioning || judge([&] { return s.JudgeFB(c, true); });
+    // The loads judge "no row left": true is a failure.
+    const auto load = [&](bool (GripperSearch::*check)(const TGurippaCondition &)) {
+        s.GurippaWhere = s.GurippaBaseWhere = only;
+        s.ExterForceWhere.clear();
+        return !(s.*check)(c);
+    };
+    v.fv = load(&GripperSearch::JudgeFV);
+    v.mp = load(&GripperSearch::JudgeMP);
+    v.my = load(&GripperSearch::JudgeMY);
+    v.mr = load(&GripperSearch::JudgeMR);
+    v.fd = c.FrictionGrip || load(&GripperSearch::JudgeFD);
+    return v;
+}
+
+QList<TGurippaCondition> gripperGrid(const TGurippaCondition &base, bool withLoads)
+{
+    QList<TGurippaCondition> cases;
+    for (bool friction : {true, false}) {
+        for (double amount : {0.05, 0.2, 0.6, 1.5}) {
+            for (double l : {5.0, 20.0, 45.0, 76.0}) {
+                for (double h : {0.0, 15.0, 40.0}) {
+                    for (double speed : {0.0, 3.0, 8.0, 15.0, 25.0, 45.0, 60.0}) {
+                        TGurippaCondition c = base;
+                        c.FrictionGrip = friction;
+                        c.Mass = amount;
+                        c.Mu = 0.1;
+                        c.GripForce = amount * 100.0; // 5 to 150 N
+                        c.GripPointL = l;
+                        c.OverhangH = h;
+                        c.Positioning = speed == 0.0;
+                        c.PushSpeed = c.Positioning ? 10.0 : speed;
+                        if (withLoads) {
+                            const double load = amount * 100.0;
+                            c.Fv = load;
+                            c.PitchF = c.YawF = c.RollF = load / 2;
+                            c.PitchL = c.RollL = l;
+                            c.YawH = h;
+                        }
+                        cases << c;
+                    }
+                }
+            }
+        }
+    }
+    return cases;
+}
+
+} // namespace
+
+// Calculation mode on every catalogue model over a grid of conditions: each row's mark and
+// the verdict are the ones the search's judges give that model. A "-" that means "past the
+// chart" fails, as the search fails it.
+void TstLoadFactors::calculationAgreesWithSearch()
+{
+    GripperFixture f(GripperFixture::Source::ProductCatalogue);
+    QVERIFY(f.ok());
+    ResultSet models;
+    QVERIFY(f.dm().GetData(QStringLiteral("SELECT ID, Model_No, SERIES_ID, STR_ALL FROM Gurippa "
+                                          "ORDER BY ID"),
+                           models));
+    QVERIFY(models.RecordCount() > 10);
+    int ng = 0, ok = 0;
+    for (models.First(); !models.Eof(); models.Next()) {
+        const QString id = models.AsString("ID");
+        const QString model = models.AsString("Model_No");
+        const bool withLoads = models.AsString("SERIES_ID") != QLatin1String("RUVN");
+        TGurippaCondition base;
+        base.Series = models.AsString("SERIES_ID");
+        base.Stroke = models.AsFloat("STR_ALL");
+        base.MODEL = model;
+        LoadSwitches loads;
+        loads.vertical = loads.pitch = loads.yaw = loads.roll = withLoads;
+        for (const TGurippaCondition &c : gripperGrid(base, withLoads)) {
+            GripperSearch s = f.search();
+            const SearchVerdicts v = searchVerdicts(s, id, c);
+            QVERIFY(s.OpenModel(model));
+            const LoadFactorTable t = computeLoadFactors(s, c, true, loads);
+            const auto isNg = [&t](int row) { return t.rows[row].mark == Mark::Ng; };
+            const QString where = QStringLiteral("%1: friction %2, %3 kg / %4 N, L %5, H %6, "
+                                                 "positioning %7, speed %8")
+                                      .arg(model)
+                                      .arg(c.FrictionGrip)
+                                      .arg(c.Mass)
+                                      .arg(c.GripForce)
+                                      .arg(c.GripPointL)
+                                      .arg(c.OverhangH)
+                                      .arg(c.Positioning)
+                                      .arg(c.PushSpeed);
+            QVERIFY2(isNg(RowForce) == !(v.handMax && v.fl && v.fa && v.fb),
+                     qPrintable(QStringLiteral("force row, ") + where));
+            QVERIFY2(isNg(RowOverhang) == !v.lh, qPrintable(QStringLiteral("L+H row, ") + where));
+            QVERIFY2(isNg(RowSpeed) == !v.sp, qPrintable(QStringLiteral("speed row, ") + where));
+            QVERIFY2(isNg(RowFv) == !v.fv, qPrintable(QStringLiteral("Fv row, ") + where));
+            QVERIFY2(isNg(RowPitch) == !v.mp, qPrintable(QStringLiteral("pitch row, ") + where));
+            QVERIFY2(isNg(RowYaw) == !v.my, qPrintable(QStringLiteral("yaw row, ") + where));
+            QVERIFY2(isNg(RowRoll) == !v.mr, qPrintable(QStringLiteral("roll row, ") + where));
+            QVERIFY2(t.anyNg() == !v.all(), qPrintable(QStringLiteral("verdict, ") + where));
+            ++(t.anyNg() ? ng : ok);
+        }
+    }
+    // The grid reaches both verdicts often, so the agreement is not one of all-OK tables.
+    QVERIFY2(ng > 100 && ok > 100, qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
 }
 
 void TstLoadFactors::panelLimitsOfRow()

@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void calculation();
     void seriesSetUp();
     void picturesHeldWhileTheirPageShows();
+    void resultPageSameAfterBackAndNext();
     void resultInputsUnderImperialUnits();
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
@@ -228,15 +230,16 @@ void TstTFrmGurippaSelect::calculation()
     QCOMPARE(form->result->PnlOk->isVisibleTo(form.get()), ok);
     QCOMPARE(form->result->PnlNG->isVisibleTo(form.get()), !ok);
     QCOMPARE(form->result->rows[0].mark->text(), ok ? QStringLiteral("OK") : QStringLiteral("NG"));
-    // A row without a limit shows "-" and keeps its mark: the verdict above comes from row 1.
+    // A load rate past the overhang chart leaves L+H without an allowable: "-", and NG, as
+    // the search's L+H judge fails the model.
     const auto &lh = form->result->rows[1];
     QVERIFY(!lh.value->text().isEmpty() && lh.value->text() != QLatin1String("-"));
     QCOMPARE(lh.max->text() == QLatin1String("-"), !overhangLimit);
     if (!overhangLimit) {
         QCOMPARE(lh.rate->text(), QStringLiteral("-"));
-        QCOMPARE(lh.mark->text(), QStringLiteral("OK"));
-        QVERIFY(!lh.mark->isEnabled());
-        QCOMPARE(lh.name->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(lh.mark->text(), QStringLiteral("NG"));
+        QVERIFY(lh.mark->isEnabled());
+        QCOMPARE(lh.name->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-%1").arg(QTest::currentDataTag()));
 }
@@ -296,6 +299,41 @@ void TstTFrmGurippaSelect::picturesHeldWhileTheirPageShows()
     while (form->currentPage() != Form::PgCondition)
         form->SkbReturn3Click();
     QTRY_VERIFY(!c.ImgRUVMExplain1->pixmap().isNull());
+}
+
+// The result page's buttons stay in view below its scrolled content, and the page is laid out
+// the same after Back and Next as in a fresh program.
+void TstTFrmGurippaSelect::resultPageSameAfterBackAndNext()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    fillConditions(*form, {{"Series", 0}, {"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"},
+                           {"L", "10"}, {"H", "5"}});
+    const auto toResult = [&form] {
+        form->SkbNextClick();
+        if (form->currentPage() == Form::PgExtCondition)
+            form->SkbNext2Click();
+        QCoreApplication::sendPostedEvents();
+    };
+    toResult();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    auto &r = *form->result;
+    auto *scroll = qobject_cast<QScrollArea *>(r.PnlResultTitle->parentWidget()->parentWidget()
+                                                   ->parentWidget());
+    QVERIFY(scroll);
+    for (QWidget *b : {static_cast<QWidget *>(r.SkbSave), static_cast<QWidget *>(r.SkbCancel)})
+        QVERIFY(!scroll->isAncestorOf(b));
+    const QSize fresh = scroll->widget()->minimumSize();
+    const QRect freshButton = r.SkbSave->geometry();
+    form->SkbReturn3Click();
+    while (form->currentPage() != Form::PgCondition)
+        form->SkbReturn3Click();
+    toResult();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    QCOMPARE(scroll->widget()->minimumSize(), fresh);
+    QCOMPARE(r.SkbSave->geometry(), freshButton);
 }
 
 // Issue 10: the result page put the start position into its field as millimetre digits, read

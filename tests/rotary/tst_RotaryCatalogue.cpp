@@ -24,6 +24,8 @@ private Q_SLOTS:
     void calculationGrid_data();
     void calculationGrid();
     void sizesGrowTogether();
+    void calculationAgreesWithSearch_data();
+    void calculationAgreesWithSearch();
 
 private:
     static QList<TRotaryCondition> grid(bool continuous);
@@ -209,6 +211,66 @@ void TstRotaryCatalogue::sizesGrowTogether()
             previous = row;
         }
     }
+}
+
+void TstRotaryCatalogue::calculationAgreesWithSearch_data()
+{
+    selectionGrid_data();
+}
+
+// Calculation mode on every model of the series over the grid: each row's mark is the verdict
+// of the search's own check for it, and the model passes the calculation (no stop, no NG)
+// exactly when the search, walking that one model, takes it.
+void TstRotaryCatalogue::calculationAgreesWithSearch()
+{
+    QFETCH(QString, series);
+    TDM dm;
+    QVERIFY(dm.ConnectTo(sampleDatabase()));
+    ResultSet names;
+    QVERIFY(rotary::openQuery(dm, rotary::modelListSql(), {series}, names));
+    int ng = 0, ok = 0;
+    for (names.First(); !names.Eof(); names.Next()) {
+        ResultSet rows;
+        QVERIFY(rotary::openQuery(dm, rotary::namedModelSql(),
+                                  {names.AsString("Name"), series}, rows));
+        const rotary::RotaryModel m = rotary::RotaryModel::fromRow(rows);
+        for (const TRotaryCondition &c : grid(series == "R003" || series == "R004")) {
+            const QString where = names.AsString("Name") + QStringLiteral(": ") + describe(c);
+            TRotaryResult calculated, searched, r;
+            const rotary::CheckOutcome calc = rotary::CheckNamedModel(rows, c, calculated);
+            const rotary::CheckOutcome search = rotary::SearchModel(rows, c, searched);
+            QCOMPARE(calc.plainMessage.isEmpty(), search.plainMessage.isEmpty());
+            if (!calc.plainMessage.isEmpty())
+                continue;
+            const auto isNg = [&calc](int row) { return calc.marks[row] == rotary::Mark::Ng; };
+            bool anyNg = false;
+            for (int row = 0; row < 9; ++row)
+                anyNg = anyNg || isNg(row);
+            const bool calcPasses = calc.found && calc.messageKey.isEmpty() && !anyNg;
+            QVERIFY2(calcPasses == search.found,
+                     qPrintable(QStringLiteral("verdict (%1 / %2), ")
+                                    .arg(calc.messageKey, search.messageKey)
+                                + where));
+            if (!calc.found)
+                continue;
+            ++(anyNg ? ng : ok);
+            QVERIFY2(isNg(1) == (CheckRotaryTorque(m, c, r) == ExceedsCurve),
+                     qPrintable(QStringLiteral("torque, ") + where));
+            if (c.LoadType != 1)
+                continue;
+            QVERIFY2(isNg(2) == !CheckRotaryAccel(m, c.Accel, r),
+                     qPrintable(QStringLiteral("acceleration, ") + where));
+            QVERIFY2(isNg(3) == !CheckRotaryDecel(m, c.Decel, r),
+                     qPrintable(QStringLiteral("deceleration, ") + where));
+            QVERIFY2(isNg(0) == (CheckRotaryInertia(m, c.Accel, c.Decel, c.Inertia, r)
+                                 == ExceedsCurve),
+                     qPrintable(QStringLiteral("inertia, ") + where));
+            QVERIFY2((isNg(5) || isNg(6) || isNg(7) || isNg(8)) == !CheckRotaryLoad(m, c, r),
+                     qPrintable(QStringLiteral("loads, ") + where));
+        }
+    }
+    // Both verdicts occur, so the agreement is not one of all-OK tables.
+    QVERIFY2(ng > 0 && ok > 0, qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
 }
 
 KOVA_REGISTER_TEST(TstRotaryCatalogue);

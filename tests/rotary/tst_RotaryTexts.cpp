@@ -47,9 +47,14 @@ void TstRotaryTexts::resultRows()
     r.ThrustAllowA = 4;
     r.MomentAllow = 0.4;
     const auto rows = rotary::resultRowTexts(r, true);
-    QCOMPARE(rows[0].value, QStringLiteral("0.001"));
-    QCOMPARE(rows[0].allowable, QStringLiteral("0-0.008"));
+    // A small allowable takes the digits its ratio is read from: not "0.001 / 0-0.008 /
+    // 12.2%", whose figures give 12.5 %.
+    QCOMPARE(rows[0].value, QStringLiteral("0.0010"));
+    QCOMPARE(rows[0].allowable, QStringLiteral("0-0.0082"));
     QCOMPARE(rows[0].ratio, QStringLiteral("12.2%"));
+    r.InertiaAllow = 0.0024;
+    QCOMPARE(rotary::resultRowTexts(r, true)[0].allowable, QStringLiteral("0-0.0024"));
+    QCOMPARE(rotary::resultRowTexts(r, true)[0].ratio, QStringLiteral("41.7%"));
     QCOMPARE(rows[1].value, QStringLiteral("0.079"));
     QCOMPARE(rows[2].allowable, QStringLiteral("100-10000"));
     QCOMPARE(rows[3].ratio, QStringLiteral("25.0%")); // decel against AccelMax too

@@ -202,8 +202,9 @@ void TstTFrmRotary::selectionFindsAModel()
     QCOMPARE(m_form->Edtpinfan[0]->text(), QStringLiteral("RTA10-A-RUBK6"));
     QCOMPARE(m_form->Edtpinfan[2]->text(), QStringLiteral("RUBK6-R1"));
     // Inertia 0.001 against 0.0024 at 3000 deg/s2.
-    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.001"));
-    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.002"));
+    // The allowable with the digits its ratio is read from, not "0-0.002" beside 41.7 %.
+    QCOMPARE(m_form->rows[0].value->text(), QStringLiteral("0.0010"));
+    QCOMPARE(m_form->rows[0].allowable->text(), QStringLiteral("0-0.0024"));
     QCOMPARE(m_form->rows[0].ratio->text(), QStringLiteral("41.7%"));
     QCOMPARE(m_form->rows[0].unit->text(), QStringLiteral("kg·m²"));
     QCOMPARE(m_form->rows[7].value->text(), QStringLiteral("0.98"));
@@ -297,6 +298,19 @@ void TstTFrmRotary::calculationMarksAndStops()
         QCOMPARE(memo.msg, RotaryFormFixture::text(QStringLiteral("Rotary_MSG_Memo03")));
         QCOMPARE(memo.caption, m_form->rows[2].name->text());
         checkWarning(memo);
+        // No mark without its value: a changed motion input empties the rows and their marks,
+        // the calculation brings both back.
+        m_form->AA.combo->setEditText(QStringLiteral("14000"));
+        for (int i = 0; i < 9; ++i) {
+            QVERIFY(m_form->rows[i].value->text().isEmpty());
+            QVERIFY2(m_form->rows[i].mark->text().isEmpty(), qPrintable(QString::number(i)));
+            QVERIFY(!m_form->rows[i].mark->isEnabled());
+        }
+        QCOMPARE(m_form->rows[2].name->palette().color(QPalette::WindowText), QColor(Qt::black));
+        m_form->BtnjisuanClick();
+        QCOMPARE(m_form->rows[2].ratio->text(), QStringLiteral("140.0%"));
+        QCOMPARE(m_form->rows[2].mark->text(), QStringLiteral("NG"));
+        QCOMPARE(m_form->rows[0].mark->text(), QStringLiteral("OK"));
     }
 }
 
@@ -487,13 +501,18 @@ void TstTFrmRotary::pushingMotion()
     QVERIFY(!m_form->Btnjisuan->isEnabled());
     kovatest::grabForm(m_form.get(), QStringLiteral("FrmRotary-2-result-pushing"));
     // The explanation of pushing, and back to the chart.
+    QVERIFY(m_form->LblChart->isVisibleTo(m_form.get()));
     kovatest::click(m_form->Btnshiyitu);
     QCOMPARE(m_form->NBChart->currentIndex(), 2);
+    // The chart's caption goes with the chart.
+    QVERIFY(!m_form->LblChart->isVisibleTo(m_form.get()));
     m_form->Rbweizhi->click();
     QCOMPARE(m_form->NBChart->currentIndex(), 1);
+    QVERIFY(!m_form->LblChart->isVisibleTo(m_form.get()));
     QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
     kovatest::click(m_form->Btnshiyitu);
     QCOMPARE(m_form->NBChart->currentIndex(), 0);
+    QVERIFY(m_form->LblChart->isVisibleTo(m_form.get()));
 }
 
 // What the calculator refuses, and the state it must not carry over.

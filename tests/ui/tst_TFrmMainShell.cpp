@@ -1,3 +1,4 @@
+#include "FileUtils.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "HistoryScrambler.h"
@@ -509,6 +510,15 @@ void TstTFrmMainShell::hintLine()
     m_shell->skbGurippaSelect->setToolTip(QStringLiteral("first line\rsecond line"));
     QTest::mouseMove(m_shell->skbGurippaSelect, QPoint(20, 10));
     QCOMPARE(m_shell->labHint->text(), QStringLiteral("first line\nsecond line"));
+
+    // A change of language shows the hint in view in the new language.
+    m_shell->HintMouseMove(m_shell->skbRotarySelect);
+    const QString english = m_shell->labHint->text();
+    BaseClass->Lan->SetFileName(core::findProgramFile(QStringLiteral("Language/Japanese.xml")));
+    m_shell->applyLanguage();
+    QVERIFY(m_shell->labHint->text() != english);
+    QVERIFY(!m_shell->labHint->text().isEmpty());
+    QCOMPARE(m_shell->labHint->text(), m_shell->skbRotarySelect->toolTip());
 }
 
 // The frame pictures are pictures to the language file, so the mouse over the frame leaves

@@ -195,7 +195,9 @@ void TstTermsForms::japaneseTermsFromAnotherLanguage()
             japanese = FrmAgreement_Japen.data();
         QVERIFY(japanese);
         seen = true;
-        QCOMPARE(japanese->labTitle1->text(), QStringLiteral("Terms of use"));
+        // The Japanese terms under their Japanese title, the buttons in English.
+        QCOMPARE(japanese->labTitle1->text(), QStringLiteral("使用許諾条件"));
+        QCOMPARE(japanese->windowTitle(), QStringLiteral("使用許諾条件"));
         QCOMPARE(japanese->skbPrint1->Caption(), QStringLiteral("Print"));
         QCOMPARE(japanese->skbClose->Caption(), QStringLiteral("Close"));
         QCOMPARE(japanese->imgAgree->pixmap().size(), QSize(500, 1389));

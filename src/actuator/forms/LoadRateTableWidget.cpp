@@ -334,7 +334,7 @@ void LoadRateTableWidget::showRow(int n, const actuator::LoadRateRow &row)
     ui::showFromStart(r.RetMax, row.rangeText(m_joiner));
     ui::showText(r.RetRate, row.rateText);
     r.SBUnit->setEnabled(row.unitEnabled);
-    // A row not judged shows the mark of an emptied row: "OK", disabled and black.
+    // A row not judged keeps "OK", disabled and black: it counts in no verdict.
     markRow(n, row.ng);
 }
 
@@ -385,7 +385,10 @@ void LoadRateTableWidget::ClearResult()
         Row &r = m_rows[n];
         for (QLineEdit *field : {r.RetValue, r.RetMax, r.RetRate})
             ui::showText(field, QString());
-        markRow(n, false);
+        // No mark without its value.
+        if (m_markedNg[n].has_value() || !r.SBShuoming->text().isEmpty())
+            ClearResultMark(r.LblName, r.RetValue, r.RetMax, r.RetRate, r.SBUnit, r.SBShuoming);
+        m_markedNg[n].reset();
     }
     // The verdict belongs to the rows it judged: an emptied table has none.
     PnlOk->hide();

@@ -37,9 +37,6 @@ void ResultPage::applyFixedTexts(const ConditionPage &input)
     inputs->RdoUse1_Result->setText(input.RdoUse1->text());
     inputs->RdoUse2_Result->setText(input.RdoUse2->text());
     parts->captionTemperature->setText(itemText(QStringLiteral("LblTemperature.Caption")));
-    // The gripper tool's note on part numbers reads the same for actuators.
-    parts->Lblpinfanshuoming->setText(
-        itemText(QStringLiteral("Lblpinfanshuoming.Caption"), QStringLiteral("FrmGurippaSelect")));
     // A one-line caption of the start point stands in the middle of its row.
     inputs->LblStartPoint2->setVisible(!inputs->LblStartPoint2->text().isEmpty());
     SBillustrate->setCaption(Lblillustrate->text());
@@ -70,6 +67,8 @@ void ResultPage::applyControllerTexts(const actuator::ControllerTextKeys &keys)
     parts->sbChange->setToolTip(itemText(keys.changeHint));
     parts->Lblpinfan1->setText(itemText(keys.setPartNumberLabel));
     parts->Lblpinfan3->setText(itemText(keys.controllerLabel));
+    // The note on the set part number names what the labels above it name.
+    parts->Lblpinfanshuoming->setText(itemText(keys.partNumberNote));
     parts->setChooserGridHint(itemText(keys.chooserGridHint, QStringLiteral("FrmGurippaChange")));
 }
 

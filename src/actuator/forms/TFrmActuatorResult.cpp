@@ -183,8 +183,12 @@ void TFrmActuator::checkModel()
     // The chart is settled before the times: a message about the times shows no curve.
     const actuator::CycleTimeResult cycle =
         motion.computeCycleTime(in.Use_in, model.AsFloat(QStringLiteral("Resting_time")));
-    if (cycle.status == actuator::CycleStatus::Computed)
+    if (cycle.status == actuator::CycleStatus::Computed) {
+        page.ChartTime->setAxisUnits(
+            axisUnitOf(m_units, motion.SBV_ResultIn, QStringLiteral("mm/s")),
+            axisUnitOf(m_units, motion.SBStroke_ResultIn, QStringLiteral("mm")));
         page.ChartTime->showMotion(cycle.chart);
+    }
     else
         page.ChartTime->ClearChart();
     motion.showCycleTime(cycle);

@@ -159,6 +159,9 @@ void TFrmCalculateRatio::FormShow()
         combo->setCurrentIndex(qMin(item, combo->count() - 1));
         combo->setEditText(combo->currentText());
     }
+    // Both values in the form an entered one takes, with the unit's decimals.
+    CBAExit();
+    CBBExit();
     CBAChange();
     CBBChange();
     BtnCalculate->setFocus();

@@ -189,11 +189,11 @@ ControllerTextKeys controllerTextKeys(int typeId)
     if (driverTypes.contains(typeId)) {
         return {QStringLiteral("sbChange2.Caption"), QStringLiteral("sbChange2.Hint"),
                 QStringLiteral("Lblpinfan12.Caption"), QStringLiteral("Lblpinfan32.Caption"),
-                QStringLiteral("SGModel2.Hint")};
+                QStringLiteral("SGModel2.Hint"), QStringLiteral("Lblpinfanshuoming2.Caption")};
     }
     return {QStringLiteral("sbChange.Caption"), QStringLiteral("sbChange.Hint"),
             QStringLiteral("Lblpinfan1.Caption"), QStringLiteral("Lblpinfan3.Caption"),
-            QStringLiteral("SGModel.Hint")};
+            QStringLiteral("SGModel.Hint"), QStringLiteral("Lblpinfanshuoming.Caption")};
 }
 
 } // namespace actuator

@@ -111,6 +111,7 @@ struct ControllerTextKeys
     QString setPartNumberLabel;  // Lblpinfan1.Caption
     QString controllerLabel;     // Lblpinfan3.Caption
     QString chooserGridHint;     // FrmGurippaChange.SGModel.Hint
+    QString partNumberNote;      // Lblpinfanshuoming.Caption
 };
 ControllerTextKeys controllerTextKeys(int typeId);
 

@@ -10,6 +10,7 @@
 #include "widgets/SpeedChartView.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,6 +22,8 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace gripper::forms {
 
@@ -73,6 +76,29 @@ QFrame *box(QWidget *parent)
     return f;
 }
 
+// Calls back when the widget it watches is shown, resized or asks for a new layout.
+class ResizeWatch : public QObject
+{
+public:
+    ResizeWatch(QObject *parent, std::function<void()> resized)
+        : QObject(parent)
+        , m_resized(std::move(resized))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest
+            || event->type() == QEvent::Show)
+            m_resized();
+        return false;
+    }
+
+private:
+    std::function<void()> m_resized;
+};
+
 } // namespace
 
 GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
@@ -84,6 +110,7 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     auto *content = new QWidget(scroll);
     m_content = content;
     scroll->setWidget(content);
+    content->installEventFilter(new ResizeWatch(content, [this] { fitContent(); }));
     resultkit::paintWithPage(scroll);
 
     PnlResultTitle = kit.heading(content, n("PnlResultTitle"));
@@ -399,10 +426,12 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     Lblillustrate->hide();
     LblReturn->hide();
 
-    SkbSave = kit.button(content, n("SkbSave"));
-    SkbPrint = kit.button(content, n("SkbPrint"));
-    SkbReturn3 = kit.button(content, n("SkbReturn3"));
-    SkbCancel = kit.button(content, n("SkbCancel"));
+    // The page's buttons stay in view below the scrolled content, as on the other tools'
+    // result pages.
+    SkbSave = kit.button(page, n("SkbSave"));
+    SkbPrint = kit.button(page, n("SkbPrint"));
+    SkbReturn3 = kit.button(page, n("SkbReturn3"));
+    SkbCancel = kit.button(page, n("SkbCancel"));
     ui::setLeavesPageUnchecked(SkbReturn3);
     ui::setLeavesPageUnchecked(SkbCancel);
 
@@ -416,18 +445,30 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     cl->setColumnStretch(1, 1);
     cl->setRowStretch(2, 1);
     auto *buttons = new QHBoxLayout;
+    const QMargins margins = cl->contentsMargins();
+    buttons->setContentsMargins(margins.left(), 0, margins.right(), margins.bottom());
     buttons->addStretch(1);
     for (TSkinButton *b : {SkbSave, SkbPrint, SkbReturn3, SkbCancel})
         buttons->addWidget(b);
-    cl->addLayout(buttons, 3, 0, 1, 2);
     auto *outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    outer->addWidget(scroll, 1);
+    outer->addLayout(buttons);
 }
 
 void GripperResultPage::fitContent()
 {
-    m_content->setMinimumHeight(m_content->layout()->sizeHint().height());
+    // The height at the width the content has: wrapped texts take more lines in a narrower
+    // one, so a height measured before the page first showed (at no real width) would differ
+    // from the one measured after Back and Next. A resize, a new layout or the page shown
+    // measures again.
+    QLayout *layout = m_content->layout();
+    const int width = m_content->width();
+    const int height = layout->hasHeightForWidth() && width > 0
+                           ? layout->totalHeightForWidth(width)
+                           : layout->sizeHint().height();
+    if (m_content->minimumHeight() != height)
+        m_content->setMinimumHeight(height);
 }
 
 } // namespace gripper::forms

@@ -107,6 +107,8 @@ void TFrmGurippaSelect::CalcCycleTime()
         return;
     }
     r.ChartTime->ClearChart();
+    r.ChartTime->setAxisUnits(axisUnitOf(m_units, r.SBSP, QStringLiteral("mm/s")),
+                              axisUnitOf(m_units, r.SBSTR_CAL, QStringLiteral("mm")));
     r.ChartTime->showMotion(c.chart);
     m_units.ShowValue(r.SBT1, c.t1);
     m_units.ShowValue(r.SBT2, c.t2);

@@ -208,8 +208,8 @@ void TFrmGurippaSelect::ShowLoadFactors()
         w.unit->setEnabled(row.valueButtonEnabled);
         if (i == RowForce || i == RowOverhang || i == RowSpeed)
             w.unitMax->setEnabled(row.allowableButtonEnabled);
-        if (row.mark != Mark::Keep)
-            SetResultMark(row.mark == Mark::Ng, w.name, w.value, w.max, w.rate, w.unit, w.mark);
+        // A row that does not count keeps the black "OK" of a row without a verdict.
+        SetResultMark(row.mark == Mark::Ng, w.name, w.value, w.max, w.rate, w.unit, w.mark);
     }
     FLPassed = m_table.FLPassed;
     FAPassed = m_table.FAPassed;
@@ -230,7 +230,8 @@ void TFrmGurippaSelect::ClearResults()
         w.value->clear();
         w.max->clear();
         w.rate->clear();
-        SetResultMark(false, w.name, w.value, w.max, w.rate, w.unit, w.mark);
+        // No mark without its value.
+        ClearResultMark(w.name, w.value, w.max, w.rate, w.unit, w.mark);
     }
     // The verdict belongs to the table it judged.
     r.PnlOk->hide();

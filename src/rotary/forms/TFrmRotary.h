@@ -274,6 +274,9 @@ private:
     ResultSet m_searchRows;
     bool m_historyFound = false;
     bool m_modelShown = false;
+    // The verdict of each result row in calculation mode, shown with the row's values: an
+    // emptied row shows no mark.
+    std::array<bool, 9> m_rowNg{};
 };
 
 // The open rotary tool form, or null.

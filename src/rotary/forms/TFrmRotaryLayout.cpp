@@ -381,6 +381,13 @@ QWidget *TFrmRotary::buildMotionArea(QWidget *parent)
     LblChart = named(new QLabel(box), QStringLiteral("LblChart"), m_components);
     LblChart->setWordWrap(true);
     chartSide->addWidget(LblChart);
+    // The caption tells the chart's curves apart: it goes with the chart, and its place stays
+    // so the explanation does not move the page.
+    QSizePolicy keepPlace = LblChart->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    LblChart->setSizePolicy(keepPlace);
+    connect(NBChart, &QStackedWidget::currentChanged, LblChart,
+            [this](int index) { LblChart->setVisible(index == 0); });
     layout->addLayout(chartSide, 1);
     return box;
 }

@@ -62,6 +62,11 @@ void TFrmRotary::ClearResults()
         r.value->clear();
         r.allowable->clear();
         r.ratio->clear();
+        // No mark without its value; selection mode keeps its hidden marks as designed.
+        if (calculationMode())
+            ClearResultMark(r.name, r.value, r.allowable, r.ratio, r.unit, r.mark);
+        else
+            SetResultMark(false, r.name, r.value, r.allowable, r.ratio, r.unit, nullptr);
     }
 }
 
@@ -97,8 +102,12 @@ void TFrmRotary::BtnjisuanClick()
     in.pushSpeed = WP.button->CurNum;
     const rotary::MotionProfile profile = rotary::computeMotion(in);
     if (profile.fault == rotary::MotionFault::PushStartTooLate) {
-        TUnitManage::ShowRangeMessage(DEGP.label->text(), QString(),
-                                      DEG.combo->currentText() + DEG.button->text(),
+        // The limit as a plain value, as every range message gives its limits.
+        double swing = 0.0;
+        const QString limit = core::NumberFormat::strToFloat(DEG.combo->currentText(), &swing)
+                                  ? core::NumberFormat::floatToStr(swing)
+                                  : DEG.combo->currentText();
+        TUnitManage::ShowRangeMessage(DEGP.label->text(), DEG.button->text(), limit,
                                       QStringLiteral("0"), 3, m_units.texts());
         return;
     }
@@ -111,6 +120,8 @@ void TFrmRotary::BtnjisuanClick()
         showWarning(QStringLiteral("Rotary_MSG15"));
         return;
     }
+    ChartTime->setAxisUnits(axisUnitOf(m_units, WW.button, QStringLiteral("deg/s")),
+                            axisUnitOf(m_units, DEG.button, QStringLiteral("deg")));
     ChartTime->showMotion(rotary::motionChart(in, profile.times));
     const double times[] = {profile.times.T1, profile.times.T2, profile.times.T3,
                             profile.times.T4, profile.times.T5};
@@ -145,8 +156,11 @@ void TFrmRotary::showMark(int row, rotary::Mark mark)
 {
     if (mark == rotary::Mark::Unchanged)
         return;
+    m_rowNg[row] = mark == rotary::Mark::Ng;
     RotaryResultRow &r = rows[row];
-    SetResultMark(mark == rotary::Mark::Ng, r.name, r.value, r.allowable, r.ratio, r.unit, r.mark);
+    // Shown at once only beside its value; an emptied row gets it with its values.
+    if (!r.value->text().isEmpty())
+        SetResultMark(m_rowNg[row], r.name, r.value, r.allowable, r.ratio, r.unit, r.mark);
 }
 
 void TFrmRotary::applyMarks(const rotary::CheckOutcome &outcome)
@@ -198,8 +212,9 @@ void TFrmRotary::ShowResultRows()
         RotaryResultRow &r = rows[i];
         r.unit->setText(m_units.UnitText(r.unit));
         // In selection mode the marks stay hidden with their design text: never NG.
-        const bool ng = calculationMode() && r.mark->text() == QStringLiteral("NG");
-        SetResultMark(ng, r.name, r.value, r.allowable, r.ratio, r.unit, nullptr);
+        const bool ng = calculationMode() && m_rowNg[i];
+        SetResultMark(ng, r.name, r.value, r.allowable, r.ratio, r.unit,
+                      calculationMode() ? r.mark : nullptr);
         r.value->setText(texts[i].value);
         r.allowable->setText(texts[i].allowable);
         r.ratio->setText(texts[i].ratio);

@@ -79,6 +79,10 @@ void SchemePage::build()
     QHeaderView *groupHeader = SgUnitGroup->horizontalHeader();
     groupHeader->setStretchLastSection(false);
     groupHeader->setMinimumSectionSize(40);
+    // A long name is elided within the memo's design width rather than pushing the memo and
+    // the id out of view.
+    groupHeader->setMaximumSectionSize(groupWidths[1]);
+    SgUnitGroup->setTextElideMode(Qt::ElideRight);
     groupHeader->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     groupHeader->setSectionResizeMode(1, QHeaderView::Stretch);
     groupHeader->setSectionResizeMode(2, QHeaderView::Fixed);

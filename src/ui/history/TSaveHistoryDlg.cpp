@@ -86,7 +86,8 @@ void TSaveHistoryDlg::SaveToFile(const QString &FileName)
         return;
     }
     m_saved = true;
-    tell("SAVEFILESUC", MsgDlgType::Confirmation);
+    // A statement, not a question: the information icon, not the question mark.
+    tell("SAVEFILESUC", MsgDlgType::Information);
 }
 
 bool TSaveHistoryDlg::WriteHistory()

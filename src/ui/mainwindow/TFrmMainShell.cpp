@@ -156,6 +156,9 @@ void TFrmMainShell::applyLanguage()
     LoadImageOnDemand(imaMainShell, QStringLiteral("Main_") + ui::currentLanguage(), true);
     if (nbMainShell->currentIndex() == 0)
         labMainTitle->setText(LblExtMainTitle->text());
+    // The hint in view speaks the new language too.
+    if (labHint)
+        labHint->setText(m_hinted ? ui::displayText(m_hinted->toolTip()) : QString());
 }
 
 // --- operations -------------------------------------------------------------------------
@@ -163,8 +166,10 @@ void TFrmMainShell::applyLanguage()
 void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, int)
 {
     auto *w = qobject_cast<QWidget *>(Sender);
-    if (w && labHint)
+    if (w && labHint) {
+        m_hinted = w;
         labHint->setText(ui::displayText(w->toolTip()));
+    }
 }
 
 void TFrmMainShell::CloseToolForms(QWidget *keep)

@@ -95,6 +95,8 @@ public:
     QLabel *imaDownC = nullptr;
     QLabel *imaDownR = nullptr;
     QLabel *labHint = nullptr;
+    // The control whose hint labHint shows, so a change of language shows it anew.
+    QPointer<QWidget> m_hinted;
     QLabel *LblVersion = nullptr;
     QLabel *imaLeft = nullptr;
     QLabel *imaRight = nullptr;

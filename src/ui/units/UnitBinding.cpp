@@ -166,6 +166,19 @@ QString UnitBinding::UnitText(const TSpeedButtonEx *Button) const
     return text.isEmpty() ? pop->UnitItem.UnitName : text;
 }
 
+double UnitBinding::ShownFactor(const TSpeedButtonEx *Button) const
+{
+    const TSinglePara *para = ParaOf(Button);
+    if (!para)
+        return 1.0;
+    const int C = Button->ItemIndex;
+    const int D = Button->DefaultItemIndex;
+    if (C == D || !units::validUnit(*para, C) || !units::validUnit(*para, D))
+        return 1.0;
+    // The units of lengths, speeds and angles have no offset: the value of 1 is the factor.
+    return units::showValue(*para, C, D, 1.0) - units::showValue(*para, C, D, 0.0);
+}
+
 double UnitBinding::readValue(const TSpeedButtonEx *Button, double value) const
 {
     const TSinglePara *para = ParaOf(Button);

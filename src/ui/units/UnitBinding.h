@@ -128,6 +128,9 @@ public:
     TSinglePara *ParaOf(const TSpeedButtonEx *Button) const;
     // The text of the button's current unit (language group "UnitCategory").
     QString UnitText(const TSpeedButtonEx *Button) const;
+    // Factor from the base unit to the unit the button shows; 1 when it shows the base unit or
+    // none. For figures drawn beside it, such as a chart axis.
+    double ShownFactor(const TSpeedButtonEx *Button) const;
 
     TUnitManage &manage() const { return *m_manage; }
     const UnitTexts &texts() const { return m_texts; }

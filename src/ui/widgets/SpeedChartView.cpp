@@ -1,7 +1,10 @@
 #include "SpeedChartView.h"
 
+#include "ChartUnits.h"
+
 #include "ComponentList.h"
 #include "FileUtils.h"
+#include "units/UnitBinding.h"
 
 #include <QBuffer>
 #include <QChart>
@@ -161,8 +164,28 @@ void SpeedChartView::registerComponents(ComponentList &list)
     list.add(this);
 }
 
-void SpeedChartView::showMotion(const core::SpeedChartData &motion)
+void SpeedChartView::setAxisUnits(const AxisUnit &speed, const AxisUnit &position)
 {
+    m_speedUnit = speed;
+    m_positionUnit = position;
+}
+
+void SpeedChartView::retitle(QValueAxis *axis, AxisTitle &title, const AxisUnit &unit)
+{
+    if (axis->titleText() != title.shown)
+        title.base = axis->titleText();
+    title.shown = core::titleInUnit(title.base, unit.baseName, unit.name);
+    if (axis->titleText() != title.shown)
+        axis->setTitleText(title.shown);
+}
+
+void SpeedChartView::showMotion(const core::SpeedChartData &baseMotion)
+{
+    // The figures and titles in the units of the values beside the chart.
+    const core::SpeedChartData motion =
+        core::chartInUnits(baseMotion, m_speedUnit.factor, m_positionUnit.factor);
+    retitle(LeftAxis, m_speedTitle, m_speedUnit);
+    retitle(RightAxis, m_positionTitle, m_positionUnit);
     // A check that keeps the scales (the same motion calculated again, say) changes only the
     // curves: an axis set again to what it holds would lay the whole chart out anew.
     bool sameScales = true;
@@ -275,4 +298,12 @@ bool SpeedChartView::savePicture(const QString &path)
         return false;
     }
     return true;
+}
+
+SpeedChartView::AxisUnit axisUnitOf(const UnitBinding &units, const TSpeedButtonEx *button,
+                                    const QString &baseName)
+{
+    if (!button)
+        return {1.0, baseName, baseName};
+    return {units.ShownFactor(button), baseName, units.UnitText(button)};
 }

@@ -8,6 +8,8 @@
 
 class ComponentList;
 class QLineSeries;
+class TSpeedButtonEx;
+class UnitBinding;
 class QValueAxis;
 
 // The speed chart of a tool's result page (ChartTime): the speed over time on the left axis and
@@ -29,6 +31,16 @@ public:
     void showMotion(const core::SpeedChartData &chart);
     // Titles of the left, right and bottom axes (the tool's units).
     void setAxisTitles(const QString &left, const QString &right, const QString &bottom);
+    // The unit of a value axis as the page shows it: the factor from the catalogue's base unit,
+    // the base unit's name as the axis title gives it, and the name of the unit shown.
+    struct AxisUnit
+    {
+        double factor = 1.0;
+        QString baseName;
+        QString name;
+    };
+    // The units the next motion is drawn in; its titles name them.
+    void setAxisUnits(const AxisUnit &speed, const AxisUnit &position);
     // Empties both series; the axes keep their scale.
     void ClearChart();
 
@@ -51,6 +63,14 @@ protected:
 
 private:
     void buildChart();
+    // The title of a value axis naming the unit shown. The title a language gave the axis is
+    // kept as its base, so a title set anew (another language) is renamed anew.
+    struct AxisTitle
+    {
+        QString base;
+        QString shown;
+    };
+    void retitle(QValueAxis *axis, AxisTitle &title, const AxisUnit &unit);
     // Lays the chart out at the view's size when a resize or a layout was left for later.
     void fitChart();
     void settleLayout();
@@ -58,7 +78,15 @@ private:
     // A resize or a new layout came while nothing could be painted: the chart still has its
     // former size or layout.
     bool m_fitOwed = false;
+    AxisUnit m_speedUnit;
+    AxisUnit m_positionUnit;
+    AxisTitle m_speedTitle;
+    AxisTitle m_positionTitle;
 };
+
+// The unit of an axis whose figures go with a unit button: the unit the button shows.
+SpeedChartView::AxisUnit axisUnitOf(const UnitBinding &units, const TSpeedButtonEx *button,
+                                    const QString &baseName);
 
 // Puts a fixed scale on an axis: range 0..maximum, ticks every increment. An increment that is
 // not positive or gives more ticks than a chart can show leaves the axis unchanged.

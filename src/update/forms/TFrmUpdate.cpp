@@ -221,7 +221,8 @@ void TFrmUpdate::showInfo(const QString &key, const QString &detail)
     QString text = ui::messageText(key);
     if (!detail.isEmpty())
         text += QLatin1Char('\n') + detail;
-    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Information,
+    // Every message of this kind says why the update cannot go on: a warning, not a notice.
+    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
                    MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
 }
 

@@ -136,7 +136,8 @@ void TstActuatorSetupFiles::languageHasEveryText()
         for (const MountingItem &item : items)
             need(item.itemKey);
         const ControllerTextKeys k = controllerTextKeys(t);
-        for (const QString &key : {k.changeCaption, k.changeHint, k.setPartNumberLabel, k.controllerLabel})
+        for (const QString &key : {k.changeCaption, k.changeHint, k.setPartNumberLabel, k.controllerLabel,
+                                   k.partNumberNote})
             need(key);
     }
     for (const char *key : {"RdoUse1.Caption", "RdoUse2.Caption", "RdoUse3.Caption", "RdoIn.Caption",

@@ -203,6 +203,7 @@ void TstInputPageSetup::controllerTextsOfType()
     QCOMPARE(k.setPartNumberLabel, "Lblpinfan1" + n + ".Caption");
     QCOMPARE(k.controllerLabel, "Lblpinfan3" + n + ".Caption");
     QCOMPARE(k.chooserGridHint, "SGModel" + n + ".Hint");
+    QCOMPARE(k.partNumberNote, "Lblpinfanshuoming" + n + ".Caption");
 }
 
 void TstInputPageSetup::onlyRodTypesShowTheLRow()
