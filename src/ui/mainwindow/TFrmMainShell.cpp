@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
+#include "HistoryLayout.h"
 #include "HistoryReader.h"
 #include "HistoryOpen.h"
 #include "IniFile.h"
@@ -167,12 +168,11 @@ void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, i
         labHint->setText(ui::displayText(w->toolTip()));
 }
 
-void TFrmMainShell::CloseToolForms(QWidget *keep)
+void TFrmMainShell::CloseToolForms()
 {
     using ui::ToolKind;
-    auto releaseTool = [keep](ToolKind kind) {
-        const ui::ToolFormSlot *slot = ui::toolFormSlot(kind);
-        if (slot && !(keep && slot->current && slot->current() == keep))
+    auto releaseTool = [](ToolKind kind) {
+        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
             ui::releaseSlot(*slot);
     };
     releaseTool(ToolKind::Actuator);
@@ -321,21 +321,29 @@ void TFrmMainShell::returnFreedMemory()
 #endif
 }
 
-void TFrmMainShell::openToolOnHistory()
+// Every file opens on a form built anew, as New selection builds it, so that nothing of an
+// earlier selection reaches it. The new form, not yet shown, lists the keys its save writes:
+// a file without all of them is refused before anything is restored.
+bool TFrmMainShell::openToolOnHistory()
 {
     const BusyWhileOpening busy(this);
     const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
     const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
-    QWidget *kept = slot && slot->reusable ? slot->current() : nullptr;
-    if (kept && !slot->reusable(kept))
-        kept = nullptr;
-    // Hidden first, so that showing it runs its show handler: the restore from the file.
-    if (kept)
-        kept->hide();
-    CloseToolForms(kept);
+    CloseToolForms();
     freeClosedForms();
+    if (slot && slot->historyLayout) {
+        QWidget *form = slot->create(panWorkPage);
+        if (!core::history::historyFileWhole(core::history::historyIniPath(),
+                                              slot->historyLayout(form))) {
+            ui::releaseSlot(*slot);
+            freeClosedForms();
+            returnFreedMemory();
+            return false;
+        }
+    }
     openTool();
     returnFreedMemory();
+    return true;
 }
 
 void TFrmMainShell::skbHistoryClick()
@@ -367,7 +375,7 @@ void TFrmMainShell::skbHistoryClick()
         }
         return false;
     };
-    steps.openTool = [this] { openToolOnHistory(); };
+    steps.openTool = [this] { return openToolOnHistory(); };
     const ui::HistoryOpenResult result =
         ui::openHistoryFile(steps, core::history::historyIniPath());
     switch (result.outcome) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryLayout.h"
 #include "ToolTypeTable.h"
 
 #include <QPointer>
@@ -21,9 +22,9 @@ struct ToolFormSlot
     std::function<QWidget *()> current;
     // Empties the global.
     std::function<void()> clear;
-    // Whether the form the global holds can show a history file again instead of a new form
-    // being built (it was built for the tool type now chosen); empty: never.
-    std::function<bool(QWidget *form)> reusable;
+    // What the tool's save writes for a form just built (a form the global holds): the keys
+    // a history file must hold to be restored onto it; empty for a dialog.
+    std::function<core::history::HistoryLayout(QWidget *form)> historyLayout;
 };
 
 void registerToolFormSlot(ToolKind kind, ToolFormSlot slot);
@@ -39,19 +40,24 @@ const QList<ToolFormSlot> &toolDialogSlots();
 void clearToolFormRegistry();
 
 // Registers a tool form class whose global is a QPointer, for example
-//   ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
+//   ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary, layoutOfRotaryForm);
 // Form must have a constructor taking the parent widget.
-// A form that can show a history file again passes reusable (see ToolFormSlot).
+// historyLayout: the keys the tool's save writes for its form (see ToolFormSlot).
 template<class Form>
 void registerToolForm(ToolKind kind, QPointer<Form> &global,
-                      std::function<bool(QWidget *form)> reusable = {})
+                      std::function<core::history::HistoryLayout(Form &form)> historyLayout)
 {
     registerToolFormSlot(kind, {[&global](QWidget *parent) -> QWidget * {
                                     global = new Form(parent);
                                     return global.data();
                                 },
                                 [&global]() -> QWidget * { return global.data(); },
-                                [&global] { global = nullptr; }, std::move(reusable)});
+                                [&global] { global = nullptr; },
+                                [layout = std::move(historyLayout)](QWidget *form) {
+                                    auto *tool = qobject_cast<Form *>(form);
+                                    Q_ASSERT(tool);
+                                    return tool ? layout(*tool) : core::history::HistoryLayout{};
+                                }});
 }
 
 template<class Form>
