@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 #include <QFile>
+#include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -559,7 +560,8 @@ void TstHistoryOpenExactly::notWholeFileIsRefused()
 }
 
 // Opened from the main window, a cut file and one without a key are refused with the
-// damaged-file message: the main page stays, no tool form is left, the file is as it was; a
+// damaged-file message: the main page stays, the tool form there was stays, the file is as it
+// was; a
 // file cut after its last key opens as the whole one.
 void TstHistoryOpenExactly::refusedFileChangesNothing()
 {
@@ -576,12 +578,15 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
             QVERIFY(writeBytes(damaged, bytes));
             m_shell->nbMainShell->setCurrentIndex(0);
             m_program.messages->recorder().requests.clear();
+            backToMainPage();
+            const QPointer<QWidget> formBefore = toolForm(file.toolType);
             open({file.name, file.toolType, damaged, {}});
             QCOMPARE(m_program.messages->recorder().requests.size(), 1);
             QVERIFY(m_program.messages->recorder().requests.at(0).msg.contains(
                 QStringLiteral("damaged-") + file.name));
             QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
-            QVERIFY(!toolForm(file.toolType));
+            QCOMPARE(toolForm(file.toolType), formBefore.data());
+            QVERIFY(!formBefore || !formBefore->isVisible());
             QCOMPARE(readBytes(damaged), bytes);
             QVERIFY(!QFile::exists(core::history::historyIniPath()));
         }

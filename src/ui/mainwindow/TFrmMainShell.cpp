@@ -31,6 +31,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+#include <memory>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -323,24 +325,25 @@ void TFrmMainShell::returnFreedMemory()
 
 // Every file opens on a form built anew, as New selection builds it, so that nothing of an
 // earlier selection reaches it. The new form, not yet shown, lists the keys its save writes:
-// a file without all of them is refused before anything is restored.
+// a file without all of them is refused before anything is restored, and the forms there
+// were stay as they were.
 bool TFrmMainShell::openToolOnHistory()
 {
     const BusyWhileOpening busy(this);
     const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
     const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
+    if (!slot || !slot->build || !slot->adopt || !slot->historyLayout) {
+        qWarning("no tool form is registered for tool type %d", int(ToolType));
+        return false;
+    }
+    std::unique_ptr<QWidget> form(slot->build(panWorkPage));
+    if (!core::history::historyFileWhole(core::history::historyIniPath(),
+                                         slot->historyLayout(form.get()))) {
+        return false;
+    }
     CloseToolForms();
     freeClosedForms();
-    if (slot && slot->historyLayout) {
-        QWidget *form = slot->create(panWorkPage);
-        if (!core::history::historyFileWhole(core::history::historyIniPath(),
-                                              slot->historyLayout(form))) {
-            ui::releaseSlot(*slot);
-            freeClosedForms();
-            returnFreedMemory();
-            return false;
-        }
-    }
+    slot->adopt(form.release());
     openTool();
     returnFreedMemory();
     return true;

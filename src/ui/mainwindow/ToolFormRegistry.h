@@ -22,9 +22,14 @@ struct ToolFormSlot
     std::function<QWidget *()> current;
     // Empties the global.
     std::function<void()> clear;
-    // What the tool's save writes for a form just built (a form the global holds): the keys
-    // a history file must hold to be restored onto it; empty for a dialog.
+    // What the tool's save writes for a form just built: the keys a history file must hold to
+    // be restored onto it; empty for a dialog.
     std::function<core::history::HistoryLayout(QWidget *form)> historyLayout;
+    // Makes the form as a child of parent without storing it, and stores a form so made in
+    // the tool's global: a form built for a history file is checked against the file before
+    // it takes the place of the tool's form. Empty for a dialog.
+    std::function<QWidget *(QWidget *parent)> build;
+    std::function<void(QWidget *form)> adopt;
 };
 
 void registerToolFormSlot(ToolKind kind, ToolFormSlot slot);
@@ -57,14 +62,16 @@ void registerToolForm(ToolKind kind, QPointer<Form> &global,
                                     auto *tool = qobject_cast<Form *>(form);
                                     Q_ASSERT(tool);
                                     return tool ? layout(*tool) : core::history::HistoryLayout{};
-                                }});
+                                },
+                                [](QWidget *parent) -> QWidget * { return new Form(parent); },
+                                [&global](QWidget *form) { global = qobject_cast<Form *>(form); }});
 }
 
 template<class Form>
 void registerToolDialog(QPointer<Form> &global)
 {
     registerToolDialogSlot({nullptr, [&global]() -> QWidget * { return global.data(); },
-                            [&global] { global = nullptr; }, {}});
+                            [&global] { global = nullptr; }, {}, {}, {}});
 }
 
 // Frees a form at once for every purpose (hidden, so a modal dialog's loop ends) and deletes it
