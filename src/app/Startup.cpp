@@ -14,6 +14,7 @@
 #include "forms/FormTexts.h"
 #include "forms/TFrmDebugInfo.h"
 #include "forms/TFrmSplash.h"
+#include "history/FormHistoryWriter.h"
 #include "language/FormTextApplier.h"
 #include "mainwindow/MainShellServices.h"
 #include "mainwindow/TFrmMainShell.h"
@@ -179,7 +180,10 @@ void registerToolForms()
 {
     actuator::forms::registerActuatorTool();
     rotary::forms::registerRotaryTool();
-    ui::registerToolForm<TFrmGurippaSelect>(ui::ToolKind::Gripper, FrmGurippaSelect);
+    ui::registerToolForm<TFrmGurippaSelect>(
+        ui::ToolKind::Gripper, FrmGurippaSelect, [](TFrmGurippaSelect &form) {
+            return ui::formHistoryLayout(form, form.toolHistoryKeys());
+        });
 }
 
 void installMainShellServices()

@@ -74,6 +74,7 @@ private Q_SLOTS:
     void systemPictureOfTheModelSet_data();
     void systemPictureOfTheModelSet();
     void historyWithoutListRestoresAnEmptyList();
+    void historyListShowsShapeNamesOfNow();
     void imperialScheme();
 
 private:
@@ -790,6 +791,43 @@ void TstTFrmRotary::historyWithoutListRestoresAnEmptyList()
     QVERIFY(FrmMoment);
     QCOMPARE(FrmMoment->list().count(), 0);
     QCOMPARE(FrmMoment->EdtHeji_I->text(), QStringLiteral("0"));
+}
+
+// A list saved in another language names its shapes in that language: restored, each row shows
+// the name of its shape in the language of now.
+void TstTFrmRotary::historyListShowsShapeNamesOfNow()
+{
+    m_form = m_fixture->openForm(1);
+    next(*m_form);
+    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment->BtnNewClick();
+    QVERIFY(FrmMoment->BtnCaclClick());
+    FrmMoment->BtndengluClick();
+    const QString name = FrmMoment->CbXingZhuang->itemText(0);
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("xingzhuang")), name);
+    QVERIFY(m_form->BtnNextClick());
+    QVERIFY(saveHistory(*m_form));
+    m_form.reset();
+    delete FrmMoment.data();
+
+    QFile file(core::history::historyIniPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    for (QByteArray &line : lines) {
+        if (line.startsWith("ADOQUERY1="))
+            line.replace(name.toUtf8(), QStringLiteral("\u5186\u67f1").toUtf8());
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(file.write(lines.join('\n')) > 0);
+    file.close();
+
+    rotary::forms::registerRotaryTool();
+    m_form = m_fixture->openForm(1);
+    QVERIFY(m_form->historyFound());
+    QVERIFY(FrmMoment);
+    QCOMPARE(FrmMoment->list().count(), 1);
+    QCOMPARE(FrmMoment->list().value(0, QStringLiteral("xingzhuang")), name);
 }
 
 // Under the imperial scheme every value beside a unit button is in the scheme's unit, on the

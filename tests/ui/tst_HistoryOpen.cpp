@@ -111,7 +111,10 @@ void TstHistoryOpen::outcomes()
     };
     steps.belongsToTool = [&](const QString &) { return belongs; };
     steps.belongsToOtherTool = [&](const QString &) { return otherTool; };
-    steps.openTool = [&] { ++opened; };
+    steps.openTool = [&] {
+        ++opened;
+        return true;
+    };
 
     const ui::HistoryOpenResult result = ui::openHistoryFile(steps, historyCopy);
     QCOMPARE(result.outcome, outcome);
@@ -141,8 +144,9 @@ void TstHistoryOpen::toolSeesTheCopyAndItIsGoneAfter()
         };
         steps.openTool = [&] {
             QFile file(copy);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            seen = file.readAll();
+            if (file.open(QIODevice::ReadOnly))
+                seen = file.readAll();
+            return true;
         };
         QCOMPARE(ui::openHistoryFile(steps, copy).outcome, HistoryOpenOutcome::Opened);
         // Each load replaces the copy and removes it afterwards.
@@ -160,7 +164,7 @@ void TstHistoryOpen::toolFailureStillRemovesTheCopy()
     ui::HistoryOpenSteps steps;
     steps.chooseFile = [&]() -> std::optional<QString> { return stored; };
     steps.makeCopy = [&](const QString &from) { return QFile::copy(from, copy); };
-    steps.openTool = [] { throw std::runtime_error("the tool could not be created"); };
+    steps.openTool = []() -> bool { throw std::runtime_error("the tool could not be created"); };
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, ui::openHistoryFile(steps, copy));
     QVERIFY(!QFileInfo::exists(copy));
 }

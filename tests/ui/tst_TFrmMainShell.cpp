@@ -2,6 +2,7 @@
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "HistoryScrambler.h"
+#include "HistoryWriter.h"
 #include "IniFile.h"
 #include "MessageService.h"
 #include "ScreenGrab.h"
@@ -9,6 +10,7 @@
 #include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TFrmGurippaSelect.h"
+#include "RotaryHistory.h"
 #include "TFrmRotary.h"
 #include "TFrmUpdate.h"
 #include "TUnitManage.h"
@@ -16,6 +18,7 @@
 #include "RunningProgram.h"
 #include "TestRegistry.h"
 #include "forms/TFrmStyleImg.h"
+#include "history/FormHistoryWriter.h"
 #include "history/ScriptedFileDialogs.h"
 #include "language/HintHook.h"
 #include "skin/TSkinButton.h"
@@ -222,7 +225,10 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::newRow("NUL byte in a value")
         << "<file>" << QByteArray("[FrmRotary]\r\nCbpinfan.Text=RB\0' OR 1=1\r\n", 40) << true
         << false << "MSG0040" << false;
-    QTest::newRow("good file") << "<file>" << rotaryFile << true << false << "" << true;
+    // A file holds every key the tool's save writes: one with a few of them is refused.
+    QTest::newRow("file without most keys") << "<file>" << rotaryFile << true << false << "MSG0040"
+                                            << false;
+    QTest::newRow("good file") << "<file>" << QByteArray("<whole>") << true << false << "" << true;
 }
 
 void TstTFrmMainShell::historyOpen()
@@ -240,6 +246,16 @@ void TstTFrmMainShell::historyOpen()
     m_shell->toolButtonClick(1);
     const QString titleBefore = m_shell->labMainTitle->text();
 
+    if (content == "<whole>") {
+        // What the rotary tool's save writes for a new form.
+        const ui::ToolFormSlot *slot = ui::toolFormSlot(ui::ToolKind::Rotary);
+        const std::unique_ptr<QWidget> fresh(slot->build(nullptr));
+        auto &rotary = static_cast<TFrmRotary &>(*fresh);
+        core::history::HistoryWriter writer;
+        ui::writeFormHistory(rotary, writer);
+        writer.addValues(rotary::forms::toolKeys(rotary));
+        content = writer.toBytes();
+    }
     const QString stored = QDir(m_dir).filePath(QStringLiteral("saved selection.SER"));
     QVERIFY(writeAll(stored, scramble ? core::history::scrambled(content) : content));
     const QString historyCopy = core::history::historyIniPath();

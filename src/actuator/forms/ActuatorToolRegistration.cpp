@@ -6,7 +6,7 @@
 #include "TFrmElectricActuator.h"
 #include "TFrmStyleImg_Actuator.h"
 
-#include "Globals.h"
+#include "history/FormHistoryWriter.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
 
@@ -16,11 +16,8 @@ namespace actuator::forms {
 
 void registerActuatorTool()
 {
-    // A history file of the same mode opens on the form already built: showing it again
-    // resets it and restores every control from the file.
-    ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator, [](QWidget *form) {
-        const auto *actuator = qobject_cast<TFrmActuator *>(form);
-        return actuator && actuator->builtForToolType() == ToolType;
+    ui::registerToolForm<TFrmActuator>(ui::ToolKind::Actuator, FrmActuator, [](TFrmActuator &form) {
+        return ui::formHistoryLayout(form, ActuatorHistory::toolKeys(form));
     });
     ui::registerToolDialog(FrmCalculateRatio);
     ui::registerToolDialog(FrmElectricActuator);

@@ -20,6 +20,7 @@
 #include "language/FormTextApplier.h"
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/StringGrid.h"
 
 #include <QAbstractButton>
@@ -81,8 +82,7 @@ actuator::JudgeContext searchContext(TFrmActuator *form)
 TFrmActuator::TFrmActuator(QWidget *parent)
     : QWidget(parent),
       m_units(*BaseClass->UnitManage, unitTexts()),
-      m_inputModel(ToolType == 3),
-      m_builtForToolType(ToolType)
+      m_inputModel(ToolType == 3)
 {
     setObjectName(formName());
     m_search = std::make_unique<actuator::ActuatorSearch>(searchContext(this));
@@ -164,9 +164,6 @@ void TFrmActuator::showEvent(QShowEvent *event)
 
 void TFrmActuator::FormShow()
 {
-    // Shown again (a history file opened on this form), the page starts as a new form's.
-    m_inputModel = actuator::InputPageModel(m_builtForToolType == 3);
-    m_seenArrangeCount = 0;
     setInputDefaults();
     if (ToolType == 3)
         inputPage->REModel_No->clear();
@@ -189,8 +186,10 @@ void TFrmActuator::FormShow()
 
 void TFrmActuator::NBMainPageChanged(int page)
 {
-    if (page == SelResult)
+    if (page == SelResult) {
         resultPage->copyUseStates(*inputPage);
+        resultkit::scrollToTop(NBMain->widget(SelResult));
+    }
     showHelpTopicOf(page);
 }
 

@@ -55,9 +55,6 @@ public:
     // Replays the wizard after FormShow restored the controls from History.ini.
     static void setHistoryReplay(std::function<void(TFrmActuator &)> replay);
 
-    // The ToolType the form was built for: its mode's captions and input model.
-    int builtForToolType() const { return m_builtForToolType; }
-
     // Caption or text of a named component (the judges' message titles and trace lines).
     QString controlTextOf(const QString &name) const;
     // Shows a keyed message that stopped the search, titled by its label's caption.
@@ -188,7 +185,6 @@ private:
     int m_seenArrangeCount = 0;
     ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
     bool m_shownOnce = false;
-    int m_builtForToolType = 0;
     // A check is under way whose page has not been emptied or written whole yet.
     bool m_resultClearOwed = false;
     // Report row controls by summary panel: the panels keep their controls as long as the form.

@@ -73,6 +73,8 @@ public:
     void BtnOpenWebClick();
     void SkbPrintClick();
     void SkbSaveClick();
+    // The gripper's own keys its save adds after the controls.
+    QList<QPair<QString, QString>> toolHistoryKeys() const;
 
     // Operations of the design.
     void ReadConditions(TGurippaCondition &Cond);

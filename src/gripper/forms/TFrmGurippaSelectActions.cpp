@@ -278,8 +278,12 @@ void TFrmGurippaSelect::SkbSaveClick()
     // failed write leaves the old file whole.
     SaveHistoryDlg = std::make_unique<TSaveHistoryDlg>(
         ToolType == 5 ? QStringLiteral("CEG") : QStringLiteral("SEG"),
-        QList<ComponentOwner *>{this},
-        historyKeys(SGModelRow, BaseClass->GurippaCodition.MODEL));
+        QList<ComponentOwner *>{this}, toolHistoryKeys());
+}
+
+QList<QPair<QString, QString>> TFrmGurippaSelect::toolHistoryKeys() const
+{
+    return historyKeys(SGModelRow, BaseClass->GurippaCodition.MODEL);
 }
 
 void TFrmGurippaSelect::FormShow()

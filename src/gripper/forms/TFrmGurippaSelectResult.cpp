@@ -300,6 +300,7 @@ void TFrmGurippaSelect::NBPagePageChanged(int page)
     SetHelpTopic();
     if (page != PgSelecteResult)
         return;
+    resultkit::scrollToTop(NBPage->widget(page));
     forms::GripperResultPage &r = *result;
     const TGurippaCondition &c = BaseClass->GurippaCodition;
     preparePanel();

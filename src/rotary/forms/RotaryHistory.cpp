@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "HistoryReader.h"
+#include "history/FormHistoryWriter.h"
 #include "history/TSaveHistoryDlg.h"
 #include "mainwindow/TFrmMainShell.h"
 #include "mainwindow/ToolFormRegistry.h"
@@ -63,8 +64,9 @@ void replay(TFrmRotary &form)
     form.setPage(TFrmRotary::PgCondition);
     const bool found = form.BtnNextClick();
 
-    if (!FrmMoment)
-        FrmMoment = new TFrmMoment(nullptr);
+    // The calculator too starts as a new one: no input, unit or row of an earlier list stays.
+    delete FrmMoment.data();
+    FrmMoment = new TFrmMoment(nullptr);
     const QString list = decodeListValue(
         reader.readString(kSection, QStringLiteral("ADOQUERY1"), QString()));
     // A file without a list restores an empty one, also over the list of an earlier selection.
@@ -78,7 +80,9 @@ void replay(TFrmRotary &form)
 
 void registerRotaryTool()
 {
-    ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
+    ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary, [](TFrmRotary &form) {
+        return ui::formHistoryLayout(form, toolKeys(form));
+    });
     TFrmRotary::setHistoryReplay([](TFrmRotary &form) { replay(form); });
     TFrmRotary::setReturnToMainPage([] {
         if (FrmMainShell)

@@ -838,6 +838,7 @@ bool TFrmMoment::LoadMomentList(const QString &xml)
     if (loaded) {
         m_list = *loaded;
         convertListUnits(m_list, false);
+        showShapeNamesOfNow();
     }
     m_model->reload();
     CheckedCount = m_list.checkedCount();
@@ -847,6 +848,18 @@ bool TFrmMoment::LoadMomentList(const QString &xml)
         LoadRowInputs();
     UpdateButtons();
     return loaded.has_value();
+}
+
+// A list keeps the shape names of the language it was saved in; its rows name their shape by
+// number too, and show the shape's name of the language now chosen.
+void TFrmMoment::showShapeNamesOfNow()
+{
+    for (int row = 0; row < m_list.count(); ++row) {
+        bool isNumber = false;
+        const int shape = m_list.value(row, QStringLiteral("xingzhuangIndex")).toInt(&isNumber);
+        if (isNumber && shape >= 0 && shape < CbXingZhuang->count())
+            m_list.setValue(row, QStringLiteral("xingzhuang"), CbXingZhuang->itemText(shape));
+    }
 }
 
 void TFrmMoment::clearList()

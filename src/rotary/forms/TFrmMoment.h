@@ -120,6 +120,7 @@ private:
     void ApplyTexts();
     void BindUnits();
     void MarkShapePicture();
+    void showShapeNamesOfNow();
     void setColumnTitle(int paraId);
     // The unit button of a parameter (the last one, when several show it); null when none.
     TSpeedButtonEx *buttonOfPara(int para) const;

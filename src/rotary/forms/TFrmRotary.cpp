@@ -16,6 +16,7 @@
 #include "skin/TSkinButton.h"
 #include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
+#include "widgets/ResultWidgetKit.h"
 #include "widgets/SelectionFrame.h"
 #include "widgets/SpeedChartView.h"
 
@@ -104,6 +105,8 @@ int TFrmRotary::currentPage() const
 
 void TFrmRotary::setPage(int page)
 {
+    if (page == PgResult && NBMain->currentIndex() != page)
+        resultkit::scrollToTop(NBMain->widget(page));
     NBMain->setCurrentIndex(page);
 }
 

@@ -79,8 +79,7 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
         result.outcome = otherTool ? HistoryOpenOutcome::OtherTool : HistoryOpenOutcome::Failed;
         return result;
     }
-    steps.openTool();
-    result.outcome = HistoryOpenOutcome::Opened;
+    result.outcome = steps.openTool() ? HistoryOpenOutcome::Opened : HistoryOpenOutcome::Failed;
     return result;
 }
 

@@ -38,7 +38,10 @@ struct HistoryOpenSteps
     // Whether a copy that is not the tool's own is a history file of another tool; such a
     // file is refused as belonging elsewhere, not as damaged.
     std::function<bool(const QString &copy)> belongsToOtherTool;
-    std::function<void()> openTool;
+    // Opens the tool on the copy; false when the copy is not a whole file of the tool's form
+    // (a key its save writes is missing or does not read as its kind): nothing is opened and
+    // the file is refused as damaged.
+    std::function<bool()> openTool;
 };
 
 // Runs the steps. historyCopy (History.ini) is removed after every attempt except those

@@ -5,6 +5,7 @@
 #include "forms/FormTexts.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
+#include "HistoryLayout.h"
 #include "HistoryReader.h"
 #include "HistoryOpen.h"
 #include "IniFile.h"
@@ -29,6 +30,8 @@
 #include <QLayout>
 #include <QScrollArea>
 #include <QStackedWidget>
+
+#include <memory>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -172,12 +175,11 @@ void TFrmMainShell::HintMouseMove(QObject *Sender, Qt::KeyboardModifiers, int, i
     }
 }
 
-void TFrmMainShell::CloseToolForms(QWidget *keep)
+void TFrmMainShell::CloseToolForms()
 {
     using ui::ToolKind;
-    auto releaseTool = [keep](ToolKind kind) {
-        const ui::ToolFormSlot *slot = ui::toolFormSlot(kind);
-        if (slot && !(keep && slot->current && slot->current() == keep))
+    auto releaseTool = [](ToolKind kind) {
+        if (const ui::ToolFormSlot *slot = ui::toolFormSlot(kind))
             ui::releaseSlot(*slot);
     };
     releaseTool(ToolKind::Actuator);
@@ -326,21 +328,30 @@ void TFrmMainShell::returnFreedMemory()
 #endif
 }
 
-void TFrmMainShell::openToolOnHistory()
+// Every file opens on a form built anew, as New selection builds it, so that nothing of an
+// earlier selection reaches it. The new form, not yet shown, lists the keys its save writes:
+// a file without all of them is refused before anything is restored, and the forms there
+// were stay as they were.
+bool TFrmMainShell::openToolOnHistory()
 {
     const BusyWhileOpening busy(this);
     const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
     const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
-    QWidget *kept = slot && slot->reusable ? slot->current() : nullptr;
-    if (kept && !slot->reusable(kept))
-        kept = nullptr;
-    // Hidden first, so that showing it runs its show handler: the restore from the file.
-    if (kept)
-        kept->hide();
-    CloseToolForms(kept);
+    if (!slot || !slot->build || !slot->adopt || !slot->historyLayout) {
+        qWarning("no tool form is registered for tool type %d", int(ToolType));
+        return false;
+    }
+    std::unique_ptr<QWidget> form(slot->build(panWorkPage));
+    if (!core::history::historyFileWhole(core::history::historyIniPath(),
+                                         slot->historyLayout(form.get()))) {
+        return false;
+    }
+    CloseToolForms();
     freeClosedForms();
+    slot->adopt(form.release());
     openTool();
     returnFreedMemory();
+    return true;
 }
 
 void TFrmMainShell::skbHistoryClick()
@@ -372,7 +383,7 @@ void TFrmMainShell::skbHistoryClick()
         }
         return false;
     };
-    steps.openTool = [this] { openToolOnHistory(); };
+    steps.openTool = [this] { return openToolOnHistory(); };
     const ui::HistoryOpenResult result =
         ui::openHistoryFile(steps, core::history::historyIniPath());
     switch (result.outcome) {

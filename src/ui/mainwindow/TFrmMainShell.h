@@ -47,8 +47,7 @@ public:
 
     // Operations.
     void HintMouseMove(QObject *Sender, Qt::KeyboardModifiers Shift = {}, int X = 0, int Y = 0);
-    // keep: a tool form that stays (hidden), or null.
-    void CloseToolForms(QWidget *keep = nullptr);
+    void CloseToolForms();
     void SelectToolButton(TSkinButton *Button);
     void SetNewButtonHint();
     void SetToolTitle();
@@ -154,9 +153,9 @@ private:
     TSkinButton *makeTitleButton(TSkinButtonStyle style);
     void updateMaxHint(TSkinButtonStyle shownStyle);
     void openTool();
-    // The tool on the history file copied to History.ini: its form again when it can show
-    // the file, else a new one.
-    void openToolOnHistory();
+    // The tool on a new form restored from the history file copied to History.ini; false,
+    // with no form left, when the file is not whole for the form.
+    bool openToolOnHistory();
     void freeClosedForms();
     void returnFreedMemory();
     bool frameImageEvent(QLabel *image, QEvent *event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HistoryLayout.h"
 #include "ToolTypeTable.h"
 
 #include <QPointer>
@@ -21,9 +22,14 @@ struct ToolFormSlot
     std::function<QWidget *()> current;
     // Empties the global.
     std::function<void()> clear;
-    // Whether the form the global holds can show a history file again instead of a new form
-    // being built (it was built for the tool type now chosen); empty: never.
-    std::function<bool(QWidget *form)> reusable;
+    // What the tool's save writes for a form just built: the keys a history file must hold to
+    // be restored onto it; empty for a dialog.
+    std::function<core::history::HistoryLayout(QWidget *form)> historyLayout;
+    // Makes the form as a child of parent without storing it, and stores a form so made in
+    // the tool's global: a form built for a history file is checked against the file before
+    // it takes the place of the tool's form. Empty for a dialog.
+    std::function<QWidget *(QWidget *parent)> build;
+    std::function<void(QWidget *form)> adopt;
 };
 
 void registerToolFormSlot(ToolKind kind, ToolFormSlot slot);
@@ -39,26 +45,33 @@ const QList<ToolFormSlot> &toolDialogSlots();
 void clearToolFormRegistry();
 
 // Registers a tool form class whose global is a QPointer, for example
-//   ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary);
+//   ui::registerToolForm<TFrmRotary>(ui::ToolKind::Rotary, FrmRotary, layoutOfRotaryForm);
 // Form must have a constructor taking the parent widget.
-// A form that can show a history file again passes reusable (see ToolFormSlot).
+// historyLayout: the keys the tool's save writes for its form (see ToolFormSlot).
 template<class Form>
 void registerToolForm(ToolKind kind, QPointer<Form> &global,
-                      std::function<bool(QWidget *form)> reusable = {})
+                      std::function<core::history::HistoryLayout(Form &form)> historyLayout)
 {
     registerToolFormSlot(kind, {[&global](QWidget *parent) -> QWidget * {
                                     global = new Form(parent);
                                     return global.data();
                                 },
                                 [&global]() -> QWidget * { return global.data(); },
-                                [&global] { global = nullptr; }, std::move(reusable)});
+                                [&global] { global = nullptr; },
+                                [layout = std::move(historyLayout)](QWidget *form) {
+                                    auto *tool = qobject_cast<Form *>(form);
+                                    Q_ASSERT(tool);
+                                    return tool ? layout(*tool) : core::history::HistoryLayout{};
+                                },
+                                [](QWidget *parent) -> QWidget * { return new Form(parent); },
+                                [&global](QWidget *form) { global = qobject_cast<Form *>(form); }});
 }
 
 template<class Form>
 void registerToolDialog(QPointer<Form> &global)
 {
     registerToolDialogSlot({nullptr, [&global]() -> QWidget * { return global.data(); },
-                            [&global] { global = nullptr; }, {}});
+                            [&global] { global = nullptr; }, {}, {}, {}});
 }
 
 // Frees a form at once for every purpose (hidden, so a modal dialog's loop ends) and deletes it

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace resultkit {
 
@@ -109,6 +110,14 @@ bool LeaveFilter::eventFilter(QObject *watched, QEvent *event)
             m_handler();
     }
     return QObject::eventFilter(watched, event);
+}
+
+void scrollToTop(QWidget *page)
+{
+    for (QScrollArea *scroll : page->findChildren<QScrollArea *>()) {
+        for (QScrollBar *bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})
+            bar->setValue(bar->minimum());
+    }
 }
 
 void paintWithPage(QScrollArea *scroll)

@@ -43,6 +43,10 @@ void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidge
 // painted once on their own and again with the page each time a click switches to the page.
 void paintWithPage(QScrollArea *scroll);
 
+// Every scroll area on the page back at its top left: a new result starts at its top, wherever
+// the engineer had scrolled the page of the result before.
+void scrollToTop(QWidget *page);
+
 // Gives a label or caption its own text colour. A style sheet giving only the colour draws the
 // same text, but costs a parse and a styled polish of the widget.
 void setTextColour(QWidget *widget, const QColor &colour);

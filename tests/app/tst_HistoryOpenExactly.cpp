@@ -1,0 +1,643 @@
+// Saved selections of the three tools opened from the main window after each other and after
+// the clicks that leave state on a tool form: each shows exactly what a freshly started program
+// shows for it, the form's own state included. A file cut short or without one of its keys is
+// refused as damaged, and nothing on screen or on disk changes.
+#include "FormState.h"
+#include "Globals.h"
+#include "HistoryFiles.h"
+#include "HistoryLayout.h"
+#include "HistoryReader.h"
+#include "HistoryScrambler.h"
+#include "RunningProgram.h"
+#include "TestRegistry.h"
+#include "UserInput.h"
+#include "history/ScriptedFileDialogs.h"
+#include "mainwindow/TFrmMainShell.h"
+#include "mainwindow/ToolFormRegistry.h"
+#include "mainwindow/ToolTypeTable.h"
+
+#include "CandidatePage.h"
+#include "ConditionInputs.h"
+#include "ConditionPage.h"
+#include "GripperConditionPage.h"
+#include "GripperResultPage.h"
+#include "ResultInputsPanel.h"
+#include "ResultPage.h"
+#include "TFrmActuator.h"
+#include "TFrmGurippaSelect.h"
+#include "TFrmMoment.h"
+#include "TFrmRotary.h"
+#include "TypeSelectionPages.h"
+#include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "widgets/PictureButton.h"
+#include "widgets/StringGrid.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QFile>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using kovatest::click;
+
+namespace {
+
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+// Every ordered pair of 0..n-1 once as neighbours (an Euler circuit of the complete digraph).
+QList<int> everyPairInTurn(int n)
+{
+    QList<QList<int>> next(n);
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            if (a != b)
+                next[a] << b;
+    QList<int> stack{0};
+    QList<int> circuit;
+    while (!stack.isEmpty()) {
+        const int at = stack.last();
+        if (next[at].isEmpty()) {
+            circuit.prepend(at);
+            stack.removeLast();
+        } else {
+            stack << next[at].takeFirst();
+        }
+    }
+    return circuit;
+}
+
+} // namespace
+
+class TstHistoryOpenExactly : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void eachFileAfterEveryOther();
+    void eachFileAfterAStatefulClick_data();
+    void eachFileAfterAStatefulClick();
+    void notWholeFileIsRefused();
+    void refusedFileChangesNothing();
+    void newResultStartsAtItsTop();
+
+private:
+    struct SavedFile
+    {
+        QString name;
+        int toolType = 0;
+        QString path;
+        QStringList fresh; // the form as a freshly started program opens the file
+    };
+
+    bool saveAll();
+    bool saveActuator(const QString &name, int toolType, int group, int tag,
+                      const std::function<void(TFrmActuator &)> &conditions);
+    bool saveRotary(const QString &name, int toolType, bool withList);
+    bool saveGripper(const QString &name, int toolType);
+    // The tool button of toolType, then the file from Open history.
+    void open(const SavedFile &file);
+    void backToMainPage();
+    QWidget *toolForm(int toolType) const;
+    QStringList stateOf(int toolType) const;
+    void compareWithFresh(const SavedFile &file, const QString &after);
+    core::history::HistoryLayout freshLayout(int toolType);
+
+    QTemporaryDir m_dir;
+    QList<SavedFile> m_files;
+    RunningProgram m_program;
+    TFrmMainShell *m_shell = nullptr;
+};
+
+void TstHistoryOpenExactly::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(m_program.start());
+    m_shell = m_program.shell;
+    QVERIFY(saveAll());
+    cleanup();
+    // The reference: each file opened by a program that has done nothing else.
+    for (SavedFile &file : m_files) {
+        init();
+        open(file);
+        file.fresh = stateOf(file.toolType);
+        QVERIFY2(!file.fresh.isEmpty(), qPrintable(file.name));
+        cleanup();
+    }
+}
+
+void TstHistoryOpenExactly::init()
+{
+    if (!m_shell) {
+        QVERIFY(m_program.start());
+        m_shell = m_program.shell;
+    }
+}
+
+void TstHistoryOpenExactly::cleanup()
+{
+    delete FrmMoment.data();
+    m_program.stop();
+    m_shell = nullptr;
+}
+
+bool TstHistoryOpenExactly::saveActuator(const QString &name, int toolType, int group, int tag,
+                                         const std::function<void(TFrmActuator &)> &conditions)
+{
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    TFrmActuator *form = FrmActuator.data();
+    if (!form)
+        return false;
+    click(form->groupPage->groupPictures.at(group - 1));
+    click(form->groupPage->BtnSelType1_Next);
+    click(form->typePage->picture(group, tag));
+    click(form->typePage->BtnSelType2_Next);
+    if (conditions)
+        conditions(*form);
+    click(form->inputPage->BtnInputValue_Next);
+    if (toolType == 0) {
+        if (form->currentPage() != int(TFrmActuator::SelActuator))
+            return false;
+        click(form->candidatePage->BtnSelActuator_Next);
+    }
+    if (form->currentPage() != int(TFrmActuator::SelResult))
+        return false;
+    const QString path = m_dir.filePath(name);
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->resultPage->SkbSave);
+    click(form->resultPage->SkbCancel);
+    m_files.append({name, toolType, path, {}});
+    return QFile::exists(path);
+}
+
+bool TstHistoryOpenExactly::saveRotary(const QString &name, int toolType, bool withList)
+{
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    TFrmRotary *form = FrmRotary.data();
+    if (!form)
+        return false;
+    click(form->ImageType1);
+    click(form->BtnSelType1_Next);
+    if (withList) {
+        QTimer::singleShot(0, [] {
+            TFrmMoment &calc = *FrmMoment;
+            for (const char *mass : {"0.2", "0.1"}) {
+                calc.BtnNewClick();
+                calc.input(1, QStringLiteral("m1")).combo->setEditText(QLatin1String(mass));
+                calc.BtnCaclClick();
+                calc.BtndengluClick();
+            }
+            calc.BtnOkClick();
+        });
+        click(form->Btncalc_I);
+    }
+    click(form->BtnNext);
+    if (form->currentPage() != int(TFrmRotary::PgResult))
+        return false;
+    const QString path = m_dir.filePath(name);
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->BtnSave);
+    click(form->BtnCancel2);
+    m_files.append({name, toolType, path, {}});
+    return QFile::exists(path);
+}
+
+bool TstHistoryOpenExactly::saveGripper(const QString &name, int toolType)
+{
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    TFrmGurippaSelect *form = FrmGurippaSelect.data();
+    if (!form)
+        return false;
+    auto &c = *form->cond;
+    kovatest::typeInto(c.CBStroke, QStringLiteral("10"));
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
+    kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
+        click(form->loads->SkbNext2);
+    if (form->currentPage() != int(TFrmGurippaSelect::PgSelecteResult))
+        return false;
+    const QString path = m_dir.filePath(name);
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << path;
+    click(form->result->SkbSave);
+    click(form->result->SkbCancel);
+    m_files.append({name, toolType, path, {}});
+    return QFile::exists(path);
+}
+
+bool TstHistoryOpenExactly::saveAll()
+{
+    using actuator::forms::ConditionInput;
+    const auto stroke = [](const char *value) {
+        return [value](TFrmActuator &form) {
+            kovatest::typeCondition(form.inputPage->combo(ConditionInput::Stroke),
+                                    QLatin1String(value));
+        };
+    };
+    const auto check = [](const char *stroke, const char *model) {
+        return [stroke, model](TFrmActuator &form) {
+            kovatest::typeCondition(form.inputPage->combo(ConditionInput::Stroke),
+                                    QLatin1String(stroke));
+            RunningProgram::chooseModel(&form, QLatin1String(model));
+        };
+    };
+    const auto transfer = [](TFrmActuator &form) { click(form.inputPage->RdoUse3); };
+    const auto pushing = [](TFrmActuator &form) { click(form.inputPage->RdoUse2); };
+    return saveActuator(QStringLiteral("type1.SEA"), 0, 1, 1, {})
+           && saveActuator(QStringLiteral("type1-pushing.SEA"), 0, 1, 1, pushing)
+           && saveActuator(QStringLiteral("type11-transfer.SEA"), 0, 1, 3, transfer)
+           && saveActuator(QStringLiteral("type7.SEA"), 0, 2, 3, stroke("200"))
+           && saveActuator(QStringLiteral("type2-check.CEA"), 3, 2, 1, check("150", "RUT25H-150"))
+           && saveActuator(QStringLiteral("type1-check.CEA"), 3, 1, 1,
+                           check("100", "RUX32R-L16-M0-100"))
+           && saveRotary(QStringLiteral("list.SER"), 1, true)
+           && saveRotary(QStringLiteral("defaults.CER"), 4, false)
+           && saveGripper(QStringLiteral("fingers.SEG"), 2)
+           && saveGripper(QStringLiteral("fingers.CEG"), 5);
+}
+
+// Back on the main page as the tool's Cancel leaves it: the tool form stays, hidden.
+void TstHistoryOpenExactly::backToMainPage()
+{
+    if (m_shell->nbMainShell->currentIndex() == 0)
+        return;
+    for (int toolType : {0, 1, 2}) {
+        if (QWidget *form = toolForm(toolType))
+            form->hide();
+    }
+    m_shell->nbMainShell->setCurrentIndex(0);
+}
+
+void TstHistoryOpenExactly::open(const SavedFile &file)
+{
+    backToMainPage();
+    click(m_shell->toolButton(file.toolType));
+    ui::ScopedFileDialogs dialogs;
+    dialogs->answers << file.path;
+    click(m_shell->skbHistory);
+    kovatest::settle();
+}
+
+QWidget *TstHistoryOpenExactly::toolForm(int toolType) const
+{
+    switch (ui::toolTypeRow(toolType)->kind) {
+    case ui::ToolKind::Actuator:
+        return FrmActuator.data();
+    case ui::ToolKind::Rotary:
+        return FrmRotary.data();
+    case ui::ToolKind::Gripper:
+        return FrmGurippaSelect.data();
+    }
+    return nullptr;
+}
+
+// The whole tool form as kovatest::formState lists it, with the members of its own that its
+// checks, reports and saves read.
+QStringList TstHistoryOpenExactly::stateOf(int toolType) const
+{
+    QWidget *form = toolForm(toolType);
+    if (!form || !form->isVisible())
+        return {};
+    QStringList lines = kovatest::formState(form);
+    if (auto *a = qobject_cast<TFrmActuator *>(form)) {
+        lines << QStringLiteral("PickedControllerNo=") + a->PickedControllerNo
+              << QStringLiteral("PickedComponent=") + a->PickedComponent
+              << QStringLiteral("PickedControllerPhoto=") + a->PickedControllerPhoto
+              << QStringLiteral("ControllerPhoto=") + a->ControllerPhoto
+              << QStringLiteral("StrokeText=") + a->StrokeText
+              << QStringLiteral("types=%1 %2 %3 %4 %5 %6")
+                     .arg(a->InputValue().TypeID)
+                     .arg(a->SelType1ID)
+                     .arg(a->SelType2ID)
+                     .arg(a->SelType1ImageName, a->SelType2ImageName, a->Image_Actuator_MSName)
+              << QStringLiteral("model=%1 %2")
+                     .arg(a->search().ResultModelNo)
+                     .arg(a->search().ResultModelID)
+              << QStringLiteral("controllerRows=%1").arg(a->controllerRows.size());
+    }
+    if (auto *r = qobject_cast<TFrmRotary *>(form)) {
+        lines << QStringLiteral("rotary=%1 %2 %3").arg(r->SelType).arg(r->SGModelRow).arg(
+            r->ResultModelNo);
+        if (FrmMoment) {
+            lines << kovatest::formState(FrmMoment.data());
+            lines << QStringLiteral("list=") + FrmMoment->SaveMomentList();
+        }
+    }
+    if (auto *g = qobject_cast<TFrmGurippaSelect *>(form))
+        lines << QStringLiteral("gripper=%1 %2").arg(g->SGModelRow).arg(g->Restored);
+    return lines;
+}
+
+void TstHistoryOpenExactly::compareWithFresh(const SavedFile &file, const QString &after)
+{
+    const QStringList now = stateOf(file.toolType);
+    QVERIFY2(!now.isEmpty(), qPrintable(file.name + QStringLiteral(" did not open after ") + after));
+    const QStringList differences = kovatest::stateDifferences(file.fresh, now);
+    QVERIFY2(differences.isEmpty(),
+             qPrintable(file.name + QStringLiteral(" after ") + after + QLatin1Char('\n')
+                        + differences.mid(0, 12).join(QLatin1Char('\n'))));
+}
+
+void TstHistoryOpenExactly::eachFileAfterEveryOther()
+{
+    const QList<int> order = everyPairInTurn(int(m_files.size()));
+    for (qsizetype k = 0; k < order.size(); ++k) {
+        const SavedFile &file = m_files.at(order.at(k));
+        open(file);
+        compareWithFresh(file, k == 0 ? QStringLiteral("start")
+                                      : m_files.at(order.at(k - 1)).name);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    // The success messages of nothing: every file opened without one.
+    QCOMPARE(m_program.messages->recorder().requests.size(), 0);
+}
+
+void TstHistoryOpenExactly::eachFileAfterAStatefulClick_data()
+{
+    QTest::addColumn<QString>("click");
+    QTest::addColumn<int>("toolType");
+    for (int toolType : {0, 3, 1, 4, 2, 5}) {
+        QTest::addRow("unit switch, tool type %d", toolType) << "unit" << toolType;
+        QTest::addRow("calculate, tool type %d", toolType) << "calculate" << toolType;
+    }
+    QTest::newRow("picker check") << "picker" << 3;
+    QTest::newRow("positioning result") << "positioning" << 0;
+}
+
+// A result-page input of the tool form: changed (unit switched or value typed), then
+// Calculate, then Cancel.
+static void onResultPage(QWidget *form, bool unitSwitch)
+{
+    QComboBox *input = nullptr;
+    TSpeedButtonEx *unit = nullptr;
+    TSkinButton *calculate = nullptr;
+    TSkinButton *cancel = nullptr;
+    if (auto *a = qobject_cast<TFrmActuator *>(form)) {
+        input = a->resultPage->inputs->CBV_ResultIn;
+        calculate = a->resultPage->inputs->SBCalculate;
+        cancel = a->resultPage->SkbCancel;
+    } else if (auto *r = qobject_cast<TFrmRotary *>(form)) {
+        calculate = r->Btnjisuan;
+        cancel = r->BtnCancel2;
+    } else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form)) {
+        input = g->result->CBSP;
+        unit = g->result->SBSP;
+        calculate = g->result->SBCalculate;
+        cancel = g->result->SkbCancel;
+    }
+    QVERIFY(cancel);
+    for (TSpeedButtonEx *b : form->findChildren<TSpeedButtonEx *>()) {
+        if (unit)
+            break;
+        QWidget *control = b->InputControl();
+        if (b->isVisible() && b->isEnabled() && control && (!input || control == input))
+            unit = b;
+    }
+    if (unitSwitch) {
+        QVERIFY(unit);
+        click(unit);
+    } else {
+        if (input && input->isVisible() && input->isEnabled())
+            kovatest::typeCondition(input, QStringLiteral("50"));
+        if (calculate && calculate->isVisible() && calculate->isEnabled())
+            click(calculate);
+    }
+    if (cancel->isVisible())
+        click(cancel);
+}
+
+void TstHistoryOpenExactly::eachFileAfterAStatefulClick()
+{
+    QFETCH(QString, click);
+    QFETCH(int, toolType);
+    using actuator::forms::ConditionInput;
+    const ui::ToolKind kind = ui::toolTypeRow(toolType)->kind;
+    for (const SavedFile &file : std::as_const(m_files)) {
+        if (ui::toolTypeRow(file.toolType)->kind != kind || file.toolType != toolType)
+            continue;
+        for (const SavedFile &before : std::as_const(m_files)) {
+            if (before.toolType != toolType)
+                continue;
+            if (click == QLatin1String("picker")) {
+                // A model check of type 2 with a model picked: its controller stays picked.
+                backToMainPage();
+                kovatest::click(m_shell->toolButton(3));
+                kovatest::click(m_shell->skbNew);
+                TFrmActuator *form = FrmActuator.data();
+                QVERIFY(form);
+                kovatest::click(form->groupPage->groupPictures.at(1));
+                kovatest::click(form->groupPage->BtnSelType1_Next);
+                kovatest::click(form->typePage->picture(2, 1));
+                kovatest::click(form->typePage->BtnSelType2_Next);
+                kovatest::typeCondition(form->inputPage->combo(ConditionInput::Stroke),
+                                        QStringLiteral("300"));
+                RunningProgram::chooseModel(form, QStringLiteral("RUT16B-300"));
+                kovatest::click(form->inputPage->BtnInputValue_Next);
+                QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+                kovatest::click(form->resultPage->SkbCancel);
+            } else if (click == QLatin1String("positioning")) {
+                // Type 7 in positioning use, on to its result.
+                backToMainPage();
+                kovatest::click(m_shell->toolButton(0));
+                kovatest::click(m_shell->skbNew);
+                TFrmActuator *form = FrmActuator.data();
+                QVERIFY(form);
+                kovatest::click(form->groupPage->groupPictures.at(1));
+                kovatest::click(form->groupPage->BtnSelType1_Next);
+                kovatest::click(form->typePage->picture(2, 3));
+                kovatest::click(form->typePage->BtnSelType2_Next);
+                kovatest::click(form->inputPage->BtnInputValue_Next);
+                kovatest::click(form->candidatePage->BtnSelActuator_Next);
+                QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+                kovatest::click(form->resultPage->SkbCancel);
+            } else {
+                open(before);
+                QWidget *form = toolForm(toolType);
+                QVERIFY(form && form->isVisible());
+                onResultPage(form, click == QLatin1String("unit"));
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            m_program.messages->recorder().requests.clear();
+            open(file);
+            compareWithFresh(file, click + QLatin1Char(' ') + before.name);
+            if (QTest::currentTestFailed())
+                return;
+            if (click == QLatin1String("picker") || click == QLatin1String("positioning"))
+                break; // the click does not depend on the file before
+        }
+    }
+}
+
+core::history::HistoryLayout TstHistoryOpenExactly::freshLayout(int toolType)
+{
+    m_shell->CloseToolForms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ToolType = quint8(toolType);
+    const ui::ToolFormSlot *slot = ui::toolFormSlot(ui::toolTypeRow(toolType)->kind);
+    QWidget *form = slot->create(m_shell->panWorkPage);
+    const core::history::HistoryLayout layout = slot->historyLayout(form);
+    ui::releaseSlot(*slot);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return layout;
+}
+
+// Every saved file cut at twenty points, without its section line or without one of its
+// keys, or with a number that is none: refused. Only the whole text, or one cut between the
+// last line's CR and LF, passes.
+void TstHistoryOpenExactly::notWholeFileIsRefused()
+{
+    for (const SavedFile &file : std::as_const(m_files)) {
+        const QByteArray plain = core::history::unscrambled(readBytes(file.path));
+        QVERIFY(plain.endsWith("\r\n"));
+        const core::history::HistoryLayout layout = freshLayout(file.toolType);
+        const auto whole = [&layout](const QByteArray &text) {
+            return core::history::historyTextWhole(text, core::history::HistoryReader::fromText(text),
+                                                   layout);
+        };
+        QVERIFY2(whole(plain), qPrintable(file.name));
+        QVERIFY(whole(plain.chopped(1))); // cut between CR and LF: the last value is whole
+        for (int k = 1; k <= 20; ++k) {
+            const qsizetype at = plain.size() * k / 21;
+            QVERIFY2(!whole(plain.left(at)), qPrintable(file.name + QStringLiteral(" cut at %1").arg(at)));
+        }
+        QVERIFY(!whole(plain.left(plain.size() - 2)));
+        const QList<QByteArray> lines = plain.split('\n');
+        const qsizetype count = lines.size() - 1; // the text ends with a line end
+        QList<qsizetype> dropped = {0, 1, count - 1};
+        for (int k = 1; k <= 30; ++k)
+            dropped << count * k / 31;
+        // Each of the tool's own keys at the end.
+        for (qsizetype i = count - 1; i >= 0 && !lines.at(i).startsWith("DecimalSeparator="); --i)
+            dropped << i;
+        for (qsizetype i = 0; i < count; ++i) {
+            if (lines.at(i).startsWith("DecimalSeparator="))
+                dropped << i;
+        }
+        for (qsizetype drop : std::as_const(dropped)) {
+            QList<QByteArray> kept = lines;
+            const QByteArray line = kept.takeAt(drop);
+            QVERIFY2(!whole(kept.join('\n')),
+                     qPrintable(file.name + QStringLiteral(" without ") + QString::fromUtf8(line)));
+        }
+        // A number that does not read as one.
+        for (qsizetype i = 0; i < count; ++i) {
+            const QByteArray &line = lines.at(i);
+            if (line.contains(".CurNum=") || line.contains(".ItemIndex=")
+                || line.contains(".Checked=")) {
+                QList<QByteArray> changed = lines;
+                changed[i] = line.left(line.indexOf('=') + 1) + "x1\r";
+                QVERIFY2(!whole(changed.join('\n')), line.constData());
+            }
+        }
+    }
+}
+
+// Opened from the main window, a cut file and one without a key are refused with the
+// damaged-file message: the main page stays, the tool form there was stays, the file is as it
+// was; a
+// file cut after its last key opens as the whole one.
+void TstHistoryOpenExactly::refusedFileChangesNothing()
+{
+    for (const SavedFile &file : std::as_const(m_files)) {
+        const QByteArray stored = readBytes(file.path);
+        const QByteArray plain = core::history::unscrambled(stored);
+        const QList<QByteArray> lines = plain.split('\n');
+        QList<QByteArray> withoutOne = lines;
+        withoutOne.removeAt(lines.size() / 2);
+        const QString damaged = m_dir.filePath(QStringLiteral("damaged-") + file.name);
+        for (const QByteArray &text : {plain.left(plain.size() / 2), withoutOne.join('\n'),
+                                       plain.left(plain.size() - 3)}) {
+            const QByteArray bytes = core::history::scrambled(text);
+            QVERIFY(writeBytes(damaged, bytes));
+            m_shell->nbMainShell->setCurrentIndex(0);
+            m_program.messages->recorder().requests.clear();
+            backToMainPage();
+            const QPointer<QWidget> formBefore = toolForm(file.toolType);
+            open({file.name, file.toolType, damaged, {}});
+            QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+            QVERIFY(m_program.messages->recorder().requests.at(0).msg.contains(
+                QStringLiteral("damaged-") + file.name));
+            QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
+            QCOMPARE(toolForm(file.toolType), formBefore.data());
+            QVERIFY(!formBefore || !formBefore->isVisible());
+            QCOMPARE(readBytes(damaged), bytes);
+            QVERIFY(!QFile::exists(core::history::historyIniPath()));
+        }
+        QVERIFY(writeBytes(damaged, core::history::scrambled(plain.chopped(1))));
+        m_program.messages->recorder().requests.clear();
+        open({file.name, file.toolType, damaged, {}});
+        compareWithFresh(file, QStringLiteral("a cut between the last CR and LF"));
+        QCOMPARE(m_program.messages->recorder().requests.size(), 0);
+        QCOMPARE(readBytes(file.path), stored);
+    }
+}
+
+// The result page scrolled to its end, back a page and on again: the new result shows its top.
+void TstHistoryOpenExactly::newResultStartsAtItsTop()
+{
+    for (const SavedFile &file : std::as_const(m_files)) {
+        open(file);
+        QWidget *form = toolForm(file.toolType);
+        QVERIFY(form && form->isVisible());
+        QList<TSkinButton *> backAndOn;
+        QWidget *page = nullptr;
+        if (auto *a = qobject_cast<TFrmActuator *>(form)) {
+            page = a->NBMain->widget(TFrmActuator::SelResult);
+            backAndOn = {a->resultPage->SkbReturn, file.toolType == 0
+                                                       ? a->candidatePage->BtnSelActuator_Next
+                                                       : a->inputPage->BtnInputValue_Next};
+        } else if (auto *r = qobject_cast<TFrmRotary *>(form)) {
+            page = r->NBMain->widget(TFrmRotary::PgResult);
+            backAndOn = {r->BtnReturn, r->BtnNext};
+        } else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form)) {
+            page = g->NBPage->widget(TFrmGurippaSelect::PgSelecteResult);
+            backAndOn = {g->result->SkbReturn3, g->loads->SkbNext2};
+        }
+        QVERIFY(page);
+        form->resize(form->width(), 300); // small enough for the page to scroll
+        kovatest::settle();
+        QList<QScrollBar *> bars;
+        for (QAbstractScrollArea *area : page->findChildren<QAbstractScrollArea *>()) {
+            if (area->verticalScrollBar()->maximum() > 0) {
+                bars << area->verticalScrollBar();
+                area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+            }
+        }
+        QVERIFY2(!bars.isEmpty(), qPrintable(file.name));
+        for (TSkinButton *button : std::as_const(backAndOn))
+            click(button);
+        QVERIFY(page->isVisible());
+        for (QScrollBar *bar : std::as_const(bars))
+            QCOMPARE(bar->value(), 0);
+    }
+}
+
+KOVA_REGISTER_TEST(TstHistoryOpenExactly);
+#include "tst_HistoryOpenExactly.moc"
