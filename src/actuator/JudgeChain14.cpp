@@ -2,6 +2,7 @@
 
 #include "JudgeChain13.h"
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
@@ -95,32 +96,8 @@ OverhangLimits overhangs(const ActuatorSearch &search, const OverhangCharts &cha
 bool JudgeChain14(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const double m = in.m_in;
-    const double jig = in.m_jig_in;
-    const auto mass = [](quint8 mounting, quint8 kind, double value) -> Step {
-        return [=](ActuatorSearch &s) { return JudgeMass14(s, mounting, kind, value); };
-    };
-    const Step t = &JudgeTemperature;
-    const Step acc = &JudgeAccel;
-    const Step dec = &JudgeDecel;
-    const Step spH = &JudgeSpeedHorizontal;
-    const Step spV = &JudgeSpeedVertical;
-    const Step m5000 = &JudgeMassHorizontal5000;
-    const Step ovh = &JudgeOverhang;
-    const Step lx = &JudgeLxInput;
-    const Step mom = &JudgeMoment14;
-    const Step push = &JudgePushForce14;
-    return runChainCases(
-        search,
-        {
-            {0, {0}, {t, acc, dec, spH, mass(0, 1, m), m5000, ovh, lx, mom}},
-            {0, {2}, {t, acc, dec, spH, mass(2, 1, m), m5000, ovh, mom}},
-            {0, {3, 4}, {t, acc, dec, spV, mass(3, 1, m), ovh, mom}},
-            {1, {0}, {t, push, acc, dec, spH, mass(0, 2, jig), m5000, ovh, lx, mom}},
-            {1, {2}, {t, push, acc, dec, spH, mass(2, 2, jig), m5000, ovh, mom}},
-            {1, {3, 4}, {t, push, acc, dec, spV, mass(3, 2, jig), ovh, mom}},
-        });
+    return runMountingChain(search, {[](ActuatorSearch &s, quint8) { return JudgePushForce14(s); },
+                                     &JudgeMass14, &JudgeMassHorizontal5000, &JudgeMoment14});
 }
 
 bool JudgeMass14(ActuatorSearch &search, quint8 mounting, quint8 kind, double mass)
@@ -177,20 +154,10 @@ OverhangLimits GetOverhangWall14(const ActuatorSearch &search)
 
 bool JudgeMoment14(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment14";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, ms, vertical] {
-        if (vertical)
-            return GetOverhangVertical14(search);
-        return ms == 2 ? GetOverhangWall14(search) : GetOverhangHorizontal14(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    return judgeMountingMoment(search, "JudgeMoment14",
+                               {[&search] { return GetOverhangHorizontal14(search); },
+                                [&search] { return GetOverhangWall14(search); },
+                                [&search] { return GetOverhangVertical14(search); }});
 }
 
 double GetPushForceMax14(const ResultSet &row, const TInputValue &input)

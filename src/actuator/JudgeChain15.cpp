@@ -189,46 +189,26 @@ bool JudgeStrokeMax15(ActuatorSearch &search, quint8 mounting)
 
 bool JudgeOverhang15(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeOverhang15";
-    judge.test = FilterTest::NoModelOrFirstCalculation;
-    judge.key = QStringLiteral("MSGJUDGE14");
-    judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral(
-        "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
-        QStringList columns;
-        QList<double> inputs;
-        if (in.Ms_in == 0 && search.StMaxCount > 0) {
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                       QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-        } else if (in.Ms_in == 0) {
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Lx_in};
-        } else if (in.Ms_in == 2) {
-            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
-                       QStringLiteral("Lx_kb_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-        } else {
-            return RowVerdict{true, QString(), false};
-        }
-        RowVerdict verdict;
-        const bool tracing = search.tracing();
-        for (int i = 0; i < columns.size(); ++i) {
-            // A missing limit (-1 or empty) fails every overhang, zero included.
-            const double limit = search.limitValue(columns.at(i));
-            if (limit < 0.0 || std::fabs(inputs.at(i)) > limit)
-                verdict.pass = false;
-            if (tracing)
-                verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
-                                 + search.QueryData.AsString(columns.at(i));
-        }
-        return verdict;
-    };
-    return runRowJudge(search, judge);
+    return judgeOverhangColumns(
+        search, "JudgeOverhang15",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            if (in.Ms_in == 0 && s.StMaxCount > 0) {
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                           QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            } else if (in.Ms_in == 0) {
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Lx_in};
+            } else if (in.Ms_in == 2) {
+                columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
+                           QStringLiteral("Lx_kb_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            } else {
+                return false;
+            }
+            return true;
+        });
 }
 
 OverhangLimits GetOverhangHorizontal15(const ActuatorSearch &search)

@@ -1,6 +1,7 @@
 #include "JudgeChain20_22.h"
 
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
@@ -79,33 +80,14 @@ double overhangValue(const ActuatorSearch &search, int picture)
 bool JudgeChain20_22(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const quint8 ms = in.Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    if ((in.Use_in != 0 && in.Use_in != 1) || !(vertical || ms == 0 || ms == 2))
-        return true;
-    const bool pushing = in.Use_in == 1;
-    const quint8 kind = pushing ? 2 : 1;
-    const double mass = pushing ? in.m_jig_in : in.m_in;
-    std::vector<Step> steps{&JudgeTemperature};
-    if (pushing)
-        steps.emplace_back([ms](ActuatorSearch &s) { return JudgePushForce20_22(s, ms); });
-    steps.emplace_back(&JudgeAccel);
-    steps.emplace_back(&JudgeDecel);
-    if (vertical) {
-        steps.emplace_back(&JudgeSpeedVertical);
-        steps.emplace_back(
-            [kind, mass](ActuatorSearch &s) { return JudgeMassVertical20_22(s, kind, mass); });
-    } else {
-        steps.emplace_back(&JudgeSpeedHorizontal);
-        steps.emplace_back(
-            [kind, mass](ActuatorSearch &s) { return JudgeMassHorizontal(s, kind, true, mass); });
-    }
-    steps.emplace_back(&JudgeOverhang);
-    if (ms == 0)
-        steps.emplace_back(&JudgeLxInput);
-    steps.emplace_back(&JudgeMoment20_22);
-    return runSteps(search, steps);
+    return runMountingChain(
+        search, {&JudgePushForce20_22,
+                 [](ActuatorSearch &s, quint8 mounting, quint8 kind, double mass) {
+                     const bool vertical = mounting == 3 || mounting == 4;
+                     return vertical ? JudgeMassVertical20_22(s, kind, mass)
+                                     : JudgeMassHorizontal(s, kind, true, mass);
+                 },
+                 {}, &JudgeMoment20_22});
 }
 
 double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
@@ -237,20 +219,11 @@ OverhangLimits GetOverhangVertical20_22(const ActuatorSearch &search)
 
 bool JudgeMoment20_22(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment20_22";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    // On the horizontal an overhang behind the table does not load it (issue 10: the terms
-    // count by their size, as the result page's table rates them).
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, vertical] {
-        return vertical ? GetOverhangVertical20_22(search) : GetOverhangHorizontal20_22(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    // Horizontal and wall mounting read the same charts, the first by Ms_in.
+    const auto horizontal = [&search] { return GetOverhangHorizontal20_22(search); };
+    return judgeMountingMoment(search, "JudgeMoment20_22",
+                               {horizontal, horizontal,
+                                [&search] { return GetOverhangVertical20_22(search); }});
 }
 
 } // namespace actuator

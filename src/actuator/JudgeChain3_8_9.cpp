@@ -1,6 +1,7 @@
 #include "JudgeChain3_8_9.h"
 
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
@@ -141,35 +142,14 @@ bool JudgeChain3_8_9(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
     search.NoticeRegeneration.reset();
-    const TInputValue &in = search.input();
-    const quint8 ms = in.Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    if ((in.Use_in != 0 && in.Use_in != 1) || !(vertical || ms == 0 || ms == 2))
-        return true;
-    const bool pushing = in.Use_in == 1;
-    const quint8 kind = pushing ? 2 : 1;
-    const double mass = pushing ? in.m_jig_in : in.m_in;
-    std::vector<Step> steps{&JudgeTemperature};
-    if (pushing)
-        steps.emplace_back([ms](ActuatorSearch &s) { return JudgePushForce3_8_9(s, ms); });
-    steps.emplace_back(&JudgeAccel);
-    steps.emplace_back(&JudgeDecel);
-    if (vertical) {
-        steps.emplace_back(&JudgeSpeedVertical);
-        steps.emplace_back([kind, mass](ActuatorSearch &s) {
-            return JudgeMassVertical3_8_9(s, kind, mass);
-        });
-    } else {
-        steps.emplace_back(&JudgeSpeedHorizontal);
-        steps.emplace_back([kind, mass](ActuatorSearch &s) {
-            return JudgeMassHorizontalB(s, kind, mass);
-        });
-    }
-    steps.emplace_back(&JudgeOverhang);
-    if (ms == 0)
-        steps.emplace_back(&JudgeLxInput);
-    steps.emplace_back(&JudgeMoment3_8_9);
-    return runSteps(search, steps);
+    return runMountingChain(
+        search, {&JudgePushForce3_8_9,
+                 [](ActuatorSearch &s, quint8 mounting, quint8 kind, double mass) {
+                     const bool vertical = mounting == 3 || mounting == 4;
+                     return vertical ? JudgeMassVertical3_8_9(s, kind, mass)
+                                     : JudgeMassHorizontalB(s, kind, mass);
+                 },
+                 {}, &JudgeMoment3_8_9});
 }
 
 std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,
@@ -304,21 +284,10 @@ OverhangLimits GetOverhangVertical3_8_9(ActuatorSearch &search)
 
 bool JudgeMoment3_8_9(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment3_8_9";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    // On horizontal mounting an overhang behind the table loads nothing.
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, ms, vertical] {
-        if (vertical)
-            return GetOverhangVertical3_8_9(search);
-        return ms == 2 ? GetOverhangWall3_8_9(search) : GetOverhangHorizontal3_8_9(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    return judgeMountingMoment(search, "JudgeMoment3_8_9",
+                               {[&search] { return GetOverhangHorizontal3_8_9(search); },
+                                [&search] { return GetOverhangWall3_8_9(search); },
+                                [&search] { return GetOverhangVertical3_8_9(search); }});
 }
 
 } // namespace actuator

@@ -192,33 +192,15 @@ bool JudgeDecel26to29(ActuatorSearch &search)
 
 bool JudgeOverhang26to29(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeOverhang26to29";
-    judge.test = FilterTest::NoModelOrFirstCalculation;
-    judge.key = QStringLiteral("MSGJUDGE14");
-    judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral(
-        "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
-        const QString columns[3] = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                                    QStringLiteral("Lx_sh_Max")};
-        const double inputs[3] = {in.Lz_in, in.Ly_in, in.Lx_in};
-        RowVerdict verdict;
-        const bool tracing = search.tracing();
-        for (int i = 0; i < 3; ++i) {
-            // A missing limit (-1 or empty) fails every overhang, zero included.
-            const double limit = search.limitValue(columns[i]);
-            if (limit < 0.0 || std::fabs(inputs[i]) > limit)
-                verdict.pass = false;
-            if (tracing)
-                verdict.parts += QLatin1Char(',') + columns[i] + QLatin1Char('=')
-                                 + search.QueryData.AsString(columns[i]);
-        }
-        return verdict;
-    };
-    return runRowJudge(search, judge);
+    return judgeOverhangColumns(
+        search, "JudgeOverhang26to29",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                       QStringLiteral("Lx_sh_Max")};
+            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            return true;
+        });
 }
 
 bool JudgeLoadFactor26to29(ActuatorSearch &search)

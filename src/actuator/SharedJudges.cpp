@@ -283,39 +283,22 @@ bool JudgePushForce(ActuatorSearch &search)
                                 &GetPushForceMax, &GetPushForceMin);
 }
 
-bool JudgeOverhang(ActuatorSearch &search)
+bool judgeOverhangColumns(ActuatorSearch &search, const char *name,
+                          const OverhangColumns &columnsOf)
 {
     RowJudge judge;
-    judge.name = "JudgeOverhang";
+    judge.name = name;
     judge.test = FilterTest::NoModelOrFirstCalculation;
     judge.key = QStringLiteral("MSGJUDGE14");
     judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
     judge.titleLabel = QStringLiteral("LblLxyz");
     judge.header = QStringLiteral(
         "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
+    judge.judgeRow = [&search, &columnsOf](bool) {
         QStringList columns;
         QList<double> inputs;
-        switch (in.Ms_in) {
-        case 3:
-        case 4:
-            columns = {QStringLiteral("Lz_st_Max"), QStringLiteral("Ly_st_Max")};
-            inputs = {in.Lz_in, in.Ly_in};
-            break;
-        case 0:
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                       QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-            break;
-        case 2:
-            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
-                       QStringLiteral("Lx_kb_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-            break;
-        default:
+        if (!columnsOf(search, columns, inputs))
             return RowVerdict{true, QString(), false};
-        }
         RowVerdict verdict;
         const bool tracing = search.tracing();
         for (int i = 0; i < columns.size(); ++i) {
@@ -330,6 +313,34 @@ bool JudgeOverhang(ActuatorSearch &search)
         return verdict;
     };
     return runRowJudge(search, judge);
+}
+
+bool JudgeOverhang(ActuatorSearch &search)
+{
+    return judgeOverhangColumns(
+        search, "JudgeOverhang",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            switch (in.Ms_in) {
+            case 3:
+            case 4:
+                columns = {QStringLiteral("Lz_st_Max"), QStringLiteral("Ly_st_Max")};
+                inputs = {in.Lz_in, in.Ly_in};
+                return true;
+            case 0:
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                           QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+                return true;
+            case 2:
+                columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
+                           QStringLiteral("Lx_kb_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+                return true;
+            default:
+                return false;
+            }
+        });
 }
 
 } // namespace actuator

@@ -2,6 +2,9 @@
 
 #include "ActuatorSearch.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <functional>
 
 // Judges that several judge chains share: one operating condition against the limit
@@ -23,6 +26,14 @@ bool JudgeStrokeMax(ActuatorSearch &search);
 bool JudgePushSpeed(ActuatorSearch &search);
 bool JudgePushForce(ActuatorSearch &search);
 bool JudgeOverhang(ActuatorSearch &search);
+
+// The overhang judge of every chain: each overhang of the load against its column of the
+// current row (a missing limit fails it). columnsOf names the columns of the mounting and the
+// inputs they limit; false: the mounting's overhangs are not judged and the row is not traced.
+using OverhangColumns = std::function<bool(const ActuatorSearch &search, QStringList &columns,
+                                           QList<double> &inputs)>;
+bool judgeOverhangColumns(ActuatorSearch &search, const char *name,
+                          const OverhangColumns &columnsOf);
 
 // Pushing-force limits of the current row for the conditions, in N; -1 where the catalogue
 // defines none (another motor type or size when warm, a duty ratio outside 0..100 %, a
