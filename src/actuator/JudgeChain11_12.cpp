@@ -8,6 +8,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -203,36 +204,53 @@ double CalcHorizontalMomentMass(const GuideConstants &g, int guideId, const TInp
     return limit < 0.0 ? 0.0 : limit;
 }
 
+bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, double mass)
+{
+    RowJudge row;
+    row.name = judge.name;
+    row.key = judge.key;
+    row.titleLabel = judge.titleLabel;
+    row.header = headerLine(search, Dashes::D34_39, massTitle(judge.kind));
+    row.judgeRow = [&search, &judge, mass](bool) {
+        const double limit = judge.limitOfRow();
+        search.MomentMass = limit;
+        const bool pass = (judge.noLimitPasses && core::isNoLimit(limit))
+                          || core::lessOrSame(mass, limit);
+        return RowVerdict{pass, traceParts(search, [&]() -> QString {
+                              return QLatin1Char(',') + QLatin1String(judge.tracePart)
+                                     + QLatin1Char('=') + core::NumberFormat::floatToStr(limit);
+                          })};
+    };
+    return runRowJudge(search, row);
+}
+
 bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
+    MomentMassJudge judge;
     judge.name = "JudgeVerticalM1_11_12";
     judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
                           : QStringLiteral("MSG_Actuator_bansongzhiliang");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
-        const double limit
-            = CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
-                                     search.input().pianxinjuli_in);
-        search.MomentMass = limit;
-        return RowVerdict{
-            limit == -1.0 || core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                return QStringLiteral(",Vertical_m1=") + core::NumberFormat::floatToStr(limit);
-            })};
+    judge.kind = kind;
+    judge.tracePart = "Vertical_m1";
+    judge.noLimitPasses = true;
+    judge.limitOfRow = [&search] {
+        return CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
+                                      search.input().pianxinjuli_in);
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
+    MomentMassJudge judge;
     judge.name = "JudgeHorizontalM1_11_12";
     judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
                           : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
+    judge.kind = kind;
+    judge.tracePart = "Horizontal_m1";
+    judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants g;
         readKept(row, "A", g.A);
@@ -241,15 +259,10 @@ bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
         readKept(row, "r", g.r);
         readKept(row, "small_m1", g.small_m1);
         readKept(row, "small_m2", g.small_m2);
-        const double limit = CalcHorizontalMomentMass(
-            g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
-        search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Horizontal_m1=")
-                                     + core::NumberFormat::floatToStr(limit);
-                          })};
+        return CalcHorizontalMomentMass(g, row.AsInteger(QStringLiteral("Guide_ID")),
+                                        search.input());
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgePushForce11_12(ActuatorSearch &search)
@@ -303,36 +316,49 @@ double CalcTransferredMassLimit(const TransferConstants &t, const TInputValue &i
     return std::min(m, t.m_1);
 }
 
-bool JudgeTransferredMass11_12(ActuatorSearch &search)
+TransferConstants transferConstantsOf(const ResultSet &row)
+{
+    TransferConstants t;
+    readKept(row, "M1", t.M1);
+    readKept(row, "M2", t.M2);
+    readKept(row, "M3", t.M3);
+    readKept(row, "FA", t.FA);
+    readKept(row, "FB", t.FB);
+    readKept(row, "FAB", t.FAB);
+    readKept(row, "Eo", t.Eo);
+    readKept(row, "AL", t.AL);
+    readKept(row, "m_1", t.m_1);
+    return t;
+}
+
+bool judgeTransferredMass(ActuatorSearch &search, const char *name,
+                          const TransferredMassTrace &traceOf)
 {
     RowJudge judge;
-    judge.name = "JudgeTransferredMass11_12";
+    judge.name = name;
     judge.key = QStringLiteral("MSG_Actuator_bansongwuzhiangliang");
     judge.titleLabel = QStringLiteral("Lblbansongwuzhiliang");
     judge.header = QString(34, QLatin1Char('-'))
                    + search.text(QStringLiteral("Lblbansongwuzhiliang"))
                    + QStringLiteral("(max)---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const ResultSet &row = search.QueryData;
-        TransferConstants t;
-        readKept(row, "M1", t.M1);
-        readKept(row, "M2", t.M2);
-        readKept(row, "M3", t.M3);
-        readKept(row, "FA", t.FA);
-        readKept(row, "FB", t.FB);
-        readKept(row, "FAB", t.FAB);
-        readKept(row, "Eo", t.Eo);
-        readKept(row, "AL", t.AL);
-        readKept(row, "m_1", t.m_1);
+    judge.judgeRow = [&search, &traceOf](bool) {
+        const TransferConstants t = transferConstantsOf(search.QueryData);
         const double limit = CalcTransferredMassLimit(t, search.input());
         search.AllowTransferredMassMax = limit;
         search.AllowTransferredMassMin = 0.0;
-        return RowVerdict{
-            !(search.input().bansongwuzhiliang_in > limit), traceParts(search, [&]() -> QString {
-                return QStringLiteral(",m_Max=") + core::NumberFormat::floatToStr(limit);
-            })};
+        return RowVerdict{!(search.input().bansongwuzhiliang_in > limit),
+                          traceParts(search, [&]() -> QString { return traceOf(t, limit); })};
     };
     return runRowJudge(search, judge);
+}
+
+bool JudgeTransferredMass11_12(ActuatorSearch &search)
+{
+    return judgeTransferredMass(search, "JudgeTransferredMass11_12",
+                                [](const TransferConstants &, double limit) {
+                                    return QStringLiteral(",m_Max=")
+                                           + core::NumberFormat::floatToStr(limit);
+                                });
 }
 
 } // namespace actuator

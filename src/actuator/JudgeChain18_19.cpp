@@ -7,6 +7,7 @@
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -146,7 +147,7 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
 bool JudgeVerticalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
     const bool transfer = search.input().Use_in == 2;
-    RowJudge judge;
+    MomentMassJudge judge;
     judge.name = "JudgeVerticalM1";
     if (transfer)
         judge.key = QStringLiteral("MSGJUDGE24");
@@ -154,20 +155,17 @@ bool JudgeVerticalM1(ActuatorSearch &search, quint8 kind, double mass)
         judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
                               : QStringLiteral("MSG_Actuator_bansongzhiliang");
     judge.titleLabel = transfer ? QStringLiteral("Lblm") : massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
+    judge.kind = kind;
+    judge.tracePart = "Vertical_m1";
+    judge.noLimitPasses = true;
+    judge.limitOfRow = [&search] {
         const std::optional<double> moment = cell(search.QueryData, "Moment_yaw_Max");
         // -1 in the column is "no limit"; it is not divided by the eccentric distance.
-        const double limit = !moment || *moment == -1.0
-                                 ? -1.0
-                                 : CalcVerticalMomentMass(*moment, search.input().pianxinjuli_in);
-        search.MomentMass = limit;
-        return RowVerdict{limit == -1.0 || core::lessOrSame(mass, limit),
-                          traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Vertical_m1=") + floatToStr(limit);
-                          })};
+        return !moment || core::isNoLimit(*moment)
+                   ? core::NoLimit
+                   : CalcVerticalMomentMass(*moment, search.input().pianxinjuli_in);
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 double CalcHorizontalMomentMass18_19(const GuideConstants18_19 &g, int guideId,
@@ -204,13 +202,14 @@ double CalcHorizontalMomentMass18_19(const GuideConstants18_19 &g, int guideId,
 
 bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
+    MomentMassJudge judge;
     judge.name = "JudgeHorizontalM1";
     judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
                           : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
+    judge.kind = kind;
+    judge.tracePart = "Horizontal_m1";
+    judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants18_19 g;
         g.A = cellOr0(row, "A");
@@ -221,14 +220,10 @@ bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
         g.small_m1 = cellOr0(row, "small_m1");
         g.small_m2 = cellOr0(row, "small_m2");
         g.rowStroke = cellOr0(row, "Stroke");
-        const double limit = CalcHorizontalMomentMass18_19(
-            g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
-        search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Horizontal_m1=") + floatToStr(limit);
-                          })};
+        return CalcHorizontalMomentMass18_19(g, row.AsInteger(QStringLiteral("Guide_ID")),
+                                             search.input());
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgeEccentricGuide(ActuatorSearch &search)
@@ -253,49 +248,27 @@ bool JudgeTransferSpeed(ActuatorSearch &search)
 
 bool JudgeTransferredMass(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeTransferredMass";
-    judge.key = QStringLiteral("MSG_Actuator_bansongwuzhiangliang");
-    judge.titleLabel = QStringLiteral("Lblbansongwuzhiliang");
-    judge.header = QString(34, QLatin1Char('-'))
-                   + search.text(QStringLiteral("Lblbansongwuzhiliang"))
-                   + QStringLiteral("(max)---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const ResultSet &row = search.QueryData;
-        const TInputValue &in = search.input();
-        TransferConstants t;
-        t.M1 = cellOr0(row, "M1");
-        t.M2 = cellOr0(row, "M2");
-        t.M3 = cellOr0(row, "M3");
-        t.FA = cellOr0(row, "FA");
-        t.FB = cellOr0(row, "FB");
-        t.FAB = cellOr0(row, "FAB");
-        t.Eo = cellOr0(row, "Eo");
-        t.AL = cellOr0(row, "AL");
-        t.m_1 = cellOr0(row, "m_1");
-        const double limit = CalcTransferredMassLimit(t, in);
-        search.AllowTransferredMassMax = limit;
-        search.AllowTransferredMassMin = 0.0;
-        // The forces of the trace; a zero length gives no force (0).
-        const auto force = [](double moment, double length) {
-            return length == 0.0 ? 0.0 : moment / length;
-        };
-        const double f1 = force(t.M1, (in.L1_in + in.Stroke_in + t.FB) * 0.1);
-        const double f2 = force(t.M2, (in.L1_in + in.Stroke_in + t.FAB) * 0.1 + t.AL);
-        const double f = force(t.M3, (in.L1_in + t.FA) * 0.1);
-        const double minF = std::min({f1, f2, f});
-        const auto item = [](const char *name, double value) {
-            return QLatin1Char(',') + QLatin1String(name) + QLatin1Char('=') + floatToStr(value);
-        };
-        const QString parts = traceParts(search, [&]() -> QString {
+    return judgeTransferredMass(
+        search, "JudgeTransferredMass", [&search](const TransferConstants &t, double limit) {
+            const TInputValue &in = search.input();
+            // The forces of the trace; a zero length gives no force (0).
+            const auto force = [](double moment, double length) {
+                return length == 0.0 ? 0.0 : moment / length;
+            };
+            const double f1 = force(t.M1, (in.L1_in + in.Stroke_in + t.FB) * 0.1);
+            const double f2 = force(t.M2, (in.L1_in + in.Stroke_in + t.FAB) * 0.1 + t.AL);
+            const double f = force(t.M3, (in.L1_in + t.FA) * 0.1);
+            const double minF = std::min({f1, f2, f});
+            const auto item = [](const char *name, double value) {
+                return QLatin1Char(',') + QLatin1String(name) + QLatin1Char('=')
+                       + floatToStr(value);
+            };
             return item("m_Max", limit) + item("M1", t.M1) + item("M2", t.M2) + item("M3", t.M3)
                    + item("FB", t.FB) + item("st", in.Stroke_in) + item("L1", in.L1_in)
-                   + item("FAB", t.FAB) + item("AL", t.AL) + item("FA", t.FA) + item("Min_F", minF)
-                   + item("E", minF * minF * t.Eo) + item("F1", f1) + item("F2", f2) + item("F", f);
+                   + item("FAB", t.FAB) + item("AL", t.AL) + item("FA", t.FA)
+                   + item("Min_F", minF) + item("E", minF * minF * t.Eo) + item("F1", f1)
+                   + item("F2", f2) + item("F", f);
         });
-        return RowVerdict{!(in.bansongwuzhiliang_in > limit), parts};
-    };
-    return runRowJudge(search, judge);
 }
 
 double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
