@@ -1,5 +1,6 @@
 #include "JudgeChain11_12.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "ResultNotice.h"
@@ -151,35 +152,19 @@ std::optional<TExpressKey> GetMassCurve11_12(const ResultSet &row, const TInputV
 
 bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVertical11_12";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
-        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
-            const std::optional<TExpressKey> key
-                = GetMassCurve11_12(search.QueryData, search.input());
-            if (key) {
-                const TExpressResult value = search.curve(*key);
-                if (value.NoCurve == 0)
-                    v = value.Y;
-            }
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
-        });
-        // No vertical limit and no curve: nothing says the load may hang on this model.
-        return RowVerdict{v != -1.0 && !(v < mass), parts};
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = QStringLiteral("m_Max_Vertical");
+    judge.tolerant = false;
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve11_12(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 double CalcVerticalMomentMass(double momentYawMax, double eccentric)
@@ -224,16 +209,26 @@ bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, doubl
     return runRowJudge(search, row);
 }
 
-bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
+MomentMassJudge momentMassJudge(const char *name, quint8 kind, bool vertical)
 {
     MomentMassJudge judge;
-    judge.name = "JudgeVerticalM1_11_12";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
-                          : QStringLiteral("MSG_Actuator_bansongzhiliang");
+    judge.name = name;
+    if (vertical)
+        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
+                              : QStringLiteral("MSG_Actuator_bansongzhiliang");
+    else
+        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
+                              : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
     judge.titleLabel = massTitle(kind);
     judge.kind = kind;
-    judge.tracePart = "Vertical_m1";
-    judge.noLimitPasses = true;
+    judge.tracePart = vertical ? "Vertical_m1" : "Horizontal_m1";
+    judge.noLimitPasses = vertical;
+    return judge;
+}
+
+bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
+{
+    MomentMassJudge judge = momentMassJudge("JudgeVerticalM1_11_12", kind, true);
     judge.limitOfRow = [&search] {
         return CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
                                       search.input().pianxinjuli_in);
@@ -243,13 +238,7 @@ bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 
 bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    MomentMassJudge judge;
-    judge.name = "JudgeHorizontalM1_11_12";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
-                          : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
-    judge.titleLabel = massTitle(kind);
-    judge.kind = kind;
-    judge.tracePart = "Horizontal_m1";
+    MomentMassJudge judge = momentMassJudge("JudgeHorizontalM1_11_12", kind, false);
     judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants g;

@@ -61,6 +61,9 @@ struct MomentMassJudge
     std::function<double()> limitOfRow;
 };
 bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, double mass);
+// The judge of the vertical (Moment_yaw_Max, no limit passes) or the horizontal moment mass of
+// kind's mass, with its messages and title; limitOfRow is left to the chain.
+MomentMassJudge momentMassJudge(const char *name, quint8 kind, bool vertical);
 
 // The transfer constants of a row; an empty cell is no value (0).
 TransferConstants transferConstantsOf(const ResultSet &row);

@@ -1,6 +1,7 @@
 #include "JudgeChain14.h"
 
 #include "JudgeChain13.h"
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "MountingChain.h"
 #include "JudgeSteps.h"
@@ -9,6 +10,7 @@
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <array>
@@ -103,36 +105,20 @@ bool JudgeChain14(ActuatorSearch &search)
 bool JudgeMass14(ActuatorSearch &search, quint8 mounting, quint8 kind, double mass)
 {
     const bool vertical = mounting == 3 || mounting == 4;
-    const QString column
-        = vertical ? QStringLiteral("m_Max_vertical") : QStringLiteral("m_Max_horizontal");
-    const QString item = vertical ? QStringLiteral("m_Max_Vertical")
-                                  : QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass14";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const std::optional<TExpressKey> key = GetMassCurve14(search.QueryData, search.input());
-            const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(item, v, QStringLiteral(" -"))
-                           : QLatin1Char(',') + item + QLatin1Char('=') + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    judge.column
+        = vertical ? QStringLiteral("m_Max_vertical") : QStringLiteral("m_Max_horizontal");
+    judge.traceItem
+        = vertical ? QStringLiteral("m_Max_Vertical") : QStringLiteral("m_Max_horizontal");
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve14(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 OverhangLimits GetOverhangHorizontal14(const ActuatorSearch &search)
@@ -200,7 +186,7 @@ bool JudgePushForce14(ActuatorSearch &search)
             search.RequiredThrust = needed;
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
+        const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
         return RowVerdict{
             known && core::lessOrSame(needed, max) && core::greaterOrSame(needed, min),
             traceParts(search, [&]() -> QString {

@@ -1,11 +1,13 @@
 #include "JudgeChain15.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -131,32 +133,20 @@ std::optional<TExpressKey> GetMassCurve15(const ResultSet &row, const TInputValu
 
 bool JudgeMass15(ActuatorSearch &search, double mass)
 {
-    const QString column = QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass15";
     judge.key = QStringLiteral("MSGJUDGE5");
     judge.titleLabel = QStringLiteral("Lblm");
-    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("Lblm"));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const std::optional<TExpressKey> key = GetMassCurve15(search.QueryData, search.input());
-            const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(column, v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_horizontal=") + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    judge.column = QStringLiteral("m_Max_horizontal");
+    judge.traceItem = judge.column;
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve15(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
+    double limit = core::NoLimit;
+    const bool passed = judgeCatalogueMass(search, judge, mass, limit);
     // Only the transfer mass: the jig mass is no use of this type.
-    search.AllowMassMax = last;
+    search.AllowMassMax = limit;
     search.AllowMassMin = 0.0;
     return passed;
 }

@@ -25,26 +25,17 @@ QString massTitle(quint8 kind)
     return kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
 }
 
-// A cell as a number; nullopt when it is empty.
-std::optional<double> cell(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
 double cellOr0(const ResultSet &row, const char *name)
 {
-    return cell(row, name).value_or(0.0);
+    return cellValue(row, name).value_or(0.0);
 }
 
 // The smaller of two allowables where -1 means none given: -1 only when both are.
 double minGiven(double a, double b)
 {
-    if (a == -1.0)
+    if (core::isNoLimit(a))
         return b;
-    if (b == -1.0)
+    if (core::isNoLimit(b))
         return a;
     return std::min(a, b);
 }
@@ -131,13 +122,13 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
     judge.titleLabel = massTitle(kind);
     judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
     judge.judgeRow = [&](bool compute) {
-        last = cell(search.QueryData, column).value_or(-1.0);
+        last = cellValue(search.QueryData, column).value_or(-1.0);
         const QString parts = traceParts(search, [&]() -> QString {
             return compute ? valuePart(QStringLiteral("m_Max"), last, QStringLiteral(" -"))
                            : QStringLiteral(",m_Max=") + floatToStr(last);
         });
         // A mass column without a value gives the model no allowable mass.
-        return RowVerdict{last != -1.0 && core::lessOrSame(mass, last), parts};
+        return RowVerdict{!core::isNoLimit(last) && core::lessOrSame(mass, last), parts};
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);
@@ -147,19 +138,14 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
 bool JudgeVerticalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
     const bool transfer = search.input().Use_in == 2;
-    MomentMassJudge judge;
-    judge.name = "JudgeVerticalM1";
-    if (transfer)
+    MomentMassJudge judge = momentMassJudge("JudgeVerticalM1", kind, true);
+    // In transfer use the object's mass hangs on the guide: its own message and title.
+    if (transfer) {
         judge.key = QStringLiteral("MSGJUDGE24");
-    else
-        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
-                              : QStringLiteral("MSG_Actuator_bansongzhiliang");
-    judge.titleLabel = transfer ? QStringLiteral("Lblm") : massTitle(kind);
-    judge.kind = kind;
-    judge.tracePart = "Vertical_m1";
-    judge.noLimitPasses = true;
+        judge.titleLabel = QStringLiteral("Lblm");
+    }
     judge.limitOfRow = [&search] {
-        const std::optional<double> moment = cell(search.QueryData, "Moment_yaw_Max");
+        const std::optional<double> moment = cellValue(search.QueryData, "Moment_yaw_Max");
         // -1 in the column is "no limit"; it is not divided by the eccentric distance.
         return !moment || core::isNoLimit(*moment)
                    ? core::NoLimit
@@ -202,13 +188,7 @@ double CalcHorizontalMomentMass18_19(const GuideConstants18_19 &g, int guideId,
 
 bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
-    MomentMassJudge judge;
-    judge.name = "JudgeHorizontalM1";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
-                          : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
-    judge.titleLabel = massTitle(kind);
-    judge.kind = kind;
-    judge.tracePart = "Horizontal_m1";
+    MomentMassJudge judge = momentMassJudge("JudgeHorizontalM1", kind, false);
     judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants18_19 g;
@@ -276,10 +256,10 @@ double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
     const double d = input.Time_Ratio_in;
     if (d < 0.0 || d > 100.0)
         return -1.0;
-    const std::optional<double> f1 = cell(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (d <= 60.0)
         return f1.value_or(-1.0);
-    const std::optional<double> f2 = cell(row, "F_Max_2");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
     if (!f1 || !f2)
         return -1.0;
     return *f1 + (*f2 - *f1) * (d / 100.0 - 0.6) / 0.4;
@@ -287,7 +267,7 @@ double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
 
 double GetPushForceMinB(const ResultSet &row)
 {
-    return cell(row, "F_Min_1").value_or(-1.0);
+    return cellValue(row, "F_Min_1").value_or(-1.0);
 }
 
 bool JudgePushForceB(ActuatorSearch &search)

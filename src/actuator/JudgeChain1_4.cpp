@@ -1,5 +1,6 @@
 #include "JudgeChain1_4.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "RodGuideJudges.h"
@@ -128,32 +129,16 @@ TExpressResult GetVerticalMassCurve(const ActuatorSearch &search)
 
 bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const QString title = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVerticalCurve";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
-    judge.titleLabel = title;
-    judge.header = headerLine(search, Dashes::D34_39, title);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
-        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
-            const TExpressResult value = GetVerticalMassCurve(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
-        });
-        // No vertical limit and no curve: nothing says the load may hang on this model.
-        return RowVerdict{v != -1.0 && !(v < mass), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.titleLabel = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = QStringLiteral("m_Max_Vertical");
+    judge.tolerant = false;
+    judge.curve = [&search] { return GetVerticalMassCurve(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 } // namespace actuator

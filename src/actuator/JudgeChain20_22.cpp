@@ -1,5 +1,6 @@
 #include "JudgeChain20_22.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "MountingChain.h"
 #include "JudgeSteps.h"
@@ -9,6 +10,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <functional>
@@ -52,15 +54,6 @@ const QString &series()
     return name;
 }
 
-// An empty cell is no force: it must not stand in for a limit.
-std::optional<double> force(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
 double overhangValue(const ActuatorSearch &search, int picture)
 {
     const TInputValue &in = search.input();
@@ -95,10 +88,10 @@ double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
     const double d = input.Time_Ratio_in;
     if (d < 0.0 || d > 100.0)
         return 0.0;
-    const std::optional<double> f1 = force(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (d <= 20.0)
         return f1.value_or(-1.0);
-    const std::optional<double> f2 = force(row, "F_Max_2");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
     if (d > 30.0)
         return f2.value_or(-1.0);
     if (!f1 || !f2)
@@ -108,7 +101,7 @@ double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
 
 double GetPushForceMin20_22(const ResultSet &row)
 {
-    return force(row, "F_Min").value_or(-1.0);
+    return cellValue(row, "F_Min").value_or(-1.0);
 }
 
 double GetPushForceNeeded20_22(const ResultSet &row, const TInputValue &input)
@@ -116,7 +109,7 @@ double GetPushForceNeeded20_22(const ResultSet &row, const TInputValue &input)
     if (input.Ms_in != 3)
         return input.F_in;
     // Pushing upwards also lifts the jig and the table.
-    return input.F_in + 9.8 * input.m_jig_in + force(row, "w_Table").value_or(0.0);
+    return input.F_in + 9.8 * input.m_jig_in + cellValue(row, "w_Table").value_or(0.0);
 }
 
 bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
@@ -138,7 +131,7 @@ bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
             search.RequiredThrust = needed;
         }
         // A limit the catalogue does not give never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
+        const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
         return RowVerdict{known && !(needed > max) && !(needed < min),
                           traceParts(search, [&]() -> QString {
                               return QStringLiteral(",min=") + floatToStr(min)
@@ -163,33 +156,15 @@ TExpressResult GetMassCurve20_22(const ActuatorSearch &search)
 
 bool JudgeMassVertical20_22(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const QString column = QStringLiteral("m_Max_vertical");
-    const QString title = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVertical20_22";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
-    judge.titleLabel = title;
-    judge.header = headerLine(search, Dashes::D34_39, title);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const TExpressResult value = GetMassCurve20_22(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(column, v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_vertical=") + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.titleLabel = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = judge.column;
+    judge.curve = [&search] { return GetMassCurve20_22(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 OverhangLimits GetOverhangHorizontal20_22(const ActuatorSearch &search)

@@ -1,5 +1,6 @@
 #include "JudgeChain3_8_9.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "MountingChain.h"
 #include "JudgeSteps.h"
@@ -9,6 +10,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -51,30 +53,14 @@ struct MassJudgeKind
 // filter mode and shows "-" in compute mode.
 bool judgeMass(ActuatorSearch &search, const MassJudgeKind &kind, quint8 massKind, double mass)
 {
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = kind.name;
     judge.key = kind.key;
     judge.titleLabel = massKind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(kind.column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(kind.column)) {
-            const TExpressResult value = kind.curve(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(kind.column, v, QStringLiteral(" -"))
-                           : QLatin1Char(',') + kind.column + QLatin1Char('=') + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.column = kind.column;
+    judge.traceItem = kind.column;
+    judge.curve = [&search, &kind] { return kind.curve(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 // A force column as a limit: -1 when the cell is empty.
@@ -225,7 +211,7 @@ double GetPushForceMax3_8_9(const ResultSet &row, const TInputValue &input)
     const double f2 = forceCell(row, "F_Max_2");
     if (d > 30.0)
         return f2;
-    if (f1 == -1.0 || f2 == -1.0)
+    if (core::isNoLimit(f1) || core::isNoLimit(f2))
         return -1.0;
     return f1 + (f2 - f1) * (d / 100.0 - 0.2) / 0.1;
 }
@@ -254,7 +240,7 @@ bool JudgePushForce3_8_9(ActuatorSearch &search, quint8 mounting)
             search.RequiredThrust = needed.value_or(-1.0);
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool pass = needed && max != -1.0 && min != -1.0
+        const bool pass = needed && !core::isNoLimit(max) && !core::isNoLimit(min)
                           && core::lessOrSame(*needed, max) && core::greaterOrSame(*needed, min);
         const QString parts = traceParts(search, [&]() -> QString {
             return valuePart(QStringLiteral("min"), min, QStringLiteral("-"))

@@ -7,6 +7,7 @@
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -69,7 +70,8 @@ double massAllowable(const ActuatorSearch &search, bool compute)
 {
     const QString column = QStringLiteral("m_Max_horizontal");
     const double value = search.limitValue(column);
-    if (value != -1.0 || search.QueryData.isNull(column) || !hasMassCurve(search.input().TypeID))
+    if (!core::isNoLimit(value) || search.QueryData.isNull(column)
+        || !hasMassCurve(search.input().TypeID))
         return value;
     const TExpressResult curve = MassCurve26to29(search);
     if (curve.NoCurve == 0)
@@ -170,7 +172,7 @@ bool JudgeMass26to29(ActuatorSearch &search)
         if (curveType)
             appendBuffered(search, bufferColumn, last);
         // A column of -1 without a curve (type 27) or an empty one carries nothing.
-        return RowVerdict{last != -1.0 && core::lessOrSame(m, last),
+        return RowVerdict{!core::isNoLimit(last) && core::lessOrSame(m, last),
                           traceParts(search, [&]() -> QString {
                               return QStringLiteral(",m_Max_Horizontal=") + floatToStr(last);
                           })};

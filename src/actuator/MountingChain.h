@@ -26,6 +26,20 @@ struct MountingJudges
 // True for a use or mounting the chain does not judge.
 bool runMountingChain(ActuatorSearch &search, const MountingJudges &judges);
 
+// The chain of the types whose accelerations are read from curves (7, 16, 17, 23, 25), on
+// vertical, horizontal and wall mounting: temperature, the speed and transfer mass of the
+// mounting, acceleration, deceleration, the horizontal extra judge, the overhangs and the
+// load factor. After a pass the notice names the regeneration option of the first candidate
+// left.
+struct AccelerationCurveJudges
+{
+    Step accel;
+    Step decel;
+    Step afterHorizontalDecel; // horizontal and wall mounting; empty: none
+    Step moment;
+};
+bool runAccelerationCurveChain(ActuatorSearch &search, const AccelerationCurveJudges &judges);
+
 // The allowable overhangs of the current row, by the mounting they are read for.
 struct MountingOverhangs
 {
@@ -35,9 +49,10 @@ struct MountingOverhangs
 };
 
 // Load factor |Lz|/Lz_Max + |Ly|/Ly_Max (+ |Lx|/Lx_Max off the vertical) of at most 1, with
-// the limits of the mounting; stops with MSGJUDGE17. On horizontal mounting an overhang behind
-// the table (negative Lx) loads nothing; the conditions are left as entered.
+// the limits of the mounting; stops with key. With clampLx, on horizontal mounting an overhang
+// behind the table (negative Lx) loads nothing; the conditions are left as entered.
 bool judgeMountingMoment(ActuatorSearch &search, const char *name,
-                         const MountingOverhangs &overhangs);
+                         const MountingOverhangs &overhangs,
+                         const QString &key = QStringLiteral("MSGJUDGE17"), bool clampLx = true);
 
 } // namespace actuator

@@ -1,6 +1,7 @@
 #include "SharedJudges.h"
 
 #include "JudgeFramework.h"
+#include "NoLimit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,7 +268,7 @@ bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QStrin
             search.AllowPushForceMax = upper;
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool known = upper != -1.0 && lower != -1.0;
+        const bool known = !core::isNoLimit(upper) && !core::isNoLimit(lower);
         const bool pass = known && in.F_in <= upper && in.F_in >= lower;
         return RowVerdict{pass, traceParts(search, [&]() -> QString {
                               return valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
