@@ -34,35 +34,14 @@ void readKept(const ResultSet &row, const char *name, double &value)
         value = row.AsFloat(column);
 }
 
-// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
-// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
-// The class mass is then capped by the guide's moment.
+// The mass of the acceleration class, capped by the guide's moment.
 bool accelerationClass(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const TInputValue &in = search.input();
-    double classAccel = 3000.0;
-    double classMass = 0.0;
-    const QString at3000Column = QStringLiteral("m_Max_horizontal_3000");
-    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
-        if (!JudgeAccel(search) || !JudgeDecel(search)
-            || !JudgeMassHorizontal3000(search, kind, true, mass))
-            return false;
-        classMass = search.limitValue(at3000Column);
-    } else {
-        if (!JudgeMassHorizontal2000(search, kind, mass))
-            return false;
-        const double at3000 = search.limitValue(at3000Column);
-        if (mass > at3000) {
-            classAccel = 2000.0;
-            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
-        } else {
-            classMass = at3000;
-        }
-    }
-    search.AllowAccelMax = classAccel;
-    search.AllowDecelMax = classAccel;
-    search.TableMassHorizontal = classMass;
-    const double allowed = std::min(classMass, search.MomentMass);
+    const std::optional<double> classMass = judgeAccelerationClass(search, kind, mass);
+    if (!classMass)
+        return false;
+    search.TableMassHorizontal = *classMass;
+    const double allowed = std::min(*classMass, search.MomentMass);
     if (kind == 2)
         search.AllowJigMassMax = allowed;
     else

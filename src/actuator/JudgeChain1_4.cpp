@@ -18,36 +18,16 @@ namespace actuator {
 
 namespace {
 
-// The mounting classes the chain branches on.
-// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
-// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
+// The acceleration class decides the mass the load is rated against.
 bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const TInputValue &in = search.input();
-    double classAccel = 3000.0;
-    double classMass = 0.0;
-    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
-        if (!JudgeAccel(search) || !JudgeDecel(search)
-            || !JudgeMassHorizontal3000(search, kind, true, mass))
-            return false;
-        classMass = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-    } else {
-        if (!JudgeMassHorizontal2000(search, kind, mass))
-            return false;
-        const double at3000 = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-        if (mass > at3000) {
-            classAccel = 2000.0;
-            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
-        } else {
-            classMass = at3000;
-        }
-    }
-    search.AllowAccelMax = classAccel;
-    search.AllowDecelMax = classAccel;
+    const std::optional<double> classMass = judgeAccelerationClass(search, kind, mass);
+    if (!classMass)
+        return false;
     if (kind == 2)
-        search.AllowJigMassMax = classMass;
+        search.AllowJigMassMax = *classMass;
     else
-        search.AllowMassMax = classMass;
+        search.AllowMassMax = *classMass;
     return true;
 }
 

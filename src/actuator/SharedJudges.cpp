@@ -147,6 +147,33 @@ bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, d
     return runColumnJudge(search, judge, filter);
 }
 
+std::optional<double> judgeAccelerationClass(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const TInputValue &in = search.input();
+    double classAccel = 3000.0;
+    double classMass = 0.0;
+    const QString at3000Column = QStringLiteral("m_Max_horizontal_3000");
+    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
+        if (!JudgeAccel(search) || !JudgeDecel(search)
+            || !JudgeMassHorizontal3000(search, kind, true, mass))
+            return std::nullopt;
+        classMass = search.limitValue(at3000Column);
+    } else {
+        if (!JudgeMassHorizontal2000(search, kind, mass))
+            return std::nullopt;
+        const double at3000 = search.limitValue(at3000Column);
+        if (mass > at3000) {
+            classAccel = 2000.0;
+            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
+        } else {
+            classMass = at3000;
+        }
+    }
+    search.AllowAccelMax = classAccel;
+    search.AllowDecelMax = classAccel;
+    return classMass;
+}
+
 bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, double mass)
 {
     ColumnJudge judge = massColumnJudge("JudgeMassHorizontal", FilterTest::NoModelAndFlag,

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // Judges that several judge chains share: one operating condition against the limit
 // columns of table Actuator. True lets the chain go on; false stops it after the judge's
@@ -21,6 +22,11 @@ bool JudgeSpeedHorizontal(ActuatorSearch &search);
 bool JudgeMassHorizontal2000(ActuatorSearch &search, quint8 kind, double mass);
 bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, double mass);
 bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, double mass);
+// The 2000 or 3000 mm/s2 class of horizontal mounting: above 2000 the load must hold at 3000
+// (acceleration, deceleration and the 3000 mass are judged), else a load the 3000 column
+// carries is still rated against 3000 and a heavier one against 2000. Sets the allowable
+// acceleration and deceleration to the class and gives its mass; nullopt after a judge stopped.
+std::optional<double> judgeAccelerationClass(ActuatorSearch &search, quint8 kind, double mass);
 bool JudgeMassVertical(ActuatorSearch &search, quint8 kind, bool filter, double mass);
 bool JudgeStrokeMax(ActuatorSearch &search);
 bool JudgePushSpeed(ActuatorSearch &search);
