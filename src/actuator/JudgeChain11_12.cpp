@@ -1,5 +1,6 @@
 #include "JudgeChain11_12.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "ResultNotice.h"
@@ -8,6 +9,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -32,35 +34,14 @@ void readKept(const ResultSet &row, const char *name, double &value)
         value = row.AsFloat(column);
 }
 
-// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
-// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
-// The class mass is then capped by the guide's moment.
+// The mass of the acceleration class, capped by the guide's moment.
 bool accelerationClass(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const TInputValue &in = search.input();
-    double classAccel = 3000.0;
-    double classMass = 0.0;
-    const QString at3000Column = QStringLiteral("m_Max_horizontal_3000");
-    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
-        if (!JudgeAccel(search) || !JudgeDecel(search)
-            || !JudgeMassHorizontal3000(search, kind, true, mass))
-            return false;
-        classMass = search.limitValue(at3000Column);
-    } else {
-        if (!JudgeMassHorizontal2000(search, kind, mass))
-            return false;
-        const double at3000 = search.limitValue(at3000Column);
-        if (mass > at3000) {
-            classAccel = 2000.0;
-            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
-        } else {
-            classMass = at3000;
-        }
-    }
-    search.AllowAccelMax = classAccel;
-    search.AllowDecelMax = classAccel;
-    search.TableMassHorizontal = classMass;
-    const double allowed = std::min(classMass, search.MomentMass);
+    const std::optional<double> classMass = judgeAccelerationClass(search, kind, mass);
+    if (!classMass)
+        return false;
+    search.TableMassHorizontal = *classMass;
+    const double allowed = std::min(*classMass, search.MomentMass);
     if (kind == 2)
         search.AllowJigMassMax = allowed;
     else
@@ -150,35 +131,19 @@ std::optional<TExpressKey> GetMassCurve11_12(const ResultSet &row, const TInputV
 
 bool JudgeMassVertical11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVertical11_12";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
-        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
-            const std::optional<TExpressKey> key
-                = GetMassCurve11_12(search.QueryData, search.input());
-            if (key) {
-                const TExpressResult value = search.curve(*key);
-                if (value.NoCurve == 0)
-                    v = value.Y;
-            }
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
-        });
-        // No vertical limit and no curve: nothing says the load may hang on this model.
-        return RowVerdict{v != -1.0 && !(v < mass), parts};
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = QStringLiteral("m_Max_Vertical");
+    judge.tolerant = false;
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve11_12(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 double CalcVerticalMomentMass(double momentYawMax, double eccentric)
@@ -203,36 +168,57 @@ double CalcHorizontalMomentMass(const GuideConstants &g, int guideId, const TInp
     return limit < 0.0 ? 0.0 : limit;
 }
 
+bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, double mass)
+{
+    RowJudge row;
+    row.name = judge.name;
+    row.key = judge.key;
+    row.titleLabel = judge.titleLabel;
+    row.header = headerLine(search, Dashes::D34_39, massTitle(judge.kind));
+    row.judgeRow = [&search, &judge, mass](bool) {
+        const double limit = judge.limitOfRow();
+        search.MomentMass = limit;
+        const bool pass = (judge.noLimitPasses && core::isNoLimit(limit))
+                          || core::lessOrSame(mass, limit);
+        return RowVerdict{pass, traceParts(search, [&]() -> QString {
+                              return QLatin1Char(',') + QLatin1String(judge.tracePart)
+                                     + QLatin1Char('=') + core::NumberFormat::floatToStr(limit);
+                          })};
+    };
+    return runRowJudge(search, row);
+}
+
+MomentMassJudge momentMassJudge(const char *name, quint8 kind, bool vertical)
+{
+    MomentMassJudge judge;
+    judge.name = name;
+    if (vertical)
+        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
+                              : QStringLiteral("MSG_Actuator_bansongzhiliang");
+    else
+        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
+                              : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
+    judge.titleLabel = massTitle(kind);
+    judge.kind = kind;
+    judge.tracePart = vertical ? "Vertical_m1" : "Horizontal_m1";
+    judge.noLimitPasses = vertical;
+    return judge;
+}
+
 bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
-    judge.name = "JudgeVerticalM1_11_12";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
-                          : QStringLiteral("MSG_Actuator_bansongzhiliang");
-    judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
-        const double limit
-            = CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
-                                     search.input().pianxinjuli_in);
-        search.MomentMass = limit;
-        return RowVerdict{
-            limit == -1.0 || core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                return QStringLiteral(",Vertical_m1=") + core::NumberFormat::floatToStr(limit);
-            })};
+    MomentMassJudge judge = momentMassJudge("JudgeVerticalM1_11_12", kind, true);
+    judge.limitOfRow = [&search] {
+        return CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
+                                      search.input().pianxinjuli_in);
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
-    judge.name = "JudgeHorizontalM1_11_12";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
-                          : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
-    judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
+    MomentMassJudge judge = momentMassJudge("JudgeHorizontalM1_11_12", kind, false);
+    judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants g;
         readKept(row, "A", g.A);
@@ -241,15 +227,10 @@ bool JudgeHorizontalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
         readKept(row, "r", g.r);
         readKept(row, "small_m1", g.small_m1);
         readKept(row, "small_m2", g.small_m2);
-        const double limit = CalcHorizontalMomentMass(
-            g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
-        search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Horizontal_m1=")
-                                     + core::NumberFormat::floatToStr(limit);
-                          })};
+        return CalcHorizontalMomentMass(g, row.AsInteger(QStringLiteral("Guide_ID")),
+                                        search.input());
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgePushForce11_12(ActuatorSearch &search)
@@ -303,36 +284,49 @@ double CalcTransferredMassLimit(const TransferConstants &t, const TInputValue &i
     return std::min(m, t.m_1);
 }
 
-bool JudgeTransferredMass11_12(ActuatorSearch &search)
+TransferConstants transferConstantsOf(const ResultSet &row)
+{
+    TransferConstants t;
+    readKept(row, "M1", t.M1);
+    readKept(row, "M2", t.M2);
+    readKept(row, "M3", t.M3);
+    readKept(row, "FA", t.FA);
+    readKept(row, "FB", t.FB);
+    readKept(row, "FAB", t.FAB);
+    readKept(row, "Eo", t.Eo);
+    readKept(row, "AL", t.AL);
+    readKept(row, "m_1", t.m_1);
+    return t;
+}
+
+bool judgeTransferredMass(ActuatorSearch &search, const char *name,
+                          const TransferredMassTrace &traceOf)
 {
     RowJudge judge;
-    judge.name = "JudgeTransferredMass11_12";
+    judge.name = name;
     judge.key = QStringLiteral("MSG_Actuator_bansongwuzhiangliang");
     judge.titleLabel = QStringLiteral("Lblbansongwuzhiliang");
     judge.header = QString(34, QLatin1Char('-'))
                    + search.text(QStringLiteral("Lblbansongwuzhiliang"))
                    + QStringLiteral("(max)---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const ResultSet &row = search.QueryData;
-        TransferConstants t;
-        readKept(row, "M1", t.M1);
-        readKept(row, "M2", t.M2);
-        readKept(row, "M3", t.M3);
-        readKept(row, "FA", t.FA);
-        readKept(row, "FB", t.FB);
-        readKept(row, "FAB", t.FAB);
-        readKept(row, "Eo", t.Eo);
-        readKept(row, "AL", t.AL);
-        readKept(row, "m_1", t.m_1);
+    judge.judgeRow = [&search, &traceOf](bool) {
+        const TransferConstants t = transferConstantsOf(search.QueryData);
         const double limit = CalcTransferredMassLimit(t, search.input());
         search.AllowTransferredMassMax = limit;
         search.AllowTransferredMassMin = 0.0;
-        return RowVerdict{
-            !(search.input().bansongwuzhiliang_in > limit), traceParts(search, [&]() -> QString {
-                return QStringLiteral(",m_Max=") + core::NumberFormat::floatToStr(limit);
-            })};
+        return RowVerdict{!(search.input().bansongwuzhiliang_in > limit),
+                          traceParts(search, [&]() -> QString { return traceOf(t, limit); })};
     };
     return runRowJudge(search, judge);
+}
+
+bool JudgeTransferredMass11_12(ActuatorSearch &search)
+{
+    return judgeTransferredMass(search, "JudgeTransferredMass11_12",
+                                [](const TransferConstants &, double limit) {
+                                    return QStringLiteral(",m_Max=")
+                                           + core::NumberFormat::floatToStr(limit);
+                                });
 }
 
 } // namespace actuator

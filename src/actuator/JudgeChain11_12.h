@@ -2,6 +2,7 @@
 
 #include "ActuatorSearch.h"
 
+#include <functional>
 #include <optional>
 
 // The judge chain of actuator types 11 and 12 (guided rod actuators, positioning, pushing
@@ -46,6 +47,31 @@ struct TransferConstants
     double AL = 0.0;
     double m_1 = 0.0;
 };
+
+// The row judge of the mass a guide's moment allows (types 11, 12, 18 and 19): the current
+// row's limit goes to MomentMass and is traced as ",<tracePart>=<limit>".
+struct MomentMassJudge
+{
+    const char *name = "";
+    QString key;
+    QString titleLabel;
+    quint8 kind = 1;              // the header names the transfer (1) or the jig mass (2)
+    const char *tracePart = "";
+    bool noLimitPasses = false;   // true: a limit of -1 (none given) lets the mass pass
+    std::function<double()> limitOfRow;
+};
+bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, double mass);
+// The judge of the vertical (Moment_yaw_Max, no limit passes) or the horizontal moment mass of
+// kind's mass, with its messages and title; limitOfRow is left to the chain.
+MomentMassJudge momentMassJudge(const char *name, quint8 kind, bool vertical);
+
+// The transfer constants of a row; an empty cell is no value (0).
+TransferConstants transferConstantsOf(const ResultSet &row);
+// The transferred-object mass against the limit of the row's transfer constants; the trace
+// parts of a row come from traceOf.
+using TransferredMassTrace = std::function<QString(const TransferConstants &t, double limit)>;
+bool judgeTransferredMass(ActuatorSearch &search, const char *name,
+                          const TransferredMassTrace &traceOf);
 
 double CalcVerticalMomentMass(double momentYawMax, double eccentric);
 // Never negative; 0 where the lengths add up to zero.

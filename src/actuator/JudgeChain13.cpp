@@ -1,10 +1,12 @@
 #include "JudgeChain13.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <functional>
@@ -14,21 +16,6 @@
 namespace actuator {
 
 namespace {
-
-// An empty cell is no value: it must not stand in for a limit.
-std::optional<double> cell(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
-// The force at duty d on the straight line from (lo, a) to (hi, b).
-double between(double a, double b, double d, double lo, double hi)
-{
-    return a + (b - a) * (d - lo) / (hi - lo);
-}
 
 QString massLabel(int kind)
 {
@@ -105,41 +92,23 @@ TExpressResult GetMassCurve13(const ActuatorSearch &search)
 
 bool JudgeMass13(ActuatorSearch &search, quint8 vertical, int kind, double mass)
 {
-    const QString column = vertical == 1 ? QStringLiteral("m_Max_vertical")
-                                         : QStringLiteral("m_Max_horizontal");
-    const QString item = vertical == 1 ? QStringLiteral("m_Max_Vertical")
-                                       : QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass13";
     judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang")
                           : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = massLabel(kind);
-    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const TExpressResult value = GetMassCurve13(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(item, v, QStringLiteral("-"))
-                           : QLatin1Char(',') + item + QLatin1Char('=')
-                                 + core::NumberFormat::floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.column = vertical == 1 ? QStringLiteral("m_Max_vertical")
+                                 : QStringLiteral("m_Max_horizontal");
+    judge.traceItem = vertical == 1 ? QStringLiteral("m_Max_Vertical")
+                                    : QStringLiteral("m_Max_horizontal");
+    judge.missing = QStringLiteral("-");
+    judge.curve = [&search] { return GetMassCurve13(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 double GetSideLoadMax13(const ResultSet &row, const TInputValue &input)
 {
-    const std::optional<double> f = cell(row, "F");
+    const std::optional<double> f = cellValue(row, "F");
     if (!f)
         return -1.0;
     const double lever = input.Stroke_in + input.L_in;
@@ -160,7 +129,8 @@ bool JudgeSideLoad13(ActuatorSearch &search, int kind, double mass)
             search.AllowSideLoadMax = max;
         }
         // A row without F carries no side load.
-        return RowVerdict{max != -1.0 && mass * 9.8 <= max, traceParts(search, [&]() -> QString {
+        const bool pass = !core::isNoLimit(max) && mass * 9.8 <= max;
+        return RowVerdict{pass, traceParts(search, [&]() -> QString {
                               return valuePart(search.text(QStringLiteral("LblName5")), max,
                                                QStringLiteral("-"));
                           })};
@@ -186,19 +156,19 @@ double GetPushForceMax13(const ResultSet &row, const TInputValue &input)
     } else {
         return -1.0;
     }
-    const std::optional<double> f1 = cell(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (d <= knee)
         return f1.value_or(-1.0);
-    const std::optional<double> f2 = cell(row, "F_Max_2");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
     if (d <= middle)
-        return f1 && f2 ? between(*f1, *f2, d, knee, middle) : -1.0;
-    const std::optional<double> f3 = cell(row, "F_Max_3");
-    return f2 && f3 ? between(*f2, *f3, d, middle, 100.0) : -1.0;
+        return f1 && f2 ? dutyLine(*f1, *f2, d, knee, middle) : -1.0;
+    const std::optional<double> f3 = cellValue(row, "F_Max_3");
+    return f2 && f3 ? dutyLine(*f2, *f3, d, middle, 100.0) : -1.0;
 }
 
 double GetPushForceMin13(const ResultSet &row)
 {
-    return cell(row, "F_Min_1").value_or(-1.0);
+    return cellValue(row, "F_Min_1").value_or(-1.0);
 }
 
 bool JudgePushForce13(ActuatorSearch &search)

@@ -1,13 +1,16 @@
 #include "JudgeChain14.h"
 
 #include "JudgeChain13.h"
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <array>
@@ -95,67 +98,27 @@ OverhangLimits overhangs(const ActuatorSearch &search, const OverhangCharts &cha
 bool JudgeChain14(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const double m = in.m_in;
-    const double jig = in.m_jig_in;
-    const auto mass = [](quint8 mounting, quint8 kind, double value) -> Step {
-        return [=](ActuatorSearch &s) { return JudgeMass14(s, mounting, kind, value); };
-    };
-    const Step t = &JudgeTemperature;
-    const Step acc = &JudgeAccel;
-    const Step dec = &JudgeDecel;
-    const Step spH = &JudgeSpeedHorizontal;
-    const Step spV = &JudgeSpeedVertical;
-    const Step m5000 = &JudgeMassHorizontal5000;
-    const Step ovh = &JudgeOverhang;
-    const Step lx = &JudgeLxInput;
-    const Step mom = &JudgeMoment14;
-    const Step push = &JudgePushForce14;
-    return runChainCases(
-        search,
-        {
-            {0, {0}, {t, acc, dec, spH, mass(0, 1, m), m5000, ovh, lx, mom}},
-            {0, {2}, {t, acc, dec, spH, mass(2, 1, m), m5000, ovh, mom}},
-            {0, {3, 4}, {t, acc, dec, spV, mass(3, 1, m), ovh, mom}},
-            {1, {0}, {t, push, acc, dec, spH, mass(0, 2, jig), m5000, ovh, lx, mom}},
-            {1, {2}, {t, push, acc, dec, spH, mass(2, 2, jig), m5000, ovh, mom}},
-            {1, {3, 4}, {t, push, acc, dec, spV, mass(3, 2, jig), ovh, mom}},
-        });
+    return runMountingChain(search, {[](ActuatorSearch &s, quint8) { return JudgePushForce14(s); },
+                                     &JudgeMass14, &JudgeMassHorizontal5000, &JudgeMoment14});
 }
 
 bool JudgeMass14(ActuatorSearch &search, quint8 mounting, quint8 kind, double mass)
 {
     const bool vertical = mounting == 3 || mounting == 4;
-    const QString column
-        = vertical ? QStringLiteral("m_Max_vertical") : QStringLiteral("m_Max_horizontal");
-    const QString item = vertical ? QStringLiteral("m_Max_Vertical")
-                                  : QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass14";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
     judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const std::optional<TExpressKey> key = GetMassCurve14(search.QueryData, search.input());
-            const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(item, v, QStringLiteral(" -"))
-                           : QLatin1Char(',') + item + QLatin1Char('=') + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    judge.column
+        = vertical ? QStringLiteral("m_Max_vertical") : QStringLiteral("m_Max_horizontal");
+    judge.traceItem
+        = vertical ? QStringLiteral("m_Max_Vertical") : QStringLiteral("m_Max_horizontal");
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve14(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 OverhangLimits GetOverhangHorizontal14(const ActuatorSearch &search)
@@ -177,20 +140,10 @@ OverhangLimits GetOverhangWall14(const ActuatorSearch &search)
 
 bool JudgeMoment14(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment14";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, ms, vertical] {
-        if (vertical)
-            return GetOverhangVertical14(search);
-        return ms == 2 ? GetOverhangWall14(search) : GetOverhangHorizontal14(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    return judgeMountingMoment(search, "JudgeMoment14",
+                               {[&search] { return GetOverhangHorizontal14(search); },
+                                [&search] { return GetOverhangWall14(search); },
+                                [&search] { return GetOverhangVertical14(search); }});
 }
 
 double GetPushForceMax14(const ResultSet &row, const TInputValue &input)
@@ -233,7 +186,7 @@ bool JudgePushForce14(ActuatorSearch &search)
             search.RequiredThrust = needed;
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
+        const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
         return RowVerdict{
             known && core::lessOrSame(needed, max) && core::greaterOrSame(needed, min),
             traceParts(search, [&]() -> QString {

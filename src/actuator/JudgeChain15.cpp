@@ -1,11 +1,13 @@
 #include "JudgeChain15.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -131,32 +133,20 @@ std::optional<TExpressKey> GetMassCurve15(const ResultSet &row, const TInputValu
 
 bool JudgeMass15(ActuatorSearch &search, double mass)
 {
-    const QString column = QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass15";
     judge.key = QStringLiteral("MSGJUDGE5");
     judge.titleLabel = QStringLiteral("Lblm");
-    judge.header = headerLine(search, Dashes::D34_39, QStringLiteral("Lblm"));
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const std::optional<TExpressKey> key = GetMassCurve15(search.QueryData, search.input());
-            const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(column, v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_horizontal=") + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    judge.column = QStringLiteral("m_Max_horizontal");
+    judge.traceItem = judge.column;
+    judge.curve = [&search] {
+        const std::optional<TExpressKey> key = GetMassCurve15(search.QueryData, search.input());
+        return key ? search.curve(*key) : TExpressResult{0.0, 1};
     };
-    const bool passed = runRowJudge(search, judge);
+    double limit = core::NoLimit;
+    const bool passed = judgeCatalogueMass(search, judge, mass, limit);
     // Only the transfer mass: the jig mass is no use of this type.
-    search.AllowMassMax = last;
+    search.AllowMassMax = limit;
     search.AllowMassMin = 0.0;
     return passed;
 }
@@ -189,46 +179,26 @@ bool JudgeStrokeMax15(ActuatorSearch &search, quint8 mounting)
 
 bool JudgeOverhang15(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeOverhang15";
-    judge.test = FilterTest::NoModelOrFirstCalculation;
-    judge.key = QStringLiteral("MSGJUDGE14");
-    judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral(
-        "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
-        QStringList columns;
-        QList<double> inputs;
-        if (in.Ms_in == 0 && search.StMaxCount > 0) {
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                       QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-        } else if (in.Ms_in == 0) {
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Lx_in};
-        } else if (in.Ms_in == 2) {
-            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
-                       QStringLiteral("Lx_kb_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-        } else {
-            return RowVerdict{true, QString(), false};
-        }
-        RowVerdict verdict;
-        const bool tracing = search.tracing();
-        for (int i = 0; i < columns.size(); ++i) {
-            // A missing limit (-1 or empty) fails every overhang, zero included.
-            const double limit = search.limitValue(columns.at(i));
-            if (limit < 0.0 || std::fabs(inputs.at(i)) > limit)
-                verdict.pass = false;
-            if (tracing)
-                verdict.parts += QLatin1Char(',') + columns.at(i) + QLatin1Char('=')
-                                 + search.QueryData.AsString(columns.at(i));
-        }
-        return verdict;
-    };
-    return runRowJudge(search, judge);
+    return judgeOverhangColumns(
+        search, "JudgeOverhang15",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            if (in.Ms_in == 0 && s.StMaxCount > 0) {
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                           QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            } else if (in.Ms_in == 0) {
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Lx_in};
+            } else if (in.Ms_in == 2) {
+                columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
+                           QStringLiteral("Lx_kb_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            } else {
+                return false;
+            }
+            return true;
+        });
 }
 
 OverhangLimits GetOverhangHorizontal15(const ActuatorSearch &search)

@@ -3,6 +3,7 @@
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
+#include "MountingChain.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -283,35 +284,11 @@ bool JudgeMoment16_17(ActuatorSearch &search)
 
 bool JudgeChain16_17(ActuatorSearch &search)
 {
-    search.NoticeItem.clear();
-    search.NoticeRegeneration.reset();
-    const TInputValue &in = search.input();
-    const double m = in.m_in;
-    std::vector<Step> steps;
-    if (isVertical(in.Ms_in)) {
-        steps = {&JudgeTemperature,
-                 &JudgeSpeedVertical,
-                 [m](ActuatorSearch &s) { return JudgeMassVertical(s, 1, true, m); },
-                 &JudgeAccel16_17,
-                 &JudgeDecel16_17,
-                 &JudgeOverhang,
-                 &JudgeMoment16_17};
-    } else if (isHorizontalOrWall(in.Ms_in)) {
-        steps = {&JudgeTemperature,
-                 &JudgeSpeedHorizontal,
-                 [m](ActuatorSearch &s) { return JudgeMassHorizontal(s, 1, true, m); },
-                 &JudgeAccel16_17,
-                 &JudgeDecel16_17};
-        if (in.TypeID == 16)
-            steps.push_back(&JudgeMassByAccel16);
-        steps.push_back(&JudgeOverhang);
-        steps.push_back(&JudgeMoment16_17);
-    }
-    if (!runSteps(search, steps))
-        return false;
-    // The notice names the regeneration option of the first candidate left.
-    setRegenerationNotice(search, nullptr);
-    return true;
+    // Type 16 on horizontal and wall mounting also limits the mass by the acceleration.
+    const Step massByAccel
+        = search.input().TypeID == 16 ? Step(&JudgeMassByAccel16) : Step();
+    return runAccelerationCurveChain(
+        search, {&JudgeAccel16_17, &JudgeDecel16_17, massByAccel, &JudgeMoment16_17});
 }
 
 } // namespace actuator

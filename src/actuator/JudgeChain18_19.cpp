@@ -7,6 +7,7 @@
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -24,26 +25,17 @@ QString massTitle(quint8 kind)
     return kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
 }
 
-// A cell as a number; nullopt when it is empty.
-std::optional<double> cell(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
 double cellOr0(const ResultSet &row, const char *name)
 {
-    return cell(row, name).value_or(0.0);
+    return cellValue(row, name).value_or(0.0);
 }
 
 // The smaller of two allowables where -1 means none given: -1 only when both are.
 double minGiven(double a, double b)
 {
-    if (a == -1.0)
+    if (core::isNoLimit(a))
         return b;
-    if (b == -1.0)
+    if (core::isNoLimit(b))
         return a;
     return std::min(a, b);
 }
@@ -130,13 +122,13 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
     judge.titleLabel = massTitle(kind);
     judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
     judge.judgeRow = [&](bool compute) {
-        last = cell(search.QueryData, column).value_or(-1.0);
+        last = cellValue(search.QueryData, column).value_or(-1.0);
         const QString parts = traceParts(search, [&]() -> QString {
             return compute ? valuePart(QStringLiteral("m_Max"), last, QStringLiteral(" -"))
                            : QStringLiteral(",m_Max=") + floatToStr(last);
         });
         // A mass column without a value gives the model no allowable mass.
-        return RowVerdict{last != -1.0 && core::lessOrSame(mass, last), parts};
+        return RowVerdict{!core::isNoLimit(last) && core::lessOrSame(mass, last), parts};
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);
@@ -146,28 +138,20 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
 bool JudgeVerticalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
     const bool transfer = search.input().Use_in == 2;
-    RowJudge judge;
-    judge.name = "JudgeVerticalM1";
-    if (transfer)
+    MomentMassJudge judge = momentMassJudge("JudgeVerticalM1", kind, true);
+    // In transfer use the object's mass hangs on the guide: its own message and title.
+    if (transfer) {
         judge.key = QStringLiteral("MSGJUDGE24");
-    else
-        judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang2")
-                              : QStringLiteral("MSG_Actuator_bansongzhiliang");
-    judge.titleLabel = transfer ? QStringLiteral("Lblm") : massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
-        const std::optional<double> moment = cell(search.QueryData, "Moment_yaw_Max");
+        judge.titleLabel = QStringLiteral("Lblm");
+    }
+    judge.limitOfRow = [&search] {
+        const std::optional<double> moment = cellValue(search.QueryData, "Moment_yaw_Max");
         // -1 in the column is "no limit"; it is not divided by the eccentric distance.
-        const double limit = !moment || *moment == -1.0
-                                 ? -1.0
-                                 : CalcVerticalMomentMass(*moment, search.input().pianxinjuli_in);
-        search.MomentMass = limit;
-        return RowVerdict{limit == -1.0 || core::lessOrSame(mass, limit),
-                          traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Vertical_m1=") + floatToStr(limit);
-                          })};
+        return !moment || core::isNoLimit(*moment)
+                   ? core::NoLimit
+                   : CalcVerticalMomentMass(*moment, search.input().pianxinjuli_in);
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 double CalcHorizontalMomentMass18_19(const GuideConstants18_19 &g, int guideId,
@@ -204,13 +188,8 @@ double CalcHorizontalMomentMass18_19(const GuideConstants18_19 &g, int guideId,
 
 bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
 {
-    RowJudge judge;
-    judge.name = "JudgeHorizontalM1";
-    judge.key = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang4")
-                          : QStringLiteral("MSG_Actuator_Zhijuzhiliang3");
-    judge.titleLabel = massTitle(kind);
-    judge.header = headerLine(search, Dashes::D34_39, massTitle(kind));
-    judge.judgeRow = [&search, mass](bool) {
+    MomentMassJudge judge = momentMassJudge("JudgeHorizontalM1", kind, false);
+    judge.limitOfRow = [&search] {
         const ResultSet &row = search.QueryData;
         GuideConstants18_19 g;
         g.A = cellOr0(row, "A");
@@ -221,14 +200,10 @@ bool JudgeHorizontalM1(ActuatorSearch &search, quint8 kind, double mass)
         g.small_m1 = cellOr0(row, "small_m1");
         g.small_m2 = cellOr0(row, "small_m2");
         g.rowStroke = cellOr0(row, "Stroke");
-        const double limit = CalcHorizontalMomentMass18_19(
-            g, row.AsInteger(QStringLiteral("Guide_ID")), search.input());
-        search.MomentMass = limit;
-        return RowVerdict{core::lessOrSame(mass, limit), traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",Horizontal_m1=") + floatToStr(limit);
-                          })};
+        return CalcHorizontalMomentMass18_19(g, row.AsInteger(QStringLiteral("Guide_ID")),
+                                             search.input());
     };
-    return runRowJudge(search, judge);
+    return judgeMomentMass(search, judge, mass);
 }
 
 bool JudgeEccentricGuide(ActuatorSearch &search)
@@ -253,49 +228,27 @@ bool JudgeTransferSpeed(ActuatorSearch &search)
 
 bool JudgeTransferredMass(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeTransferredMass";
-    judge.key = QStringLiteral("MSG_Actuator_bansongwuzhiangliang");
-    judge.titleLabel = QStringLiteral("Lblbansongwuzhiliang");
-    judge.header = QString(34, QLatin1Char('-'))
-                   + search.text(QStringLiteral("Lblbansongwuzhiliang"))
-                   + QStringLiteral("(max)---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const ResultSet &row = search.QueryData;
-        const TInputValue &in = search.input();
-        TransferConstants t;
-        t.M1 = cellOr0(row, "M1");
-        t.M2 = cellOr0(row, "M2");
-        t.M3 = cellOr0(row, "M3");
-        t.FA = cellOr0(row, "FA");
-        t.FB = cellOr0(row, "FB");
-        t.FAB = cellOr0(row, "FAB");
-        t.Eo = cellOr0(row, "Eo");
-        t.AL = cellOr0(row, "AL");
-        t.m_1 = cellOr0(row, "m_1");
-        const double limit = CalcTransferredMassLimit(t, in);
-        search.AllowTransferredMassMax = limit;
-        search.AllowTransferredMassMin = 0.0;
-        // The forces of the trace; a zero length gives no force (0).
-        const auto force = [](double moment, double length) {
-            return length == 0.0 ? 0.0 : moment / length;
-        };
-        const double f1 = force(t.M1, (in.L1_in + in.Stroke_in + t.FB) * 0.1);
-        const double f2 = force(t.M2, (in.L1_in + in.Stroke_in + t.FAB) * 0.1 + t.AL);
-        const double f = force(t.M3, (in.L1_in + t.FA) * 0.1);
-        const double minF = std::min({f1, f2, f});
-        const auto item = [](const char *name, double value) {
-            return QLatin1Char(',') + QLatin1String(name) + QLatin1Char('=') + floatToStr(value);
-        };
-        const QString parts = traceParts(search, [&]() -> QString {
+    return judgeTransferredMass(
+        search, "JudgeTransferredMass", [&search](const TransferConstants &t, double limit) {
+            const TInputValue &in = search.input();
+            // The forces of the trace; a zero length gives no force (0).
+            const auto force = [](double moment, double length) {
+                return length == 0.0 ? 0.0 : moment / length;
+            };
+            const double f1 = force(t.M1, (in.L1_in + in.Stroke_in + t.FB) * 0.1);
+            const double f2 = force(t.M2, (in.L1_in + in.Stroke_in + t.FAB) * 0.1 + t.AL);
+            const double f = force(t.M3, (in.L1_in + t.FA) * 0.1);
+            const double minF = std::min({f1, f2, f});
+            const auto item = [](const char *name, double value) {
+                return QLatin1Char(',') + QLatin1String(name) + QLatin1Char('=')
+                       + floatToStr(value);
+            };
             return item("m_Max", limit) + item("M1", t.M1) + item("M2", t.M2) + item("M3", t.M3)
                    + item("FB", t.FB) + item("st", in.Stroke_in) + item("L1", in.L1_in)
-                   + item("FAB", t.FAB) + item("AL", t.AL) + item("FA", t.FA) + item("Min_F", minF)
-                   + item("E", minF * minF * t.Eo) + item("F1", f1) + item("F2", f2) + item("F", f);
+                   + item("FAB", t.FAB) + item("AL", t.AL) + item("FA", t.FA)
+                   + item("Min_F", minF) + item("E", minF * minF * t.Eo) + item("F1", f1)
+                   + item("F2", f2) + item("F", f);
         });
-        return RowVerdict{!(in.bansongwuzhiliang_in > limit), parts};
-    };
-    return runRowJudge(search, judge);
 }
 
 double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
@@ -303,10 +256,10 @@ double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
     const double d = input.Time_Ratio_in;
     if (d < 0.0 || d > 100.0)
         return -1.0;
-    const std::optional<double> f1 = cell(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (d <= 60.0)
         return f1.value_or(-1.0);
-    const std::optional<double> f2 = cell(row, "F_Max_2");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
     if (!f1 || !f2)
         return -1.0;
     return *f1 + (*f2 - *f1) * (d / 100.0 - 0.6) / 0.4;
@@ -314,7 +267,7 @@ double GetPushForceMaxB(const ResultSet &row, const TInputValue &input)
 
 double GetPushForceMinB(const ResultSet &row)
 {
-    return cell(row, "F_Min_1").value_or(-1.0);
+    return cellValue(row, "F_Min_1").value_or(-1.0);
 }
 
 bool JudgePushForceB(ActuatorSearch &search)

@@ -1,5 +1,6 @@
 #include "JudgeChain1_4.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "RodGuideJudges.h"
@@ -17,36 +18,16 @@ namespace actuator {
 
 namespace {
 
-// The mounting classes the chain branches on.
-// Chooses the 2000 or 3000 mm/s2 class: above 2000 the load must hold at 3000, else a
-// load the 3000 column carries is still rated against 3000 and a heavier one against 2000.
+// The acceleration class decides the mass the load is rated against.
 bool accelerationStep(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const TInputValue &in = search.input();
-    double classAccel = 3000.0;
-    double classMass = 0.0;
-    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
-        if (!JudgeAccel(search) || !JudgeDecel(search)
-            || !JudgeMassHorizontal3000(search, kind, true, mass))
-            return false;
-        classMass = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-    } else {
-        if (!JudgeMassHorizontal2000(search, kind, mass))
-            return false;
-        const double at3000 = search.limitValue(QStringLiteral("m_Max_horizontal_3000"));
-        if (mass > at3000) {
-            classAccel = 2000.0;
-            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
-        } else {
-            classMass = at3000;
-        }
-    }
-    search.AllowAccelMax = classAccel;
-    search.AllowDecelMax = classAccel;
+    const std::optional<double> classMass = judgeAccelerationClass(search, kind, mass);
+    if (!classMass)
+        return false;
     if (kind == 2)
-        search.AllowJigMassMax = classMass;
+        search.AllowJigMassMax = *classMass;
     else
-        search.AllowMassMax = classMass;
+        search.AllowMassMax = *classMass;
     return true;
 }
 
@@ -128,32 +109,16 @@ TExpressResult GetVerticalMassCurve(const ActuatorSearch &search)
 
 bool JudgeMassVerticalCurve(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const QString title = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVerticalCurve";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
-    judge.titleLabel = title;
-    judge.header = headerLine(search, Dashes::D34_39, title);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(QStringLiteral("m_Max_vertical"));
-        if (v == -1.0 && !search.QueryData.isNull(QStringLiteral("m_Max_vertical"))) {
-            const TExpressResult value = GetVerticalMassCurve(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(QStringLiteral("m_Max_Vertical"), v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_Vertical=") + core::NumberFormat::floatToStr(v);
-        });
-        // No vertical limit and no curve: nothing says the load may hang on this model.
-        return RowVerdict{v != -1.0 && !(v < mass), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.titleLabel = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = QStringLiteral("m_Max_Vertical");
+    judge.tolerant = false;
+    judge.curve = [&search] { return GetVerticalMassCurve(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 } // namespace actuator

@@ -1,6 +1,8 @@
 #include "JudgeChain20_22.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
@@ -8,6 +10,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <functional>
@@ -51,15 +54,6 @@ const QString &series()
     return name;
 }
 
-// An empty cell is no force: it must not stand in for a limit.
-std::optional<double> force(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
 double overhangValue(const ActuatorSearch &search, int picture)
 {
     const TInputValue &in = search.input();
@@ -79,33 +73,14 @@ double overhangValue(const ActuatorSearch &search, int picture)
 bool JudgeChain20_22(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
-    const TInputValue &in = search.input();
-    const quint8 ms = in.Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    if ((in.Use_in != 0 && in.Use_in != 1) || !(vertical || ms == 0 || ms == 2))
-        return true;
-    const bool pushing = in.Use_in == 1;
-    const quint8 kind = pushing ? 2 : 1;
-    const double mass = pushing ? in.m_jig_in : in.m_in;
-    std::vector<Step> steps{&JudgeTemperature};
-    if (pushing)
-        steps.emplace_back([ms](ActuatorSearch &s) { return JudgePushForce20_22(s, ms); });
-    steps.emplace_back(&JudgeAccel);
-    steps.emplace_back(&JudgeDecel);
-    if (vertical) {
-        steps.emplace_back(&JudgeSpeedVertical);
-        steps.emplace_back(
-            [kind, mass](ActuatorSearch &s) { return JudgeMassVertical20_22(s, kind, mass); });
-    } else {
-        steps.emplace_back(&JudgeSpeedHorizontal);
-        steps.emplace_back(
-            [kind, mass](ActuatorSearch &s) { return JudgeMassHorizontal(s, kind, true, mass); });
-    }
-    steps.emplace_back(&JudgeOverhang);
-    if (ms == 0)
-        steps.emplace_back(&JudgeLxInput);
-    steps.emplace_back(&JudgeMoment20_22);
-    return runSteps(search, steps);
+    return runMountingChain(
+        search, {&JudgePushForce20_22,
+                 [](ActuatorSearch &s, quint8 mounting, quint8 kind, double mass) {
+                     const bool vertical = mounting == 3 || mounting == 4;
+                     return vertical ? JudgeMassVertical20_22(s, kind, mass)
+                                     : JudgeMassHorizontal(s, kind, true, mass);
+                 },
+                 {}, &JudgeMoment20_22});
 }
 
 double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
@@ -113,10 +88,10 @@ double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
     const double d = input.Time_Ratio_in;
     if (d < 0.0 || d > 100.0)
         return 0.0;
-    const std::optional<double> f1 = force(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (d <= 20.0)
         return f1.value_or(-1.0);
-    const std::optional<double> f2 = force(row, "F_Max_2");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
     if (d > 30.0)
         return f2.value_or(-1.0);
     if (!f1 || !f2)
@@ -126,7 +101,7 @@ double GetPushForceMax20_22(const ResultSet &row, const TInputValue &input)
 
 double GetPushForceMin20_22(const ResultSet &row)
 {
-    return force(row, "F_Min").value_or(-1.0);
+    return cellValue(row, "F_Min").value_or(-1.0);
 }
 
 double GetPushForceNeeded20_22(const ResultSet &row, const TInputValue &input)
@@ -134,7 +109,7 @@ double GetPushForceNeeded20_22(const ResultSet &row, const TInputValue &input)
     if (input.Ms_in != 3)
         return input.F_in;
     // Pushing upwards also lifts the jig and the table.
-    return input.F_in + 9.8 * input.m_jig_in + force(row, "w_Table").value_or(0.0);
+    return input.F_in + 9.8 * input.m_jig_in + cellValue(row, "w_Table").value_or(0.0);
 }
 
 bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
@@ -156,7 +131,7 @@ bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
             search.RequiredThrust = needed;
         }
         // A limit the catalogue does not give never lets a force pass.
-        const bool known = max != -1.0 && min != -1.0;
+        const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
         return RowVerdict{known && !(needed > max) && !(needed < min),
                           traceParts(search, [&]() -> QString {
                               return QStringLiteral(",min=") + floatToStr(min)
@@ -181,33 +156,15 @@ TExpressResult GetMassCurve20_22(const ActuatorSearch &search)
 
 bool JudgeMassVertical20_22(ActuatorSearch &search, quint8 kind, double mass)
 {
-    const QString column = QStringLiteral("m_Max_vertical");
-    const QString title = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMassVertical20_22";
     judge.key
         = kind == 2 ? QStringLiteral("MSG_Actuator_Zhijuzhiliang") : QStringLiteral("MSGJUDGE5");
-    judge.titleLabel = title;
-    judge.header = headerLine(search, Dashes::D34_39, title);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const TExpressResult value = GetMassCurve20_22(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(column, v, QStringLiteral(" -"))
-                           : QStringLiteral(",m_Max_vertical=") + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.titleLabel = kind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
+    judge.column = QStringLiteral("m_Max_vertical");
+    judge.traceItem = judge.column;
+    judge.curve = [&search] { return GetMassCurve20_22(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 OverhangLimits GetOverhangHorizontal20_22(const ActuatorSearch &search)
@@ -237,20 +194,11 @@ OverhangLimits GetOverhangVertical20_22(const ActuatorSearch &search)
 
 bool JudgeMoment20_22(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment20_22";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    // On the horizontal an overhang behind the table does not load it (issue 10: the terms
-    // count by their size, as the result page's table rates them).
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, vertical] {
-        return vertical ? GetOverhangVertical20_22(search) : GetOverhangHorizontal20_22(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    // Horizontal and wall mounting read the same charts, the first by Ms_in.
+    const auto horizontal = [&search] { return GetOverhangHorizontal20_22(search); };
+    return judgeMountingMoment(search, "JudgeMoment20_22",
+                               {horizontal, horizontal,
+                                [&search] { return GetOverhangVertical20_22(search); }});
 }
 
 } // namespace actuator

@@ -1,5 +1,6 @@
 #include "JudgeChain2_10_24.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
@@ -202,35 +203,18 @@ TExpressResult GetMassCurve10(const ActuatorSearch &search)
 
 bool JudgeMass2_10_24(ActuatorSearch &search, quint8 code, const QString &series, double mass)
 {
-    const QString column = code == MassVertical ? QStringLiteral("m_Max_vertical")
-                                                : QStringLiteral("m_Max_horizontal");
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = "JudgeMass2_10_24";
     judge.key = QStringLiteral("MSGJUDGE5");
     judge.titleLabel = QStringLiteral("Lblm");
-    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(column)) {
-            const TExpressResult value = series == QLatin1String("RUTI")
-                                             ? GetMassCurve10(search)
-                                             : GetMassCurve2_24(search, code);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(massItem(code), v, QStringLiteral(" -"))
-                           : QLatin1Char(',') + massItem(code) + QLatin1Char('=')
-                                 + core::NumberFormat::floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
+    judge.column = code == MassVertical ? QStringLiteral("m_Max_vertical")
+                                        : QStringLiteral("m_Max_horizontal");
+    judge.traceItem = massItem(code);
+    judge.curve = [&search, &series, code] {
+        return series == QLatin1String("RUTI") ? GetMassCurve10(search)
+                                               : GetMassCurve2_24(search, code);
     };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 OverhangLimits GetOverhangVertical2_10_24(ActuatorSearch &search)

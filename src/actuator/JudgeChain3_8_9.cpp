@@ -1,6 +1,8 @@
 #include "JudgeChain3_8_9.h"
 
+#include "CatalogueMassJudge.h"
 #include "JudgeFramework.h"
+#include "MountingChain.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
 #include "RodGuideJudges.h"
@@ -8,6 +10,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -50,30 +53,14 @@ struct MassJudgeKind
 // filter mode and shows "-" in compute mode.
 bool judgeMass(ActuatorSearch &search, const MassJudgeKind &kind, quint8 massKind, double mass)
 {
-    double last = -1.0;
-    RowJudge judge;
+    CatalogueMassJudge judge;
     judge.name = kind.name;
     judge.key = kind.key;
     judge.titleLabel = massKind == 2 ? QStringLiteral("Lblm_jig") : QStringLiteral("Lblm");
-    judge.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
-    judge.judgeRow = [&](bool compute) {
-        double v = search.limitValue(kind.column);
-        // An empty cell gives no limit; only -1 sends the row to its curve.
-        if (v == -1.0 && !search.QueryData.isNull(kind.column)) {
-            const TExpressResult value = kind.curve(search);
-            if (value.NoCurve == 0)
-                v = value.Y;
-        }
-        last = v;
-        const QString parts = traceParts(search, [&]() -> QString {
-            return compute ? valuePart(kind.column, v, QStringLiteral(" -"))
-                           : QLatin1Char(',') + kind.column + QLatin1Char('=') + floatToStr(v);
-        });
-        return RowVerdict{v != -1.0 && core::lessOrSame(mass, v), parts};
-    };
-    const bool passed = runRowJudge(search, judge);
-    search.storeMassLimit(last);
-    return passed;
+    judge.column = kind.column;
+    judge.traceItem = kind.column;
+    judge.curve = [&search, &kind] { return kind.curve(search); };
+    return judgeCatalogueMassStored(search, judge, mass);
 }
 
 // A force column as a limit: -1 when the cell is empty.
@@ -141,35 +128,14 @@ bool JudgeChain3_8_9(ActuatorSearch &search)
 {
     search.NoticeItem.clear();
     search.NoticeRegeneration.reset();
-    const TInputValue &in = search.input();
-    const quint8 ms = in.Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    if ((in.Use_in != 0 && in.Use_in != 1) || !(vertical || ms == 0 || ms == 2))
-        return true;
-    const bool pushing = in.Use_in == 1;
-    const quint8 kind = pushing ? 2 : 1;
-    const double mass = pushing ? in.m_jig_in : in.m_in;
-    std::vector<Step> steps{&JudgeTemperature};
-    if (pushing)
-        steps.emplace_back([ms](ActuatorSearch &s) { return JudgePushForce3_8_9(s, ms); });
-    steps.emplace_back(&JudgeAccel);
-    steps.emplace_back(&JudgeDecel);
-    if (vertical) {
-        steps.emplace_back(&JudgeSpeedVertical);
-        steps.emplace_back([kind, mass](ActuatorSearch &s) {
-            return JudgeMassVertical3_8_9(s, kind, mass);
-        });
-    } else {
-        steps.emplace_back(&JudgeSpeedHorizontal);
-        steps.emplace_back([kind, mass](ActuatorSearch &s) {
-            return JudgeMassHorizontalB(s, kind, mass);
-        });
-    }
-    steps.emplace_back(&JudgeOverhang);
-    if (ms == 0)
-        steps.emplace_back(&JudgeLxInput);
-    steps.emplace_back(&JudgeMoment3_8_9);
-    return runSteps(search, steps);
+    return runMountingChain(
+        search, {&JudgePushForce3_8_9,
+                 [](ActuatorSearch &s, quint8 mounting, quint8 kind, double mass) {
+                     const bool vertical = mounting == 3 || mounting == 4;
+                     return vertical ? JudgeMassVertical3_8_9(s, kind, mass)
+                                     : JudgeMassHorizontalB(s, kind, mass);
+                 },
+                 {}, &JudgeMoment3_8_9});
 }
 
 std::optional<TExpressKey> massCurveKeyVertical3_8_9(const ResultSet &row,
@@ -245,7 +211,7 @@ double GetPushForceMax3_8_9(const ResultSet &row, const TInputValue &input)
     const double f2 = forceCell(row, "F_Max_2");
     if (d > 30.0)
         return f2;
-    if (f1 == -1.0 || f2 == -1.0)
+    if (core::isNoLimit(f1) || core::isNoLimit(f2))
         return -1.0;
     return f1 + (f2 - f1) * (d / 100.0 - 0.2) / 0.1;
 }
@@ -274,7 +240,7 @@ bool JudgePushForce3_8_9(ActuatorSearch &search, quint8 mounting)
             search.RequiredThrust = needed.value_or(-1.0);
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool pass = needed && max != -1.0 && min != -1.0
+        const bool pass = needed && !core::isNoLimit(max) && !core::isNoLimit(min)
                           && core::lessOrSame(*needed, max) && core::greaterOrSame(*needed, min);
         const QString parts = traceParts(search, [&]() -> QString {
             return valuePart(QStringLiteral("min"), min, QStringLiteral("-"))
@@ -304,21 +270,10 @@ OverhangLimits GetOverhangVertical3_8_9(ActuatorSearch &search)
 
 bool JudgeMoment3_8_9(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment3_8_9";
-    judge.key = QStringLiteral("MSGJUDGE17");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    // On horizontal mounting an overhang behind the table loads nothing.
-    judge.clampLx = ms == 0;
-    judge.limits = [&search, ms, vertical] {
-        if (vertical)
-            return GetOverhangVertical3_8_9(search);
-        return ms == 2 ? GetOverhangWall3_8_9(search) : GetOverhangHorizontal3_8_9(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    return judgeMountingMoment(search, "JudgeMoment3_8_9",
+                               {[&search] { return GetOverhangHorizontal3_8_9(search); },
+                                [&search] { return GetOverhangWall3_8_9(search); },
+                                [&search] { return GetOverhangVertical3_8_9(search); }});
 }
 
 } // namespace actuator

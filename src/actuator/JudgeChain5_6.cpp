@@ -13,21 +13,6 @@ namespace actuator {
 
 namespace {
 
-// An empty cell is no value: it must not stand in for a force.
-std::optional<double> force(const ResultSet &row, const char *name)
-{
-    const QString column = QLatin1String(name);
-    if (row.isBlank(column))
-        return std::nullopt;
-    return row.AsFloat(column);
-}
-
-// The force at duty d on the straight line from (lo, a) to (hi, b).
-double between(double a, double b, double d, double lo, double hi)
-{
-    return a + (b - a) * (d - lo) / (hi - lo);
-}
-
 std::vector<ChainCase> chainCases(const TInputValue &in)
 {
     const double m = in.m_in;
@@ -85,35 +70,35 @@ double GetPushForceMax5_6(const ResultSet &row, const TInputValue &input)
     const double d = input.Time_Ratio_in;
     if (d < 0.0 || d > 100.0)
         return -1.0;
-    const std::optional<double> f1 = force(row, "F_Max_1");
+    const std::optional<double> f1 = cellValue(row, "F_Max_1");
     if (size == 25.0 || size == 32.0) {
         if (d <= 60.0)
             return f1.value_or(-1.0);
-        const std::optional<double> f2 = force(row, "F_Max_2");
-        return f1 && f2 ? between(*f1, *f2, d, 60.0, 100.0) : -1.0;
+        const std::optional<double> f2 = cellValue(row, "F_Max_2");
+        return f1 && f2 ? dutyLine(*f1, *f2, d, 60.0, 100.0) : -1.0;
     }
     if (size != 63.0)
         return -1.0;
     if (d <= 20.0)
         return f1.value_or(-1.0);
     // The forces at 20, 30, 60 and 100 % duty, linear between them.
-    const std::optional<double> f2 = force(row, "F_Max_2");
-    const std::optional<double> f3 = force(row, "F_Max_3");
-    const std::optional<double> f4 = force(row, "F_Max_4");
+    const std::optional<double> f2 = cellValue(row, "F_Max_2");
+    const std::optional<double> f3 = cellValue(row, "F_Max_3");
+    const std::optional<double> f4 = cellValue(row, "F_Max_4");
     const std::optional<double> lo = d <= 30.0 ? f1 : (d <= 60.0 ? f2 : f3);
     const std::optional<double> hi = d <= 30.0 ? f2 : (d <= 60.0 ? f3 : f4);
     if (!lo || !hi)
         return -1.0;
     if (d <= 30.0)
-        return between(*lo, *hi, d, 20.0, 30.0);
+        return dutyLine(*lo, *hi, d, 20.0, 30.0);
     if (d <= 60.0)
-        return between(*lo, *hi, d, 30.0, 60.0);
-    return between(*lo, *hi, d, 60.0, 100.0);
+        return dutyLine(*lo, *hi, d, 30.0, 60.0);
+    return dutyLine(*lo, *hi, d, 60.0, 100.0);
 }
 
 double GetPushForceMin5_6(const ResultSet &row)
 {
-    return force(row, "F_Min").value_or(-1.0);
+    return cellValue(row, "F_Min").value_or(-1.0);
 }
 
 bool JudgePushForce5_6(ActuatorSearch &search)

@@ -3,6 +3,7 @@
 #include "JudgeFramework.h"
 #include "JudgeSteps.h"
 #include "LoadFactorJudge.h"
+#include "MountingChain.h"
 #include "ResultNotice.h"
 #include "RodGuideJudges.h"
 #include "SharedJudges.h"
@@ -103,50 +104,16 @@ OverhangLimits GetOverhangVertical7_23_25(ActuatorSearch &search)
 
 bool JudgeMoment7_23_25(ActuatorSearch &search)
 {
-    const quint8 ms = search.input().Ms_in;
-    const bool vertical = ms == 3 || ms == 4;
-    LoadFactorJudge judge;
-    judge.name = "JudgeMoment7_23_25";
-    judge.key = QStringLiteral("MSGJUDGE15");
-    judge.judged = vertical || ms == 0 || ms == 2;
-    judge.withLx = !vertical;
-    judge.limits = [&search, ms, vertical] {
-        if (vertical)
-            return GetOverhangVertical7_23_25(search);
-        return ms == 2 ? GetOverhangWall7_23_25(search) : GetOverhangHorizontal7_23_25(search);
-    };
-    return runLoadFactorJudge(search, judge);
+    return judgeMountingMoment(search, "JudgeMoment7_23_25",
+                               {[&search] { return GetOverhangHorizontal7_23_25(search); },
+                                [&search] { return GetOverhangWall7_23_25(search); },
+                                [&search] { return GetOverhangVertical7_23_25(search); }},
+                               QStringLiteral("MSGJUDGE15"), false);
 }
 
 bool JudgeChain7_23_25(ActuatorSearch &search)
 {
-    search.NoticeItem.clear();
-    search.NoticeRegeneration.reset();
-    const TInputValue &in = search.input();
-    const double m = in.m_in;
-    std::vector<Step> steps;
-    if (in.Ms_in == 3 || in.Ms_in == 4) {
-        steps = {&JudgeTemperature,
-                 &JudgeSpeedVertical,
-                 [m](ActuatorSearch &s) { return JudgeMassVertical(s, 1, true, m); },
-                 &JudgeAccelB,
-                 &JudgeDecelB,
-                 &JudgeOverhang,
-                 &JudgeMoment7_23_25};
-    } else if (in.Ms_in == 0 || in.Ms_in == 2) {
-        steps = {&JudgeTemperature,
-                 &JudgeSpeedHorizontal,
-                 [m](ActuatorSearch &s) { return JudgeMassHorizontal(s, 1, true, m); },
-                 &JudgeAccelB,
-                 &JudgeDecelB,
-                 &JudgeOverhang,
-                 &JudgeMoment7_23_25};
-    }
-    if (!runSteps(search, steps))
-        return false;
-    // The notice names the regeneration option of the first candidate left.
-    setRegenerationNotice(search, nullptr);
-    return true;
+    return runAccelerationCurveChain(search, {&JudgeAccelB, &JudgeDecelB, {}, &JudgeMoment7_23_25});
 }
 
 } // namespace actuator

@@ -7,6 +7,7 @@
 #include "SharedJudges.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <cmath>
@@ -69,7 +70,8 @@ double massAllowable(const ActuatorSearch &search, bool compute)
 {
     const QString column = QStringLiteral("m_Max_horizontal");
     const double value = search.limitValue(column);
-    if (value != -1.0 || search.QueryData.isNull(column) || !hasMassCurve(search.input().TypeID))
+    if (!core::isNoLimit(value) || search.QueryData.isNull(column)
+        || !hasMassCurve(search.input().TypeID))
         return value;
     const TExpressResult curve = MassCurve26to29(search);
     if (curve.NoCurve == 0)
@@ -170,7 +172,7 @@ bool JudgeMass26to29(ActuatorSearch &search)
         if (curveType)
             appendBuffered(search, bufferColumn, last);
         // A column of -1 without a curve (type 27) or an empty one carries nothing.
-        return RowVerdict{last != -1.0 && core::lessOrSame(m, last),
+        return RowVerdict{!core::isNoLimit(last) && core::lessOrSame(m, last),
                           traceParts(search, [&]() -> QString {
                               return QStringLiteral(",m_Max_Horizontal=") + floatToStr(last);
                           })};
@@ -192,33 +194,15 @@ bool JudgeDecel26to29(ActuatorSearch &search)
 
 bool JudgeOverhang26to29(ActuatorSearch &search)
 {
-    RowJudge judge;
-    judge.name = "JudgeOverhang26to29";
-    judge.test = FilterTest::NoModelOrFirstCalculation;
-    judge.key = QStringLiteral("MSGJUDGE14");
-    judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
-    judge.titleLabel = QStringLiteral("LblLxyz");
-    judge.header = QStringLiteral(
-        "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
-        const QString columns[3] = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                                    QStringLiteral("Lx_sh_Max")};
-        const double inputs[3] = {in.Lz_in, in.Ly_in, in.Lx_in};
-        RowVerdict verdict;
-        const bool tracing = search.tracing();
-        for (int i = 0; i < 3; ++i) {
-            // A missing limit (-1 or empty) fails every overhang, zero included.
-            const double limit = search.limitValue(columns[i]);
-            if (limit < 0.0 || std::fabs(inputs[i]) > limit)
-                verdict.pass = false;
-            if (tracing)
-                verdict.parts += QLatin1Char(',') + columns[i] + QLatin1Char('=')
-                                 + search.QueryData.AsString(columns[i]);
-        }
-        return verdict;
-    };
-    return runRowJudge(search, judge);
+    return judgeOverhangColumns(
+        search, "JudgeOverhang26to29",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                       QStringLiteral("Lx_sh_Max")};
+            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+            return true;
+        });
 }
 
 bool JudgeLoadFactor26to29(ActuatorSearch &search)

@@ -1,5 +1,6 @@
 #include "JudgeFramework.h"
 
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 namespace actuator {
@@ -84,9 +85,17 @@ QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &l
            + QString(after, QLatin1Char('-'));
 }
 
+std::optional<double> cellValue(const ResultSet &row, const char *name)
+{
+    const QString column = QLatin1String(name);
+    if (row.isBlank(column))
+        return std::nullopt;
+    return row.AsFloat(column);
+}
+
 QString valuePart(const QString &name, double value, const QString &missing)
 {
-    if (value == -1.0)
+    if (core::isNoLimit(value))
         return QLatin1Char(',') + name + QLatin1Char('=') + missing;
     return QLatin1Char(',') + name + QLatin1Char('=') + core::NumberFormat::floatToStr(value);
 }

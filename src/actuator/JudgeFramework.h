@@ -8,6 +8,7 @@
 #include <QVarLengthArray>
 
 #include <functional>
+#include <optional>
 
 // The two shapes every judge takes. A column judge narrows the candidates with SQL
 // conditions on limit columns; a row judge computes a value per row and excludes the rows
@@ -72,6 +73,16 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag = true
 
 // Header line of hyphens around a label's caption.
 QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &label);
+
+// A cell of a row as a number; nullopt when it is empty: an empty cell is no value and never
+// stands in for a limit.
+std::optional<double> cellValue(const ResultSet &row, const char *name);
+
+// The force at duty d on the straight line from (lo, a) to (hi, b).
+inline double dutyLine(double a, double b, double d, double lo, double hi)
+{
+    return a + (b - a) * (d - lo) / (hi - lo);
+}
 
 // ",<name>=<value>" with a computed value, or ",<name>=<missing>" when it is -1.
 QString valuePart(const QString &name, double value, const QString &missing);

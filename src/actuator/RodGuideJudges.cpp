@@ -4,6 +4,7 @@
 #include "SizeLeadChart.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <array>
@@ -196,7 +197,7 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
     judge.judgeRow = [&](bool compute) {
         const ResultSet &row = search.QueryData;
         double horizontal = search.limitValue(QStringLiteral("m_Max_horizontal"));
-        if (horizontal == -1.0) {
+        if (core::isNoLimit(horizontal)) {
             const std::optional<TExpressKey> key = GetMassCurve14(row, in);
             const TExpressResult value = key ? search.curve(*key) : TExpressResult{0.0, 1};
             horizontal = value.NoCurve == 0 ? value.Y : -1.0;
@@ -204,9 +205,9 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
         const double column
             = (in.Ms_in == 0 || in.Ms_in == 2) ? search.limitValue(wallColumn) : -1.0;
         // The smaller limit counts; a missing one (-1) leaves the other.
-        if (column == -1.0)
+        if (core::isNoLimit(column))
             last = horizontal;
-        else if (horizontal == -1.0)
+        else if (core::isNoLimit(horizontal))
             last = column;
         else
             last = std::min(column, horizontal);
@@ -215,11 +216,11 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
         const QString parts = traceParts(search, [&]() -> QString {
             return QStringLiteral(",M_Max_horizontal_5000=") + row.AsString(wallColumn)
                    + (compute ? valuePart(QStringLiteral("m_Max_Horizontal"),
-                                          horizontal == -1.0 ? last : horizontal,
+                                          core::isNoLimit(horizontal) ? last : horizontal,
                                           QStringLiteral(" -"))
                               : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
         });
-        return RowVerdict{last != -1.0 && !(mass > last), parts};
+        return RowVerdict{!core::isNoLimit(last) && !(mass > last), parts};
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);
@@ -309,7 +310,8 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
         const double upper = CalcHorizontalSpeedLimit(search.QueryData, mass);
         const bool hasMin = !search.QueryData.isNull(QStringLiteral("V_Min"));
         const double lower = search.QueryData.AsFloat(QStringLiteral("V_Min"));
-        if (!hasMin || upper == -1.0 || !core::lessOrSame(lower, v) || !core::lessOrSame(v, upper))
+        if (!hasMin || core::isNoLimit(upper) || !core::lessOrSame(lower, v)
+            || !core::lessOrSame(v, upper))
             search.excludeCurrentRow();
     });
     if (!search.finishFilter("JudgeSpeedHorizontalFlag", QStringLiteral("MSGJUDGE4"),
@@ -331,7 +333,7 @@ double ReadAccelCurve(const ActuatorSearch &search, const TExpressKey &key)
 double InterpolateByDuty(double curve4, double curve3, double curve2, double curve1, double duty)
 {
     auto blend = [duty](double from, double to, double start) {
-        if (from == -1.0 || to == -1.0)
+        if (core::isNoLimit(from) || core::isNoLimit(to))
             return -1.0;
         return from + (to - from) * (duty / 100.0 - start) / 0.25;
     };

@@ -1,6 +1,7 @@
 #include "SharedJudges.h"
 
 #include "JudgeFramework.h"
+#include "NoLimit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +147,33 @@ bool JudgeMassHorizontal3000(ActuatorSearch &search, quint8 kind, bool filter, d
     return runColumnJudge(search, judge, filter);
 }
 
+std::optional<double> judgeAccelerationClass(ActuatorSearch &search, quint8 kind, double mass)
+{
+    const TInputValue &in = search.input();
+    double classAccel = 3000.0;
+    double classMass = 0.0;
+    const QString at3000Column = QStringLiteral("m_Max_horizontal_3000");
+    if (std::max(in.a1_in, in.a2_in) > 2000.0) {
+        if (!JudgeAccel(search) || !JudgeDecel(search)
+            || !JudgeMassHorizontal3000(search, kind, true, mass))
+            return std::nullopt;
+        classMass = search.limitValue(at3000Column);
+    } else {
+        if (!JudgeMassHorizontal2000(search, kind, mass))
+            return std::nullopt;
+        const double at3000 = search.limitValue(at3000Column);
+        if (mass > at3000) {
+            classAccel = 2000.0;
+            classMass = search.limitValue(QStringLiteral("m_Max_horizontal_2000"));
+        } else {
+            classMass = at3000;
+        }
+    }
+    search.AllowAccelMax = classAccel;
+    search.AllowDecelMax = classAccel;
+    return classMass;
+}
+
 bool JudgeMassHorizontal(ActuatorSearch &search, quint8 kind, bool filter, double mass)
 {
     ColumnJudge judge = massColumnJudge("JudgeMassHorizontal", FilterTest::NoModelAndFlag,
@@ -267,7 +295,7 @@ bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QStrin
             search.AllowPushForceMax = upper;
         }
         // A limit the catalogue does not define never lets a force pass.
-        const bool known = upper != -1.0 && lower != -1.0;
+        const bool known = !core::isNoLimit(upper) && !core::isNoLimit(lower);
         const bool pass = known && in.F_in <= upper && in.F_in >= lower;
         return RowVerdict{pass, traceParts(search, [&]() -> QString {
                               return valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
@@ -283,39 +311,22 @@ bool JudgePushForce(ActuatorSearch &search)
                                 &GetPushForceMax, &GetPushForceMin);
 }
 
-bool JudgeOverhang(ActuatorSearch &search)
+bool judgeOverhangColumns(ActuatorSearch &search, const char *name,
+                          const OverhangColumns &columnsOf)
 {
     RowJudge judge;
-    judge.name = "JudgeOverhang";
+    judge.name = name;
     judge.test = FilterTest::NoModelOrFirstCalculation;
     judge.key = QStringLiteral("MSGJUDGE14");
     judge.calculationKey = QStringLiteral("MSGCALJUDGE3");
     judge.titleLabel = QStringLiteral("LblLxyz");
     judge.header = QStringLiteral(
         "----------------------------------Lz,Ly,Lx---------------------------------------");
-    judge.judgeRow = [&search](bool) {
-        const TInputValue &in = search.input();
+    judge.judgeRow = [&search, &columnsOf](bool) {
         QStringList columns;
         QList<double> inputs;
-        switch (in.Ms_in) {
-        case 3:
-        case 4:
-            columns = {QStringLiteral("Lz_st_Max"), QStringLiteral("Ly_st_Max")};
-            inputs = {in.Lz_in, in.Ly_in};
-            break;
-        case 0:
-            columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
-                       QStringLiteral("Lx_sh_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-            break;
-        case 2:
-            columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
-                       QStringLiteral("Lx_kb_Max")};
-            inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
-            break;
-        default:
+        if (!columnsOf(search, columns, inputs))
             return RowVerdict{true, QString(), false};
-        }
         RowVerdict verdict;
         const bool tracing = search.tracing();
         for (int i = 0; i < columns.size(); ++i) {
@@ -330,6 +341,34 @@ bool JudgeOverhang(ActuatorSearch &search)
         return verdict;
     };
     return runRowJudge(search, judge);
+}
+
+bool JudgeOverhang(ActuatorSearch &search)
+{
+    return judgeOverhangColumns(
+        search, "JudgeOverhang",
+        [](const ActuatorSearch &s, QStringList &columns, QList<double> &inputs) {
+            const TInputValue &in = s.input();
+            switch (in.Ms_in) {
+            case 3:
+            case 4:
+                columns = {QStringLiteral("Lz_st_Max"), QStringLiteral("Ly_st_Max")};
+                inputs = {in.Lz_in, in.Ly_in};
+                return true;
+            case 0:
+                columns = {QStringLiteral("Lz_sh_Max"), QStringLiteral("Ly_sh_Max"),
+                           QStringLiteral("Lx_sh_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+                return true;
+            case 2:
+                columns = {QStringLiteral("Lz_kb_Max"), QStringLiteral("Ly_kb_Max"),
+                           QStringLiteral("Lx_kb_Max")};
+                inputs = {in.Lz_in, in.Ly_in, in.Lx_in};
+                return true;
+            default:
+                return false;
+            }
+        });
 }
 
 } // namespace actuator

@@ -30,3 +30,10 @@ set_source_files_properties(
     actuator/tst_JudgeChain16_17.cpp actuator/tst_JudgeChain18_19.cpp
     actuator/tst_JudgeChain20_22.cpp
     PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# The record of every chain's verdicts and traces over the product catalogue, compared with the
+# stored one; kept out of the unity batches for its own helper names.
+list(APPEND TST_ACTUATOR_SOURCES actuator/tst_JudgeRecord.cpp)
+set_source_files_properties(actuator/tst_JudgeRecord.cpp PROPERTIES
+    SKIP_UNITY_BUILD_INCLUSION ON
+    COMPILE_DEFINITIONS KOVA_JUDGE_RECORD="${CMAKE_CURRENT_SOURCE_DIR}/actuator/JudgeRecord.qz")

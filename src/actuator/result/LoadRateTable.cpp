@@ -91,7 +91,7 @@ void fillValue(LoadRateRow &r, int n, const RowData &d, const LoadRateFormat &fo
 {
     if (!d.hasValue)
         return;
-    if (n == 8 && d.value == -1.0)
+    if (n == 8 && core::isNoLimit(d.value))
         r.valueText = kDash;
     else
         r.valueText = format(n, LoadRateField::Value, d.value);

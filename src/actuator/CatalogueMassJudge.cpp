@@ -1,0 +1,49 @@
+#include "CatalogueMassJudge.h"
+
+#include "JudgeFramework.h"
+
+#include "FloatCompare.h"
+#include "NoLimit.h"
+#include "NumberFormat.h"
+
+namespace actuator {
+
+bool judgeCatalogueMass(ActuatorSearch &search, const CatalogueMassJudge &judge, double mass,
+                        double &limit)
+{
+    limit = core::NoLimit;
+    RowJudge row;
+    row.name = judge.name;
+    row.key = judge.key;
+    row.titleLabel = judge.titleLabel;
+    row.header = headerLine(search, Dashes::D34_39, judge.titleLabel);
+    row.judgeRow = [&](bool compute) {
+        double v = search.limitValue(judge.column);
+        if (core::isNoLimit(v) && !search.QueryData.isNull(judge.column)) {
+            const TExpressResult value = judge.curve();
+            if (value.NoCurve == 0)
+                v = value.Y;
+        }
+        limit = v;
+        const QString parts = traceParts(search, [&]() -> QString {
+            return compute ? valuePart(judge.traceItem, v, judge.missing)
+                           : QLatin1Char(',') + judge.traceItem + QLatin1Char('=')
+                                 + core::NumberFormat::floatToStr(v);
+        });
+        // No limit and no curve: nothing says the model may carry the load.
+        const bool within = judge.tolerant ? core::lessOrSame(mass, v) : !(v < mass);
+        return RowVerdict{!core::isNoLimit(v) && within, parts};
+    };
+    return runRowJudge(search, row);
+}
+
+bool judgeCatalogueMassStored(ActuatorSearch &search, const CatalogueMassJudge &judge,
+                              double mass)
+{
+    double limit = core::NoLimit;
+    const bool passed = judgeCatalogueMass(search, judge, mass, limit);
+    search.storeMassLimit(limit);
+    return passed;
+}
+
+} // namespace actuator
