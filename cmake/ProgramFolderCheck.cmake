@@ -1,6 +1,7 @@
 # Records, or checks against the record, the bytes of every file of the program folder (the
-# build folder without what the build system, CTest and the test programs keep there), so
-# that a test run can show it left the folder a user starts as it found it.
+# build folder without what the build system, CTest and the test programs keep there) and the
+# names in the test programs' own folder, so that a test run can show it left the folder a
+# user starts as it found it.
 # cmake -DMODE=record|check -DPROGRAM_DIR=<build> -DRECORD=<file outside the program folder>
 #       -P ProgramFolderCheck.cmake
 cmake_minimum_required(VERSION 3.16)
@@ -34,6 +35,15 @@ foreach(entry IN LISTS entries)
             string(APPEND lines "${sha} ${file}\n")
         endif()
     endforeach()
+endforeach()
+
+# The folder the test programs run in: nothing may appear there either (a test that wrote
+# System.ini beside itself had no program folder of its own). Names only: it holds the test
+# programs themselves.
+file(GLOB entries LIST_DIRECTORIES true RELATIVE "${PROGRAM_DIR}" "${PROGRAM_DIR}/tests/*")
+list(SORT entries)
+foreach(entry IN LISTS entries)
+    string(APPEND lines "entry ${entry}\n")
 endforeach()
 
 if(MODE STREQUAL "record")

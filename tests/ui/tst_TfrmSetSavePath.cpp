@@ -1,3 +1,4 @@
+#include "Globals.h"
 #include "MessageService.h"
 #include "ScreenGrab.h"
 #include "TXMLLan.h"
@@ -19,6 +20,13 @@ class TstTfrmSetSavePath : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // OK keeps the folder chosen in System.ini: in a program folder of this test's own.
+    void initTestCase()
+    {
+        m_programPath = ProgramPath;
+        core::setProgramPath(m_program.path());
+    }
+    void cleanupTestCase() { ProgramPath = m_programPath; }
     void componentsAndHints();
     void separatorKeysSwallowed_data();
     void separatorKeysSwallowed();
@@ -28,6 +36,10 @@ private Q_SLOTS:
     void editsShowTheirLabelsHint_data();
     void editsShowTheirLabelsHint();
     void reuseStartsUnaccepted();
+
+private:
+    QTemporaryDir m_program;
+    QString m_programPath;
 };
 
 void TstTfrmSetSavePath::componentsAndHints()
