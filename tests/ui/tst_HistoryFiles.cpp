@@ -180,6 +180,8 @@ void TstHistoryFiles::roundTripRestoresEveryControl()
     const auto dlg = save(saved, path);
     QVERIFY(dlg->Saved());
     QCOMPARE(shownKeys(recorder.recorder()), QStringList{QStringLiteral("SAVEFILESUC")});
+    // A statement, with the information icon rather than the question mark.
+    QCOMPARE(recorder.recorder().requests.constLast().dlgType, int(MsgDlgType::Information));
 
     core::NumberFormat::setDecimalSeparator(readSeparator);
     HistoryForm restored;

@@ -255,8 +255,11 @@ void TstTFrmUpdate::selectPathChecks()
     wizard.btnNextClick();
     QCOMPARE(wizard.Step, key.isEmpty() ? 4 : 3);
     QCOMPARE(messages->requests.size(), key.isEmpty() ? 0 : 1);
-    if (!key.isEmpty())
+    if (!key.isEmpty()) {
         QCOMPARE(messages->requests[0].msg, m_env.message(key));
+        // Why the update cannot go on: a warning, not a notice.
+        QCOMPARE(messages->requests[0].dlgType, int(MsgDlgType::Warning));
+    }
 }
 
 void TstTFrmUpdate::cancelDuringDownload()
