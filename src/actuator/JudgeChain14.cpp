@@ -52,13 +52,8 @@ constexpr OverhangCharts wallCharts{{{{3, 10}, {7, 14}, {4, 11}}},
 double overhangValue(const ActuatorSearch &search, int picture, double cap)
 {
     const TInputValue &in = search.input();
-    TExpressKey key;
-    key.SeriesName = QStringLiteral("RUKN");
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = 1;
-    key.X = in.Use_in == 0 ? in.m_in : in.m_jig_in;
-    const TExpressResult value = search.curve(key);
+    const double mass = in.Use_in == 0 ? in.m_in : in.m_jig_in;
+    const TExpressResult value = search.curve(chartKey(QStringLiteral("RUKN"), picture, 1, mass));
     if (value.NoCurve != 0)
         return -1.0;
     return value.Y > cap ? cap : value.Y;

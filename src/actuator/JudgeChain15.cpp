@@ -57,13 +57,8 @@ double chartValue(const ActuatorSearch &search, int picture, int curve, double c
 {
     if (curve == 0)
         return -1.0;
-    TExpressKey key;
-    key.SeriesName = Series;
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = curve;
-    key.X = search.input().m_in;
-    const TExpressResult value = search.curve(key);
+    const TExpressResult value
+        = search.curve(chartKey(Series, picture, curve, search.input().m_in));
     if (value.NoCurve != 0)
         return -1.0;
     return value.Y > cap ? cap : value.Y;

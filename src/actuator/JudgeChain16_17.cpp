@@ -74,13 +74,8 @@ std::optional<int> accelPicture(const ResultSet &row, const TInputValue &in)
 
 double readCurve(const ActuatorSearch &search, int picture, int curve)
 {
-    TExpressKey key;
-    key.SeriesName = Series;
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = curve;
-    key.X = search.input().m_in;
-    const TExpressResult value = search.curve(key);
+    const TExpressResult value
+        = search.curve(chartKey(Series, picture, curve, search.input().m_in));
     return value.NoCurve != 0 ? -1.0 : value.Y;
 }
 

@@ -57,13 +57,8 @@ const QString &series()
 double overhangValue(const ActuatorSearch &search, int picture)
 {
     const TInputValue &in = search.input();
-    TExpressKey key;
-    key.SeriesName = series();
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = 1;
-    key.X = in.Use_in == 0 ? in.m_in : in.m_jig_in;
-    const TExpressResult value = search.curve(key);
+    const TExpressResult value
+        = search.curve(chartKey(series(), picture, 1, in.Use_in == 0 ? in.m_in : in.m_jig_in));
     // No cap: the charts carry their values as they are.
     return value.NoCurve != 0 ? -1.0 : value.Y;
 }

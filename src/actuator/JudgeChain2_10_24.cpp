@@ -103,13 +103,8 @@ double overhangValue(const ActuatorSearch &search, int picture, int curve)
 {
     if (curve == 0)
         return -1.0;
-    TExpressKey key;
-    key.SeriesName = QStringLiteral("RUT");
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = curve;
-    key.X = search.input().m_in;
-    const TExpressResult value = search.curve(key);
+    const TExpressResult value
+        = search.curve(chartKey(QStringLiteral("RUT"), picture, curve, search.input().m_in));
     if (value.NoCurve != 0)
         return -1.0;
     return std::min(value.Y, overhangCap(picture));

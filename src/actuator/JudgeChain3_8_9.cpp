@@ -92,13 +92,9 @@ constexpr OverhangCharts overhangCharts[] = {
 double overhangValue(const ActuatorSearch &search, const OverhangCharts &charts, int index)
 {
     const TInputValue &in = search.input();
-    TExpressKey key;
-    key.SeriesName = series();
-    key.PageNumber = 1;
-    key.PictureNumber = charts.firstPicture + index;
-    key.CurveNumber = 1;
-    key.X = in.Use_in != 0 ? in.m_jig_in : in.m_in;
-    const TExpressResult value = search.curve(key);
+    const double mass = in.Use_in != 0 ? in.m_jig_in : in.m_in;
+    const TExpressResult value
+        = search.curve(chartKey(series(), charts.firstPicture + index, 1, mass));
     if (value.NoCurve != 0)
         return -1.0;
     return std::min(value.Y, charts.caps[index]);

@@ -40,13 +40,8 @@ constexpr OverhangCharts overhangCharts[] = {
 
 double overhangValue(const ActuatorSearch &search, int picture, int curve)
 {
-    TExpressKey key;
-    key.SeriesName = QStringLiteral("RUT-OB");
-    key.PageNumber = 1;
-    key.PictureNumber = picture;
-    key.CurveNumber = curve;
-    key.X = search.input().m_in;
-    const TExpressResult value = search.curve(key);
+    const TExpressResult value
+        = search.curve(chartKey(QStringLiteral("RUT-OB"), picture, curve, search.input().m_in));
     // These charts carry their values as they are: no cap.
     return value.NoCurve != 0 ? -1.0 : value.Y;
 }

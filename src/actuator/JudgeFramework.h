@@ -74,6 +74,18 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag = true
 // Header line of hyphens around a label's caption.
 QString headerLine(const ActuatorSearch &search, Dashes dashes, const QString &label);
 
+// The key of a point of a page-1 catalogue chart.
+inline TExpressKey chartKey(const QString &series, int picture, double curve, double x)
+{
+    TExpressKey key;
+    key.SeriesName = series;
+    key.PageNumber = 1;
+    key.PictureNumber = picture;
+    key.CurveNumber = curve;
+    key.X = x;
+    return key;
+}
+
 // A cell of a row as a number; nullopt when it is empty: an empty cell is no value and never
 // stands in for a limit.
 std::optional<double> cellValue(const ResultSet &row, const char *name);
