@@ -99,10 +99,12 @@ void TFrmpringdetael::buildLayout()
     // The time unit may be "ms".
     const qreal edges[7] = {38, 126, 180, 222, 352, 392, 416};
     const ReportFont table = reportFont(kTablePoints);
+    // Names read from the left; values and units stand in the middle of their cells.
     const auto cell = [&p, &table, &edges](const QString &name, int column, int row) {
+        const bool names = column == 0 || column == 3;
         p.addText(name, QRectF(edges[column] + 1, kRowsTop + kRowPitch * row + 3,
                                edges[column + 1] - edges[column] - 2, 16),
-                  {}, table);
+                  {}, table, (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     };
     for (int r = 0; r < 4; ++r) {
         cell(QStringLiteral("QRLabel%1").arg(9 + r), 0, r);
