@@ -159,7 +159,7 @@ void TFrmRotaryReport::buildLayout()
     }
 
     p.addFrame(QStringLiteral("QRShapeRemarks"), QRectF(38, 872, 718, 168), kBoxPen);
-    p.addText(QStringLiteral("QRLabel16"), QRectF(44, 883, 65, kLine), QString(), {},
+    p.addText(QStringLiteral("QRLabel16"), QRectF(44, 884, 65, kLine), QString(), {},
               Qt::AlignRight | Qt::AlignTop);
     p.addMemo(QStringLiteral("QRMemo1"), QRectF(118, 884, 631, 132));
     ReportFont bold;

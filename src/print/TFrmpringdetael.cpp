@@ -47,6 +47,13 @@ const char *const kRunTimePrefix = "rt_";
 
 QString colon(const QString &text) { return text + QStringLiteral(": "); }
 
+// A calculation marks its load factors; a selection leaves every mark empty.
+bool hasMarks(const TPrintPara &Para)
+{
+    return std::any_of(Para.LoadRows.cbegin(), Para.LoadRows.cend(),
+                       [](const TResultValue &row) { return !row.Judge.isEmpty(); });
+}
+
 } // namespace
 
 TFrmpringdetael::TFrmpringdetael(QWidget *parent)
@@ -99,10 +106,12 @@ void TFrmpringdetael::buildLayout()
     // The time unit may be "ms".
     const qreal edges[7] = {38, 126, 180, 222, 352, 392, 416};
     const ReportFont table = reportFont(kTablePoints);
+    // Names read from the left; values and units stand in the middle of their cells.
     const auto cell = [&p, &table, &edges](const QString &name, int column, int row) {
+        const bool names = column == 0 || column == 3;
         p.addText(name, QRectF(edges[column] + 1, kRowsTop + kRowPitch * row + 3,
                                edges[column + 1] - edges[column] - 2, 16),
-                  {}, table);
+                  {}, table, (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
     };
     for (int r = 0; r < 4; ++r) {
         cell(QStringLiteral("QRLabel%1").arg(9 + r), 0, r);
@@ -138,8 +147,8 @@ void TFrmpringdetael::buildLayout()
                   0);
     for (int c = 0; c < 5; ++c)
         p.addText(QLatin1String(kLoadHeadings[c]),
-                  QRectF(kEdgesWithMarks[c] + 1, 650, kEdgesWithMarks[c + 1] - kEdgesWithMarks[c] - 2,
-                         16),
+                  QRectF(kEdgesWithMarks[c] + 1, 650,
+                         kEdgesWithMarks[c + 1] - kEdgesWithMarks[c] - 2, 16),
                   {}, reportFont(kTablePoints), Qt::AlignHCenter | Qt::AlignTop);
     p.addText(QStringLiteral("QRLabel5"), QRectF(43, kTableY + 26 + 5, 302, 16));
 
@@ -279,8 +288,7 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
                       {QStringLiteral("Res%1_3").arg(r)}});
     p.addSheetTable(times);
     const QString prefix = QLatin1String(kRunTimePrefix);
-    const bool withMarks = std::any_of(Para.LoadRows.cbegin(), Para.LoadRows.cend(),
-                                       [](const TResultValue &row) { return !row.Judge.isEmpty(); });
+    const bool withMarks = hasMarks(Para);
     report::SheetTable load{row({"QRLabel13"})};
     report::SheetRow headings;
     for (const char *heading : kLoadHeadings)
@@ -296,7 +304,8 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
     }
     load.append(row({"QRLabel5"}));
     p.addSheetTable(load);
-    const auto nameValueRows = [&p, &prefix](const char *heading, const QString &kind, qsizetype n) {
+    const auto nameValueRows = [&p, &prefix](const char *heading, const QString &kind,
+                                             qsizetype n) {
         report::SheetTable table{{{QLatin1String(heading)}}};
         for (qsizetype i = 0; i < n; ++i)
             table.append({{prefix + kind + QStringLiteral("Name%1").arg(i),
@@ -397,11 +406,11 @@ void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)
     const int n = int(Para.LoadRows.size());
     const QString prefix = QLatin1String(kRunTimePrefix);
     // The marks' column only where there are marks (a calculation): no empty column.
-    const bool withMarks = std::any_of(Para.LoadRows.cbegin(), Para.LoadRows.cend(),
-                                       [](const TResultValue &row) { return !row.Judge.isEmpty(); });
+    const bool withMarks = hasMarks(Para);
     const int columns = withMarks ? 6 : 5;
     const qreal *edges = withMarks ? kEdgesWithMarks : kEdgesWithoutMarks;
-    const qreal height = n > 0 ? 26.0 * (n + 1) : p.find(QStringLiteral("QRSpTable"))->rect.height();
+    const qreal height =
+        n > 0 ? 26.0 * (n + 1) : p.find(QStringLiteral("QRSpTable"))->rect.height();
     if (n > 0) {
         p.find(QStringLiteral("QRSpTable"))->rect.setHeight(height);
         p.find(QStringLiteral("QRShape17"))->rect = QRectF(kTableX, kTableY + 26, kTableW, 27);

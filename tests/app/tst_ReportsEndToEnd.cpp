@@ -178,7 +178,8 @@ QStringList sheetFaults(const ReportForm &report, const QString &user)
     QStringList faults;
     QSet<QString> texts;
     for (const report::Element &e : report.page().elements()) {
-        if (!e.visible || (e.kind != report::ElementKind::Text && e.kind != report::ElementKind::Memo))
+        if (!e.visible
+            || (e.kind != report::ElementKind::Text && e.kind != report::ElementKind::Memo))
             continue;
         QStringList lines = e.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
         for (QString &line : lines)
@@ -213,7 +214,8 @@ QStringList sheetFaults(const ReportForm &report, const QString &user)
                 faults << QStringLiteral("not a whole text: \"%1\"").arg(field);
         }
         // The title band: caption, title, user's caption, user, date's caption, date.
-        if (!headerSeen && record.value(0) == report.text(QStringLiteral("QRLblCaption")).trimmed()) {
+        const QString captionLabel = report.text(QStringLiteral("QRLblCaption")).trimmed();
+        if (!headerSeen && record.value(0) == captionLabel) {
             headerSeen = true;
             if (record.size() != 6 || record.at(3) != user)
                 faults << QStringLiteral("header: ") + record.join(u'|');
@@ -222,10 +224,11 @@ QStringList sheetFaults(const ReportForm &report, const QString &user)
     if (!headerSeen)
         faults << QStringLiteral("no header line");
     for (const QString &text : std::as_const(texts)) {
-        const bool found = fields.contains(text)
-                           || std::any_of(fields.cbegin(), fields.cend(), [&text](const QString &f) {
-                                  return f.startsWith(text + u' ') || f.endsWith(u' ' + text);
-                              });
+        const auto joined = [&text](const QString &f) {
+            return f.startsWith(text + u' ') || f.endsWith(u' ' + text);
+        };
+        const bool found =
+            fields.contains(text) || std::any_of(fields.cbegin(), fields.cend(), joined);
         if (!found)
             faults << QStringLiteral("missing: \"%1\"").arg(text);
     }

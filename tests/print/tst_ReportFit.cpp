@@ -41,8 +41,8 @@ const QString kWidestTime = QStringLiteral("88.888");
 // The print dialog's fields as a user may type them: a title and a name that need two lines.
 const QString kLongTitle = QStringLiteral(
     "Rotary walk check with a rather long title to test clipping in the report header");
-const QString kLongTitleJapanese =
-    QStringLiteral("第3ライン供給装置の回転テーブル選定確認と報告書見出しの折り返し確認");
+const QString kLongTitleJapanese = QStringLiteral(
+    "第3ライン供給装置の回転テーブル選定確認と報告書見出しの折り返し確認");
 const QString kLongUser = QStringLiteral("Alexandra Montgomery-Whitfield, Line Engineering");
 const QString kLongUserJapanese = QStringLiteral("生産技術部第二課 山田太郎");
 const QString kDate = QStringLiteral("2026/12/14");
@@ -470,7 +470,8 @@ void TstReportFit::everyTextFits()
     const bool japanese = language == QLatin1String("Japanese");
     report->setText(QStringLiteral("QRLblCaption"),
                     dialog.value(QStringLiteral("lblCaption.Caption")) + colon);
-    report->setText(QStringLiteral("QRLblUser"), dialog.value(QStringLiteral("lbluse.Caption")) + colon);
+    report->setText(QStringLiteral("QRLblUser"),
+                    dialog.value(QStringLiteral("lbluse.Caption")) + colon);
     report->setText(QStringLiteral("QRLblDate"),
                     dialog.value(QStringLiteral("lbldate.Caption")) + colon);
     report->setText(QStringLiteral("QRCaption"), japanese ? kLongTitleJapanese : kLongTitle);
