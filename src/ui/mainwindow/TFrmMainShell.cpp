@@ -341,13 +341,22 @@ bool TFrmMainShell::openToolOnHistory()
         qWarning("no tool form is registered for tool type %d", int(ToolType));
         return false;
     }
+    // From the main page (the tool forms hidden) the forms there were go first, so that the
+    // new form takes their memory; a tool form in view stays until the file proves whole.
+    const bool toolInView = CurrentTool && CurrentTool->isVisible();
+    if (!toolInView) {
+        CloseToolForms();
+        freeClosedForms();
+    }
     std::unique_ptr<QWidget> form(slot->build(panWorkPage));
     if (!core::history::historyFileWhole(core::history::historyIniPath(),
                                          slot->historyLayout(form.get()))) {
         return false;
     }
-    CloseToolForms();
-    freeClosedForms();
+    if (toolInView) {
+        CloseToolForms();
+        freeClosedForms();
+    }
     slot->adopt(form.release());
     openTool();
     returnFreedMemory();
