@@ -78,9 +78,9 @@ Q_NEVER_INLINE double openTimed(RunningProgram &program)
     return secondsSince(start);
 }
 
-// reuse: the tool form the previous round closed with Cancel shows the file again (the
-// engineer opens one file after another); otherwise the round starts with no tool form, as
-// after start-up or another tool, and the form is built.
+// reuse: the tool form the previous round closed with Cancel is there, hidden (the engineer
+// opens one file after another), and is freed for the form built for the file; otherwise the
+// round starts with no tool form, as after start-up or another tool.
 void runOpenHistory(benchmark::State &state, bool reuse)
 {
     RunningProgram program;

@@ -3,6 +3,7 @@
 // shows for it, the form's own state included. A file cut short or without one of its keys is
 // refused as damaged, and nothing on screen or on disk changes.
 #include "FormState.h"
+#include "HistoryOpenSteps.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "HistoryLayout.h"
@@ -44,46 +45,6 @@
 #include <QTimer>
 
 using kovatest::click;
-
-namespace {
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-           && file.write(bytes) == bytes.size();
-}
-
-// Every ordered pair of 0..n-1 once as neighbours (an Euler circuit of the complete digraph).
-QList<int> everyPairInTurn(int n)
-{
-    QList<QList<int>> next(n);
-    for (int a = 0; a < n; ++a)
-        for (int b = 0; b < n; ++b)
-            if (a != b)
-                next[a] << b;
-    QList<int> stack{0};
-    QList<int> circuit;
-    while (!stack.isEmpty()) {
-        const int at = stack.last();
-        if (next[at].isEmpty()) {
-            circuit.prepend(at);
-            stack.removeLast();
-        } else {
-            stack << next[at].takeFirst();
-        }
-    }
-    return circuit;
-}
-
-} // namespace
-
 class TstHistoryOpenExactly : public QObject
 {
     Q_OBJECT
@@ -356,7 +317,8 @@ QStringList TstHistoryOpenExactly::stateOf(int toolType) const
 void TstHistoryOpenExactly::compareWithFresh(const SavedFile &file, const QString &after)
 {
     const QStringList now = stateOf(file.toolType);
-    QVERIFY2(!now.isEmpty(), qPrintable(file.name + QStringLiteral(" did not open after ") + after));
+    QVERIFY2(!now.isEmpty(),
+             qPrintable(file.name + QStringLiteral(" did not open after ") + after));
     const QStringList differences = kovatest::stateDifferences(file.fresh, now);
     QVERIFY2(differences.isEmpty(),
              qPrintable(file.name + QStringLiteral(" after ") + after + QLatin1Char('\n')
@@ -365,7 +327,7 @@ void TstHistoryOpenExactly::compareWithFresh(const SavedFile &file, const QStrin
 
 void TstHistoryOpenExactly::eachFileAfterEveryOther()
 {
-    const QList<int> order = everyPairInTurn(int(m_files.size()));
+    const QList<int> order = kovatest::everyPairInTurn(int(m_files.size()));
     for (qsizetype k = 0; k < order.size(); ++k) {
         const SavedFile &file = m_files.at(order.at(k));
         open(file);
@@ -388,48 +350,6 @@ void TstHistoryOpenExactly::eachFileAfterAStatefulClick_data()
     }
     QTest::newRow("picker check") << "picker" << 3;
     QTest::newRow("positioning result") << "positioning" << 0;
-}
-
-// A result-page input of the tool form: changed (unit switched or value typed), then
-// Calculate, then Cancel.
-static void onResultPage(QWidget *form, bool unitSwitch)
-{
-    QComboBox *input = nullptr;
-    TSpeedButtonEx *unit = nullptr;
-    TSkinButton *calculate = nullptr;
-    TSkinButton *cancel = nullptr;
-    if (auto *a = qobject_cast<TFrmActuator *>(form)) {
-        input = a->resultPage->inputs->CBV_ResultIn;
-        calculate = a->resultPage->inputs->SBCalculate;
-        cancel = a->resultPage->SkbCancel;
-    } else if (auto *r = qobject_cast<TFrmRotary *>(form)) {
-        calculate = r->Btnjisuan;
-        cancel = r->BtnCancel2;
-    } else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form)) {
-        input = g->result->CBSP;
-        unit = g->result->SBSP;
-        calculate = g->result->SBCalculate;
-        cancel = g->result->SkbCancel;
-    }
-    QVERIFY(cancel);
-    for (TSpeedButtonEx *b : form->findChildren<TSpeedButtonEx *>()) {
-        if (unit)
-            break;
-        QWidget *control = b->InputControl();
-        if (b->isVisible() && b->isEnabled() && control && (!input || control == input))
-            unit = b;
-    }
-    if (unitSwitch) {
-        QVERIFY(unit);
-        click(unit);
-    } else {
-        if (input && input->isVisible() && input->isEnabled())
-            kovatest::typeCondition(input, QStringLiteral("50"));
-        if (calculate && calculate->isVisible() && calculate->isEnabled())
-            click(calculate);
-    }
-    if (cancel->isVisible())
-        click(cancel);
 }
 
 void TstHistoryOpenExactly::eachFileAfterAStatefulClick()
@@ -480,7 +400,7 @@ void TstHistoryOpenExactly::eachFileAfterAStatefulClick()
                 open(before);
                 QWidget *form = toolForm(toolType);
                 QVERIFY(form && form->isVisible());
-                onResultPage(form, click == QLatin1String("unit"));
+                kovatest::changeResultAndLeave(form, click == QLatin1String("unit"));
                 if (QTest::currentTestFailed())
                     return;
             }
@@ -514,18 +434,19 @@ core::history::HistoryLayout TstHistoryOpenExactly::freshLayout(int toolType)
 void TstHistoryOpenExactly::notWholeFileIsRefused()
 {
     for (const SavedFile &file : std::as_const(m_files)) {
-        const QByteArray plain = core::history::unscrambled(readBytes(file.path));
+        const QByteArray plain = core::history::unscrambled(kovatest::readBytes(file.path));
         QVERIFY(plain.endsWith("\r\n"));
         const core::history::HistoryLayout layout = freshLayout(file.toolType);
         const auto whole = [&layout](const QByteArray &text) {
-            return core::history::historyTextWhole(text, core::history::HistoryReader::fromText(text),
-                                                   layout);
+            return core::history::historyTextWhole(
+                text, core::history::HistoryReader::fromText(text), layout);
         };
         QVERIFY2(whole(plain), qPrintable(file.name));
         QVERIFY(whole(plain.chopped(1))); // cut between CR and LF: the last value is whole
         for (int k = 1; k <= 20; ++k) {
             const qsizetype at = plain.size() * k / 21;
-            QVERIFY2(!whole(plain.left(at)), qPrintable(file.name + QStringLiteral(" cut at %1").arg(at)));
+            QVERIFY2(!whole(plain.left(at)),
+                     qPrintable(file.name + QStringLiteral(" cut at %1").arg(at)));
         }
         QVERIFY(!whole(plain.left(plain.size() - 2)));
         const QList<QByteArray> lines = plain.split('\n');
@@ -566,7 +487,7 @@ void TstHistoryOpenExactly::notWholeFileIsRefused()
 void TstHistoryOpenExactly::refusedFileChangesNothing()
 {
     for (const SavedFile &file : std::as_const(m_files)) {
-        const QByteArray stored = readBytes(file.path);
+        const QByteArray stored = kovatest::readBytes(file.path);
         const QByteArray plain = core::history::unscrambled(stored);
         const QList<QByteArray> lines = plain.split('\n');
         QList<QByteArray> withoutOne = lines;
@@ -575,7 +496,7 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
         for (const QByteArray &text : {plain.left(plain.size() / 2), withoutOne.join('\n'),
                                        plain.left(plain.size() - 3)}) {
             const QByteArray bytes = core::history::scrambled(text);
-            QVERIFY(writeBytes(damaged, bytes));
+            QVERIFY(kovatest::writeBytes(damaged, bytes));
             m_shell->nbMainShell->setCurrentIndex(0);
             m_program.messages->recorder().requests.clear();
             backToMainPage();
@@ -587,15 +508,15 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
             QCOMPARE(m_shell->nbMainShell->currentIndex(), 0);
             QCOMPARE(toolForm(file.toolType), formBefore.data());
             QVERIFY(!formBefore || !formBefore->isVisible());
-            QCOMPARE(readBytes(damaged), bytes);
+            QCOMPARE(kovatest::readBytes(damaged), bytes);
             QVERIFY(!QFile::exists(core::history::historyIniPath()));
         }
-        QVERIFY(writeBytes(damaged, core::history::scrambled(plain.chopped(1))));
+        QVERIFY(kovatest::writeBytes(damaged, core::history::scrambled(plain.chopped(1))));
         m_program.messages->recorder().requests.clear();
         open({file.name, file.toolType, damaged, {}});
         compareWithFresh(file, QStringLiteral("a cut between the last CR and LF"));
         QCOMPARE(m_program.messages->recorder().requests.size(), 0);
-        QCOMPARE(readBytes(file.path), stored);
+        QCOMPARE(kovatest::readBytes(file.path), stored);
     }
 }
 

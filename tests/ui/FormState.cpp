@@ -48,7 +48,8 @@ QString valueLine(QWidget *w)
 {
     QString line;
     if (auto *label = qobject_cast<QLabel *>(w))
-        line += QStringLiteral(" text=%1 picture=%2").arg(label->text(), pictureSum(label->pixmap()));
+        line += QStringLiteral(" text=%1 picture=%2")
+                    .arg(label->text(), pictureSum(label->pixmap()));
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         line += QStringLiteral(" text=%1").arg(edit->text());
     if (auto *rich = qobject_cast<QTextEdit *>(w))
