@@ -4,7 +4,6 @@
 #include "Globals.h"
 #include "ReportForm.h"
 #include "SystemIni.h"
-#include "TBaseClass.h"
 #include "TFrmActuatorReport.h"
 #include "TFrmRotaryReport.h"
 #include "TFrmpringdetael.h"
@@ -65,10 +64,8 @@ TFrmPrint::TFrmPrint(QWidget *parent) : TFrmShell(parent)
     connect(btnprint, &QPushButton::clicked, this, [this] { btnprintClick(); });
     connect(btnclose, &QPushButton::clicked, this, [this] { close(); });
     connect(MemBeizhu, &QPlainTextEdit::textChanged, this, [this] { limitRemarks(); });
-    connect(HelpAct, &QAction::triggered, this, [] {
-        if (BaseClass)
-            BaseClass->ShowHelp(QStringLiteral("6-2.htm"));
-    });
+    connect(HelpAct, &QAction::triggered, this,
+            [] { ui::showHelpOrTell(QStringLiteral("6-2.htm")); });
 }
 
 TFrmPrint::~TFrmPrint() = default;

@@ -388,6 +388,15 @@ bool openWithDesktop(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+void showHelpOrTell(const QString &topic)
+{
+    if (!BaseClass || BaseClass->ShowHelp(topic))
+        return;
+    ShowMessageBox(messageText(QStringLiteral("MSG_HelpNotShown")),
+                   messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   msgButtonCaptions(), 1, true);
+}
+
 void openPageOrTell(const QUrl &url, const UrlOpener &opener)
 {
     // What the browser makes of the address is not looked at; that nothing could open it is.

@@ -87,6 +87,9 @@ void setShowHint(QWidget *widget, bool show);
 
 // Lets the application object open help pages with the desktop's HTML viewer.
 void installHelpViewer(TBaseClass &base);
+// Opens the help at topic; help that cannot be shown (no page, nothing to show it with) says
+// so with "MSG_HelpNotShown".
+void showHelpOrTell(const QString &topic);
 
 // What opens a web page or a document; true when something opened it. Tests put in their own.
 using UrlOpener = std::function<bool(const QUrl &url)>;

@@ -71,4 +71,9 @@ std::optional<ProxySetting> proxyFor(const TUrlInfo &info, quint16 previousPort)
     return proxy;
 }
 
+bool proxyPortRefused(const TUrlInfo &info)
+{
+    return info.UseProxy && !info.ProxyPort.trimmed().isEmpty() && !proxyFor(info, 1);
+}
+
 } // namespace update

@@ -44,4 +44,8 @@ bool SaveProxySettings(const QString &iniPath, const TUrlInfo &info, const QStri
 // previousPort. nullopt when the port is not a whole number from 1 to 65535.
 std::optional<ProxySetting> proxyFor(const TUrlInfo &info, quint16 previousPort = 0);
 
+// Whether proxyFor refuses the port the settings give, whatever port came before it: a proxy
+// in use whose port is given but is not a whole number from 1 to 65535.
+bool proxyPortRefused(const TUrlInfo &info);
+
 } // namespace update

@@ -35,6 +35,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QScrollArea>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void calculation();
     void closeWithFocusInInput_data();
     void closeWithFocusInInput();
+    void refusedValueOnAClick_data();
+    void refusedValueOnAClick();
 
 private:
     QString message(const QString &key) const { return BaseClass->Lan->GetMessage(key); }
@@ -251,6 +254,62 @@ void TstActuatorEndToEnd::closeWithFocusInInput()
     QVERIFY(form);
     QComboBox *stroke = form->inputPage->combo(actuator::forms::ConditionInput::Stroke);
     QCOMPARE(m_program.closeToolWithFocusIn(form, stroke, fromMainWindow), 0);
+}
+
+void TstActuatorEndToEnd::refusedValueOnAClick_data()
+{
+    QTest::addColumn<bool>("resultPage"); // else the condition page
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page"); // where the tool stands afterwards; -1 closed
+    const int conditions = TFrmActuator::InputValuePage;
+    const int result = TFrmActuator::SelResult;
+    QTest::newRow("conditions, Back") << false << "BtnInputValue_Return"
+                                      << int(TFrmActuator::SelType2);
+    QTest::newRow("conditions, Cancel") << false << "BtnInputValue_Cancel" << -1;
+    QTest::newRow("conditions, Next") << false << "BtnInputValue_Next" << conditions;
+    QTest::newRow("result, Back") << true << "SkbReturn" << int(TFrmActuator::SelActuator);
+    QTest::newRow("result, Cancel") << true << "SkbCancel" << -1;
+    QTest::newRow("result, Calculate") << true << "SBCalculate" << result;
+}
+
+// A value out of range, then a click on a button with the mouse: on a screen the press moves
+// the focus before the button sees it. Back and Cancel leave the page without a message and
+// without the value; any other button is held by the field's one message.
+void TstActuatorEndToEnd::refusedValueOnAClick()
+{
+    QFETCH(bool, resultPage);
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    QPointer<TFrmActuator> form = m_program.openActuatorTypeOne(0);
+    QVERIFY(form);
+    QComboBox *input = form->inputPage->combo(ConditionInput::Stroke);
+    TSpeedButtonEx *unit = form->inputPage->unitButton(ConditionInput::Stroke);
+    if (resultPage) {
+        actuator::forms::ConditionPage &conditions = *form->inputPage;
+        typeCondition(conditions.combo(ConditionInput::Stroke), QStringLiteral("100"));
+        typeCondition(conditions.combo(ConditionInput::M), QStringLiteral("2"));
+        click(conditions.BtnInputValue_Next);
+        click(form->candidatePage->BtnSelActuator_Next);
+        QCOMPARE(form->currentPage(), int(TFrmActuator::SelResult));
+        input = form->resultPage->inputs->CBV_ResultIn;
+        unit = form->resultPage->inputs->SBV_ResultIn;
+    }
+    const QString before = input->currentText();
+    const double value = unit->CurNum;
+    const bool held = page == form->currentPage();
+
+    QWidget *target = form->findChild<QWidget *>(button);
+    QCOMPARE(m_program.typeThenClick(input, QStringLiteral("99999999"), target), held ? 1 : 0);
+    if (page < 0) {
+        QVERIFY(!form || !form->isVisible());
+        return;
+    }
+    QVERIFY(form);
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(input->hasFocus(), held);
+    QCOMPARE(input->currentText(), held ? QStringLiteral("99999999") : before);
+    if (!held)
+        QCOMPARE(unit->CurNum, value);
 }
 
 KOVA_REGISTER_TEST(TstActuatorEndToEnd);

@@ -14,11 +14,14 @@
 #include "TFrmpringdetael.h"
 #include "forms/TFrmGurippaChange.h"
 #include "skin/TSkinButton.h"
+#include "units/TSpeedButtonEx.h"
+#include "units/UnitBinding.h"
 #include "widgets/StringGrid.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void selectChangeSaveReopenPrint();
     void closeWithFocusInInput_data();
     void closeWithFocusInInput();
+    void refusedValueOnAClick_data();
+    void refusedValueOnAClick();
 
 private:
     RunningProgram m_program;
@@ -140,6 +145,79 @@ void TstGripperEndToEnd::closeWithFocusInInput()
     TFrmGurippaSelect *form = FrmGurippaSelect.data();
     QVERIFY(form);
     QCOMPARE(m_program.closeToolWithFocusIn(form, form->cond->CBStroke, fromMainWindow), 0);
+}
+
+void TstGripperEndToEnd::refusedValueOnAClick_data()
+{
+    using Form = TFrmGurippaSelect;
+    QTest::addColumn<int>("onPage"); // the page the value is typed on
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page"); // where the tool stands afterwards; -1 closed
+    QTest::newRow("conditions, Cancel") << int(Form::PgCondition) << "SkbExit" << -1;
+    QTest::newRow("conditions, Next") << int(Form::PgCondition) << "SkbNext"
+                                      << int(Form::PgCondition);
+    QTest::newRow("loads, Back") << int(Form::PgExtCondition) << "SkbBack2"
+                                 << int(Form::PgCondition);
+    QTest::newRow("loads, Cancel") << int(Form::PgExtCondition) << "SkbReturn" << -1;
+    QTest::newRow("loads, Next") << int(Form::PgExtCondition) << "SkbNext2"
+                                 << int(Form::PgExtCondition);
+    QTest::newRow("result, Back") << int(Form::PgSelecteResult) << "SkbReturn3"
+                                  << int(Form::PgExtCondition);
+    QTest::newRow("result, Cancel") << int(Form::PgSelecteResult) << "SkbCancel" << -1;
+    QTest::newRow("result, Calculate") << int(Form::PgSelecteResult) << "SBCalculate"
+                                       << int(Form::PgSelecteResult);
+}
+
+// A value out of range, then a click on a button with the mouse: on a screen the press moves
+// the focus before the button sees it. Back and Cancel leave the page without a message and
+// without the value; any other button is held by the field's one message.
+void TstGripperEndToEnd::refusedValueOnAClick()
+{
+    QFETCH(int, onPage);
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    click(m_shell->toolButton(2));
+    click(m_shell->skbNew);
+    QPointer<TFrmGurippaSelect> form = FrmGurippaSelect.data();
+    QVERIFY(form);
+    auto &c = *form->cond;
+    QComboBox *input = c.CBStroke;
+    if (onPage >= TFrmGurippaSelect::PgExtCondition) {
+        typeInto(c.CBStroke, QStringLiteral("10"));
+        typeInto(c.CBMass, QStringLiteral("0.2"));
+        typeInto(c.CBFriction, QStringLiteral("0.1"));
+        typeInto(c.CBGraspPoint, QStringLiteral("10"));
+        typeInto(c.CBOverhang, QStringLiteral("5"));
+        click(c.SkbNext);
+        QCOMPARE(form->currentPage(), int(TFrmGurippaSelect::PgExtCondition));
+    }
+    if (onPage == TFrmGurippaSelect::PgExtCondition) {
+        form->loads->KBVertical_Load->click();
+        input = form->loads->RetFv;
+    } else if (onPage == TFrmGurippaSelect::PgSelecteResult) {
+        click(form->loads->SkbNext2);
+        QCOMPARE(form->currentPage(), int(TFrmGurippaSelect::PgSelecteResult));
+        input = form->result->CBSP;
+    }
+    QVERIFY(input->isEnabled());
+    TSpeedButtonEx *unit = UnitBinding::ButtonOf(input, form->components());
+    QVERIFY(unit);
+    const QString before = input->currentText();
+    const double value = unit->CurNum;
+    const bool held = page == form->currentPage();
+
+    QWidget *target = form->findChild<QWidget *>(button);
+    QCOMPARE(m_program.typeThenClick(input, QStringLiteral("99999999"), target), held ? 1 : 0);
+    if (page < 0) {
+        QVERIFY(!form || !form->isVisible());
+        return;
+    }
+    QVERIFY(form);
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(input->hasFocus(), held);
+    QCOMPARE(input->currentText(), held ? QStringLiteral("99999999") : before);
+    if (!held)
+        QCOMPARE(unit->CurNum, value);
 }
 
 KOVA_REGISTER_TEST(TstGripperEndToEnd);

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void savedSelectionOpensOnItsResult();
     void closeWithFocusInInput_data();
     void closeWithFocusInInput();
+    void refusedValueOnAClick_data();
+    void refusedValueOnAClick();
 
 private:
     RunningProgram m_program;
@@ -134,6 +137,58 @@ void TstRotaryEndToEnd::closeWithFocusInInput()
     click(form->BtnSelType1_Next);
     QCOMPARE(form->currentPage(), int(TFrmRotary::PgCondition));
     QCOMPARE(m_program.closeToolWithFocusIn(form, form->ANG.combo, fromMainWindow), 0);
+}
+
+void TstRotaryEndToEnd::refusedValueOnAClick_data()
+{
+    QTest::addColumn<bool>("resultPage"); // else the condition page
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("page"); // where the tool stands afterwards; -1 closed
+    QTest::newRow("conditions, Back") << false << "BtnReturn1" << int(TFrmRotary::PgSelType);
+    QTest::newRow("conditions, Cancel") << false << "BtnCancel1" << -1;
+    QTest::newRow("conditions, Next") << false << "BtnNext" << int(TFrmRotary::PgCondition);
+    QTest::newRow("result, Back") << true << "BtnReturn" << int(TFrmRotary::PgCondition);
+    QTest::newRow("result, Cancel") << true << "BtnCancel2" << -1;
+    QTest::newRow("result, Recalculate") << true << "Btnjisuan" << int(TFrmRotary::PgResult);
+}
+
+// A value out of range, then a click on a button with the mouse: on a screen the press moves
+// the focus before the button sees it. Back and Cancel leave the page without a message and
+// without the value; any other button is held by the field's one message.
+void TstRotaryEndToEnd::refusedValueOnAClick()
+{
+    QFETCH(bool, resultPage);
+    QFETCH(QString, button);
+    QFETCH(int, page);
+    click(m_shell->toolButton(1));
+    click(m_shell->skbNew);
+    QPointer<TFrmRotary> form = FrmRotary.data();
+    QVERIFY(form);
+    click(form->ImageType1);
+    click(form->BtnSelType1_Next);
+    RotaryInput input = form->ANG;
+    if (resultPage) {
+        click(form->BtnNext);
+        QCOMPARE(form->currentPage(), int(TFrmRotary::PgResult));
+        input = form->AA;
+    }
+    const QString before = input.combo->currentText();
+    const double value = input.button->CurNum;
+    const bool held = page == form->currentPage();
+
+    QWidget *target = form->findChild<QWidget *>(button);
+    QCOMPARE(m_program.typeThenClick(input.combo, QStringLiteral("99999999"), target),
+             held ? 1 : 0);
+    if (page < 0) {
+        QVERIFY(!form || !form->isVisible());
+        return;
+    }
+    QVERIFY(form);
+    QCOMPARE(form->currentPage(), page);
+    QCOMPARE(input.combo->hasFocus(), held);
+    QCOMPARE(input.combo->currentText(), held ? QStringLiteral("99999999") : before);
+    if (!held)
+        QCOMPARE(input.button->CurNum, value);
 }
 
 KOVA_REGISTER_TEST(TstRotaryEndToEnd);

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void nextRefusesAStaleInput();
     void outOfRangeStrokeDoesNotTrapThePage_data();
     void outOfRangeStrokeDoesNotTrapThePage();
+    void twoRefusedValuesOnTheResultPage();
     void calculateKeepsTheShownModel();
     void missingModelNeverOpensTheResult();
     void explanations_data();
@@ -450,6 +451,53 @@ void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage()
     QCOMPARE(form->isVisible(), !cancel);
     QCOMPARE(form->currentPage(), int(Form::PgCondition));
     QCOMPARE(stroke->currentText(), cancel ? before : QStringLiteral("500"));
+}
+
+// The stroke S = 1 becomes too short when pushing raises its lower limit to 10; then a speed of
+// 0 is left for the stroke's field. Only the speed is checked: the focus it takes back from the
+// stroke does not check the stroke, which would take it back in turn, for ever (with a message
+// service that answers at once, until the stack ran out).
+void TstTFrmGurippaSelect::twoRefusedValuesOnTheResultPage()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(2);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
+    form->show();
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto &r = *form->result;
+    r.CBSTR_CAL->setFocus(Qt::MouseFocusReason);
+    QVERIFY(r.CBSTR_CAL->hasFocus());
+    kovatest::typeInto(r.CBSTR_CAL, QStringLiteral("1"), false);
+    r.CBACC->setFocus(Qt::MouseFocusReason);
+    QVERIFY(r.CBACC->hasFocus());
+    const QString stroke = r.CBSTR_CAL->currentText();
+    QTest::mouseClick(r.RdoUse2, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(r.RdoUse2->isChecked());
+    QVERIFY2(fx.messages().requests.isEmpty(), qPrintable(fx.messages().requests.value(0).msg));
+    r.CBSP->setFocus(Qt::MouseFocusReason);
+    kovatest::typeInto(r.CBSP, QStringLiteral("0"), false);
+
+    QTest::mouseClick(r.CBSTR_CAL->lineEdit(), Qt::LeftButton);
+    QCOMPARE(fx.messages().requests.size(), 1);
+    QCOMPARE(fx.messages().requests.first().caption, r.LblSP->text());
+    QVERIFY(r.CBSP->hasFocus());
+    QCOMPARE(r.CBSTR_CAL->currentText(), stroke);
+    // The stroke is checked when the engineer leaves it next.
+    fx.messages().requests.clear();
+    kovatest::typeInto(r.CBSP, QStringLiteral("20"), false);
+    r.CBSTR_CAL->setFocus(Qt::MouseFocusReason);
+    QVERIFY(r.CBSTR_CAL->hasFocus());
+    QVERIFY(fx.messages().requests.isEmpty());
+    r.CBACC->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(fx.messages().requests.size(), 1);
+    QCOMPARE(fx.messages().requests.first().caption, r.LblSTR_CAL->text());
+    QVERIFY(r.CBSTR_CAL->hasFocus());
 }
 
 void TstTFrmGurippaSelect::nextRefusesAStaleInput()

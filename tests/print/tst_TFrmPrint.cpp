@@ -65,6 +65,7 @@ private slots:
     void printGoesWhereTheReportsPrinterPoints();
     void closeCleansUp();
     void previewLeavesNoPictureBehind();
+    void helpOpensTheTopic_data();
     void helpOpensTheTopic();
     void htmlExportWritesAndCloses();
     void htmlExportCancelledWritesNothing();
@@ -346,12 +347,22 @@ void TstTFrmPrint::previewLeavesNoPictureBehind()
     QVERIFY(shown.isDetached());
 }
 
+void TstTFrmPrint::helpOpensTheTopic_data()
+{
+    QTest::addColumn<bool>("viewer"); // something can show the page
+    QTest::newRow("shown") << true;
+    QTest::newRow("nothing can show pages") << false;
+}
+
+// F1 opens the dialog's topic; help that cannot be shown says so, as the main window does.
 void TstTFrmPrint::helpOpensTheTopic()
 {
+    QFETCH(bool, viewer);
+    ScopedMessageRecorder messages;
     QString opened;
-    m_env.base.setHelpViewer([&opened](const QString &page) {
+    m_env.base.setHelpViewer([&opened, viewer](const QString &page) {
         opened = page;
-        return true;
+        return viewer;
     });
     TFrmPrint &d = *FrmPrint;
     d.show();
@@ -359,6 +370,10 @@ void TstTFrmPrint::helpOpensTheTopic()
     m_env.base.setHelpViewer({});
     QVERIFY2(opened.endsWith(QLatin1String("HELP/English/6-2.htm")), qPrintable(opened));
     QVERIFY(QFile::exists(opened));
+    QCOMPARE(messages->requests.size(), viewer ? 0 : 1);
+    if (!viewer)
+        QCOMPARE(messages->requests.first().msg,
+                 m_env.message(QStringLiteral("MSG_HelpNotShown")));
 }
 
 void TstTFrmPrint::htmlExportWritesAndCloses()

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +127,23 @@ int RunningProgram::closeToolWithFocusIn(QWidget *form, QComboBox *input, bool f
     kovatest::settle();
     const int shown = int(messages->recorder().requests.size());
     return guard ? -1 : shown;
+}
+
+int RunningProgram::typeThenClick(QComboBox *input, const QString &text, QWidget *button)
+{
+    QApplication::setActiveWindow(input->window());
+    input->setFocus(Qt::MouseFocusReason);
+    if (!QTest::qWaitFor([input] { return input->hasFocus(); }, 2000))
+        return -1;
+    input->lineEdit()->selectAll();
+    QTest::keyClicks(input->lineEdit(), text);
+    messages->recorder().requests.clear();
+    kovatest::clickOnScreen(button);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    kovatest::settle();
+    const int shown = int(messages->recorder().requests.size());
+    messages->recorder().requests.clear();
+    return shown;
 }
 
 int RunningProgram::runSettings(const std::function<void(TFrmAllSetting &)> &steps)

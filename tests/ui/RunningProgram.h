@@ -43,6 +43,10 @@ public:
     // runs with the focus still inside). Returns how many messages were shown meanwhile;
     // -1 when the input did not get the focus or the form outlived its freeing.
     int closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow);
+    // Gives input the focus, types text over its value and clicks button on the screen
+    // (kovatest::clickOnScreen), as the engineer does with the mouse. Returns the messages
+    // shown meanwhile and forgets them; -1 when the input did not get the focus.
+    int typeThenClick(QComboBox *input, const QString &text, QWidget *button);
 
     QString dir;                      // the program folder, with a trailing "/"
     QString catalogue;                // when set before start(): the product database to use

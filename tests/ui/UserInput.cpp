@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 
 namespace kovatest {
@@ -13,6 +14,22 @@ void click(QWidget *widget)
     QVERIFY(widget);
     QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void clickOnScreen(QWidget *widget)
+{
+    QVERIFY(widget);
+    QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(w); scroll && scroll->widget()
+            && scroll->widget()->isAncestorOf(widget))
+            scroll->ensureWidgetVisible(widget);
+    }
+    const QPoint centre = widget->rect().center();
+    QVERIFY2(widget->visibleRegion().contains(centre), qPrintable(widget->objectName()));
+    QWidget *window = widget->window();
+    QVERIFY(window->windowHandle());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, centre));
 }
 
 void typeCondition(QComboBox *combo, const QString &text)

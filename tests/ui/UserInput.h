@@ -15,6 +15,10 @@ namespace kovatest {
 
 // A left click in the middle of a visible widget; fails the running test otherwise.
 void click(QWidget *widget);
+// The same click as the window system delivers it on a screen: to the widget's window, which
+// finds the widget under the mouse and moves the focus by the click policies before the
+// widget sees the press. A widget in a scroll area is scrolled into view first.
+void clickOnScreen(QWidget *widget);
 // Types text over the combo box's value and leaves the box, so its check and conversion run.
 void typeCondition(QComboBox *combo, const QString &text);
 // Sets the combo box's text at once (its change handler runs) and, unless told not to, leaves

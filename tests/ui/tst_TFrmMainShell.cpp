@@ -323,6 +323,8 @@ void TstTFrmMainShell::help_data()
     // Issue 10: help that could not be shown gave no sign of life.
     QTest::newRow("nothing can show pages") << "button" << "no viewer" << "0.htm";
     QTest::newRow("F1 with the help folder gone") << "f1" << "no page" << "";
+    // F1 opened the start page's topic over the rotary tool.
+    QTest::newRow("F1 in the rotary tool") << "f1 rotary" << "" << "20.htm";
 }
 
 void TstTFrmMainShell::help()
@@ -337,6 +339,10 @@ void TstTFrmMainShell::help()
     });
     if (trouble == QLatin1String("no page"))
         QVERIFY(QDir(m_dir + QStringLiteral("HELP")).removeRecursively());
+    if (how == QLatin1String("f1 rotary")) {
+        openTool(1);
+        QVERIFY(FrmRotary && FrmRotary->isVisible());
+    }
     if (how == QLatin1String("button"))
         Q_EMIT m_shell->sbkHelp->clicked();
     else if (how == QLatin1String("title"))
@@ -635,7 +641,11 @@ void TstTFrmMainShell::updateFinishesAfterClose()
     m_program.messages->recorder().answers = {answer};
     QVERIFY(m_shell->skbUpdate->isEnabled());
     Q_EMIT m_shell->skbUpdate->clicked();
-    QVERIFY(!m_program.messages->recorder().requests.isEmpty()); // the restart question
+    // The restart question, and no second one whether to end the program: Yes closes it.
+    QCOMPARE(m_program.messages->recorder().requests.size(), 1);
+    QCOMPARE(m_program.messages->recorder().requests.first().msg,
+             message(QStringLiteral("MSG0075")));
+    QCOMPARE(m_shell->isVisible(), answer != ModalResult::Yes);
     // No batch file on this system: the answer is kept for the exit step.
     QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));
     // The program file is replaced only once the main window is gone.

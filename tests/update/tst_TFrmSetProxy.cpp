@@ -25,6 +25,8 @@ private Q_SLOTS:
     void showingStartsUnaccepted();
     void okWritesBesideProgram();
     void failedWriteSaysSo();
+    void portTheUpdateRefuses_data();
+    void portTheUpdateRefuses();
 
 private:
     FormsEnvironment m_env;
@@ -131,6 +133,44 @@ void TstTFrmSetProxy::failedWriteSaysSo()
     // The values still serve this update.
     QVERIFY(form.Accepted);
     QCOMPARE(form.UrlInfo.ProxyPort, QStringLiteral("8080"));
+}
+
+void TstTFrmSetProxy::portTheUpdateRefuses_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("letters") << true << "abc" << true;
+    QTest::newRow("zero") << true << "0" << true;
+    QTest::newRow("above 65535") << true << "70000" << true;
+    QTest::newRow("a port") << true << "8080" << false;
+    QTest::newRow("empty: the previous port") << true << "" << false;
+    QTest::newRow("no proxy, the port unused") << false << "abc" << false;
+}
+
+// A port the update would refuse is refused by Ok itself: the message shows while the dialog
+// stays open, and nothing is stored (the file kept ProxyPort=abc before the update refused it).
+void TstTFrmSetProxy::portTheUpdateRefuses()
+{
+    QFETCH(bool, use);
+    QFETCH(QString, port);
+    QFETCH(bool, refused);
+    ScopedMessageRecorder messages;
+    const core::IniFile ini(ProgramPath + QStringLiteral("System.ini"));
+    const QString stored = ini.readString("HTTPURL", "ProxyPort", "?");
+    TFrmSetProxy form;
+    form.UrlInfo.UseProxy = use;
+    form.UrlInfo.ProxyAddress = QStringLiteral("10.0.0.5");
+    form.show();
+    form.edtProxyPort->setText(port);
+    form.btnOkClick();
+    QCOMPARE(form.Accepted, !refused);
+    QCOMPARE(form.isVisible(), refused);
+    QCOMPARE(ini.readString("HTTPURL", "ProxyPort", "?"), refused ? stored : port);
+    QCOMPARE(messages->requests.size(), refused ? 1 : 0);
+    if (refused)
+        QVERIFY(messages->requests.first().msg.startsWith(
+            m_env.message(QStringLiteral("UpdateErrProxyPort"))));
 }
 
 KOVA_REGISTER_TEST(TstTFrmSetProxy);

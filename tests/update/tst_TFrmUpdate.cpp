@@ -3,6 +3,7 @@
 #include "FormsEnvironment.h"
 #include "LocalFiles.h"
 #include "MessageService.h"
+#include "TBaseClass.h"
 #include "../ui/ScreenGrab.h"
 #include "TFrmSetProxy.h"
 #include "UpdateFixture.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -88,6 +90,7 @@ private Q_SLOTS:
     void statusAnimation();
     void changeFolder_data();
     void changeFolder();
+    void helpThatCannotShowSaysSo();
 
 private:
     void configure(TFrmUpdate &wizard);
@@ -467,4 +470,23 @@ void TstTFrmUpdate::changeFolder()
 }
 
 KOVA_REGISTER_TEST(TstTFrmUpdate);
+// F1 opens the wizard's topic; help that cannot be shown (this program folder has no help
+// pages) says so, as the main window does, rather than nothing happening.
+void TstTFrmUpdate::helpThatCannotShowSaysSo()
+{
+    TBaseClass base;
+    const QScopedValueRollback<TBaseClass *> installed(BaseClass, &base);
+    QStringList viewed;
+    base.setHelpViewer([&viewed](const QString &page) {
+        viewed << page;
+        return true;
+    });
+    ScopedMessageRecorder messages;
+    TFrmUpdate wizard;
+    wizard.HelpAct->trigger();
+    QVERIFY(viewed.isEmpty());
+    QCOMPARE(messages->requests.size(), 1);
+    QCOMPARE(messages->requests.first().msg, m_env.message(QStringLiteral("MSG_HelpNotShown")));
+}
+
 #include "tst_TFrmUpdate.moc"

@@ -252,14 +252,14 @@ void ResultInputsPanel::bindUnits(const UnitBinding &binding, const ComponentLis
         });
         connect(in.button, &QToolButton::clicked, this,
                 [this, in] { m_binding->NextUnit(in.button); });
-        in.combo->installEventFilter(new resultkit::LeaveFilter(in.combo, [this, in] {
+        m_binding->WatchInput(in.combo, [this, in] {
             if (in.which == CycleInput::MovementDistance)
                 setDistanceLowerLimit();
             // Keeping the focus on a refused value cancels a click that took it away, so
             // Calculate does not report the same value a second time.
             if (!checkInput(in))
-                in.combo->setFocus();
-        }));
+                UnitBinding::ReturnFocus(in.combo);
+        }, list);
     }
     const QList<std::pair<QLineEdit *, TSpeedButtonEx *>> times{
         {RetT1, SBT1}, {RetT2, SBT2}, {RetT3, SBT3}, {RetT5, SBT5}, {RetT4, SBT4}};

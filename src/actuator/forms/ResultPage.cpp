@@ -100,8 +100,8 @@ ResultPage::ResultPage(QWidget *page, ComponentList &components)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    // A click on the page's buttons must not pull the focus to the area first: an input left
-    // that way would be checked once on the press and again when the button takes the focus.
+    // A click on the page between its controls does not pull the focus to the area: an input
+    // is left for another control only.
     scroll->setFocusPolicy(Qt::TabFocus);
     auto *outer = new QVBoxLayout(frame.content);
     outer->setContentsMargins(0, 0, 0, 0);

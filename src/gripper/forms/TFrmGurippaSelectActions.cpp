@@ -30,7 +30,6 @@
 #include "skin/TSkinButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/PictureBox.h"
-#include "widgets/ResultWidgetKit.h"
 #include "widgets/SpeedChartView.h"
 #include "widgets/StringGrid.h"
 
@@ -76,16 +75,14 @@ void TFrmGurippaSelect::wireInputs()
             });
             // Load ranges are titled by their check box.
             QCheckBox *title = box;
-            combo->installEventFilter(new resultkit::LeaveFilter(combo, [this, combo, title] {
-                checkInput(combo, title->text());
-            }));
+            m_units.WatchInput(combo, [this, combo, title] { checkInput(combo, title->text()); },
+                               m_components);
         }
     }
     forms::GripperResultPage &r = *result;
     for (QComboBox *combo : {r.CBSP, r.CBACC, r.CBDEC, r.CBSTR_CAL, r.CBOASP, r.CBOABegin}) {
         connect(combo, &QComboBox::editTextChanged, this, [this, combo] { CBSPChange(combo); });
-        combo->installEventFilter(
-            new resultkit::LeaveFilter(combo, [this, combo] { panelExit(combo); }));
+        m_units.WatchInput(combo, [this, combo] { panelExit(combo); }, m_components);
         TSpeedButtonEx *button = UnitBinding::ButtonOf(combo, m_components);
         connect(button, &QToolButton::clicked, this, [this, button] { m_units.NextUnit(button); });
     }

@@ -174,6 +174,9 @@ void TFrmRotary::closeEvent(QCloseEvent *event)
 
 void TFrmRotary::FormShow()
 {
+    // F1 explains the tool in view, not the start page behind it.
+    if (BaseClass)
+        BaseClass->HelpTopic = QStringLiteral("20.htm");
     // The units the scheme of now gives each button, before the file puts its own back.
     QHash<TSpeedButtonEx *, int> chosen;
     for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>())

@@ -323,7 +323,7 @@ void TFrmAllSetting::HelpActExecute()
 {
     SetHelpTopic();
     if (BaseClass)
-        BaseClass->ShowCurrentHelp();
+        ui::showHelpOrTell(BaseClass->HelpTopic);
 }
 
 void TFrmAllSetting::BitBtnGenaralClick()

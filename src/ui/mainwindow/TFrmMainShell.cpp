@@ -453,6 +453,8 @@ void TFrmMainShell::skbUpdateClick()
         return;
     if (askYesNo(QStringLiteral("MSG0075"), MsgDlgType::Information) == ModalResult::Yes) {
         m_restartAfterUpdate = true;
+        // Yes to the restart is the answer to ending the program too: no second question.
+        CloseConfirmed = true;
         close();
     }
 }
@@ -468,11 +470,9 @@ void TFrmMainShell::HelpActExecute()
         showHelp(BaseClass->HelpTopic);
 }
 
-// Help that cannot be shown (no page, nothing to show it with) says so.
 void TFrmMainShell::showHelp(const QString &topic)
 {
-    if (BaseClass && !BaseClass->ShowHelp(topic))
-        warn(ui::messageText(QStringLiteral("MSG_HelpNotShown")));
+    ui::showHelpOrTell(topic);
 }
 
 void TFrmMainShell::sbExitClick()

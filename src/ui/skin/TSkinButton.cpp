@@ -57,6 +57,11 @@ TSkinButton::TSkinButton(QWidget *parent)
     : QWidget(parent)
 {
     setMouseTracking(true);
+    // A press gives the button the focus before the button sees it. Without a focus of its
+    // own, the press would first hand the focus to the nearest area that takes one (a scroll
+    // area holding the page), and an input left that way could not tell that its focus goes
+    // to Cancel or Back.
+    setFocusPolicy(Qt::ClickFocus);
     setSkinButtonStyle(sbsClose);
 }
 
@@ -208,6 +213,13 @@ void TSkinButton::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    // A press from the window system has given the button the focus already; one sent by
+    // code asks for it here. An input that refuses to give up the focus (its check failed)
+    // keeps it, and the click is cancelled: asking again on release would check it twice.
+    if (!event->spontaneous())
+        setFocus(Qt::MouseFocusReason);
+    if (window()->focusWidget() != this)
+        return;
     m_pressed = true;
     update();
 }
@@ -227,12 +239,9 @@ void TSkinButton::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !m_pressed)
         return;
     QPointer<TSkinButton> self(this);
-    if (rect().contains(event->position().toPoint())) {
-        // A control that refuses to give up the focus (an input being checked) cancels the click.
-        setFocus(Qt::MouseFocusReason);
-        if (window()->focusWidget() == this)
-            Q_EMIT clicked();
-    }
+    // A click whose focus was taken away meanwhile is cancelled too.
+    if (rect().contains(event->position().toPoint()) && window()->focusWidget() == this)
+        Q_EMIT clicked();
     if (!self)
         return;
     m_pressed = false;

@@ -601,9 +601,16 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     QObject::connect(Button, &QToolButton::clicked, Button,
                      [binding, Button]() mutable { binding.NextUnit(Button); });
     const QPointer<QLabel> label = Label;
-    const auto check = [binding, Combo, label, form]() mutable {
+    WatchInput(Combo, [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
-    };
+    }, Form);
+}
+
+void UnitBinding::WatchInput(QComboBox *Combo, std::function<void()> Check,
+                             const ComponentList &Form) const
+{
+    UnitBinding binding = *this;
+    const ComponentList *form = &Form;
     // Cancel and Back take no value along: one the check would refuse gives way to the value
     // the field held when the engineer entered it, shown in the unit the button has now.
     struct Entered
@@ -614,13 +621,14 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
         double defNum = 0.0;
     };
     const auto entered = std::make_shared<Entered>();
-    const QPointer<TSpeedButtonEx> button = Button;
-    const auto enter = [entered, Combo, button] {
-        if (button)
+    // The button is looked up when it is needed: a form may bind its inputs after wiring them.
+    const auto enter = [entered, Combo, form] {
+        if (const TSpeedButtonEx *button = ButtonOf(Combo, *form))
             *entered = {Combo->currentText(), button->ItemIndex, button->CurNum, button->DefNum};
     };
     enter();
-    const auto leave = [binding, Combo, button, form, entered]() mutable {
+    const auto leave = [binding, Combo, form, entered]() mutable {
+        TSpeedButtonEx *button = ButtonOf(Combo, *form);
         if (!button || binding.Accepts(Combo, *form))
             return;
         if (button->ItemIndex == entered->unit || entered->text.trimmed().isEmpty())
@@ -630,7 +638,7 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
         button->CurNum = entered->value;
         button->DefNum = entered->defNum;
     };
-    Combo->installEventFilter(new FocusOutFilter(Combo, check, enter, leave));
+    Combo->installEventFilter(new FocusOutFilter(Combo, std::move(Check), enter, leave));
 }
 
 bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const

@@ -116,6 +116,13 @@ public:
     // gives way to the value the input held when it got the focus.
     void WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
                    const ComponentList &Form);
+    // The exit check of an input bound to a unit button, for an input whose check is the
+    // form's own: Check runs when Combo loses the focus to another field of its window, not
+    // when a check gives the focus back to a field it refused. Leaving it for a button that
+    // leaves the page checks nothing, and a value the unit's range refuses gives way to the
+    // value the input held when it got the focus. Every input of the tools is checked here.
+    void WatchInput(QComboBox *Combo, std::function<void()> Check,
+                    const ComponentList &Form) const;
     // Runs Handler when Field loses the focus to another field of its window: the exit check
     // of an input whose other handlers are the form's own.
     static void WatchExit(QWidget *Field, std::function<void()> Handler);

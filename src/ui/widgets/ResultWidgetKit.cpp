@@ -1,15 +1,11 @@
 #include "ResultWidgetKit.h"
 
-#include "units/LeavingButton.h"
-
 #include "NumKeyFilter.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/EditableCombo.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -93,23 +89,6 @@ void addRow(QGridLayout *grid, int row, QWidget *caption, QWidget *field, QWidge
     grid->addWidget(field, row, 1);
     if (unit)
         grid->addWidget(unit, row, 2);
-}
-
-LeaveFilter::LeaveFilter(QObject *parent, std::function<void()> handler)
-    : QObject(parent)
-    , m_handler(std::move(handler))
-{}
-
-bool LeaveFilter::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        // Cancel and Back leave the page without its values: nothing to check.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-            && !ui::focusGoesToLeavingButton())
-            m_handler();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void scrollToTop(QWidget *page)

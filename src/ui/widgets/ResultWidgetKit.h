@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <Qt>
-
-#include <functional>
 
 class QColor;
 class QComboBox;
@@ -54,20 +51,5 @@ void setTextColour(QWidget *widget, const QColor &colour);
 // widgets it showed run now, so the page is painted once and finished. A chart on the page
 // paints the window at its first queued call, before those would run and paint it again.
 void settleBeforePaint();
-
-// Runs a handler when the watched field loses the focus to another field of its window (not
-// when another window or a popup takes it, nor a button that leaves the page unchecked): the
-// exit of an input.
-class LeaveFilter : public QObject
-{
-public:
-    LeaveFilter(QObject *parent, std::function<void()> handler);
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    std::function<void()> m_handler;
-};
 
 } // namespace resultkit

@@ -150,6 +150,20 @@ bool TFrmSetProxy::SaveSettings()
 
 void TFrmSetProxy::btnOkClick()
 {
+    // A port the update would refuse is refused here, before anything is stored: the dialog
+    // stays open on it.
+    TUrlInfo typed = UrlInfo;
+    typed.UseProxy = cboxUseProxy->isChecked();
+    typed.ProxyPort = edtProxyPort->text();
+    if (update::proxyPortRefused(typed)) {
+        ShowMessageBox(ui::messageText(QStringLiteral("UpdateErrProxyPort")) + QLatin1Char('\n')
+                           + typed.ProxyPort,
+                       ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                       MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+        edtProxyPort->setFocus();
+        edtProxyPort->selectAll();
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool saved = SaveSettings();
     QApplication::restoreOverrideCursor();

@@ -1,11 +1,11 @@
 #include "TFrmUpdate.h"
 
+#include "CommonGui.h"
 #include "Globals.h"
 #include "LocalFiles.h"
 #include "MessageService.h"
 #include "SystemChecks.h"
 #include "ResultSet.h"
-#include "TBaseClass.h"
 #include "TDM.h"
 #include "TFrmSetProxy.h"
 #include "UpdateRun.h"
@@ -131,10 +131,8 @@ TFrmUpdate::TFrmUpdate(QWidget *parent)
     HelpAct->setObjectName(QStringLiteral("HelpAct"));
     HelpAct->setShortcut(Qt::Key_F1);
     addAction(HelpAct);
-    connect(HelpAct, &QAction::triggered, this, [] {
-        if (BaseClass)
-            BaseClass->ShowHelp(QStringLiteral("3-3.htm"));
-    });
+    connect(HelpAct, &QAction::triggered, this,
+            [] { ui::showHelpOrTell(QStringLiteral("3-3.htm")); });
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              lbl2Title, mem2Welcome, lbl4Title, lbl4Install, btnChangeFolder, lbl5Title,
