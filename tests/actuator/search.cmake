@@ -4,6 +4,7 @@ list(APPEND TST_ACTUATOR_SOURCES
     actuator/tst_Curves26to29.cpp
     actuator/tst_JudgeChains26_29.cpp
     actuator/tst_ModelCheck.cpp
+    actuator/tst_CalculationAgreesWithSearch.cpp
     actuator/tst_JudgeChain13.cpp
     actuator/tst_JudgeChain14.cpp
     actuator/tst_JudgeChain15.cpp

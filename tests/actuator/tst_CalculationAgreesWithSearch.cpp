@@ -1,0 +1,347 @@
+#include "ActuatorFixture.h"
+#include "LoadRateInputFromSearch.h"
+#include "LoadRateTable.h"
+#include "InputRowSetup.h"
+#include "MountingSetup.h"
+#include "TestRegistry.h"
+
+#include "ExpCurve.h"
+#include "MessageService.h"
+#include "TraceSink.h"
+
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+using actuator::ActuatorSearch;
+
+namespace {
+
+// The load-rate rows a judge's message answers for, by the label that titles its message.
+// A judge that stops the search on an input no row shows (temperature, stroke, centre of
+// gravity, eccentric distance) answers for none: the calculation must then stop, or fail
+// some row, only as a whole. Mass judges rate the load on the rod tip too (side load, row 5)
+// and, for the thrust types, the thrust the mass needs (row 9); the pushing force judge of
+// the thrust types reads the thrust as well.
+QList<int> calcRowsOfJudge(const QString &titleLabel)
+{
+    static const QHash<QString, QList<int>> rows{
+        {QStringLiteral("Lbla1"), {1}},
+        {QStringLiteral("Lbla2"), {2}},
+        {QStringLiteral("LblV"), {3}},
+        {QStringLiteral("Lblm"), {4, 5, 9}},
+        {QStringLiteral("Lblm_jig"), {5, 7, 9}},
+        {QStringLiteral("LblF"), {6, 9}},
+        {QStringLiteral("LblName9"), {9}},
+        {QStringLiteral("LblLxyz"), {8}},
+        {QStringLiteral("Lblyadangsudu"), {10}},
+        {QStringLiteral("Lblbansongsudu"), {11}},
+        {QStringLiteral("Lblbansongwuzhiliang"), {12}},
+    };
+    return rows.value(titleLabel);
+}
+
+struct CatalogueModel
+{
+    int id = 0;
+    QString modelNo;
+    double stroke = 0.0;
+    QString voltage;
+};
+
+// Light conditions every quantity of which lies well inside a typical model's limits; each
+// probe then pushes one quantity (or all of them) towards or past the limits.
+TInputValue calcLightConditions(int type, const CatalogueModel &m)
+{
+    TInputValue in;
+    in.TypeID = quint8(type);
+    in.Stroke_in = m.stroke;
+    in.Voltage_in = m.voltage;
+    in.Temperature_in = 20.0;
+    in.a1_in = in.a2_in = 500.0;
+    in.aMax_in = 500.0;
+    in.m_in = 0.3;
+    in.m_jig_in = 0.2;
+    in.V_in = 50.0;
+    in.F_in = 20.0;
+    in.yadangsudu_in = 10.0;
+    in.Time_Ratio_in = 50.0;
+    in.bansongwuzhiliang_in = 0.3;
+    in.bansongsudu_in = 3.0;
+    in.Lx_in = in.Ly_in = in.Lz_in = 5.0;
+    in.L_in = 10.0;
+    in.L1_in = 10.0;
+    in.pianxinjuli_in = 5.0;
+    return in;
+}
+
+struct ConditionProbe
+{
+    const char *name;
+    void (*apply)(TInputValue &in);
+};
+
+// Each probe moves the quantities of one kind (masses, speeds, accelerations, pushing force,
+// overhangs) across the range the catalogue's limits lie in, below and above them.
+const ConditionProbe kProbes[] = {
+    {"light", [](TInputValue &) {}},
+    {"mass 4", [](TInputValue &in) { in.m_in = 4.0; in.bansongwuzhiliang_in = 4.0; }},
+    {"mass 25", [](TInputValue &in) { in.m_in = 25.0; in.bansongwuzhiliang_in = 25.0; }},
+    {"jig 3", [](TInputValue &in) { in.m_jig_in = 3.0; }},
+    {"speeds 400", [](TInputValue &in) {
+         in.V_in = 400.0;
+         in.yadangsudu_in = 25.0;
+         in.bansongsudu_in = 25.0;
+     }},
+    {"speeds 1200", [](TInputValue &in) {
+         in.V_in = 1200.0;
+         in.yadangsudu_in = 80.0;
+         in.bansongsudu_in = 80.0;
+     }},
+    {"accel 2500", [](TInputValue &in) { in.a1_in = in.a2_in = in.aMax_in = 2500.0; }},
+    {"accel 9000", [](TInputValue &in) { in.a1_in = in.a2_in = in.aMax_in = 9000.0; }},
+    {"force 150", [](TInputValue &in) { in.F_in = 150.0; }},
+    {"force 3", [](TInputValue &in) { in.F_in = 3.0; }},
+    {"overhang 60", [](TInputValue &in) { in.Lx_in = in.Ly_in = in.Lz_in = 60.0; }},
+    {"overhang 300", [](TInputValue &in) { in.Lx_in = in.Ly_in = in.Lz_in = 300.0; }},
+};
+
+// Use, mounting and guide a model is checked in: every use the input page offers for the
+// type, with its mountings and both guide choices taken in turn from model to model, so
+// each type meets every one of them.
+struct ModelArrangement
+{
+    int use;
+    quint8 mounting;
+    int guide;
+};
+
+QList<ModelArrangement> calcArrangementsFor(int type, int modelIndex)
+{
+    const QList<actuator::MountingItem> mountings = actuator::mountingItems(type).value();
+    QList<ModelArrangement> list;
+    for (actuator::ActuatorUse use : actuator::offeredUses(type)) {
+        const int turn = modelIndex + int(use);
+        list << ModelArrangement{int(use),
+                                 quint8(mountings.at(turn % mountings.size()).code),
+                                 (turn / int(mountings.size())) % 2};
+    }
+    return list;
+}
+
+// The selection search's judge chain on the one model, as the search runs it on its
+// candidates: true when the model stays. LastMessage names the judge that dropped it.
+bool calcSearchKeeps(ActuatorSearch &search, TDM &dm, const CatalogueModel &m, const TInputValue &in)
+{
+    search.InputValue = in;
+    search.ResultModelNo.clear();
+    search.ResultModelID = 0;
+    search.LastMessage = {};
+    search.CandidateSQL = QStringLiteral("SELECT * FROM Actuator WHERE (ID=%1)").arg(m.id);
+    search.OpenQuery(search.CandidateSQL, QString());
+    dm.GetData(QStringLiteral("SELECT * FROM temp"), dm.CaclValDataSet);
+    search.FirstPass = true;
+    const bool kept = search.RunJudgeChain();
+    search.FirstPass = false;
+    return kept;
+}
+
+// Whether the search would offer the model at all under these conditions: its stroke,
+// mounting, use and voltage rules of the candidate query.
+bool calcFamilyOffers(TDM &dm, const CatalogueModel &m, const TInputValue &in)
+{
+    ResultSet found;
+    return dm.GetData(QStringLiteral("SELECT ID FROM Actuator WHERE ID=%1 AND TypeID=%2 AND Stroke>=%3")
+                              .arg(m.id)
+                              .arg(in.TypeID)
+                              .arg(in.Stroke_in)
+                          + actuator::familyConditions(in),
+                      {actuator::voltagePattern(in)}, found)
+           && !found.IsEmpty();
+}
+
+struct CalculationOutcome
+{
+    bool stopped = false; // the condition page's check stopped with a message
+    QString stopLabel;
+    actuator::LoadRateTable table;
+};
+
+// Calculation mode on the named model: the condition page's search of the one model, then
+// the result page's check and its load-rate table.
+CalculationOutcome calculateModel(ActuatorSearch &search, const CatalogueModel &m, const TInputValue &in)
+{
+    CalculationOutcome c;
+    search.InputValue = in;
+    search.ResultModelID = m.id;
+    search.ResultModelNo.clear();
+    if (!search.Search(m.modelNo)) {
+        c.stopped = true;
+        c.stopLabel = search.LastMessage.titleLabel;
+        return c;
+    }
+    search.ResultModelNo = m.modelNo;
+    search.ResultModelID = m.id;
+    search.FirstPass = false;
+    if (!search.OpenModelRow() || !search.RunJudgeChain()) {
+        c.stopped = true;
+        c.stopLabel = search.LastMessage.titleLabel;
+        return c;
+    }
+    c.table = actuator::buildLoadRateTable(actuator::loadRateInputOf(search),
+                                           actuator::fixedInBaseUnit(2));
+    return c;
+}
+
+// The mass row the dropping mass judge answers for shows "-": the model gives no allowable.
+bool massRowNotGiven(const actuator::LoadRateTable &t, const QString &judge)
+{
+    const int row = judge == QLatin1String("Lblm")       ? 4
+                    : judge == QLatin1String("Lblm_jig") ? 7
+                                                         : 0;
+    return row != 0 && t.row(row).visible && t.row(row).rangeDash && !t.row(row).ng;
+}
+
+QString describeCheck(const CatalogueModel &m, const TInputValue &in, const char *probe)
+{
+    return QStringLiteral("%1 (ID %2, type %3): use %4, mounting %5, guide %6, %7")
+        .arg(m.modelNo)
+        .arg(m.id)
+        .arg(in.TypeID)
+        .arg(in.Use_in)
+        .arg(in.Ms_in)
+        .arg(in.Guide_in)
+        .arg(QLatin1String(probe));
+}
+
+QString calcNgRows(const actuator::LoadRateTable &t)
+{
+    QStringList rows;
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        if (t.row(n).visible && t.row(n).ng)
+            rows << QStringLiteral("%1 (%2 of %3)").arg(n).arg(t.row(n).valueText,
+                                                             t.row(n).rangeText("~"));
+    }
+    return rows.isEmpty() ? QStringLiteral("none") : rows.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+class TstCalculationAgreesWithSearch : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void everyModelOfEveryType_data();
+    void everyModelOfEveryType();
+};
+
+void TstCalculationAgreesWithSearch::everyModelOfEveryType_data()
+{
+    QTest::addColumn<int>("type");
+    for (int type = 1; type <= 29; ++type)
+        QTest::addRow("type %d", type) << type;
+}
+
+// Calculation mode on every catalogue model of the type over a table of conditions, against
+// the selection search's own judge chain on that model: the calculation passes (no stop, no
+// NG row) exactly when the search keeps the model, and where the search drops it, the row
+// of the judge that dropped it fails (or the calculation stops on that judge).
+void TstCalculationAgreesWithSearch::everyModelOfEveryType()
+{
+    QFETCH(int, type);
+    ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
+    QVERIFY(fx.ok());
+    ScopedMessageRecorder messages;
+    core::ScopedTraceRecorder trace;
+    core::setTraceHandler({});
+    actuator::JudgeContext context;
+    context.dm = &fx.dm();
+    context.curveValue = [&fx](const TExpressKey &key) { return CalcExpValue(fx.dm(), key); };
+    context.showMessage = [](const actuator::StopMessage &) {};
+    ActuatorSearch selection(context);
+    context.toolType = 3;
+    ActuatorSearch calculation(context);
+
+    ResultSet rows;
+    QVERIFY(fx.dm().GetData(QStringLiteral("SELECT ID, Model_No, Stroke, Power_supply_voltage "
+                                           "FROM Actuator WHERE TypeID=%1 ORDER BY ID")
+                                .arg(type),
+                            rows));
+    QList<CatalogueModel> models;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        models << CatalogueModel{rows.AsInteger("ID"), rows.AsString("Model_No"),
+                                 rows.AsFloat("Stroke"), rows.AsString("Power_supply_voltage")};
+    QVERIFY(!models.isEmpty());
+
+    int kept = 0, dropped = 0, rowChecks = 0, notGiven = 0;
+    QStringList disagreements;
+    for (qsizetype index = 0; index < models.size(); ++index) {
+        const CatalogueModel &m = models.at(index);
+        for (const ModelArrangement &a : calcArrangementsFor(type, int(index))) {
+            for (const ConditionProbe &probe : kProbes) {
+                TInputValue in = calcLightConditions(type, m);
+                in.Use_in = a.use;
+                in.Ms_in = a.mounting;
+                in.Guide_in = a.guide;
+                probe.apply(in);
+                // A model the candidate query never offers under these conditions has no
+                // verdict of the judges to compare with.
+                if (!calcFamilyOffers(fx.dm(), m, in))
+                    continue;
+                const bool searchOk = calcSearchKeeps(selection, fx.dm(), m, in);
+                const QString judge = selection.LastMessage.titleLabel;
+                const CalculationOutcome calc = calculateModel(calculation, m, in);
+                const bool calcOk = !calc.stopped && !calc.table.AnyRowNG();
+                const QString where = describeCheck(m, in, probe.name);
+                ++(searchOk ? kept : dropped);
+                // A mass row whose model gives no allowable at all (a vertical limit of -1
+                // and no chart for its size and lead) shows "-" and leaves the verdict to
+                // the other rows, while the search drops the model, since nothing says the
+                // load may hang on it. Both follow their rules; counted, not compared.
+                if (!searchOk && calcOk && massRowNotGiven(calc.table, judge)) {
+                    ++notGiven;
+                    continue;
+                }
+                if (calcOk != searchOk) {
+                    disagreements << QStringLiteral("verdict: search %1 (%2), calculation %3 "
+                                                    "(stop %4, NG rows %5); ")
+                                             .arg(searchOk ? "keeps" : "drops", judge,
+                                                  calcOk ? "OK" : "NG",
+                                                  calc.stopped ? calc.stopLabel
+                                                               : QStringLiteral("-"),
+                                                  calcNgRows(calc.table))
+                                         + where;
+                    continue;
+                }
+                if (searchOk || calc.stopped)
+                    continue;
+                // The search dropped the model and the calculation rated it: the dropping
+                // judge's row fails.
+                const QList<int> judgeRows = calcRowsOfJudge(judge);
+                if (judgeRows.isEmpty())
+                    continue;
+                ++rowChecks;
+                bool rowNg = false;
+                for (int n : judgeRows)
+                    rowNg = rowNg || (calc.table.row(n).visible && calc.table.row(n).ng);
+                if (!rowNg)
+                    disagreements << QStringLiteral("row: search drops by %1, NG rows %2; ")
+                                             .arg(judge, calcNgRows(calc.table))
+                                         + where;
+            }
+        }
+    }
+    qDebug("type %d: %lld models, %d kept, %d dropped, %d dropping judges matched to rows, "
+           "%d masses without allowable",
+           type, models.size(), kept, dropped, rowChecks, notGiven);
+    for (const QString &line : disagreements.mid(0, 20))
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(disagreements.isEmpty(),
+             qPrintable(QStringLiteral("%1 disagreements").arg(disagreements.size())));
+    // Both verdicts occur for every type, so the agreement is not one of all-OK tables.
+    QVERIFY2(kept > 0 && dropped > 0,
+             qPrintable(QStringLiteral("%1 kept, %2 dropped").arg(kept).arg(dropped)));
+}
+
+KOVA_REGISTER_TEST(TstCalculationAgreesWithSearch);
+#include "tst_CalculationAgreesWithSearch.moc"
