@@ -1,5 +1,7 @@
 #include "GripperPrintData.h"
 
+#include "ResultPageNames.h"
+
 namespace gripper {
 
 namespace {
@@ -40,75 +42,6 @@ const QList<InputGroup> &inputGroups()
     return groups;
 }
 
-struct SpecRow
-{
-    const char *name;
-    const char *subName;
-    const char *field;
-    const char *unit;
-};
-
-const QList<SpecRow> &specRows()
-{
-    static const QList<SpecRow> rows = {
-        {"LblSTR_ALL", nullptr, "RetSTR_ALL", "SBSTR_ALL"},
-        {"LblHAND_SHOW", nullptr, "RetHAND_SHOW", "SBHAND_SHOW"},
-        {"LblOC_SP", nullptr, "RetOC_SP", "SBOC_SP"},
-        {"LblOA_SP", nullptr, "RetOA_SP", "SBOA_SP"},
-        {"LblGB_S", nullptr, "RetGB_S", "SBGB_S"},
-        {"LblGB_NS1", "LblGB_NS2", "RetGB_NS", "SBGB_NS"},
-        {"LblSHOCK1", "LblSHOCK2", "RetSHOCK", "SBSHOCK"},
-        {"LblOND_H", nullptr, "RetOND_H", "SBOND_H"},
-        {"LblSTD_H", nullptr, "RetSTD_H", "SBSTD_H"},
-        {"LblWEIGHT_H", nullptr, "RetWEIGHT_H", "SBWEIGHT_H"},
-        {"LblPOWER", nullptr, "RetPOWER", "SBPOWER"},
-        {"LblPOWER_MIN1", "LblPOWER_MIN2", "RetPOWER_MIN", "SBPOWER_MIN"},
-        {"LblPOWER_MAX1", "LblPOWER_MAX2", "RetPOWER_MAX", "SBPOWER_MAX"},
-    };
-    return rows;
-}
-
-struct LoadRowNames
-{
-    const char *name;
-    const char *value;
-    const char *max;
-    const char *rate;
-    const char *unit;
-    const char *mark;
-};
-
-const QList<LoadRowNames> &loadRows()
-{
-    static const QList<LoadRowNames> rows = {
-        {"LblContent1", "RetValue1", "RetMax1", "RetRate1", "SBUnit1", "SBShuoming1"},
-        {"LblContent2", "RetValue2", "RetMax2", "RetRate2", "SBUnit2", "SBShuoming2"},
-        {"LblMoment1", "RetCalValue1", "RetCalMax1", "RetCalRate1", "SBUnit3", "SBShuoming3"},
-        {"LblMoment2", "RetCalValue2", "RetCalMax2", "RetCalRate2", "SBUnit4", "SBShuoming4"},
-        {"LblMoment3", "RetCalValue3", "RetCalMax3", "RetCalRate3", "SBUnit5", "SBShuoming5"},
-        {"LblMoment4", "RetCalValue4", "RetCalMax4", "RetCalRate4", "SBUnit6", "SBShuoming6"},
-    };
-    return rows;
-}
-
-struct PanelRow
-{
-    const char *name;
-    const char *field;
-    const char *unit;
-};
-
-const PanelRow kProperties[] = {
-    {"LblSP", "CBSP", "SBSP"},          {"LblACC", "CBACC", "SBACC"},
-    {"LblDEC", "CBDEC", "SBDEC"},       {"LblSTR_CAL", "CBSTR_CAL", "SBSTR_CAL"},
-    {"LblOASP", "CBOASP", "SBOASP"},    {"LblOABegin1", "CBOABegin", "SBOABegin"},
-};
-
-const PanelRow kTimes[] = {
-    {"LblT1", "RetT1", "SBT1"}, {"LblT2", "RetT2", "SBT2"}, {"LblT3", "RetT3", "SBT3"},
-    {"LblT5", "RetT5", "SBT5"}, {"LblT", "RetT", "SBT"},
-};
-
 QString s(const char *name) { return QLatin1String(name); }
 
 } // namespace
@@ -129,16 +62,18 @@ QStringList printedControlNames()
                 names << s(r.unit);
         }
     }
-    for (const SpecRow &r : specRows()) {
+    for (const SpecRowNames &r : specRowNames) {
         names << s(r.name) << s(r.field) << s(r.unit);
         if (r.subName)
             names << s(r.subName);
     }
-    for (const LoadRowNames &r : loadRows())
+    for (int i = 0; i < printedLoadRows; ++i) {
+        const LoadRowNames &r = loadRowNames[i];
         names << s(r.name) << s(r.value) << s(r.max) << s(r.rate) << s(r.unit) << s(r.mark);
-    for (const PanelRow &r : kProperties)
+    }
+    for (const PanelRowNames &r : propertyRowNames)
         names << s(r.name) << s(r.field) << s(r.unit);
-    for (const PanelRow &r : kTimes)
+    for (const PanelRowNames &r : timeRowNames)
         names << s(r.name) << s(r.field) << s(r.unit);
     return names;
 }
@@ -190,7 +125,7 @@ TPrintPara FillPrintData(const PageSnapshot &page)
 
     p.Properties.resize(page.positioning ? 4 : 6);
     for (int i = 0; i < p.Properties.size(); ++i) {
-        const PanelRow &r = kProperties[i];
+        const PanelRowNames &r = propertyRowNames[i];
         p.Properties[i].Name = text(r.name);
         p.Properties[i].Value = trimmed(r.field);
         p.Properties[i].Unit = text(r.unit);
@@ -199,9 +134,9 @@ TPrintPara FillPrintData(const PageSnapshot &page)
         p.Properties[5].SubName = text("LblOABegin2");
 
     p.CycleTimes.resize(5);
-    const PanelRow *times[5] = {&kTimes[0], &kTimes[1], &kTimes[2],
-                                page.positioning ? &kTimes[4] : &kTimes[3],
-                                page.positioning ? nullptr : &kTimes[4]};
+    const PanelRowNames *times[5] = {&timeRowNames[0], &timeRowNames[1], &timeRowNames[2],
+                                     page.positioning ? &timeRowNames[4] : &timeRowNames[3],
+                                     page.positioning ? nullptr : &timeRowNames[4]};
     for (int i = 0; i < 5; ++i) {
         if (!times[i])
             continue;
@@ -210,14 +145,14 @@ TPrintPara FillPrintData(const PageSnapshot &page)
         p.CycleTimes[i].Unit = text(times[i]->unit);
     }
 
-    for (const SpecRow &r : specRows())
+    for (const SpecRowNames &r : specRowNames)
         p.Specs.append({text(r.name), r.subName ? text(r.subName) : QString(),
                         trimmed(r.field) + text(r.unit), QString()});
 
     p.LoadColumns = {text("LblContent"), text("LblValue"), text("LblMax"), text("LblRate"),
                      text("LblUnit")};
-    for (int i = 0; i < loadRows().size(); ++i) {
-        const LoadRowNames &r = loadRows()[i];
+    for (int i = 0; i < printedLoadRows; ++i) {
+        const LoadRowNames &r = loadRowNames[i];
         TResultValue row;
         row.Name = text(r.name);
         const bool unitShown = i < 2 || page.enabled(s(r.unit));

@@ -1,6 +1,7 @@
 #include "HandForce.h"
 
 #include "FloatCompare.h"
+#include "NoLimit.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ double GetHandJud(bool FrictionGrip, const THandInput &Input, const THandData &D
     }
     const double x = Input.L;
     const double o100 = Data.OVH_ALL_100, o70 = Data.OVH_ALL_70, o40 = Data.OVH_ALL_40;
-    double r = -1.0;
+    double r = core::NoLimit;
     if (!greater12(x, o100))
         r = f100;
     else if (less12(x, o70) && less12(o100, o70))
@@ -97,7 +98,7 @@ double GetHandJud(bool FrictionGrip, const THandInput &Input, const THandData &D
         r = f40 + (o40 - x) / (o40 - o70) * (f70 - f40);
     else if (core::sameValue(x, o40))
         r = f40;
-    if (r != -1.0 && r > Data.HAND_MAX)
+    if (!core::isNoLimit(r) && r > Data.HAND_MAX)
         r = Data.HAND_MAX;
     return r;
 }
@@ -117,7 +118,7 @@ double GetAllowOverhang(double P, double OVH_ALL_100, double OYMAX_100_70, doubl
         return OYMAX_70_40 + OSLOPE_70_40 * (0.7 - P / 100.0) / 0.3;
     if (!greater12(P, 40.0) && !less12(P, 0.0))
         return OVH_ALL_40;
-    return -1.0;
+    return core::NoLimit;
 }
 
 std::optional<double> CalcLoadRate(double Value, double Ref)

@@ -71,12 +71,12 @@ double GetHandForce70(const THandInput &Input, const THandCurve &Curve);
 double GetHandForce40(bool FrictionGrip, const THandInput &Input, const THandCurve40 &Curve);
 THandCurve40 curve40Of(const THandData &Data);
 
-// Allowable gripping force at L between the three curves and gripping-point limits; -1 when
-// L lies beyond OVH_ALL_40 or the limits do not increase. Capped at HAND_MAX.
+// Allowable gripping force at L between the three curves and gripping-point limits;
+// core::NoLimit when L lies beyond OVH_ALL_40 or the limits do not increase. Capped at HAND_MAX.
 double GetHandJud(bool FrictionGrip, const THandInput &Input, const THandData &Data,
                   HandTrace *trace = nullptr);
 
-// Allowable L + H at load ratio P (percent); -1 for P above 100 or below 0.
+// Allowable L + H at load ratio P (percent); core::NoLimit for P above 100 or below 0.
 double GetAllowOverhang(double P, double OVH_ALL_100, double OYMAX_100_70, double OSLOPE_100_70,
                         double OVH_ALL_70, double OYMAX_70_40, double OSLOPE_70_40,
                         double OVH_ALL_40);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommonRecords.h"
+#include "NoLimit.h"
 
 #include <QString>
 
@@ -52,10 +53,10 @@ struct LoadFactorTable
     // The figures behind rows 1 and 2.
     std::optional<double> Freq;
     double F100 = 0.0;
-    double Fjud = -1.0;
+    double Fjud = core::NoLimit;
     std::optional<double> P;
     double LH = 0.0;
-    double OVH = -1.0;
+    double OVH = core::NoLimit;
     // Overall verdict over all seven rows (an NG mark anywhere).
     bool anyNg() const;
 };

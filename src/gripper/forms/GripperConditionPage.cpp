@@ -200,6 +200,16 @@ GripperConditionPage::GripperConditionPage(QWidget *page, ComponentList &list)
     outer->addLayout(buttons);
 }
 
+QList<std::pair<QComboBox *, QLabel *>> GripperConditionPage::numberInputs() const
+{
+    return {
+        {CBStroke, LblStroke},         {CBMass, LblMass},
+        {CBFriction, LblFriction},     {CBGrasp, LblGrasp},
+        {CBGraspPoint, LblGraspPoint}, {CBOverhang, LblOverhang},
+        {CByadangsudu, Lblyadangsudu},
+    };
+}
+
 GripperLoadPage::GripperLoadPage(QWidget *page, ComponentList &list)
 {
     GripperFormKit kit(list);
@@ -256,6 +266,16 @@ GripperLoadPage::GripperLoadPage(QWidget *page, ComponentList &list)
     auto *outer = new QVBoxLayout(page);
     outer->addLayout(body, 1);
     outer->addLayout(buttons);
+}
+
+QList<std::pair<QCheckBox *, QList<QComboBox *>>> GripperLoadPage::loadInputs() const
+{
+    return {
+        {KBVertical_Load, {RetFv}},
+        {KBMoment_Pitch, {RetMP_F, RetMP_L}},
+        {KBMoment_Yaw, {RetMY_F, RetMY_H}},
+        {KBMoment_Role, {RetMR_F, RetMR_L}},
+    };
 }
 
 } // namespace gripper::forms

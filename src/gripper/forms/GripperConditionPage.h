@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <utility>
+
 class ComponentList;
 class PictureBox;
 class PictureButton;
@@ -36,6 +38,10 @@ public:
     TSpeedButtonEx *SBStroke, *SBMass, *SBFriction, *SBGrasp, *SBGraspPoint, *SBOverhang,
         *SByadangsudu;
     TSkinButton *Btnshouming, *SkbNext, *SkbExit;
+
+    // The number inputs, each with the label that titles its range message, in the order
+    // Next checks them.
+    QList<std::pair<QComboBox *, QLabel *>> numberInputs() const;
 };
 
 // Page 1 (PgExtCondition): the external loads on the fingers.
@@ -50,6 +56,10 @@ public:
     QComboBox *RetFv, *RetMP_F, *RetMP_L, *RetMY_F, *RetMY_H, *RetMR_F, *RetMR_L;
     TSpeedButtonEx *SBFv, *SBMP_F, *SBMP_L, *SBMY_F, *SBMY_H, *SBMR_F, *SBMR_L;
     TSkinButton *SkbBack2, *SkbNext2, *SkbReturn;
+
+    // Each external load's check box and the inputs it switches on; the box titles their
+    // range messages.
+    QList<std::pair<QCheckBox *, QList<QComboBox *>>> loadInputs() const;
 };
 
 } // namespace gripper::forms

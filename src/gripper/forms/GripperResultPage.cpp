@@ -2,6 +2,8 @@
 
 #include "GripperFormKit.h"
 
+#include "ResultPageNames.h"
+
 #include "skin/TSkinButton.h"
 #include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
@@ -30,44 +32,6 @@ namespace gripper::forms {
 namespace {
 
 QString n(const char *name) { return QLatin1String(name); }
-
-struct Spec
-{
-    const char *name, *sub, *value, *unit;
-};
-const Spec kSpecs[13] = {
-    {"LblSTR_ALL", nullptr, "RetSTR_ALL", "SBSTR_ALL"},
-    {"LblHAND_SHOW", nullptr, "RetHAND_SHOW", "SBHAND_SHOW"},
-    {"LblOC_SP", nullptr, "RetOC_SP", "SBOC_SP"},
-    {"LblOA_SP", nullptr, "RetOA_SP", "SBOA_SP"},
-    {"LblGB_S", nullptr, "RetGB_S", "SBGB_S"},
-    {"LblGB_NS1", "LblGB_NS2", "RetGB_NS", "SBGB_NS"},
-    {"LblSHOCK1", "LblSHOCK2", "RetSHOCK", "SBSHOCK"},
-    {"LblOND_H", nullptr, "RetOND_H", "SBOND_H"},
-    {"LblSTD_H", nullptr, "RetSTD_H", "SBSTD_H"},
-    {"LblWEIGHT_H", nullptr, "RetWEIGHT_H", "SBWEIGHT_H"},
-    {"LblPOWER", nullptr, "RetPOWER", "SBPOWER"},
-    {"LblPOWER_MIN1", "LblPOWER_MIN2", "RetPOWER_MIN", "SBPOWER_MIN"},
-    {"LblPOWER_MAX1", "LblPOWER_MAX2", "RetPOWER_MAX", "SBPOWER_MAX"},
-};
-
-struct Row
-{
-    const char *name, *value, *max, *rate, *unit, *unitMax, *mark;
-};
-const Row kRows[7] = {
-    {"LblContent1", "RetValue1", "RetMax1", "RetRate1", "SBUnit1", "SBUnitMax1", "SBShuoming1"},
-    {"LblContent2", "RetValue2", "RetMax2", "RetRate2", "SBUnit2", "SBUnitMax2", "SBShuoming2"},
-    {"LblMoment1", "RetCalValue1", "RetCalMax1", "RetCalRate1", "SBUnit3", "SBUnitMax3",
-     "SBShuoming3"},
-    {"LblMoment2", "RetCalValue2", "RetCalMax2", "RetCalRate2", "SBUnit4", "SBUnitMax4",
-     "SBShuoming4"},
-    {"LblMoment3", "RetCalValue3", "RetCalMax3", "RetCalRate3", "SBUnit5", "SBUnitMax5",
-     "SBShuoming5"},
-    {"LblMoment4", "RetCalValue4", "RetCalMax4", "RetCalRate4", "SBUnit6", "SBUnitMax6",
-     "SBShuoming6"},
-    {"LblContent7", "RetValue7", "RetMax7", "RetRate7", "SBUnit7", "SBUnitMax7", "SBShuoming7"},
-};
 
 QFrame *box(QWidget *parent)
 {
@@ -98,6 +62,10 @@ protected:
 private:
     std::function<void()> m_resized;
 };
+
+// The page makes a row of controls for each name the print record reads.
+static_assert(std::tuple_size_v<decltype(GripperResultPage::specs)> == specRowNames.size());
+static_assert(std::tuple_size_v<decltype(GripperResultPage::rows)> == loadRowNames.size());
 
 } // namespace
 
@@ -169,13 +137,14 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     r += 2;
     LblSpecifications = kit.heading(left, n("LblSpecifications"));
     lg->addWidget(LblSpecifications, r++, 0, 1, 3);
-    for (int i = 0; i < 13; ++i) {
+    for (std::size_t i = 0; i < specs.size(); ++i) {
         SpecRowWidgets &s = specs[i];
-        s.name = kit.label(left, n(kSpecs[i].name));
-        if (kSpecs[i].sub)
-            s.sub = kit.label(left, n(kSpecs[i].sub));
-        s.value = kit.field(left, n(kSpecs[i].value), 0);
-        s.unit = kit.label(left, n(kSpecs[i].unit));
+        const SpecRowNames &k = specRowNames[i];
+        s.name = kit.label(left, n(k.name));
+        if (k.subName)
+            s.sub = kit.label(left, n(k.subName));
+        s.value = kit.field(left, n(k.field), 0);
+        s.unit = kit.label(left, n(k.unit));
         auto *names = new QVBoxLayout;
         names->setSpacing(0);
         names->addWidget(s.name);
@@ -284,9 +253,9 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     table->addWidget(LblUnit, 0, 2);
     table->addWidget(LblMax, 0, 3, 1, 2);
     table->addWidget(LblRate, 0, 5);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < int(rows.size()); ++i) {
         LoadRowWidgets &w = rows[i];
-        const Row &k = kRows[i];
+        const LoadRowNames &k = loadRowNames[i];
         w.name = kit.label(right, n(k.name));
         w.value = kit.field(right, n(k.value), 64);
         w.unit = kit.unit(right, n(k.unit), 48);
@@ -327,30 +296,30 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     pg->addWidget(RdoUse1, 0, 2);
     pg->addWidget(RdoUse2, 0, 3);
     int p = 1;
-    auto input = [&](QWidget *parent, QGridLayout *grid, int &row, QLabel *&lbl,
-                     const char *lblName, QComboBox *&cb, const char *cbName,
-                     TSpeedButtonEx *&sb, const char *sbName) {
-        lbl = kit.label(parent, n(lblName));
-        cb = kit.input(parent, n(cbName));
-        sb = kit.unit(parent, n(sbName));
+    auto input = [&](QWidget *parent, QGridLayout *grid, int &row, const PanelRowNames &names,
+                     QLabel *&lbl, QComboBox *&cb, TSpeedButtonEx *&sb) {
+        lbl = kit.label(parent, n(names.name));
+        cb = kit.input(parent, n(names.field));
+        sb = kit.unit(parent, n(names.unit));
         grid->addWidget(lbl, row, 0, 1, 2);
         grid->addWidget(cb, row, 2);
         grid->addWidget(sb, row++, 3);
     };
-    input(Panel60, pg, p, LblSP, "LblSP", CBSP, "CBSP", SBSP, "SBSP");
-    input(Panel60, pg, p, LblACC, "LblACC", CBACC, "CBACC", SBACC, "SBACC");
-    input(Panel60, pg, p, LblDEC, "LblDEC", CBDEC, "CBDEC", SBDEC, "SBDEC");
-    input(Panel60, pg, p, LblSTR_CAL, "LblSTR_CAL", CBSTR_CAL, "CBSTR_CAL", SBSTR_CAL,
-          "SBSTR_CAL");
+    const auto &props = propertyRowNames;
+    input(Panel60, pg, p, props[0], LblSP, CBSP, SBSP);
+    input(Panel60, pg, p, props[1], LblACC, CBACC, SBACC);
+    input(Panel60, pg, p, props[2], LblDEC, CBDEC, SBDEC);
+    input(Panel60, pg, p, props[3], LblSTR_CAL, CBSTR_CAL, SBSTR_CAL);
     PnlOABegin = kit.panel(Panel60, n("PnlOABegin"));
     auto *og = new QGridLayout(PnlOABegin);
     og->setContentsMargins(0, 0, 0, 0);
     int o = 0;
-    input(PnlOABegin, og, o, LblOASP, "LblOASP", CBOASP, "CBOASP", SBOASP, "SBOASP");
-    LblOABegin1 = kit.label(PnlOABegin, n("LblOABegin1"));
+    input(PnlOABegin, og, o, props[4], LblOASP, CBOASP, SBOASP);
+    // Where pushing begins takes a two-line name.
+    LblOABegin1 = kit.label(PnlOABegin, n(props[5].name));
     LblOABegin2 = kit.label(PnlOABegin, n("LblOABegin2"));
-    CBOABegin = kit.input(PnlOABegin, n("CBOABegin"));
-    SBOABegin = kit.unit(PnlOABegin, n("SBOABegin"));
+    CBOABegin = kit.input(PnlOABegin, n(props[5].field));
+    SBOABegin = kit.unit(PnlOABegin, n(props[5].unit));
     auto *two = new QVBoxLayout;
     two->setSpacing(0);
     two->addWidget(LblOABegin1);
@@ -364,24 +333,26 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     PnlOABegin->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto *tg = new QGridLayout(PnlTimeResult);
     tg->setContentsMargins(0, 0, 0, 0);
-    auto time = [&](QWidget *parent, QGridLayout *grid, int row, QLabel *&lbl, const char *lblName,
-                    QLineEdit *&ret, const char *retName, TSpeedButtonEx *&sb, const char *sbName) {
-        lbl = kit.label(parent, n(lblName));
-        ret = kit.field(parent, n(retName), 90);
-        sb = kit.unit(parent, n(sbName));
+    auto time = [&](QWidget *parent, QGridLayout *grid, int row, const PanelRowNames &names,
+                    QLabel *&lbl, QLineEdit *&ret, TSpeedButtonEx *&sb) {
+        lbl = kit.label(parent, n(names.name));
+        ret = kit.field(parent, n(names.field), 90);
+        sb = kit.unit(parent, n(names.unit));
         grid->addWidget(lbl, row, 0, 1, 2);
         grid->addWidget(ret, row, 2);
         grid->addWidget(sb, row, 3);
     };
-    time(PnlTimeResult, tg, 0, LblT1, "LblT1", RetT1, "RetT1", SBT1, "SBT1");
-    time(PnlTimeResult, tg, 1, LblT2, "LblT2", RetT2, "RetT2", SBT2, "SBT2");
-    time(PnlTimeResult, tg, 2, LblT3, "LblT3", RetT3, "RetT3", SBT3, "SBT3");
+    const auto &times = timeRowNames;
+    time(PnlTimeResult, tg, 0, times[0], LblT1, RetT1, SBT1);
+    time(PnlTimeResult, tg, 1, times[1], LblT2, RetT2, SBT2);
+    time(PnlTimeResult, tg, 2, times[2], LblT3, RetT3, SBT3);
+    // The pushing time has a panel of its own: positioning hides it.
     PnlT5 = kit.panel(PnlTimeResult, n("PnlT5"));
     auto *t5 = new QGridLayout(PnlT5);
     t5->setContentsMargins(0, 0, 0, 0);
-    time(PnlT5, t5, 0, LblT5, "LblT5", RetT5, "RetT5", SBT5, "SBT5");
+    time(PnlT5, t5, 0, times[3], LblT5, RetT5, SBT5);
     tg->addWidget(PnlT5, 3, 0, 1, 4);
-    time(PnlTimeResult, tg, 4, LblT, "LblT", RetT, "RetT", SBT, "SBT");
+    time(PnlTimeResult, tg, 4, times[4], LblT, RetT, SBT);
     pg->addWidget(PnlTimeResult, p++, 0, 1, 4);
     SBCalculate = kit.button(Panel60, n("SBCalculate"));
     SBillustrate = kit.button(Panel60, n("SBillustrate"));
@@ -406,18 +377,20 @@ GripperResultPage::GripperResultPage(QWidget *page, ComponentList &list)
     cv->addWidget(ChartTime, 1);
     cv->addWidget(LblInstruction3);
     cv->addStretch(1);
-    auto *positionPage = new QWidget(NBChart_illustrate);
-    ImgPosition = kit.picture(positionPage, n("ImgPosition"), 396, 300);
-    LblInstruction1 = kit.wrappedLabel(positionPage, n("LblInstruction1"));
-    auto *pv = new QVBoxLayout(positionPage);
-    pv->addWidget(ImgPosition);
-    pv->addWidget(LblInstruction1);
-    auto *pressPage = new QWidget(NBChart_illustrate);
-    ImgPress = kit.picture(pressPage, n("ImgPress"), 396, 300);
-    LblInstruction2 = kit.wrappedLabel(pressPage, n("LblInstruction2"));
-    auto *sv = new QVBoxLayout(pressPage);
-    sv->addWidget(ImgPress);
-    sv->addWidget(LblInstruction2);
+    // The illustration of each use: a picture over its caption.
+    auto illustration = [&](PictureBox *&picture, const char *pictureName, QLabel *&caption,
+                            const char *captionName) {
+        auto *sheet = new QWidget(NBChart_illustrate);
+        picture = kit.picture(sheet, n(pictureName), 396, 300);
+        caption = kit.wrappedLabel(sheet, n(captionName));
+        auto *v = new QVBoxLayout(sheet);
+        v->addWidget(picture);
+        v->addWidget(caption);
+        return sheet;
+    };
+    QWidget *positionPage = illustration(ImgPosition, "ImgPosition", LblInstruction1,
+                                         "LblInstruction1");
+    QWidget *pressPage = illustration(ImgPress, "ImgPress", LblInstruction2, "LblInstruction2");
     for (QWidget *w : {chartPage, positionPage, pressPage})
         NBChart_illustrate->addWidget(w);
     rv->addWidget(NBChart_illustrate, 1);

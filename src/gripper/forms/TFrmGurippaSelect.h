@@ -143,6 +143,7 @@ private:
     void setStrokeRange();
     void seriesPictures(const QString &series);
     int seriesIndex() const;
+    void chooseSeries(int index);
     void bindPanelInputs();
     void preparePanel();
     void wireInputs();

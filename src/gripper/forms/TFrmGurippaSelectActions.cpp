@@ -48,22 +48,10 @@ using namespace gripper;
 
 void TFrmGurippaSelect::wireInputs()
 {
-    const std::pair<QComboBox *, QLabel *> inputs[] = {
-        {cond->CBStroke, cond->LblStroke},         {cond->CBMass, cond->LblMass},
-        {cond->CBFriction, cond->LblFriction},     {cond->CBGrasp, cond->LblGrasp},
-        {cond->CBGraspPoint, cond->LblGraspPoint}, {cond->CBOverhang, cond->LblOverhang},
-        {cond->CByadangsudu, cond->Lblyadangsudu},
-    };
-    for (auto [combo, label] : inputs)
+    for (auto [combo, label] : cond->numberInputs())
         m_units.WireInput(combo, UnitBinding::ButtonOf(combo, m_components), label,
                           m_components);
-    const std::pair<QCheckBox *, QList<QComboBox *>> loadInputs[] = {
-        {loads->KBVertical_Load, {loads->RetFv}},
-        {loads->KBMoment_Pitch, {loads->RetMP_F, loads->RetMP_L}},
-        {loads->KBMoment_Yaw, {loads->RetMY_F, loads->RetMY_H}},
-        {loads->KBMoment_Role, {loads->RetMR_F, loads->RetMR_L}},
-    };
-    for (const auto &[box, combos] : loadInputs) {
+    for (const auto &[box, combos] : loads->loadInputs()) {
         for (QComboBox *combo : combos) {
             TSpeedButtonEx *button = UnitBinding::ButtonOf(combo, m_components);
             connect(combo, &QComboBox::editTextChanged, this, [this, combo] {
