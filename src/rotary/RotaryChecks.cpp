@@ -23,11 +23,6 @@ bool inRange(double value, double low, double high)
     return core::greaterOrSame(value, low) && core::lessOrSame(value, high);
 }
 
-bool exceeds(double value, double allowable)
-{
-    return value > allowable && !core::sameValue(value, allowable);
-}
-
 double pointValue(const QString &text)
 {
     double value = 0.0;
@@ -205,7 +200,7 @@ int CheckRotaryInertia(const rotary::RotaryModel &row, double Accel, double Dece
     if (!allow)
         return rotary::OutsideCurve;
     result.InertiaAllow = *allow;
-    return exceeds(Inertia, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
+    return rotary::exceeds(Inertia, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
 }
 
 double RequiredTorque(const TRotaryCondition &c)
@@ -232,7 +227,7 @@ int CheckRotaryTorque(const rotary::RotaryModel &row, const TRotaryCondition &c,
     const double torque = RequiredTorque(c);
     result.Torque = torque;
     result.TorqueAllow = *allow;
-    return exceeds(torque, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
+    return rotary::exceeds(torque, *allow) ? rotary::ExceedsCurve : rotary::WithinCurve;
 }
 
 bool CheckRotaryLoad(const rotary::RotaryModel &row, const TRotaryCondition &c,
@@ -263,6 +258,11 @@ bool CheckRotaryLoad(const rotary::RotaryModel &row, const TRotaryCondition &c,
     result.ThrustLoadA = thrustA;
     result.ThrustLoadB = thrustB;
     result.MomentLoad = moment;
-    return !exceeds(moment, row.Mom) && !exceeds(thrustA, row.Tha) && !exceeds(thrustB, row.Thb)
-           && !exceeds(radial, row.Ra);
+    return !rotary::exceeds(moment, row.Mom) && !rotary::exceeds(thrustA, row.Tha)
+           && !rotary::exceeds(thrustB, row.Thb) && !rotary::exceeds(radial, row.Ra);
+}
+
+bool rotary::exceeds(double value, double allowable)
+{
+    return value > allowable && !core::sameValue(value, allowable);
 }

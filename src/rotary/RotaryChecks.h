@@ -112,6 +112,10 @@ struct RotaryModel
 // Outcome of a curve check.
 enum CurveCheckCode { WithinCurve = 0, ExceedsCurve = 1, OutsideCurve = 2 };
 
+// A value above its allowable; one equal to it within the tolerance of core::sameValue is not.
+// The curve checks, the load check and the marks of a named model's rows all judge by it.
+bool exceeds(double value, double allowable);
+
 } // namespace rotary
 
 // yA + (yB - yA) / (xB - xA) * (x - xA); yA when the two x are equal (no segment width).

@@ -2,7 +2,6 @@
 
 #include "data/ResultSet.h"
 #include "data/TDM.h"
-#include "FloatCompare.h"
 
 #include <QVariant>
 
@@ -64,7 +63,15 @@ Mark markOf(bool ng)
     return ng ? Mark::Ng : Mark::Ok;
 }
 
-bool exceeds(double value, double allowable);
+// A curve check that found the condition outside the curve's points stops the check with the
+// curve error; true when it did.
+bool stopsOnCurveError(int code, CheckOutcome &outcome)
+{
+    if (code != OutsideCurve)
+        return false;
+    outcome.plainMessage = curveDataErrorText();
+    return true;
+}
 
 } // namespace
 
@@ -176,17 +183,13 @@ CheckOutcome CheckNamedModel(ResultSet &rows, const TRotaryCondition &c, TRotary
         outcome.marks[3] = markOf(!CheckRotaryDecel(m, c.Decel, result));
         result.Decel = c.Decel;
         const int inertia = CheckRotaryInertia(m, c.Accel, c.Decel, c.Inertia, result);
-        if (inertia == OutsideCurve) {
-            outcome.plainMessage = curveDataErrorText();
+        if (stopsOnCurveError(inertia, outcome))
             return outcome;
-        }
         outcome.marks[0] = markOf(inertia == ExceedsCurve);
     }
     const int torque = CheckRotaryTorque(m, c, result);
-    if (torque == OutsideCurve) {
-        outcome.plainMessage = curveDataErrorText();
+    if (stopsOnCurveError(torque, outcome))
         return outcome;
-    }
     outcome.marks[1] = markOf(torque == ExceedsCurve);
     if (inertial && !CheckRotaryLoad(m, c, result)) {
         outcome.marks[5] = markOf(exceeds(result.RadialLoad, result.RadialAllow));
@@ -228,30 +231,19 @@ CheckOutcome RecheckMotion(const RotaryModel &row, const TRotaryCondition &c,
         return outcome;
 
     const int inertia = CheckRotaryInertia(row, c.Accel, c.Decel, c.Inertia, result);
-    if (inertia == OutsideCurve) {
-        outcome.plainMessage = curveDataErrorText();
+    if (stopsOnCurveError(inertia, outcome))
         return outcome;
-    }
     outcome.marks[0] = Mark::Ok;
     if (inertia == ExceedsCurve && fail(0, QStringLiteral("Rotary_MSG11")))
         return outcome;
     const int torque = CheckRotaryTorque(row, c, result);
-    if (torque == OutsideCurve) {
-        outcome.plainMessage = curveDataErrorText();
+    if (stopsOnCurveError(torque, outcome))
         return outcome;
-    }
     outcome.marks[1] = Mark::Ok;
     if (torque == ExceedsCurve && fail(1, QStringLiteral("Rotary_MSG12")))
         return outcome;
     outcome.found = true;
     return outcome;
 }
-
-namespace {
-bool exceeds(double value, double allowable)
-{
-    return value > allowable && !core::sameValue(value, allowable);
-}
-} // namespace
 
 } // namespace rotary
