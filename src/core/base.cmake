@@ -7,6 +7,8 @@ list(APPEND CORE_SOURCES
     FileSetSave.cpp FileSetSave.h
     FileUtils.cpp FileUtils.h
     IniFile.cpp IniFile.h
+    IniLines.cpp IniLines.h
+    IniText.cpp IniText.h
     MessageButtonLayout.cpp MessageButtonLayout.h
     ProgramServices.cpp ProgramServices.h
     SqlText.cpp SqlText.h

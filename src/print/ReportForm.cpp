@@ -191,51 +191,32 @@ report::Element &ReportForm::addLabel(const QString &name, const QRect &geometry
     return page().addText(name, QRectF(geometry), caption);
 }
 
-void ReportForm::addSetRowsAndChart(Qt::Alignment singleHeading, const QSizeF &chartSize)
+report::SheetRow ReportForm::sheetRow(std::initializer_list<const char *> names)
 {
-    constexpr qreal kLine = 16.0;
-    constexpr qreal kSetRow = 35.0; // two lines of 10 pt
-    report::ReportPage &p = page();
-    const auto pair = [&p](int n, qreal top, qreal valueX) {
-        report::Element &caption = p.addText(QStringLiteral("Lblpinfan%1_1").arg(n),
-                                             QRectF(46, top + 2, 148, kSetRow - 4));
-        caption.wordWrap = true;
-        caption.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        report::Element &value = p.addText(QStringLiteral("Lblpinfan%1_2").arg(n),
-                                           QRectF(valueX, top + 2, 414 - valueX, kSetRow - 4));
-        value.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    };
-    pair(1, 163, 202);
-    p.addText(QStringLiteral("Lbldanti"), QRectF(47, 163 + kSetRow + 4, 355, kLine), QString(),
-              {}, singleHeading);
-    const qreal single = 163 + kSetRow + 26;
-    pair(2, single, 201);
-    pair(3, single + kSetRow, 201);
-    for (qreal y : {163.0, 163 + kSetRow, single, single + kSetRow, single + 2 * kSetRow})
-        p.addHRule(38, 417, y);
-    // The single-units heading spans both columns.
-    p.addVRule(196, 163, 163 + kSetRow);
-    p.addVRule(196, single, single + 2 * kSetRow);
-
-    const qreal chartTop = single + 2 * kSetRow;
-    p.addText(QStringLiteral("QRLblProperty"), QRectF(41, chartTop + 4, 0, kLine)).autoSize = true;
-    p.addImage(QStringLiteral("QRImg"), QRectF(QPointF(47, chartTop + 22), chartSize));
+    report::SheetRow cells;
+    for (const char *name : names)
+        cells.append({QLatin1String(name)});
+    return cells;
 }
 
-void ReportForm::addTimeRows(qreal top)
+void ReportForm::addSheetHead()
 {
-    constexpr qreal kLine = 16.0;
-    constexpr qreal kBottom = 602.0; // the set box's bottom rule
-    const qreal pitch = (kBottom - top) / 5;
     report::ReportPage &p = page();
-    p.addVRule(201, top, kBottom);
-    p.addVRule(330, top, kBottom);
-    for (int row = 1; row <= 5; ++row) {
-        const qreal rule = top + pitch * (row - 1);
-        p.addHRule(38, 417, rule);
-        const qreal y = rule + (pitch - kLine) / 2;
-        p.addText(QStringLiteral("LblT%1").arg(row), QRectF(40, y, 159, kLine));
-        p.addText(QStringLiteral("EdtT%1").arg(row), QRectF(220, y, 100, kLine));
-        p.addText(QStringLiteral("BtnT%1").arg(row), QRectF(355, y, 55, kLine));
-    }
+    p.addSheetTable({sheetRow({"QRLabTitle"})});
+    p.addSheetTable({sheetRow({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
+                               "QRDate"})});
+    p.addSheetTable({sheetRow({"QRLabResult"})});
+}
+
+void ReportForm::addSheetFoot()
+{
+    report::ReportPage &p = page();
+    p.addSheetTable({sheetRow({"QRLabel16", "QRMemo1"})});
+    p.addSheetTable({sheetRow({"QRLabel6", "QRVersion"})});
+}
+
+void ReportForm::setVersionText()
+{
+    setText(QStringLiteral("QRVersion"),
+            QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
 }

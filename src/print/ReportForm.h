@@ -18,8 +18,9 @@ class TFrmPrint;
 // from the printer set-up stay with the instance.
 //
 // How a tool's report plugs in:
-//   1. Derive from ReportForm, build the fixed layout in the constructor with page().addText,
-//      addMemo, addImage, addFrame, addLine (names as the design gives them).
+//   1. Derive from ReportForm (from ToolFormReport for a report that copies the controls of a
+//      tool form), build the fixed layout in the constructor with page().addText, addMemo,
+//      addImage, addFrame, addLine (names as the design gives them).
 //   2. Implement the tool's own FillReport(...) that copies texts into the elements by name
 //      (page().setText(name, text)).
 //   3. Override FillForPrint(TFrmPrint &) to run that fill for the print dialog (the gripper
@@ -95,13 +96,6 @@ protected:
     // A text element of the first page; geometry is the element's rect in design px.
     report::Element &addLabel(const QString &name, const QRect &geometry,
                               const QString &caption = {});
-    // The part-number rows of the actuator and rotary set tables (each two lines tall: a
-    // set's caption is long in every language), the single-units heading between them
-    // (singleHeading aligns it), their rules, and the characteristics label and chart below.
-    void addSetRowsAndChart(Qt::Alignment singleHeading, const QSizeF &chartSize);
-    // The five time rows (name, value, unit) under the chart, evenly from top to the set box's
-    // bottom, with their rules.
-    void addTimeRows(qreal top);
     // The title band's fields: the captions and values of the title, the user and the date.
     // The user's and the date's captions end at fixed x; the title and the user's name take
     // the room up to the next caption and wrap onto a second line there.
@@ -111,6 +105,14 @@ protected:
     static constexpr qreal kUserLeft = 408;
     static constexpr qreal kDateLabelRight = 659;
     static constexpr qreal kDateLeft = 662;
+    // One spreadsheet row: a cell of each named element.
+    static report::SheetRow sheetRow(std::initializer_list<const char *> names);
+    // The spreadsheet tables every report starts with (the title, the header fields and the
+    // result heading) and ends with (the remarks and the version).
+    void addSheetHead();
+    void addSheetFoot();
+    // The footer's version line: "Version: " and the program's version.
+    void setVersionText();
     // Kept for the reports that still call it: applies the language texts.
     void applyTexts() { ApplyTexts(); }
 

@@ -1,17 +1,9 @@
 #include "TFrmActuatorReport.h"
 
-#include "ChartPicture.h"
 #include "ControlText.h"
-#include "ReportLogo.h"
-#include "TBaseClass.h"
 #include "TFrmPrint.h"
-#include "mainwindow/TFrmMainShell.h"
 
-#include <QChartView>
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QHash>
 
 #include <array>
 #include <memory>
@@ -22,8 +14,6 @@ namespace {
 
 using report::ReportFont;
 
-constexpr qreal kLine = 16.0; // height of a one-line label at 10 pt
-constexpr qreal kBoxPen = 2.0;
 // Columns of the input and specification boxes.
 constexpr qreal kNameWidth = 182;
 constexpr qreal kValueX = 604;
@@ -41,27 +31,28 @@ constexpr qreal kSpecPitch = 30;
 
 // The load-rate table: a heading row and seven rows, each tall enough for two lines of its
 // 9 pt type, so long item names and headings wrap rather than shrink.
-constexpr qreal kTableTop = 623;
+constexpr qreal kTableTop = TFrmActuatorReport::kJudgementTableTop;
 constexpr qreal kTableRow = 31;
 constexpr qreal kTablePad = 1.5;
 constexpr qreal kTablePoints = 9;
 
-// The judgement table's columns: element name prefix, x, width. The numbers take what their
-// widest value needs ("0.120 ~ 60.000" for an allowable range in m/min, on one line); the
-// names and units what is left, on two lines where they must.
-struct Column
+// The judgement table's columns (in the order of kJudgementColumns): x, width and whether
+// the rows wrap. The numbers take what their widest value needs ("0.120 ~ 60.000" for an
+// allowable range in m/min, on one line); the names and units what is left, on two lines
+// where they must.
+struct ColumnPlace
 {
-    const char *name;
     qreal x;
     qreal width;
     bool wraps;
 };
-constexpr std::array<Column, 6> kJudgementColumns{{{"Lblmingcheng", 40, 88, true},
-                                                   {"Lbldanwei", 129.5, 41, true},
-                                                   {"Lblrulizhi", 171.5, 51, false},
-                                                   {"Lblrongxuzhi", 223.5, 85, false},
-                                                   {"Lblbilv", 309.5, 42, false},
-                                                   {"BtnShuoming", 352.5, 62, false}}};
+constexpr std::array<ColumnPlace, TFrmActuatorReport::kJudgementColumns.size()> kColumnPlaces{
+    {{40, 88, true},
+     {129.5, 41, true},
+     {171.5, 51, false},
+     {223.5, 85, false},
+     {309.5, 42, false},
+     {352.5, 62, false}}};
 constexpr std::array<qreal, 5> kJudgementRules{129, 171, 223, 309, 352};
 
 // Specification rows: report name, value and unit elements; the actuator form's caption
@@ -143,7 +134,7 @@ PendingReport &pendingReport()
 } // namespace
 
 TFrmActuatorReport::TFrmActuatorReport(QWidget *parent)
-    : ReportForm(QStringLiteral("FrmActuatorReport"), parent)
+    : ToolFormReport(QStringLiteral("FrmActuatorReport"), parent)
 {
     buildLayout();
     applyTexts();
@@ -153,109 +144,49 @@ TFrmActuatorReport::~TFrmActuatorReport() = default;
 
 void TFrmActuatorReport::buildLayout()
 {
-    buildHeader();
-    buildSetTableAndChart();
+    addTitleBand(39);
+    addSetTable(463, Qt::AlignHCenter | Qt::AlignTop, kChartSize, 485);
     buildJudgementTable();
     buildInputAndSpecifications();
-    report::ReportPage &p = page();
-    p.addFrame(QStringLiteral("QRShapeRemarks"), QRectF(38, 872, 718, 212), kBoxPen);
-    p.addText(QStringLiteral("QRLabel16"), QRectF(48, 880, 65, kLine), QString(), {},
-              Qt::AlignRight | Qt::AlignTop);
-    p.addMemo(QStringLiteral("QRMemo1"), QRectF(115, 880, 631, 193));
-    ReportFont bold;
-    bold.bold = true;
-    p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1088, 0, kLine), QString(), bold).autoSize =
-        true;
-    p.addText(QStringLiteral("QRVersion"), QRectF(96, 1088, 169, kLine), QString(), bold);
+    addRemarksAndVersion({212, QRectF(48, 880, 65, kLine), QRectF(115, 880, 631, 193), 1088, 96});
     describeSheet();
 }
 
 void TFrmActuatorReport::describeSheet()
 {
     report::ReportPage &p = page();
-    const auto row = [](std::initializer_list<const char *> names) {
-        report::SheetRow cells;
-        for (const char *name : names)
-            cells.append({s(name)});
-        return cells;
-    };
-    p.addSheetTable({row({"QRLabTitle"})});
-    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
-                          "QRDate"})});
-    p.addSheetTable({row({"QRLabResult"})});
-    p.addSheetTable({row({"Lblshezhi"}), row({"Lblpinfan1_1", "Lblpinfan1_2"}), row({"Lbldanti"}),
-                     row({"Lblpinfan2_1", "Lblpinfan2_2"}), row({"Lblpinfan3_1", "Lblpinfan3_2"})});
-    report::SheetTable times{row({"QRLblProperty"})};
-    for (int n = 1; n <= 5; ++n)
-        times.append({{QStringLiteral("LblT%1").arg(n)}, {QStringLiteral("EdtT%1").arg(n)},
-                      {QStringLiteral("BtnT%1").arg(n)}});
-    p.addSheetTable(times);
-    report::SheetTable judgement{row({"Lblpandingjieguo"})};
-    for (int r = 0; r <= kResultRows; ++r) {
-        report::SheetRow cells;
-        for (const Column &c : kJudgementColumns)
-            cells.append({r ? s(c.name) + QString::number(r) : s(c.name)});
-        judgement.append(cells);
-    }
-    p.addSheetTable(judgement);
-    report::SheetTable inputs{row({"QRLabel8"})};
+    addSheetHead();
+    addSheetSetAndTimes();
+    addSheetJudgement(kResultRows, int(kJudgementColumns.size()));
+    report::SheetTable inputs{sheetRow({"QRLabel8"})};
     for (int n = 1; n <= kInputRows; ++n)
         inputs.append({{inputName(n, 1)}, {inputName(n, 2)}, {inputName(n, 3)}});
     p.addSheetTable(inputs);
-    report::SheetTable specs{row({"QRLabel30"})};
+    report::SheetTable specs{sheetRow({"QRLabel30"})};
     for (const SpecRow &spec : kSpecRowTable)
-        specs.append(row({spec.name, spec.value, spec.unit}));
+        specs.append(sheetRow({spec.name, spec.value, spec.unit}));
     p.addSheetTable(specs);
-    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
-    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
-}
-
-void TFrmActuatorReport::buildHeader()
-{
-    report::ReportPage &p = page();
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 39, 130, 42)).drawing =
-        report::reportLogo();
-    ReportFont title;
-    title.pointSize = 12.0;
-    title.bold = true;
-    p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 0, 20), QString(), title).autoSize =
-        true;
-    p.addHRule(38, 756, 83);
-    addHeaderFields();
-    p.addHRule(38, 756, 118);
-    p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
-}
-
-void TFrmActuatorReport::buildSetTableAndChart()
-{
-    report::ReportPage &p = page();
-    const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
-    p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 463), kBoxPen);
-    p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, centred);
-    addSetRowsAndChart(centred, kChartSize);
-
-    addTimeRows(485);
+    addSheetFoot();
 }
 
 void TFrmActuatorReport::buildJudgementTable()
 {
     report::ReportPage &p = page();
-    p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
-    p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
     const qreal bottom = kTableTop + kTableRow * (kResultRows + 1);
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
-               1.0);
+    addJudgementFrame(bottom);
     for (int row = 1; row <= kResultRows; ++row)
         p.addHRule(38, 416, kTableTop + kTableRow * row);
     for (qreal x : kJudgementRules)
         p.addVRule(x, kTableTop, bottom);
     ReportFont table;
     table.pointSize = kTablePoints;
-    for (const Column &c : kJudgementColumns) {
-        const bool names = QLatin1String(c.name) == QLatin1String("Lblmingcheng");
-        const Qt::Alignment align = (names ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter;
+    for (size_t column = 0; column < kJudgementColumns.size(); ++column) {
+        const ColumnPlace &c = kColumnPlaces[column];
+        const Qt::Alignment align = (column == 0 ? Qt::AlignLeft : Qt::AlignHCenter)
+                                    | Qt::AlignVCenter;
         for (int row = 0; row <= kResultRows; ++row) {
-            const QString name = row ? s(c.name) + QString::number(row) : s(c.name);
+            const QString prefix = s(kJudgementColumns[column]);
+            const QString name = row ? prefix + QString::number(row) : prefix;
             report::Element &e = p.addText(
                 name, QRectF(c.x, kTableTop + kTableRow * row + kTablePad, c.width,
                              kTableRow - 2 * kTablePad),
@@ -412,28 +343,6 @@ int TFrmActuatorReport::TimeRowSource(int reportRow, bool t5Shown)
     return 0;
 }
 
-QObject *TFrmActuatorReport::source(const QString &name) const
-{
-    if (!m_source || name.isEmpty())
-        return nullptr;
-    if (auto *owner = dynamic_cast<ComponentOwner *>(m_source.data())) {
-        if (QObject *found = owner->components().find(name))
-            return found;
-    }
-    return m_source->findChild<QObject *>(name);
-}
-
-QString TFrmActuatorReport::sourceText(const QString &name) const
-{
-    return report::controlText(source(name));
-}
-
-void TFrmActuatorReport::copy(const QString &element, const QString &sourceName)
-{
-    if (QObject *control = source(sourceName))
-        setText(element, report::controlText(control));
-}
-
 void TFrmActuatorReport::FillForPrint(TFrmPrint &dialog)
 {
     fillFrom(&dialog);
@@ -446,9 +355,7 @@ void TFrmActuatorReport::FillReport()
 
 void TFrmActuatorReport::fillFrom(const TFrmPrint *dialog)
 {
-    if (FrmMainShell && FrmMainShell->LblExtMainTitle)
-        setText(QStringLiteral("QRLabTitle"), FrmMainShell->LblExtMainTitle->text());
-    fillHeader(dialog);
+    fillTitleBand(dialog);
     copy(QStringLiteral("QRLabResult"), QStringLiteral("panChrst"));
     copy(QStringLiteral("Lblshezhi"), QStringLiteral("Lblshezhi"));
     copy(QStringLiteral("Lbldanti"), QStringLiteral("Lbldanti"));
@@ -457,9 +364,7 @@ void TFrmActuatorReport::fillFrom(const TFrmPrint *dialog)
         copy(QStringLiteral("Lblpinfan%1_2").arg(n), QStringLiteral("Edtpinfan%1").arg(n));
     }
     copy(QStringLiteral("QRLblProperty"), QStringLiteral("LblProperty"));
-    // The chart is drawn anew for the report's box at each fill, in memory.
-    auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
-    page().setDrawing(QStringLiteral("QRImg"), report::recordChart(chart, kChartSize));
+    fillChart(kChartSize);
     fillTimes();
     copy(QStringLiteral("Lblpandingjieguo"), QStringLiteral("LblRateResult"));
     copy(QStringLiteral("Lblmingcheng"), QStringLiteral("LblName"));
@@ -469,32 +374,14 @@ void TFrmActuatorReport::fillFrom(const TFrmPrint *dialog)
     copy(QStringLiteral("Lblbilv"), QStringLiteral("LblRate"));
     copy(QStringLiteral("BtnShuoming"), QStringLiteral("Lblpanding"));
     for (int row = 1; row <= kResultRows; ++row) {
-        for (const Column &c : kJudgementColumns)
-            setText(s(c.name) + QString::number(row), QString());
+        for (const char *column : kJudgementColumns)
+            setText(s(column) + QString::number(row), QString());
     }
     FillResultRows();
     copy(QStringLiteral("QRLabel8"), QStringLiteral("PnlInputValue"));
     copy(QStringLiteral("QRLabel30"), QStringLiteral("captionSpecifications"));
     fillSpecifications();
-    if (dialog) {
-        setText(QStringLiteral("QRLabel16"), dialog->lblbeizhu->text() + QStringLiteral(": "));
-        setText(QStringLiteral("QRMemo1"), dialog->MemBeizhu->toPlainText());
-    }
-    setText(QStringLiteral("QRVersion"),
-            QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
-}
-
-void TFrmActuatorReport::fillHeader(const TFrmPrint *dialog)
-{
-    if (!dialog)
-        return;
-    // As typed: no colon, nothing trimmed.
-    setText(QStringLiteral("QRLblCaption"), dialog->lblCaption->text());
-    setText(QStringLiteral("QRCaption"), dialog->EdtCaption->text());
-    setText(QStringLiteral("QRLblUser"), dialog->lbluse->text());
-    setText(QStringLiteral("QRUser"), dialog->EdtUser->text());
-    setText(QStringLiteral("QRLblDate"), dialog->lbldate->text());
-    setText(QStringLiteral("QRDate"), dialog->DateText());
+    fillRemarksAndVersion(dialog);
 }
 
 void TFrmActuatorReport::fillTimes()

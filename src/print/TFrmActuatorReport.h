@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportForm.h"
+#include "ToolFormReport.h"
 #include "forms/LazyForm.h"
 
 #include <QList>
@@ -10,7 +10,7 @@
 // (unit), n = 1..23, are written by the actuator tool at each model check (ClearInputRows,
 // then AddInputRow per summary panel); everything else is copied from the actuator form, the
 // main window and the print dialog by FillReport just before each output.
-class TFrmActuatorReport : public ReportForm
+class TFrmActuatorReport : public ToolFormReport
 {
     Q_OBJECT
 
@@ -64,10 +64,6 @@ public:
     // The next input row to write (1..24).
     int RowIndex = 1;
 
-    // The actuator form the report copies from; the tool sets it on each new instance.
-    void setSourceForm(QWidget *form) { m_source = form; }
-    QWidget *sourceForm() const { return m_source; }
-
     void FillForPrint(TFrmPrint &dialog) override;
 
     // One input row of a summary panel: the names of its caption, value and unit controls
@@ -96,25 +92,15 @@ public:
 
 private:
     void buildLayout();
-    void buildHeader();
-    void buildSetTableAndChart();
     void buildJudgementTable();
     void buildInputAndSpecifications();
     // The report's tables for the spreadsheet: one row per report row.
     void describeSheet();
     void fillFrom(const TFrmPrint *dialog);
-    void fillHeader(const TFrmPrint *dialog);
     void fillTimes();
     void fillSpecifications();
     void setValueWidth(int row, bool withoutUnit);
-    QObject *source(const QString &name) const;
-    QString sourceText(const QString &name) const;
-    // Copies the shown text of source control sourceName into element; a control this form
-    // lacks leaves the report's own caption.
-    void copy(const QString &element, const QString &sourceName);
     void writeInputRows(const QList<InputRowTexts> &rows);
-
-    QPointer<QWidget> m_source;
 };
 
 // The report the print dialog produces for the actuator tool.

@@ -1,27 +1,13 @@
 #include "TFrmRotaryReport.h"
 
-#include "ChartPicture.h"
 #include "ControlText.h"
-#include "ReportLogo.h"
-#include "TBaseClass.h"
-#include "TFrmPrint.h"
-#include "mainwindow/TFrmMainShell.h"
-
-#include <QChartView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 ui::LazyForm<TFrmRotaryReport> FrmRotaryReport;
 
 namespace {
 
-using report::Element;
 using report::ReportFont;
 using report::SheetCell;
-
-constexpr qreal kLine = 16.0;
-constexpr qreal kBoxPen = 2.0;
 
 const char *const kInputRows[][3] = {
     {"Lblfuhezhonglei_in", "Edtfuhezhonglei_in", nullptr},
@@ -51,15 +37,13 @@ constexpr qreal kInputTop = 164;
 constexpr qreal kInputValueX = 573;
 constexpr qreal kSpecTop = 569;
 
-// The judgement table's columns: name, unit, computed value, allowable value, rate and, in a
-// calculation, the marks. The names take what the numbers can spare ("Angular deceleration");
-// an allowable is a range ("1.75-174.53") as often as a number.
-const char *const kColumns[] = {"Lblmingcheng", "Lbldanwei", "Lblrulizhi",
-                                "Lblrongxuzhi", "Lblbilv",   "BtnShuoming"};
+// The edges of the judgement table's columns: name, unit, computed value, allowable value,
+// rate and, in a calculation, the marks. The names take what the numbers can spare
+// ("Angular deceleration"); an allowable is a range ("1.75-174.53") as often as a number.
 constexpr qreal kEdgesWithMarks[7] = {38, 150, 191, 243, 311, 353, 416};
 constexpr qreal kEdgesWithoutMarks[6] = {38, 158, 204, 264, 346, 416};
 // The judgement table in 9 pt: a heading row of two lines, nine rows of one.
-constexpr qreal kTableTop = 623;
+constexpr qreal kTableTop = TFrmRotaryReport::kJudgementTableTop;
 constexpr qreal kHeadingRow = 31;
 constexpr qreal kTableRow = 22;
 
@@ -76,7 +60,7 @@ QString s(const char *text)
 } // namespace
 
 TFrmRotaryReport::TFrmRotaryReport(QWidget *parent)
-    : ReportForm(QStringLiteral("FrmRotaryReport"), parent)
+    : ToolFormReport(QStringLiteral("FrmRotaryReport"), parent)
 {
     buildLayout();
     // Texts at creation too: an HTML export before any preview prints them.
@@ -88,36 +72,20 @@ TFrmRotaryReport::~TFrmRotaryReport() = default;
 void TFrmRotaryReport::buildLayout()
 {
     report::ReportPage &p = page();
-    p.addImage(QStringLiteral("QRImage5"), QRectF(39, 40, 130, 42)).drawing =
-        report::reportLogo();
-    ReportFont title;
-    title.pointSize = 12.0;
-    title.bold = true;
-    p.addText(QStringLiteral("QRLabTitle"), QRectF(169, 57, 0, 20), QString(), title).autoSize = true;
-    p.addHRule(38, 756, 83);
-    addHeaderFields();
-    p.addHRule(38, 756, 118);
-    p.addText(QStringLiteral("QRLabResult"), QRectF(40, 121, 713, kLine));
-
+    addTitleBand(40);
     // Model set table and the chart with its times.
-    p.addFrame(QStringLiteral("QRShapeSet"), QRectF(38, 140, 379, 462), kBoxPen);
-    p.addText(QStringLiteral("Lblshezhi"), QRectF(44, 144, 361, kLine), QString(), {}, Qt::AlignHCenter);
-    addSetRowsAndChart(Qt::AlignHCenter, kChartSize);
-    addTimeRows(488);
+    addSetTable(462, Qt::AlignHCenter, kChartSize, 488);
 
     // Judgement table.
-    p.addFrame(QStringLiteral("QRShapeJudgement"), QRectF(38, 602, 379, 271), kBoxPen);
-    p.addText(QStringLiteral("Lblpandingjieguo"), QRectF(42, 605, 0, kLine)).autoSize = true;
     const qreal bottom = kTableTop + kHeadingRow + 9 * kTableRow;
-    p.addFrame(QStringLiteral("QRShapeTable"), QRectF(38, kTableTop, 378, bottom - kTableTop),
-               1.0);
+    addJudgementFrame(bottom);
     for (int row = 0; row < 9; ++row)
         p.addHRule(38, 416, kTableTop + kHeadingRow + kTableRow * row);
     for (int c = 1; c <= 5; ++c)
         p.addLine(QStringLiteral("RuleJudgement%1").arg(c), QLineF(0, kTableTop, 0, bottom));
     ReportFont table;
     table.pointSize = 9;
-    for (const char *c : kColumns) {
+    for (const char *c : kJudgementColumns) {
         p.addText(s(c), QRectF(), QString(), table, Qt::AlignHCenter | Qt::AlignVCenter)
             .wordWrap = true;
         const Qt::Alignment align = QLatin1String(c) == QLatin1String("Lblmingcheng")
@@ -158,14 +126,7 @@ void TFrmRotaryReport::buildLayout()
             p.addText(QStringLiteral("Lblshiyang%1_3").arg(r), QRectF(694, y, 58, kLine));
     }
 
-    p.addFrame(QStringLiteral("QRShapeRemarks"), QRectF(38, 872, 718, 168), kBoxPen);
-    p.addText(QStringLiteral("QRLabel16"), QRectF(44, 884, 65, kLine), QString(), {},
-              Qt::AlignRight | Qt::AlignTop);
-    p.addMemo(QStringLiteral("QRMemo1"), QRectF(118, 884, 631, 132));
-    ReportFont bold;
-    bold.bold = true;
-    p.addText(QStringLiteral("QRLabel6"), QRectF(48, 1048, 0, kLine), QString(), bold).autoSize = true;
-    p.addText(QStringLiteral("QRVersion"), QRectF(112, 1048, 169, kLine), QString(), bold);
+    addRemarksAndVersion({168, QRectF(44, 884, 65, kLine), QRectF(118, 884, 631, 132), 1048, 112});
 }
 
 void TFrmRotaryReport::layOutJudgementColumns(bool withMarks)
@@ -180,7 +141,7 @@ void TFrmRotaryReport::layOutJudgementColumns(bool withMarks)
         rule->rect = QRectF(rule->line.p1(), rule->line.p2()).normalized();
     }
     for (int c = 0; c < 6; ++c) {
-        const QString name = s(kColumns[c]);
+        const QString name = s(kJudgementColumns[size_t(c)]);
         const bool shown = c < columns;
         // Names stand off the rule a little; numbers and marks are centred in their cells.
         const qreal left = shown ? edges[c] + (c == 0 ? 1.5 : 0.5) : 0;
@@ -248,32 +209,10 @@ void TFrmRotaryReport::describeSheet(bool withMarks)
 {
     report::ReportPage &p = page();
     p.clearSheet();
-    const auto row = [](std::initializer_list<const char *> names) {
-        report::SheetRow cells;
-        for (const char *name : names)
-            cells.append({s(name)});
-        return cells;
-    };
-    p.addSheetTable({row({"QRLabTitle"})});
-    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
-                          "QRDate"})});
-    p.addSheetTable({row({"QRLabResult"})});
-    p.addSheetTable({row({"Lblshezhi"}), row({"Lblpinfan1_1", "Lblpinfan1_2"}), row({"Lbldanti"}),
-                     row({"Lblpinfan2_1", "Lblpinfan2_2"}), row({"Lblpinfan3_1", "Lblpinfan3_2"})});
-    report::SheetTable times{row({"QRLblProperty"})};
-    for (int n = 1; n <= 5; ++n)
-        times.append({{QStringLiteral("LblT%1").arg(n)}, {QStringLiteral("EdtT%1").arg(n)},
-                      {QStringLiteral("BtnT%1").arg(n)}});
-    p.addSheetTable(times);
-    report::SheetTable judgement{row({"Lblpandingjieguo"})};
-    for (int r = 0; r <= 9; ++r) {
-        report::SheetRow cells;
-        for (int c = 0; c < (withMarks ? 6 : 5); ++c)
-            cells.append({r ? s(kColumns[c]) + QString::number(r) : s(kColumns[c])});
-        judgement.append(cells);
-    }
-    p.addSheetTable(judgement);
-    report::SheetTable inputs{row({"LblInput"})};
+    addSheetHead();
+    addSheetSetAndTimes();
+    addSheetJudgement(9, withMarks ? 6 : 5);
+    report::SheetTable inputs{sheetRow({"LblInput"})};
     for (const auto &input : kInputRows) {
         report::SheetRow cells;
         for (const char *name : input)
@@ -281,7 +220,7 @@ void TFrmRotaryReport::describeSheet(bool withMarks)
         inputs.append(cells);
     }
     p.addSheetTable(inputs);
-    report::SheetTable specs{row({"LblShiyang"})};
+    report::SheetTable specs{sheetRow({"LblShiyang"})};
     for (int r = 1; r <= 13; ++r) {
         report::SheetRow cells;
         for (int c = 1; c <= 3; ++c)
@@ -289,33 +228,12 @@ void TFrmRotaryReport::describeSheet(bool withMarks)
         specs.append(cells);
     }
     p.addSheetTable(specs);
-    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
-    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
-}
-
-QObject *TFrmRotaryReport::source(const QString &name) const
-{
-    if (!m_source)
-        return nullptr;
-    if (auto *owner = dynamic_cast<ComponentOwner *>(m_source.data())) {
-        if (QObject *found = owner->components().find(name))
-            return found;
-    }
-    return m_source->findChild<QObject *>(name);
+    addSheetFoot();
 }
 
 void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
 {
-    if (FrmMainShell && FrmMainShell->LblExtMainTitle)
-        setText(QStringLiteral("QRLabTitle"), FrmMainShell->LblExtMainTitle->text());
-    if (dialog) {
-        setText(QStringLiteral("QRLblCaption"), dialog->lblCaption->text());
-        setText(QStringLiteral("QRCaption"), dialog->EdtCaption->text());
-        setText(QStringLiteral("QRLblUser"), dialog->lbluse->text());
-        setText(QStringLiteral("QRUser"), dialog->EdtUser->text());
-        setText(QStringLiteral("QRLblDate"), dialog->lbldate->text());
-        setText(QStringLiteral("QRDate"), dialog->DateText());
-    }
+    fillTitleBand(dialog);
     // A control missing from the form leaves its cell empty.
     for (const Copy &c : CopyTable())
         setText(c.target, report::controlText(source(c.source)));
@@ -326,15 +244,8 @@ void TFrmRotaryReport::FillReport(const TFrmPrint *dialog)
         setText(QStringLiteral("BtnShuoming"), QString());
     layOutJudgementColumns(withMarks);
     describeSheet(withMarks);
-    // The chart is drawn for the report's box in memory; no file is left behind.
-    auto *chart = qobject_cast<QChartView *>(source(QStringLiteral("ChartTime")));
-    page().setDrawing(QStringLiteral("QRImg"), report::recordChart(chart, kChartSize));
-    if (dialog) {
-        setText(QStringLiteral("QRLabel16"), dialog->lblbeizhu->text() + QStringLiteral(": "));
-        setText(QStringLiteral("QRMemo1"), dialog->MemBeizhu->toPlainText());
-    }
-    setText(QStringLiteral("QRVersion"),
-            QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+    fillChart(kChartSize);
+    fillRemarksAndVersion(dialog);
 }
 
 void TFrmRotaryReport::FillForPrint(TFrmPrint &dialog)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ReportForm.h"
+#include "ToolFormReport.h"
 #include "forms/LazyForm.h"
 
 #include <QList>
@@ -11,7 +11,7 @@ class TFrmPrint;
 
 // The one-page report of the rotary tool. It copies the texts of the rotary form's controls,
 // mostly into elements of the same name, as the form shows them at the moment of printing.
-class TFrmRotaryReport : public ReportForm
+class TFrmRotaryReport : public ToolFormReport
 {
     Q_OBJECT
 
@@ -30,8 +30,6 @@ public:
     // Every copy of a fill, in the order of the report's groups.
     static QList<Copy> CopyTable();
 
-    // The rotary form the texts come from (the form sets itself before printing).
-    void setSourceForm(QWidget *form) { m_source = form; }
     // Fills the report from the source form, the main window and the print dialog (either may
     // be missing: their elements stay empty).
     void FillReport(const TFrmPrint *dialog);
@@ -44,9 +42,6 @@ private:
     // Places the judgement table's columns; without marks (a selection) the other five share
     // the marks' width.
     void layOutJudgementColumns(bool withMarks);
-    QObject *source(const QString &name) const;
-
-    QPointer<QWidget> m_source;
 };
 
 // Made on first use by the maker start-up installs.

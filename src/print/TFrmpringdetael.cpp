@@ -4,7 +4,6 @@
 #include "TFrmPrint.h"
 #include "TextUnits.h"
 
-#include "TBaseClass.h"
 #include "forms/TFrmSplash.h"
 
 #include <QFileInfo>
@@ -255,21 +254,13 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
 {
     report::ReportPage &p = page();
     p.clearSheet();
-    const auto row = [](std::initializer_list<const char *> names) {
-        report::SheetRow cells;
-        for (const char *name : names)
-            cells.append({QLatin1String(name)});
-        return cells;
-    };
-    p.addSheetTable({row({"QRLabTitle"})});
-    p.addSheetTable({row({"QRLblCaption", "QRCaption", "QRLblUser", "QRUser", "QRLblDate",
-                          "QRDate"})});
-    p.addSheetTable({row({"QRLabResult"})});
-    p.addSheetTable({row({"QRDevice", "QRNumber"}), row({"QRLblModel_No", "QRModel_No"}),
-                     row({"QRLblController", "QRController"}),
-                     row({"QRLblSoftware", "QRSoftware"}),
-                     row({"QRLblTeaching_box", "QRTeaching_box"})});
-    report::SheetTable properties{row({"QRLblProperty"})};
+    addSheetHead();
+    p.addSheetTable({sheetRow({"QRDevice", "QRNumber"}),
+                     sheetRow({"QRLblModel_No", "QRModel_No"}),
+                     sheetRow({"QRLblController", "QRController"}),
+                     sheetRow({"QRLblSoftware", "QRSoftware"}),
+                     sheetRow({"QRLblTeaching_box", "QRTeaching_box"})});
+    report::SheetTable properties{sheetRow({"QRLblProperty"})};
     for (int r = 0; r < 4; ++r)
         properties.append({{QStringLiteral("QRLabel%1").arg(9 + r)},
                            {QStringLiteral("QRLabel%1").arg(1 + r)},
@@ -289,7 +280,7 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
     p.addSheetTable(times);
     const QString prefix = QLatin1String(kRunTimePrefix);
     const bool withMarks = hasMarks(Para);
-    report::SheetTable load{row({"QRLabel13"})};
+    report::SheetTable load{sheetRow({"QRLabel13"})};
     report::SheetRow headings;
     for (const char *heading : kLoadHeadings)
         headings.append({QLatin1String(heading)});
@@ -302,7 +293,7 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
             cells.append({prefix + QStringLiteral("Load%1_%2").arg(r).arg(c)});
         load.append(cells);
     }
-    load.append(row({"QRLabel5"}));
+    load.append(sheetRow({"QRLabel5"}));
     p.addSheetTable(load);
     const auto nameValueRows = [&p, &prefix](const char *heading, const QString &kind,
                                              qsizetype n) {
@@ -315,8 +306,7 @@ void TFrmpringdetael::describeSheet(const TPrintPara &Para, int specialityAddRow
     };
     nameValueRows("QRLabel8", QStringLiteral("In"), Para.Inputs.size());
     nameValueRows("QRLabel30", QStringLiteral("Spec"), Para.Specs.size());
-    p.addSheetTable({row({"QRLabel16", "QRMemo1"})});
-    p.addSheetTable({row({"QRLabel6", "QRVersion"})});
+    addSheetFoot();
 }
 
 void TFrmpringdetael::showChart(const TPrintPara &Para)
@@ -396,8 +386,7 @@ void TFrmpringdetael::BuildRows(const TPrintPara &Para)
     buildNameValueRows(Para.Specs, prefix + QStringLiteral("Spec"), kSpecLeft, kSpecTop,
                        SpecNameLabels, SpecSubLabels);
     BuildLoadTable(Para);
-    setText(QStringLiteral("QRVersion"),
-            QStringLiteral("Version: ") + (BaseClass ? BaseClass->Version : QString()));
+    setVersionText();
 }
 
 void TFrmpringdetael::BuildLoadTable(const TPrintPara &Para)

@@ -8,6 +8,7 @@ list(APPEND UI_SOURCES
     mainwindow/TFrmMainShell.cpp mainwindow/TFrmMainShell.h
     mainwindow/TFrmMainShellFrame.cpp
     mainwindow/TFrmMainShellLayout.cpp
+    mainwindow/TFrmMainShellOpenTool.cpp
     mainwindow/ToolFormRegistry.cpp mainwindow/ToolFormRegistry.h
     mainwindow/ToolStandInForm.cpp mainwindow/ToolStandInForm.h
     mainwindow/ToolTypeTable.cpp mainwindow/ToolTypeTable.h

@@ -4,21 +4,14 @@
 #include "FileUtils.h"
 #include "forms/FormTexts.h"
 #include "Globals.h"
-#include "HistoryFiles.h"
-#include "HistoryLayout.h"
-#include "HistoryReader.h"
-#include "HistoryOpen.h"
-#include "IniFile.h"
 #include "MainShellServices.h"
 #include "MessageService.h"
 #include "SettingsFollowUp.h"
-#include "SystemIni.h"
 #include "TBaseClass.h"
 #include "ToolFormRegistry.h"
 #include "ToolTypeTable.h"
 #include "forms/TFrmStyleImg.h"
 #include "forms/TfrmSetSavePath.h"
-#include "history/FileDialogService.h"
 #include "language/DisplayText.h"
 #include "widgets/PictureBox.h"
 
@@ -31,12 +24,6 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
-#include <memory>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 QPointer<TFrmMainShell> FrmMainShell;
 
 namespace {
@@ -46,12 +33,6 @@ const QString kFormName = QStringLiteral("FrmMainShell");
 QString itemOf(const QString &item)
 {
     return ui::itemText(kFormName, item);
-}
-
-void warn(const QString &text)
-{
-    ShowMessageBox(text, ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
-                   MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
 }
 
 } // namespace
@@ -267,159 +248,6 @@ void TFrmMainShell::toolButtonClick(int toolType)
     SelectToolButton(toolButton(toolType));
     ToolType = quint8(toolType);
     SetNewButtonHint();
-}
-
-void TFrmMainShell::openTool()
-{
-    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
-    const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
-    if (!slot) {
-        qWarning("no tool form is registered for tool type %d", int(ToolType));
-        return;
-    }
-    QWidget *form = slot->current();
-    if (!form)
-        form = slot->create(panWorkPage);
-    CurrentTool = form;
-    nbMainShell->setCurrentIndex(1);
-    SetToolTitle();
-    form->setGeometry(panWorkPage->rect());
-    form->show();
-}
-
-namespace {
-
-// The busy cursor while a tool form opens; it goes on every way out.
-struct BusyWhileOpening
-{
-    explicit BusyWhileOpening(TFrmMainShell *shell) : shell(shell) { shell->SetBusyCursor(true); }
-    ~BusyWhileOpening() { shell->SetBusyCursor(false); }
-    BusyWhileOpening(const BusyWhileOpening &) = delete;
-    BusyWhileOpening &operator=(const BusyWhileOpening &) = delete;
-    TFrmMainShell *shell;
-};
-
-} // namespace
-
-void TFrmMainShell::skbNewClick()
-{
-    const BusyWhileOpening busy(this);
-    CloseToolForms();
-    freeClosedForms();
-    openTool();
-    returnFreedMemory();
-}
-
-// The forms just closed are freed before the next is built, so that a closed tool's controls
-// and pictures never add to the new one's: the new form takes their place. Only the main
-// window's buttons get here: no form being freed is running a handler.
-void TFrmMainShell::freeClosedForms()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// What the new form did not take of the freed ones goes back to the system instead of staying
-// with the process. Given back before the form is built, the same pages would be asked for
-// again at once, each with a fault.
-void TFrmMainShell::returnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-// Every file opens on a form built anew, as New selection builds it, so that nothing of an
-// earlier selection reaches it. The new form, not yet shown, lists the keys its save writes:
-// a file without all of them is refused before anything is restored, and the forms there
-// were stay as they were.
-bool TFrmMainShell::openToolOnHistory()
-{
-    const BusyWhileOpening busy(this);
-    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
-    const ui::ToolFormSlot *slot = row ? ui::toolFormSlot(row->kind) : nullptr;
-    if (!slot || !slot->build || !slot->adopt || !slot->historyLayout) {
-        qWarning("no tool form is registered for tool type %d", int(ToolType));
-        return false;
-    }
-    // From the main page (the tool forms hidden) the forms there were go first, so that the
-    // new form takes their memory; a tool form in view stays until the file proves whole.
-    const bool toolInView = CurrentTool && CurrentTool->isVisible();
-    if (!toolInView) {
-        CloseToolForms();
-        freeClosedForms();
-    }
-    std::unique_ptr<QWidget> form(slot->build(panWorkPage));
-    if (!core::history::historyFileWhole(core::history::historyIniPath(),
-                                         slot->historyLayout(form.get()))) {
-        return false;
-    }
-    if (toolInView) {
-        CloseToolForms();
-        freeClosedForms();
-    }
-    slot->adopt(form.release());
-    openTool();
-    returnFreedMemory();
-    return true;
-}
-
-void TFrmMainShell::skbHistoryClick()
-{
-    const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
-    if (!row)
-        return;
-    const QString formName = QLatin1String(row->formName);
-    ui::HistoryOpenSteps steps;
-    steps.chooseFile = [] {
-        const std::optional<QString> chosen = ui::getOpenFileName(
-            {core::lastUsedFolder(), {ui::historyDialogFilter(ToolType)}, QString()});
-        if (chosen && !chosen->isEmpty())
-            core::rememberUsedFolder(*chosen);
-        return chosen;
-    };
-    steps.makeCopy = core::history::copyToHistoryIni;
-    steps.belongsToTool = [formName](const QString &copy) {
-        // A damaged file is refused here, with the message that it cannot be read.
-        const core::history::HistoryReader reader(copy);
-        return reader.hasSection(formName) && reader.restorable();
-    };
-    steps.belongsToOtherTool = [formName](const QString &copy) {
-        const core::IniFile ini(copy);
-        for (const ui::ToolTypeRow &other : ui::toolTypeTable()) {
-            const QString otherForm = QLatin1String(other.formName);
-            if (otherForm != formName && ini.sectionExists(otherForm))
-                return true;
-        }
-        return false;
-    };
-    steps.openTool = [this] { return openToolOnHistory(); };
-    const ui::HistoryOpenResult result =
-        ui::openHistoryFile(steps, core::history::historyIniPath());
-    switch (result.outcome) {
-    case ui::HistoryOpenOutcome::EmptyName:
-        warn(ui::messageText(QStringLiteral("MSG0031")));
-        break;
-    case ui::HistoryOpenOutcome::MissingFile:
-        warn(ui::messageText(QStringLiteral("MSG0032")));
-        break;
-    case ui::HistoryOpenOutcome::Failed:
-        warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
-                                    ui::messageText(QStringLiteral("MSG0041"))));
-        break;
-    case ui::HistoryOpenOutcome::TooLarge:
-        warn(ui::historyFailureText(
-            ui::messageText(QStringLiteral("MSG0040")), result.fileName,
-            ui::messageText(QStringLiteral("MSG_HistoryTooLarge"))
-                .arg(core::history::kMaxHistoryFileBytes / (1024 * 1024))));
-        break;
-    case ui::HistoryOpenOutcome::OtherTool:
-        warn(ui::historyFailureText(ui::messageText(QStringLiteral("MSG0040")), result.fileName,
-                                    ui::messageText(QStringLiteral("MSG0042"))));
-        break;
-    case ui::HistoryOpenOutcome::Cancelled:
-    case ui::HistoryOpenOutcome::Opened:
-        break;
-    }
 }
 
 void TFrmMainShell::skbOtherSetClick()

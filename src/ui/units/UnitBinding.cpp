@@ -1,7 +1,11 @@
+// Binding a unit button to its field and parameter, and showing values in the button's unit.
+// Reading and checking what the user typed is in UnitBindingInput.cpp, the exit checks that
+// watch the focus in UnitBindingWatch.cpp.
 #include "units/UnitBinding.h"
 
+#include "units/UnitFieldText.h"
+
 #include "language/HintHook.h"
-#include "units/LeavingButton.h"
 
 #include "CommonGui.h"
 #include "ComponentList.h"
@@ -11,96 +15,23 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
-#include <QScopedValueRollback>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTextEdit>
 
-#include <memory>
-
 namespace units = core::units;
+using unitfield::currentPop;
+using unitfield::setControlText;
 
 namespace {
 
+// The parameter the rules are given for a button whose own is not loaded.
 const TSinglePara NoPara{};
 
-// True while a check gives the focus back to the field it found wrong. The field that loses
-// the focus then is not checked: two wrong fields would hand the focus to each other for
-// ever, each with its message. That field is checked when the user leaves it next time.
-bool g_returningFocus = false;
+} // namespace
 
-void returnFocus(QWidget *field)
-{
-    const QScopedValueRollback<bool> returning(g_returningFocus, true);
-    field->setFocus();
-}
-
-// Runs a handler when its watched widget loses the focus to another field of the same
-// window (not when another window or a popup takes it, nor when a check takes it back).
-// When the focus goes to a button that leaves the page, the leave handler runs instead; the
-// enter handler runs when the widget gets the focus from the engineer. A field whose form is
-// closing or which is being destroyed runs neither: nobody left it, and the handlers would
-// show a message over a closing form or touch a half-destroyed field.
-class FocusOutFilter : public QObject
-{
-public:
-    FocusOutFilter(QWidget *watched, std::function<void()> handler, std::function<void()> enter,
-                   std::function<void()> leave)
-        : QObject(watched)
-        , m_type(watched->metaObject())
-        , m_handler(std::move(handler))
-        , m_enter(std::move(enter))
-        , m_leave(std::move(leave))
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn && !g_returningFocus) {
-            m_enter();
-        } else if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-                && !g_returningFocus && !goingAway(watched)) {
-                if (ui::focusGoesToLeavingButton())
-                    m_leave();
-                else
-                    m_handler();
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool goingAway(QObject *watched) const
-    {
-        // In ~QWidget (which clears the focus) the field's own class is already gone, and
-        // with it the meta-object it had.
-        if (watched->metaObject() != m_type)
-            return true;
-        // A form is hidden when it is closed or freed, which moves the focus out of it.
-        for (const QWidget *w = static_cast<QWidget *>(watched); w; w = w->parentWidget()) {
-            if (dynamic_cast<const ComponentOwner *>(w))
-                return w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        }
-        return false;
-    }
-
-    const QMetaObject *m_type;
-    std::function<void()> m_handler;
-    std::function<void()> m_enter;
-    std::function<void()> m_leave;
-};
-
-// Writes a field's text the way the code of a form does: no change handler runs. A
-// drop-down list (no typing) can show only its entries: it selects the entry with that
-// text, or keeps its selection when keepSelection, else shows none.
-void setControlText(QWidget *control, const QString &text, bool keepSelection)
+void unitfield::setControlText(QWidget *control, const QString &text, bool keepSelection)
 {
     if (!control)
         return;
@@ -127,14 +58,12 @@ void setControlText(QWidget *control, const QString &text, bool keepSelection)
     }
 }
 
-const TSinglePop *currentPop(const TSinglePara *para, const TSpeedButtonEx *button)
+const TSinglePop *unitfield::currentPop(const TSinglePara *para, const TSpeedButtonEx *button)
 {
     if (!para || !units::validUnit(*para, button->ItemIndex))
         return nullptr;
     return &para->Pops.at(button->ItemIndex);
 }
-
-} // namespace
 
 UnitBinding::UnitBinding(TUnitManage &manage, UnitTexts texts, HintSink hintSink)
     : m_manage(&manage)
@@ -486,179 +415,9 @@ int UnitBinding::SetListValues(TSpeedButtonEx *Button, const QList<double> &Valu
     return selected;
 }
 
-bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
-{
-    if (auto *combo = qobject_cast<QComboBox *>(Control)) {
-        TSpeedButtonEx *button = ButtonOf(combo, Form);
-        if (!button)
-            return false;
-        const QString text = combo->currentText();
-        // A text the program wrote and the user left alone keeps the value behind it.
-        if (const std::optional<double> exact = ExactValue(button, text)) {
-            button->CurNum = *exact;
-            if (const TSinglePara *para = ParaOf(button))
-                button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
-                                                        button->CurNum, button->DefNum);
-            return true;
-        }
-        const std::optional<double> typed = units::readNumber(text);
-        // A text that is not a number is reported and counts as 0, so the value the tools
-        // compute with never stays behind what the field shows.
-        if (!typed)
-            TUnitManage::ShowConvertError(text, m_texts);
-        double value = typed.value_or(0.0);
-        const int selected = combo->currentIndex();
-        if (!combo->isEditable() && selected >= 0) {
-            // The selected entry of the current unit's list, converted like typed text:
-            // the de-duplicated ItemNums of the default unit need not line up with it.
-            const TSinglePop *pop = currentPop(ParaOf(button), button);
-            if (pop && pop->NumPopData.size() == combo->count())
-                value = pop->NumPopData.at(selected);
-            else
-                core::NumberFormat::strToFloat(combo->itemText(selected), &value);
-        }
-        button->CurNum = readValue(button, value);
-        const TSinglePara *para = ParaOf(button);
-        if (para)
-            button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
-                                                    button->CurNum, button->DefNum);
-        return typed.has_value();
-    }
-    if (auto *rich = qobject_cast<QTextEdit *>(Control)) {
-        TSpeedButtonEx *button = ButtonOf(rich, Form);
-        if (!button)
-            return false;
-        const std::optional<double> typed = units::readNumber(rich->toPlainText());
-        if (!typed) {
-            qWarning("UnitBinding: %s does not hold a number", qPrintable(rich->objectName()));
-            return false;
-        }
-        button->CurNum = readValue(button, *typed);
-        return true;
-    }
-    return false;
-}
-
-bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form)
-{
-    const QString text = Combo->currentText();
-    TSpeedButtonEx *button = ButtonOf(Combo, Form);
-    const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
-    if (!pop) {
-        // Not bound to a unit: only the number itself can be checked.
-        if (units::readNumber(text.trimmed()))
-            return true;
-        TUnitManage::ShowConvertError(text, m_texts);
-        returnFocus(Combo);
-        return false;
-    }
-    const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
-    // A text that is not a number is reported and checked as 0; the check fails either way.
-    if (!check.number)
-        TUnitManage::ShowConvertError(text, m_texts);
-    if (check.outcome == units::InputCheck::Outcome::OutOfRange) {
-        TUnitManage::ShowRangeMessage(Caption, button->text(), check.maxText, check.minText,
-                                      check.rangeMode, m_texts);
-        returnFocus(Combo);
-        return false;
-    }
-    if (check.rewrite && check.roundedText != text) {
-        const std::optional<double> exact = ExactValue(button, text);
-        setControlText(Combo, check.roundedText, true);
-        // What the field now shows is what the tools compute with; a text the program wrote
-        // keeps its exact value behind the digits it is rounded to.
-        if (exact)
-            remember(button, check.roundedText, *exact);
-        if (Combo->isEditable()) {
-            button->CurNum = exact.value_or(readValue(button, check.value));
-            if (const TSinglePara *para = ParaOf(button))
-                button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
-                                                        button->CurNum, button->DefNum);
-        }
-    }
-    return check.number;
-}
-
 void UnitBinding::UnitButtonMouseMove(QObject *)
 {
     if (m_manage->UnitFreedom && m_hint)
         m_hint(m_texts.msg(QStringLiteral("UnitButtonHint")));
 }
 
-void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *Label,
-                            const ComponentList &Form)
-{
-    UnitBinding binding = *this;
-    const ComponentList *form = &Form;
-    const auto read = [binding, Combo, form]() mutable {
-        if (!Combo->currentText().trimmed().isEmpty())
-            binding.ReadInput(Combo, *form);
-    };
-    if (Combo->isEditable())
-        QObject::connect(Combo, &QComboBox::editTextChanged, Combo, read);
-    else
-        QObject::connect(Combo, &QComboBox::currentIndexChanged, Combo, read);
-    QObject::connect(Button, &QToolButton::clicked, Button,
-                     [binding, Button]() mutable { binding.NextUnit(Button); });
-    const QPointer<QLabel> label = Label;
-    WatchInput(Combo, [binding, Combo, label, form]() mutable {
-        binding.CheckInput(label ? label->text() : QString(), Combo, *form);
-    }, Form);
-}
-
-void UnitBinding::WatchInput(QComboBox *Combo, std::function<void()> Check,
-                             const ComponentList &Form) const
-{
-    UnitBinding binding = *this;
-    const ComponentList *form = &Form;
-    // Cancel and Back take no value along: one the check would refuse gives way to the value
-    // the field held when the engineer entered it, shown in the unit the button has now.
-    struct Entered
-    {
-        QString text;
-        int unit = 0;
-        double value = 0.0;
-        double defNum = 0.0;
-    };
-    const auto entered = std::make_shared<Entered>();
-    // The button is looked up when it is needed: a form may bind its inputs after wiring them.
-    const auto enter = [entered, Combo, form] {
-        if (const TSpeedButtonEx *button = ButtonOf(Combo, *form))
-            *entered = {Combo->currentText(), button->ItemIndex, button->CurNum, button->DefNum};
-    };
-    enter();
-    const auto leave = [binding, Combo, form, entered]() mutable {
-        TSpeedButtonEx *button = ButtonOf(Combo, *form);
-        if (!button || binding.Accepts(Combo, *form))
-            return;
-        if (button->ItemIndex == entered->unit || entered->text.trimmed().isEmpty())
-            setControlText(Combo, entered->text, true);
-        else
-            binding.ShowValue(button, entered->value);
-        button->CurNum = entered->value;
-        button->DefNum = entered->defNum;
-    };
-    Combo->installEventFilter(new FocusOutFilter(Combo, std::move(Check), enter, leave));
-}
-
-bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const
-{
-    const QString text = Combo->currentText();
-    TSpeedButtonEx *button = ButtonOf(Combo, Form);
-    const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
-    if (!pop)
-        return units::readNumber(text.trimmed()).has_value();
-    const units::InputCheck check = units::checkInput(text, *pop, ExactShown(button, text));
-    return check.number && check.outcome != units::InputCheck::Outcome::OutOfRange;
-}
-
-void UnitBinding::WatchExit(QWidget *Field, std::function<void()> Handler)
-{
-    // Leaving for Back or Cancel checks nothing.
-    Field->installEventFilter(new FocusOutFilter(Field, std::move(Handler), [] {}, [] {}));
-}
-
-void UnitBinding::ReturnFocus(QWidget *Field)
-{
-    returnFocus(Field);
-}
