@@ -35,6 +35,9 @@ struct AllowableValues
     double AllowLzMax = -1.0;
     double AllowLyMax = -1.0;
     double AllowLxMax = -1.0;
+    // The mass judge found neither a limit nor a curve for the model in this mounting: nothing
+    // rates it to carry the load, so the mass rows that show "-" fail rather than pass.
+    bool MassLimitUnrated = false;
 
     // The mass judges rate both the transfer mass and the jig mass against one limit.
     void storeMassLimit(double limit)

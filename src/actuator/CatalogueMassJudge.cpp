@@ -25,6 +25,8 @@ bool judgeCatalogueMass(ActuatorSearch &search, const CatalogueMassJudge &judge,
                 v = value.Y;
         }
         limit = v;
+        // The filter drops such a row below; the calculation's table must fail it too.
+        search.MassLimitUnrated = core::isNoLimit(v);
         const QString parts = traceParts(search, [&]() -> QString {
             return compute ? valuePart(judge.traceItem, v, judge.missing)
                            : QLatin1Char(',') + judge.traceItem + QLatin1Char('=')

@@ -24,7 +24,8 @@ struct CatalogueMassJudge
     std::function<TExpressResult()> curve;
 };
 
-// limit gets the limit of the last row judged (-1: none given).
+// limit gets the limit of the last row judged (-1: none given, which the judge fails and
+// records as MassLimitUnrated).
 bool judgeCatalogueMass(ActuatorSearch &search, const CatalogueMassJudge &judge, double mass,
                         double &limit);
 

@@ -193,15 +193,6 @@ CalculationOutcome calculateModel(ActuatorSearch &search, const CatalogueModel &
     return c;
 }
 
-// The mass row the dropping mass judge answers for shows "-": the model gives no allowable.
-bool massRowNotGiven(const actuator::LoadRateTable &t, const QString &judge)
-{
-    const int row = judge == QLatin1String("Lblm")       ? 4
-                    : judge == QLatin1String("Lblm_jig") ? 7
-                                                         : 0;
-    return row != 0 && t.row(row).visible && t.row(row).rangeDash && !t.row(row).ng;
-}
-
 QString describeCheck(const CatalogueModel &m, const TInputValue &in, const char *probe)
 {
     return QStringLiteral("%1 (ID %2, type %3): use %4, mounting %5, guide %6, %7")
@@ -273,7 +264,7 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
                                  rows.AsFloat("Stroke"), rows.AsString("Power_supply_voltage")};
     QVERIFY(!models.isEmpty());
 
-    int kept = 0, dropped = 0, rowChecks = 0, notGiven = 0;
+    int kept = 0, dropped = 0, rowChecks = 0;
     QStringList disagreements;
     for (qsizetype index = 0; index < models.size(); ++index) {
         const CatalogueModel &m = models.at(index);
@@ -294,14 +285,6 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
                 const bool calcOk = !calc.stopped && !calc.table.AnyRowNG();
                 const QString where = describeCheck(m, in, probe.name);
                 ++(searchOk ? kept : dropped);
-                // A mass row whose model gives no allowable at all (a vertical limit of -1
-                // and no chart for its size and lead) shows "-" and leaves the verdict to
-                // the other rows, while the search drops the model, since nothing says the
-                // load may hang on it. Both follow their rules; counted, not compared.
-                if (!searchOk && calcOk && massRowNotGiven(calc.table, judge)) {
-                    ++notGiven;
-                    continue;
-                }
                 if (calcOk != searchOk) {
                     disagreements << QStringLiteral("verdict: search %1 (%2), calculation %3 "
                                                     "(stop %4, NG rows %5); ")
@@ -331,9 +314,8 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
             }
         }
     }
-    qDebug("type %d: %lld models, %d kept, %d dropped, %d dropping judges matched to rows, "
-           "%d masses without allowable",
-           type, models.size(), kept, dropped, rowChecks, notGiven);
+    qDebug("type %d: %lld models, %d kept, %d dropped, %d dropping judges matched to rows",
+           type, models.size(), kept, dropped, rowChecks);
     for (const QString &line : disagreements.mid(0, 20))
         qWarning("%s", qPrintable(line));
     QVERIFY2(disagreements.isEmpty(),

@@ -48,6 +48,7 @@ LoadRateInput loadRateInputOf(const ActuatorSearch &search)
     r.AllowLzMax = search.AllowLzMax;
     r.AllowLyMax = search.AllowLyMax;
     r.AllowLxMax = search.AllowLxMax;
+    r.MassLimitUnrated = search.MassLimitUnrated;
     r.StMaxCount = search.StMaxCount;
     return r;
 }

@@ -50,6 +50,8 @@ struct RowData
     double value = 0.0;
     double upper = 0.0;
     double lower = 0.0;
+    // An upper end of -1 is a model not rated for the load, not a limit left unset.
+    bool unrated = false;
 };
 
 std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double loadFactor)
@@ -59,6 +61,7 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
     d[2] = {true, in.a2_in, in.AllowDecelMax, in.AllowDecelMin};
     d[3] = {true, in.V_in, in.AllowSpeedMax, in.AllowSpeedMin};
     d[4] = {true, in.m_in, in.AllowMassMax, in.AllowMassMin};
+    d[4].unrated = in.MassLimitUnrated;
     // The side load exists only in horizontal mounting, from the load (positioning) or the
     // jig (pushing).
     const bool sideLoad = in.Ms_in == 0 && (in.Use_in == 0 || in.Use_in == 1);
@@ -66,6 +69,7 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
     d[5] = {sideLoad, kSideLoadPerKg * sideMass, in.AllowSideLoadMax, in.AllowSideLoadMin};
     d[6] = {true, in.F_in, in.AllowPushForceMax, in.AllowPushForceMin};
     d[7] = {true, in.m_jig_in, in.AllowJigMassMax, in.AllowJigMassMin};
+    d[7].unrated = in.MassLimitUnrated;
     d[8] = {true, loadFactor, 1.0, 0.0};
     d[9] = {true, in.RequiredThrust, in.AllowThrustMax, in.AllowThrustMin};
     d[10] = {true, in.yadangsudu_in, in.AllowPushSpeedMax, in.AllowPushSpeedMin};
@@ -157,15 +161,16 @@ void markByRate(LoadRateRow &r, double value, double max, bool belowLowerEnd = f
     markRate(r, rate, belowLowerEnd || rate > 100.0);
 }
 
-// Rows 1, 2, 4, 7: "no limit" passes with "-"; a zero upper end fails, except that row 4
-// carries no mass against a zero limit.
-void evaluateOptionalLimit(LoadRateRow &r, int n, double value, double max)
+// Rows 1, 2, 4, 7: "no limit" passes with "-", unless it stands for a mass the model is not
+// rated to carry; a zero upper end fails, except that row 4 carries no mass against a zero
+// limit.
+void evaluateOptionalLimit(LoadRateRow &r, int n, const RowData &d, double value, double max)
 {
     if (r.rangeDash) {
         r.unitEnabled = false;
         r.rate = kNoRate;
         r.rateText = kDash;
-        r.ng = false;
+        r.ng = d.unrated;
     } else if (max == 0.0 && n == 4) {
         r.rate = value > 0.0 ? 110.0 : 100.0;
         r.rateText = kDash;
@@ -232,7 +237,7 @@ void evaluate(LoadRateRow &r, int n, const RowData &d, bool loadFactorUnbounded)
     double min = 0.0;
     switch (kind) {
     case RowKind::OptionalLimit:
-        evaluateOptionalLimit(r, n, value, max);
+        evaluateOptionalLimit(r, n, d, value, max);
         break;
     case RowKind::SideLoad:
         evaluateSideLoad(r, d, value, max);

@@ -59,6 +59,9 @@ struct LoadRateInput
     double AllowLzMax = -1.0;
     double AllowLyMax = -1.0;
     double AllowLxMax = -1.0;
+    // Rows 4 and 7 show "-" for an upper end of -1; with this set it means nothing rates the
+    // model to carry the mass (the search drops it), and the row fails instead of passing.
+    bool MassLimitUnrated = false;
     int StMaxCount = 0;
 };
 

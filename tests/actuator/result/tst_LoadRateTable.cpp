@@ -120,6 +120,8 @@ private Q_SLOTS:
     void initTestCase();
     void rowRules_data();
     void rowRules();
+    void unratedMassRow_data();
+    void unratedMassRow();
     void sideLoadRow_data();
     void sideLoadRow();
     void loadFactor_data();
@@ -260,6 +262,46 @@ void TstLoadRateTable::rowRules()
     QCOMPARE(r.rateText, rate);
     QCOMPARE(r.ng, ng);
     QCOMPARE(r.unitEnabled, unitEnabled);
+    QCOMPARE(ngRows(table), ng ? QList<int>{row} : QList<int>{});
+    QCOMPARE(table.AnyRowNG(), ng);
+}
+
+void TstLoadRateTable::unratedMassRow_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("use");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<bool>("unrated");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<bool>("ng");
+
+    // Vertical mounting without a vertical limit or chart: the search drops the model, so the
+    // mass row keeps its "-" but fails, where a limit merely not given still passes.
+    QTest::newRow("4 not rated for the mass") << 4 << 0 << -1.0 << true << "-" << true;
+    QTest::newRow("7 not rated for the jig mass") << 7 << 1 << -1.0 << true << "-" << true;
+    QTest::newRow("4 no limit given") << 4 << 0 << -1.0 << false << "-" << false;
+    QTest::newRow("7 no limit given") << 7 << 1 << -1.0 << false << "-" << false;
+    QTest::newRow("4 a limit set later rates it") << 4 << 0 << 10.0 << true << "0~10.00"
+        << false;
+}
+
+void TstLoadRateTable::unratedMassRow()
+{
+    QFETCH(int, row);
+    QFETCH(int, use);
+    QFETCH(double, upper);
+    QFETCH(bool, unrated);
+    QFETCH(QString, range);
+    QFETCH(bool, ng);
+
+    LoadRateInput in = passingInput(1, use, 0, 3);
+    setRow(in, row, 1.0, upper, 0.0);
+    in.MassLimitUnrated = unrated;
+    const LoadRateTable table = actuator::buildLoadRateTable(in, actuator::fixedInBaseUnit(2));
+    const LoadRateRow &r = table.row(row);
+    QVERIFY(r.visible);
+    QCOMPARE(r.rangeText(kJoiner), range);
+    QCOMPARE(r.ng, ng);
     QCOMPARE(ngRows(table), ng ? QList<int>{row} : QList<int>{});
     QCOMPARE(table.AnyRowNG(), ng);
 }
