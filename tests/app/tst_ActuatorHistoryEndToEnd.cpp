@@ -1,5 +1,6 @@
 // A selection saved from the actuator tool's result page and opened again with the main
 // window's history button, through the real start-up.
+#include "FormState.h"
 #include "Globals.h"
 #include "HistoryFiles.h"
 #include "MessageService.h"
@@ -31,12 +32,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
 #include <QStackedWidget>
-#include <QXYSeries>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -123,81 +122,6 @@ void TstActuatorHistoryEndToEnd::savedSelectionOpensOnItsResult()
     // The success message of the save, nothing else.
     QCOMPARE(m_program.messages->recorder().requests.size(), 1);
 }
-
-namespace {
-
-QString pictureSum(const QPixmap &pixmap)
-{
-    if (pixmap.isNull())
-        return QStringLiteral("none");
-    const QImage image = pixmap.toImage();
-    return QString::fromLatin1(
-        QCryptographicHash::hash(QByteArrayView(image.constBits(), image.sizeInBytes()),
-                                 QCryptographicHash::Md5)
-            .toHex());
-}
-
-// What each named control of the form shows and how: visibility, enabling, texts, choices,
-// list items, grid cells, unit states, pictures and chart points. Two forms on the same
-// selection must agree in every line.
-QStringList shownState(QWidget *form)
-{
-    QStringList lines;
-    for (QWidget *w : form->findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        QString line = w->objectName() + QLatin1Char(' ') + QLatin1String(w->metaObject()->className())
-                       + QStringLiteral(" shown=%1 enabled=%2 tip=%3")
-                             .arg(w->isVisibleTo(form))
-                             .arg(w->isEnabled())
-                             .arg(w->toolTip());
-        if (auto *label = qobject_cast<QLabel *>(w))
-            line += QStringLiteral(" text=%1 picture=%2").arg(label->text(), pictureSum(label->pixmap()));
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            line += QStringLiteral(" text=%1").arg(edit->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(w))
-            line += QStringLiteral(" text=%1 checked=%2").arg(button->text()).arg(button->isChecked());
-        if (auto *unit = qobject_cast<TSpeedButtonEx *>(w))
-            line += QStringLiteral(" value=%1 unit=%2").arg(unit->CurNum).arg(unit->ItemIndex);
-        if (auto *skin = qobject_cast<TSkinButton *>(w))
-            line += QStringLiteral(" caption=%1").arg(skin->Caption());
-        if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            QStringList items;
-            for (int i = 0; i < combo->count(); ++i)
-                items << combo->itemText(i);
-            line += QStringLiteral(" items=%1 index=%2 text=%3")
-                        .arg(items.join(u'|'))
-                        .arg(combo->currentIndex())
-                        .arg(combo->currentText());
-        }
-        if (auto *grid = qobject_cast<StringGrid *>(w)) {
-            line += QStringLiteral(" grid=%1x%2 current=%3")
-                        .arg(grid->columnCount())
-                        .arg(grid->rowCount())
-                        .arg(grid->currentRow());
-            for (int r = 0; r < grid->rowCount(); ++r)
-                for (int c = 0; c < grid->columnCount(); ++c)
-                    line += QLatin1Char('|') + grid->cell(c, r);
-        }
-        if (auto *book = qobject_cast<QStackedWidget *>(w))
-            line += QStringLiteral(" page=%1").arg(book->currentIndex());
-        if (auto *view = qobject_cast<QChartView *>(w)) {
-            line += QStringLiteral(" title=%1").arg(view->chart()->title());
-            for (QAbstractSeries *series : view->chart()->series()) {
-                line += QStringLiteral(" series=%1").arg(series->name());
-                if (auto *xy = qobject_cast<QXYSeries *>(series)) {
-                    for (const QPointF &p : xy->points())
-                        line += QStringLiteral(";%1,%2").arg(p.x()).arg(p.y());
-                }
-            }
-        }
-        lines << line;
-    }
-    lines.sort();
-    return lines;
-}
-
-} // namespace
 
 bool TstActuatorHistoryEndToEnd::saveResultAndClose(TFrmActuator *form, const QString &path)
 {
@@ -300,23 +224,15 @@ void TstActuatorHistoryEndToEnd::reopenedFormKeepsNothingOfThePrevious()
     m_shell->nbMainShell->setCurrentIndex(0);
     TFrmActuator *form = openFile(file);
     QVERIFY(form);
-    const QStringList fresh = shownState(form);
+    const QStringList fresh = kovatest::formState(form);
 
     click(form->resultPage->SkbCancel);
     QVERIFY(openFile(previous));
     click(FrmActuator->resultPage->SkbCancel);
     form = openFile(file);
     QVERIFY(form);
-    const QStringList reopened = shownState(form);
-    QStringList differences;
-    for (const QString &line : reopened) {
-        if (!fresh.contains(line))
-            differences << QStringLiteral("now: ") + line;
-    }
-    for (const QString &line : fresh) {
-        if (!reopened.contains(line))
-            differences << QStringLiteral("new form: ") + line;
-    }
+    const QStringList reopened = kovatest::formState(form);
+    const QStringList differences = kovatest::stateDifferences(fresh, reopened);
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
     QVERIFY2(m_program.messages->recorder().requests.size() == 2,
              qPrintable(m_program.messages->recorder().requests.value(2).msg));
