@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <elf.h>
 #include <link.h>
 #include <sys/mman.h>
@@ -211,7 +212,7 @@ private:
 
 // In the child: load the bytes and find entry; the exit code says how it went. Only what is
 // needed runs here: no Qt, no output, no exit handlers of the parent's.
-[[noreturn]] void trialLoad(const QByteArray &bytes, const char *entry)
+[[noreturn]] void trialLoad(const QByteArray &bytes, const char *entry, ModuleTrial trial)
 {
     // A crash must end the child quietly: no core file, no handler of the parent's (a
     // sanitizer's, say) reporting it as the parent's fault.
@@ -219,6 +220,10 @@ private:
     ::setrlimit(RLIMIT_CORE, &noCore);
     for (const int s : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT, SIGTRAP})
         ::signal(s, SIG_DFL);
+    // What the loader (or a sanitizer) says of a broken module is the parent's to log, as
+    // one line with the outcome.
+    if (const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC); null >= 0)
+        ::dup2(null, STDERR_FILENO);
     const int fd = ::memfd_create("kova_network_trial", MFD_CLOEXEC);
     if (fd < 0)
         ::_exit(3);
@@ -234,8 +239,11 @@ private:
     void *const handle = ::dlopen(name, RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         ::_exit(4);
-    if (!::dlsym(handle, entry))
+    void *const found = ::dlsym(handle, entry);
+    if (!found)
         ::_exit(5);
+    if (trial)
+        trial(found);
     ::_exit(0);
 }
 
@@ -250,6 +258,8 @@ QString exitText(int status)
         return QStringLiteral("the trial load refused it");
     case 5:
         return QStringLiteral("it has no entry");
+    case 6:
+        return QStringLiteral("its entry made nothing");
     default:
         return QStringLiteral("the trial load failed (%1)").arg(WEXITSTATUS(status));
     }
@@ -262,13 +272,14 @@ QString moduleStructureFault(const QByteArray &bytes)
     return ElfCheck(bytes).fault();
 }
 
-QString moduleTrialLoadFault(const QByteArray &bytes, const char *entry, int timeoutMs)
+QString moduleTrialLoadFault(const QByteArray &bytes, const char *entry, ModuleTrial trial,
+                             int timeoutMs)
 {
     const pid_t child = ::fork();
     if (child < 0)
         return QStringLiteral("no process for a trial load: %1").arg(std::strerror(errno));
     if (child == 0)
-        trialLoad(bytes, entry);
+        trialLoad(bytes, entry, trial);
     // A module whose start hangs is a fault too: waited for only so long.
     QElapsedTimer waited;
     waited.start();
@@ -288,11 +299,11 @@ QString moduleTrialLoadFault(const QByteArray &bytes, const char *entry, int tim
     }
 }
 
-QString moduleLoadFault(const QByteArray &bytes, const char *entry)
+QString moduleLoadFault(const QByteArray &bytes, const char *entry, ModuleTrial trial)
 {
     if (QString why = moduleStructureFault(bytes); !why.isEmpty())
         return why;
-    return moduleTrialLoadFault(bytes, entry);
+    return moduleTrialLoadFault(bytes, entry, trial);
 }
 
 } // namespace update

@@ -15,12 +15,17 @@ namespace update {
 // and each table the loader reads through it inside the file-backed part of a segment.
 QString moduleStructureFault(const QByteArray &bytes);
 
-// Loads the bytes in a child process and looks up entry there; empty when that succeeded,
-// else what went wrong (a crash, a load error, no entry, no answer within timeoutMs). Nothing
-// of the trial reaches this process: its own loads are untouched.
-QString moduleTrialLoadFault(const QByteArray &bytes, const char *entry, int timeoutMs = 20000);
+// What the trial does with the entry it found, in the child: what the program will do with it
+// first, so that code the load alone never runs (a changed byte in it) fails there, not here.
+using ModuleTrial = void (*)(void *entry);
+
+// Loads the bytes in a child process, looks up entry there and hands it to trial; empty when
+// that succeeded, else what went wrong (a crash, a load error, no entry, no answer within
+// timeoutMs). Nothing of the trial reaches this process: its own loads are untouched.
+QString moduleTrialLoadFault(const QByteArray &bytes, const char *entry, ModuleTrial trial,
+                             int timeoutMs = 20000);
 
 // Both checks, the cheap one first; empty when the module may be loaded.
-QString moduleLoadFault(const QByteArray &bytes, const char *entry);
+QString moduleLoadFault(const QByteArray &bytes, const char *entry, ModuleTrial trial);
 
 } // namespace update

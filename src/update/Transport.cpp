@@ -30,6 +30,17 @@ TransportMaker &installedMaker()
 using ModuleEntry = Transport *(*)();
 constexpr char kModuleEntry[] = "kovaMakeTransport";
 
+// In the trial load's child: the transport made and set up as an update does before its
+// first request, then let go.
+void tryTransport(void *entry)
+{
+    const std::unique_ptr<Transport> transport(reinterpret_cast<ModuleEntry>(entry)());
+    if (!transport)
+        ::_exit(6);
+    transport->setStallMs(1000);
+    transport->setProxy(ProxySetting{});
+}
+
 // A record is one short line; anything longer is not one.
 constexpr qint64 kMaxRecordLength = 256;
 
@@ -166,7 +177,7 @@ std::unique_ptr<Transport> loadTransportModule(const QString &folder)
 
 QString transportModuleFault(const QByteArray &bytes)
 {
-    return moduleLoadFault(bytes, kModuleEntry);
+    return moduleLoadFault(bytes, kModuleEntry, tryTransport);
 }
 
 void setTransportMaker(TransportMaker maker)
