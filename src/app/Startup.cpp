@@ -230,7 +230,7 @@ std::optional<int> Startup::start()
     } dropReadAhead;
     try {
         // Said in English, built in: no language is known before the settings are read.
-        if (core::systemIniTooLarge()) {
+        if (core::systemIniUnreadable()) {
             ShowPlainMessage(QStringLiteral("The settings file System.ini is damaged and cannot "
                                             "be read. The program will end; please reinstall "
                                             "it."));

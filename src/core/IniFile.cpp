@@ -2,6 +2,7 @@
 
 #include "IniLines.h"
 #include "IniText.h"
+#include "RegularFile.h"
 
 #include <QHash>
 #include <QSet>
@@ -160,7 +161,14 @@ bool IniFile::writeValues(const QList<IniValue> &values)
         }
     }
     ini::IniText text;
-    ini::loadText(m_fileName, m_content, text); // a missing file is created
+    // A missing file is created; one that is there but cannot be read (not a regular file,
+    // too large) is never replaced by the few values written.
+    if (!ini::loadText(m_fileName, m_content, text) && !m_content
+        && core::regularFileState(m_fileName, ini::kMaxIniFileBytes)
+               != core::RegularFileError::CannotOpen) {
+        qWarning("IniFile: %s cannot be read, so it is not written", qPrintable(m_fileName));
+        return false;
+    }
     for (const IniValue &v : values)
         ini::setValue(text, v);
     if (!ini::saveText(m_fileName, text)) {

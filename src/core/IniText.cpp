@@ -1,6 +1,7 @@
 #include "IniText.h"
 
 #include "FileUtils.h"
+#include "RegularFile.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -53,10 +54,13 @@ std::optional<QByteArray> readBytes(const QString &fileName,
 {
     if (content)
         return content;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    RegularFileRead read = readRegularFile(fileName, kMaxIniFileBytes);
+    if (!read.ok()) {
+        if (read.error != RegularFileError::CannotOpen)
+            qWarning("INI file %s is not read: %s", qPrintable(fileName), qPrintable(read.reason));
         return std::nullopt;
-    return file.readAll();
+    }
+    return std::move(read.bytes);
 }
 
 bool loadText(const QString &fileName, const std::optional<QByteArray> &content,

@@ -54,7 +54,12 @@ struct IniText
     }
 };
 
-// The bytes of an in-memory INI, or else of the file; nothing when the file cannot be read.
+// The largest INI file read from disk. The program's own are a few KB (System.ini, history
+// files, the version file); a larger one is damaged or hostile.
+inline constexpr qint64 kMaxIniFileBytes = 4 * 1024 * 1024;
+
+// The bytes of an in-memory INI, or else of the file; nothing when the file cannot be read,
+// is no regular file or is larger than kMaxIniFileBytes.
 std::optional<QByteArray> readBytes(const QString &fileName,
                                     const std::optional<QByteArray> &content);
 // The text of an in-memory INI, or else of the file; false when the file cannot be read.

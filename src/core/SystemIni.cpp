@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "Globals.h"
 #include "IniFile.h"
+#include "RegularFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -148,15 +149,16 @@ bool ensureSystemIni()
     return writeFileSafely(path, text);
 }
 
-bool systemIniTooLarge()
+bool systemIniUnreadable()
 {
-    return QFileInfo(systemIniPath()).size() > kMaxSystemIniBytes;
+    const RegularFileError state = regularFileState(systemIniPath(), kMaxSystemIniBytes);
+    return state != RegularFileError::None && state != RegularFileError::CannotOpen;
 }
 
 void startCommonUnit(const QString &programFolder)
 {
     setProgramPath(programFolder);
-    if (!systemIniTooLarge())
+    if (!systemIniUnreadable())
         ReadSystemIni();
 }
 

@@ -45,8 +45,9 @@ bool ensureSystemIni();
 // The largest System.ini the program reads. Real files are a few KB; a larger one is damaged
 // or hostile, and reading it would keep start-up busy for many seconds.
 constexpr qint64 kMaxSystemIniBytes = 4 * 1024 * 1024;
-// Whether System.ini is larger than kMaxSystemIniBytes (start-up then ends with its message).
-bool systemIniTooLarge();
+// Whether System.ini is there but no regular file or larger than kMaxSystemIniBytes
+// (start-up then ends with its message): a link to a device or a FIFO would hold it for ever.
+bool systemIniUnreadable();
 
 // Start of the common unit: sets ProgramPath to programFolder and reads System.ini
 // (ReadSystemIni). A missing file or key gives the defaults; so does a file that is too large,

@@ -11,6 +11,7 @@ list(APPEND CORE_SOURCES
     IniText.cpp IniText.h
     MessageButtonLayout.cpp MessageButtonLayout.h
     ProgramServices.cpp ProgramServices.h
+    RegularFile.cpp RegularFile.h
     SqlText.cpp SqlText.h
     SystemIni.cpp SystemIni.h
     TBaseClass.cpp TBaseClass.h

@@ -1,5 +1,8 @@
 #include "Transport.h"
 
+#include "ModuleCheck.h"
+#include "RegularFile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -27,6 +30,17 @@ TransportMaker &installedMaker()
 using ModuleEntry = Transport *(*)();
 constexpr char kModuleEntry[] = "kovaMakeTransport";
 
+// In the trial load's child: the transport made and set up as an update does before its
+// first request, then let go.
+void tryTransport(void *entry)
+{
+    const std::unique_ptr<Transport> transport(reinterpret_cast<ModuleEntry>(entry)());
+    if (!transport)
+        ::_exit(6);
+    transport->setStallMs(1000);
+    transport->setProxy(ProxySetting{});
+}
+
 // A record is one short line; anything longer is not one.
 constexpr qint64 kMaxRecordLength = 256;
 
@@ -34,10 +48,10 @@ constexpr qint64 kMaxRecordLength = 256;
 // not a record.
 std::optional<std::pair<qint64, QByteArray>> readModuleRecord(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const core::RegularFileRead read = core::readRegularFile(path, kMaxRecordLength);
+    if (!read.ok())
         return std::nullopt;
-    const QList<QByteArray> fields = file.read(kMaxRecordLength + 1).simplified().split(' ');
+    const QList<QByteArray> fields = read.bytes.simplified().split(' ');
     if (fields.size() != 2 || fields.at(1).size() != 64)
         return std::nullopt;
     bool ok = false;
@@ -57,14 +71,15 @@ QByteArray readCheckedModule(const QString &folder)
                  qPrintable(path));
         return {};
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Read up to one byte more than recorded, which tells a longer file from the right one;
+    // only a regular file (a FIFO or a device in its place would hold the update for ever).
+    const core::RegularFileRead read = core::readRegularFile(path, record->first);
+    if (!read.ok()) {
         qWarning("cannot load the network module %s: %s", qPrintable(path),
-                 qPrintable(file.errorString()));
+                 qPrintable(read.reason));
         return {};
     }
-    // One byte more than recorded tells a longer file from the right one.
-    const QByteArray bytes = file.read(record->first + 1);
+    const QByteArray &bytes = read.bytes;
     if (bytes.size() != record->first || moduleRecord(bytes) != QByteArray::number(record->first)
                                                                      + ' ' + record->second
                                                                      + '\n') {
@@ -100,8 +115,13 @@ void *loadFromMemory(const QByteArray &bytes)
     } else {
         qWarning("cannot load the network module: the in-memory copy failed");
     }
-    // The loader keeps its own mapping; the descriptor is no longer needed.
-    ::close(fd);
+    // The loader knows the module by the name "/proc/self/fd/<n>" and hands the loaded one
+    // back to a later dlopen of that name: with the descriptor closed, the next module
+    // copied to a reused number would come back as this one (and a trial load in a child,
+    // which inherits the loaded list, would test the wrong library). A loaded module is never
+    // unloaded, so its descriptor stays open with it and its name is never reused.
+    if (!handle)
+        ::close(fd);
     return handle;
 }
 
@@ -133,18 +153,31 @@ std::unique_ptr<Transport> loadTransportModule(const QString &folder)
     const QByteArray record = moduleRecord(bytes);
     ModuleEntry entry = loaded.value(record);
     if (!entry) {
+        // The record proves which bytes these are, not that they are a whole library: one cut
+        // or changed and recorded anew would crash this process inside the loader.
+        if (const QString fault = transportModuleFault(bytes); !fault.isEmpty()) {
+            qWarning("cannot load the network module in %s: %s", qPrintable(folder),
+                     qPrintable(fault));
+            return nullptr;
+        }
         void *const handle = loadFromMemory(bytes);
         if (!handle)
             return nullptr;
         entry = reinterpret_cast<ModuleEntry>(::dlsym(handle, kModuleEntry));
         if (!entry) {
             qWarning("the network module in %s has no %s", qPrintable(folder), kModuleEntry);
-            ::dlclose(handle);
+            // Kept loaded, descriptor and all: unloading a library that ran its constructors
+            // is not worth the risk, and its name must stay its own.
             return nullptr;
         }
         loaded.insert(record, entry);
     }
     return std::unique_ptr<Transport>(entry());
+}
+
+QString transportModuleFault(const QByteArray &bytes)
+{
+    return moduleLoadFault(bytes, kModuleEntry, tryTransport);
 }
 
 void setTransportMaker(TransportMaker maker)

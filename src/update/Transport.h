@@ -69,6 +69,9 @@ QString transportModuleRecordSuffix();
 // The record of a module with these bytes: its size and hex SHA-256 on one line. The build
 // writes it beside the module, and the update beside a module it installs.
 QByteArray moduleRecord(const QByteArray &bytes);
+// Why these bytes would not load as the network module (checked in its structure, then loaded
+// in a child process); empty when they would. The update installs only a module that passes.
+QString transportModuleFault(const QByteArray &bytes);
 // The longest module a record may describe.
 constexpr qint64 kMaxModuleLength = 64LL * 1024 * 1024;
 

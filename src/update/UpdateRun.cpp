@@ -5,6 +5,7 @@
 #include "FileUtils.h"
 #include "IniFile.h"
 #include "LocalFiles.h"
+#include "RegularFile.h"
 #include "StagedInstall.h"
 
 #include <QCryptographicHash>
@@ -383,11 +384,18 @@ UpdateRun::Step UpdateRun::stageModuleRecord(StagedInstall &staging, const QStri
                                              const QString &destination)
 {
     // The program loads the network module only when it matches the record beside it: a new
-    // module brings a record of the bytes that arrived, installed with it or not at all.
-    QFile module(staged);
-    if (!module.open(QIODevice::ReadOnly))
+    // module brings a record of the bytes that arrived, installed with it or not at all. A
+    // record makes any bytes loadable, so it is written only for a module that loads: a
+    // module cut short or damaged on the server (with no SHA-256 listed to catch it) would
+    // crash the next update, and no update could then mend it.
+    const core::RegularFileRead module = core::readRegularFile(staged, kMaxModuleLength);
+    if (!module.ok())
         return fail(kErrInstall, transportModuleName());
-    const QByteArray record = moduleRecord(module.readAll());
+    if (const QString fault = transportModuleFault(module.bytes); !fault.isEmpty()) {
+        qWarning("the downloaded network module would not load: %s", qPrintable(fault));
+        return fail(kErrVerify, transportModuleName());
+    }
+    const QByteArray record = moduleRecord(module.bytes);
     QFile out(staging.stage(destination + transportModuleRecordSuffix()));
     if (!out.open(QIODevice::WriteOnly) || out.write(record) != record.size() || !out.flush())
         return fail(kErrInstall, transportModuleName());

@@ -8,7 +8,7 @@
 
 // Where the positions stand in the bytes LanguageIndex::serialized() writes (QDataStream's
 // little-endian Qt 6.0 layout), so that tests can make entries whose positions point outside
-// what they name while every count and text stays whole. Header only: the core tests and the
+// what they name, or at another name's text, while every count and text stays whole. Header only: the core tests and the
 // language fuzz target both use it.
 namespace kovatest::languageindexlayout {
 
@@ -24,8 +24,8 @@ class Walker
 public:
     explicit Walker(const QByteArray &bytes) : m_bytes(bytes) {}
 
-    // Every position (section look-ups, form items, line block keys, group items), in the
-    // order written; nothing when the bytes are not such an index.
+    // Every position (section look-ups, form items, group items), in the order written;
+    // nothing when the bytes are not such an index.
     std::optional<QList<Position>> positions()
     {
         skip(1); // the root flag
@@ -33,19 +33,22 @@ public:
         qsizetype sectionEnds[3] = {};
         for (qsizetype &end : sectionEnds) {
             hash(0);
+            texts(); // the name at each position
             end = m_positions.size();
         }
         const qint32 forms = number();
         for (qint32 f = 0; f < forms && m_ok; ++f) {
             const qint32 items = texts();
-            hash(items);
-            hash(items);
-            hash(items);
-            for (qint32 blocks = number(); blocks > 0 && m_ok; --blocks) {
-                m_positions.append({m_at, items});
-                skip(4);
+            for (int h = 0; h < 3; ++h) {
+                hash(items);
                 texts();
-                skip(1);
+            }
+            // A line block per item, by a flag: no position of its own.
+            for (qint32 k = 0; k < items && m_ok; ++k) {
+                if (flag()) {
+                    texts();
+                    skip(1);
+                }
             }
         }
         const qint32 messages = number();
@@ -54,8 +57,10 @@ public:
             skip(1);
         }
         const qint32 groups = number();
-        for (qint32 g = 0; g < groups && m_ok; ++g)
+        for (qint32 g = 0; g < groups && m_ok; ++g) {
             hash(texts());
+            texts();
+        }
         text();
         text();
         text();
@@ -86,6 +91,14 @@ private:
         const qint32 value = qFromLittleEndian<qint32>(m_bytes.constData() + m_at);
         m_at += 4;
         return value;
+    }
+    bool flag()
+    {
+        if (m_at + 1 > m_bytes.size()) {
+            m_ok = false;
+            return false;
+        }
+        return m_bytes.at(m_at++) != 0;
     }
     void text()
     {
@@ -118,6 +131,12 @@ private:
 inline std::optional<QList<Position>> positionsOf(const QByteArray &serialized)
 {
     return Walker(serialized).positions();
+}
+
+// The value of the position at offset.
+inline qint32 positionAt(const QByteArray &serialized, qsizetype offset)
+{
+    return qFromLittleEndian<qint32>(serialized.constData() + offset);
 }
 
 // The bytes with the position at offset set to value.

@@ -6,6 +6,7 @@ list(APPEND TST_CORE_SOURCES
     core/tst_FloatCompare.cpp
     core/tst_IniFile.cpp
     core/tst_NumberFormat.cpp
+    core/tst_RegularFile.cpp
     core/tst_SqlText.cpp
     core/tst_SystemIni.cpp
     core/tst_TBaseClass.cpp

@@ -193,7 +193,7 @@ void TstHistoryScramble::historyIniCopyAndLeftover()
     big.close();
     QVERIFY(historyFileTooLarge(big.fileName()));
     QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression(QStringLiteral("is larger than 1048576 bytes$")));
+                         QRegularExpression(QStringLiteral("larger than 1048576 bytes$")));
     QVERIFY(!copyToHistoryIni(big.fileName()));
     QCOMPARE(readAll(path), plain);
     QVERIFY(big.resize(kMaxHistoryFileBytes));

@@ -6,8 +6,10 @@
 #include "LanguageLookups.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -15,6 +17,8 @@
 
 #include <algorithm>
 #include <utility>
+
+#include <sys/stat.h>
 
 using core::LanguageIndex;
 
@@ -110,6 +114,10 @@ private Q_SLOTS:
     void keptBytesCutShortRefused();
     void keptPositionsOutOfRangeRefused_data();
     void keptPositionsOutOfRangeRefused();
+    void keptPositionsInRangeButWrongRefused_data();
+    void keptPositionsInRangeButWrongRefused();
+    void specialCacheEntryIsRebuilt_data();
+    void specialCacheEntryIsRebuilt();
     void changedFileReadAnew_data();
     void changedFileReadAnew();
 
@@ -331,7 +339,7 @@ void TstLanguageIndex::keptPositionsOutOfRangeRefused()
     const QByteArray whole = read->serialized();
     const std::optional<QList<layout::Position>> positions = layout::positionsOf(whole);
     QVERIFY(positions);
-    QCOMPARE(positions->size(), 13);
+    QCOMPARE(positions->size(), 12);
 
     const QString path = m_dir.filePath(QStringLiteral("Crafted.xml"));
     QFile file(path);
@@ -368,6 +376,146 @@ void TstLanguageIndex::keptPositionsOutOfRangeRefused()
         QVERIFY2(kovatest::allLookups(lan, names) == fromDocument, qPrintable(where));
         const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
         QVERIFY2(rewritten && *rewritten == *read, qPrintable(where));
+    }
+}
+
+enum class Wrong { SwappedInPairs, AllZero, EachMovedOn };
+
+void TstLanguageIndex::keptPositionsInRangeButWrongRefused_data()
+{
+    QTest::addColumn<Wrong>("wrong");
+    QTest::newRow("swapped in pairs") << Wrong::SwappedInPairs;
+    QTest::newRow("all zero") << Wrong::AllZero;
+    QTest::newRow("each moved to the next element") << Wrong::EachMovedOn;
+}
+
+// Positions that stay inside their lists but point at another name's element, with both
+// digests made to match: read back as they are, they gave another message's text and empty
+// group texts at every start. Each such entry is refused, the start gives the document's
+// texts, and the entry is written anew.
+void TstLanguageIndex::keptPositionsInRangeButWrongRefused()
+{
+    QFETCH(Wrong, wrong);
+    namespace cache = core::languagecache;
+    namespace layout = kovatest::languageindexlayout;
+    const QByteArray bytes = shippedFile(QStringLiteral("English"));
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    const std::optional<QList<layout::Position>> positions = layout::positionsOf(whole);
+    QVERIFY(positions && positions->size() > 100);
+
+    QList<QByteArray> crafted;
+    switch (wrong) {
+    case Wrong::SwappedInPairs: {
+        QByteArray made = whole;
+        for (qsizetype i = 0; i + 1 < positions->size(); i += 2) {
+            const layout::Position &a = positions->at(i);
+            const layout::Position &b = positions->at(i + 1);
+            const qint32 va = layout::positionAt(whole, a.offset);
+            const qint32 vb = layout::positionAt(whole, b.offset);
+            if (a.limit == b.limit && va != vb) {
+                made = layout::withPosition(made, a.offset, vb);
+                made = layout::withPosition(made, b.offset, va);
+            }
+        }
+        crafted << made;
+        break;
+    }
+    case Wrong::AllZero: {
+        QByteArray made = whole;
+        for (const layout::Position &p : *positions)
+            made = layout::withPosition(made, p.offset, 0);
+        crafted << made;
+        break;
+    }
+    case Wrong::EachMovedOn:
+        // One position at a time, every 37th, so the run stays short: each alone is refused.
+        for (qsizetype i = 0; i < positions->size(); i += 37) {
+            const layout::Position &p = positions->at(i);
+            if (p.limit > 1) {
+                const qint32 next = (layout::positionAt(whole, p.offset) + 1) % p.limit;
+                crafted << layout::withPosition(whole, p.offset, next);
+            }
+        }
+        break;
+    }
+    QVERIFY(!crafted.isEmpty());
+
+    const QString path = m_dir.filePath(QStringLiteral("English.xml"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QDomDocument doc;
+    QVERIFY(doc.setContent(bytes, false));
+    const QStringList names = tagNames(doc);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    const QStringList fromDocument = kovatest::allLookups(TXMLLan(path), names);
+    const QByteArray digest = cache::digestOf(bytes);
+    cache::store(path, digest, *read);
+    QFile entry(cache::entryPath(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
+    entry.close();
+    for (const QByteArray &made : std::as_const(crafted)) {
+        QVERIFY(made != whole);
+        QVERIFY(!LanguageIndex::deserialized(made));
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(head + cache::digestOf(made) + made);
+        entry.close();
+        TXMLLan::ReadAhead(path);
+        const TXMLLan lan(path);
+        QVERIFY(kovatest::allLookups(lan, names) == fromDocument);
+        const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
+        QVERIFY(rewritten && *rewritten == *read);
+    }
+}
+
+void TstLanguageIndex::specialCacheEntryIsRebuilt_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("link to /dev/urandom") << "/dev/urandom";
+    QTest::newRow("folder") << "folder";
+}
+
+// A cache entry that is no regular file is a miss, read nothing of (a FIFO with no writer,
+// an endless device), and the start puts a regular entry in its place.
+void TstLanguageIndex::specialCacheEntryIsRebuilt()
+{
+    QFETCH(QString, kind);
+    namespace cache = core::languagecache;
+    const QString path = m_dir.filePath(QStringLiteral("Special.xml"));
+    const QByteArray bytes = QByteArray(kDeclaration)
+                             + "<R><F><Font/><Frm><I ItemName=\"a\" value=\"First\"/></Frm></F></R>";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const QString entry = cache::entryPath(path);
+    QVERIFY(QDir().mkpath(QFileInfo(entry).absolutePath()));
+    QFile::remove(entry);
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(entry));
+    else
+        QVERIFY(QFile::link(kind, entry));
+    const auto cleanUp = qScopeGuard([&] {
+        QFile::remove(entry);
+        QDir().rmdir(entry);
+    });
+
+    QVERIFY(!cache::find(path, cache::digestOf(bytes)));
+    TXMLLan::ReadAhead(path);
+    const TXMLLan lan(path);
+    QCOMPARE(lan.GetItemValue(QStringLiteral("Frm"), QStringLiteral("a")), QStringLiteral("First"));
+    if (kind != QLatin1String("folder")) {
+        QVERIFY(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
+        QVERIFY(cache::find(path, cache::digestOf(bytes)));
     }
 }
 

@@ -76,8 +76,9 @@ QStringList lookupNames(const QByteArray &bytes)
     return names;
 }
 
-// One position of the file's index, picked by the input, set outside its list; the entry is
-// stored with both digests right, as someone with the file and this program could make it.
+// One position of the file's index, picked by the input, set outside its list or at another
+// element of it (or all of them at the first); the entry is stored with both digests right,
+// as someone with the file and this program could make it.
 void checkCraftedEntry(const QString &path, const QByteArray &bytes, const TXMLLan &fromFile)
 {
     namespace cache = core::languagecache;
@@ -93,11 +94,23 @@ void checkCraftedEntry(const QString &path, const QByteArray &bytes, const TXMLL
         return;
     const size_t pick = qHash(bytes, 0);
     const layout::Position &position = positions->at(qsizetype(pick % positions->size()));
-    const qint32 values[] = {-1, INT_MIN, position.limit, position.limit + 100000, INT_MAX};
-    const qint32 value = values[(pick / positions->size()) % std::size(values)];
-    const QByteArray made = layout::withPosition(whole, position.offset, value);
+    const qint32 now = layout::positionAt(whole, position.offset);
+    // Outside the list, or inside it at another element (which gave another name's text), or
+    // every position of the entry at the first element.
+    const qint32 values[] = {-1, INT_MIN, position.limit, position.limit + 100000, INT_MAX,
+                             0, position.limit > 0 ? (now + 1) % position.limit : 0};
+    const size_t choice = (pick / positions->size()) % (std::size(values) + 1);
+    QByteArray made = whole;
+    if (choice == std::size(values)) {
+        for (const layout::Position &p : *positions)
+            made = layout::withPosition(made, p.offset, 0);
+    } else {
+        made = layout::withPosition(whole, position.offset, values[choice]);
+    }
+    if (made == whole)
+        return;
     if (core::LanguageIndex::deserialized(made))
-        kovafuzz::fail("a position outside its list is read back");
+        kovafuzz::fail("a position that is not its name's is read back");
 
     const QByteArray digest = cache::digestOf(bytes);
     cache::store(path, digest, *read);

@@ -44,6 +44,7 @@
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 class TstStartup : public QObject
 {
@@ -387,7 +388,13 @@ enum class Damage {
     LargeSettings,
     LargeEnglish,
     LargeOtherLanguage,
+    SpecialSettings,
+    SpecialEnglish,
+    SpecialDatabase,
 };
+
+// What stands in place of a file: a FIFO nobody writes to, or a link to an endless device.
+enum class Special { None, Fifo, Zero, Random };
 
 QByteArray readFile(const QString &path)
 {
@@ -428,8 +435,25 @@ bool dropTable(const QString &database, const QString &table)
     return dropped;
 }
 
+bool makeSpecial(const QString &path, Special kind)
+{
+    if (QFile::exists(path) && !QFile::remove(path))
+        return false;
+    switch (kind) {
+    case Special::None:
+        return false;
+    case Special::Fifo:
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case Special::Zero:
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Special::Random:
+        return QFile::link(QStringLiteral("/dev/urandom"), path);
+    }
+    return false;
+}
+
 // Damages a fresh program folder the way a user's installation can be damaged.
-bool damage(const QString &dir, Damage what)
+bool damage(const QString &dir, Damage what, Special special)
 {
     const QString database = dir + QStringLiteral("data/VLKData.db");
     switch (what) {
@@ -463,6 +487,12 @@ bool damage(const QString &dir, Damage what)
     case Damage::LargeEnglish:
         return enlarge(dir + QStringLiteral("Language/English.xml"), TXMLLan::kMaxFileBytes,
                        "<!--", "-->");
+    case Damage::SpecialSettings:
+        return makeSpecial(dir + QStringLiteral("System.ini"), special);
+    case Damage::SpecialEnglish:
+        return makeSpecial(dir + QStringLiteral("Language/English.xml"), special);
+    case Damage::SpecialDatabase:
+        return makeSpecial(dir + QStringLiteral("data/VLKData.db"), special);
     case Damage::LargeOtherLanguage: {
         const QString german = dir + QStringLiteral("Language/German.xml");
         return QFile::copy(dir + QStringLiteral("Language/English.xml"), german)
@@ -524,37 +554,53 @@ void TstStartup::damagedProgramFolder_data()
     QTest::addColumn<int>("exitCode");      // -1: the program goes on
     QTest::addColumn<QString>("boxText");   // the one keyed box, empty: none
     QTest::addColumn<QString>("plainText"); // start of the one plain message, empty: none
+    QTest::addColumn<Special>("special");   // what stands in place of a file, for those rows
 
     const QString noDatabase =
         QStringLiteral("The product database cannot be opened. The program will end.");
     QTest::newRow("missing database")
-        << Damage::NoDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "";
+        << Damage::NoDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "" << Special::None;
     QTest::newRow("zero-byte database")
-        << Damage::EmptyDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "";
+        << Damage::EmptyDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << "" << Special::None;
     QTest::newRow("database without the units table")
         << Damage::NoUnitTable << int(app::ExitCode::StartupFailed) << ""
-        << "The units of measure cannot be read";
+        << "The units of measure cannot be read" << Special::None;
     // Start-up reads no actuator row; the tool says so when it needs one.
     QTest::newRow("database without the actuator table") << Damage::NoActuatorTable << -1 << ""
-                                                         << "";
+                                                         << "" << Special::None;
     // Issue 16: blank boxes and captions, and no word at start.
     QTest::newRow("truncated English file")
         << Damage::TruncatedEnglish << int(app::ExitCode::StartupFailed) << ""
-        << "The language file English.xml cannot be read";
+        << "The language file English.xml cannot be read" << Special::None;
     QTest::newRow("truncated file of the chosen language")
         << Damage::TruncatedOtherLanguage << -1 << ""
-        << "The language file German.xml is damaged";
-    QTest::newRow("garbage settings file") << Damage::GarbageSettings << -1 << "" << "";
-    QTest::newRow("read-only program folder") << Damage::ReadOnlyFolder << -1 << "" << "";
+        << "The language file German.xml is damaged" << Special::None;
+    QTest::newRow("garbage settings file") << Damage::GarbageSettings << -1 << "" << "" << Special::None;
+    QTest::newRow("read-only program folder") << Damage::ReadOnlyFolder << -1 << "" << "" << Special::None;
     // Refused unread, at once, by their size; real files are a few KB.
     QTest::newRow("settings file above the most read")
         << Damage::LargeSettings << int(app::ExitCode::StartupFailed) << ""
-        << "The settings file System.ini is damaged";
+        << "The settings file System.ini is damaged" << Special::None;
     QTest::newRow("English file above the most read")
         << Damage::LargeEnglish << int(app::ExitCode::StartupFailed) << ""
-        << "The language file English.xml cannot be read";
+        << "The language file English.xml cannot be read" << Special::None;
     QTest::newRow("file of the chosen language above the most read")
-        << Damage::LargeOtherLanguage << -1 << "" << "The language file German.xml is damaged";
+        << Damage::LargeOtherLanguage << -1 << "" << "The language file German.xml is damaged" << Special::None;
+    // Only regular files are read: each of these held start-up for ever, with no window.
+    const std::pair<Special, const char *> specials[] = {
+        {Special::Fifo, "a FIFO"}, {Special::Zero, "a link to /dev/zero"},
+        {Special::Random, "a link to /dev/urandom"}};
+    for (const auto &[special, what] : specials) {
+        QTest::addRow("settings file as %s", what)
+            << Damage::SpecialSettings << int(app::ExitCode::StartupFailed) << ""
+            << "The settings file System.ini is damaged" << special;
+        QTest::addRow("English file as %s", what)
+            << Damage::SpecialEnglish << int(app::ExitCode::StartupFailed) << ""
+            << "The language file English.xml cannot be read" << special;
+        QTest::addRow("database as %s", what)
+            << Damage::SpecialDatabase << int(app::ExitCode::DatabaseMissing) << noDatabase << ""
+            << special;
+    }
 }
 
 void TstStartup::damagedProgramFolder()
@@ -563,11 +609,15 @@ void TstStartup::damagedProgramFolder()
     QFETCH(int, exitCode);
     QFETCH(QString, boxText);
     QFETCH(QString, plainText);
+    QFETCH(Special, special);
 
     ScopedMessageRecorder messages;
     const QString dir = kovatest::buildProgramDir();
-    QVERIFY(damage(dir, what));
-    const QByteArray settingsBefore = readFile(dir + QStringLiteral("System.ini"));
+    QVERIFY(damage(dir, what, special));
+    // Read only as a regular file: the test must not wait on a FIFO it made.
+    const QByteArray settingsBefore = special == Special::None
+                                          ? readFile(dir + QStringLiteral("System.ini"))
+                                          : QByteArray();
     std::optional<ReadOnlyFolder> readOnly;
     if (what == Damage::ReadOnlyFolder)
         readOnly.emplace(dir);

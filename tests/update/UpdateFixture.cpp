@@ -122,6 +122,15 @@ QMap<QString, QString> UpdateFixture::folderSnapshot(const QString &folder)
         if (relative == QLatin1String("TmpVersion.ini"))
             continue;
         const QFileInfo info(path);
+        // A link or a FIFO is recorded as what it is: reading it could wait for ever.
+        if (info.isSymLink()) {
+            entries.insert(relative, QStringLiteral("link to ") + info.symLinkTarget());
+            continue;
+        }
+        if (!info.isDir() && !info.isFile()) {
+            entries.insert(relative, QStringLiteral("special file"));
+            continue;
+        }
         entries.insert(relative,
                        info.isDir() ? QStringLiteral("folder")
                                     : QString::fromLatin1(

@@ -1,6 +1,7 @@
 #include "TDM.h"
 
 #include "Globals.h"
+#include "RegularFile.h"
 #include "SqliteStatements.h"
 
 #include <QFileInfo>
@@ -19,6 +20,14 @@
 TDM *DM = nullptr;
 
 namespace {
+
+using core::RegularFileError;
+using core::regularFileState;
+
+// Far above the shipped catalogue (under a MB) and the 100x catalogue of the benchmarks;
+// as large as a downloaded file may be.
+constexpr qint64 kMaxDatabaseBytes = qint64(1) << 30;
+
 QString nextConnectionName()
 {
     static std::atomic<int> counter{0};
@@ -58,9 +67,12 @@ bool TDM::Connect()
 bool TDM::ConnectTo(const QString &databaseFile)
 {
     Disconnect();
-    // SQLite would silently create an empty file; a missing catalogue is an error.
-    if (databaseFile != QLatin1String(":memory:") && !QFileInfo(databaseFile).isFile()) {
-        qWarning("TDM: database file not found: %s", qPrintable(databaseFile));
+    // SQLite would silently create an empty file; a missing catalogue is an error. Only a
+    // regular file is opened: a FIFO or a device in its place would hold the first query.
+    if (databaseFile != QLatin1String(":memory:")
+        && regularFileState(databaseFile, kMaxDatabaseBytes) != RegularFileError::None) {
+        qWarning("TDM: no database file of at most %lld bytes: %s", kMaxDatabaseBytes,
+                 qPrintable(databaseFile));
         return false;
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);

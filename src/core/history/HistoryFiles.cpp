@@ -3,6 +3,7 @@
 #include "FileUtils.h"
 #include "Globals.h"
 #include "HistoryScrambler.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,40 +34,16 @@ bool historyFileTooLarge(const QString &path)
 
 std::optional<QByteArray> readWholeFile(const QString &fileName)
 {
-    QFile file(core::normalizePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file, read to the limit and one byte more: the size a file reports is
+    // no bound (a link to a device reports none, a file may grow while it is read).
+    core::RegularFileRead read =
+        core::readRegularFile(core::normalizePath(fileName), kMaxHistoryFileBytes);
+    if (!read.ok()) {
         qWarning("history file %s cannot be read: %s", qPrintable(fileName),
-                 qPrintable(file.errorString()));
+                 qPrintable(read.reason));
         return std::nullopt;
     }
-    // Asked of the open file, so a file that grew after the question is refused too.
-    if (file.size() > kMaxHistoryFileBytes) {
-        qWarning("history file %s is larger than %lld bytes", qPrintable(fileName),
-                 kMaxHistoryFileBytes);
-        return std::nullopt;
-    }
-    // Read in steps of the size the file gave, not of the limit: a buffer of the limit for
-    // every open made each open of a 10 KB file allocate and clear 1 MiB. Reading on to the
-    // end keeps a file that grew after the question within the limit.
-    const qint64 step = file.size() + 1;
-    QByteArray content;
-    while (content.size() <= kMaxHistoryFileBytes) {
-        const QByteArray part = file.read(qMin(step, kMaxHistoryFileBytes + 1 - content.size()));
-        if (part.isEmpty())
-            break;
-        content += part;
-    }
-    if (content.size() > kMaxHistoryFileBytes) {
-        qWarning("history file %s is larger than %lld bytes", qPrintable(fileName),
-                 kMaxHistoryFileBytes);
-        return std::nullopt;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        qWarning("history file %s cannot be read: %s", qPrintable(fileName),
-                 qPrintable(file.errorString()));
-        return std::nullopt;
-    }
-    return content;
+    return std::move(read.bytes);
 }
 
 bool copyToHistoryIni(const QString &storedFile)

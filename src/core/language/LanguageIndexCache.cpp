@@ -1,6 +1,8 @@
 #include "LanguageIndexCache.h"
 
 #include "FileUtils.h"
+#include "RegularFile.h"
+#include "TXMLLan.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,11 @@ namespace core::languagecache {
 namespace {
 
 // Marks an entry of this layout; a new layout takes a new mark, so old entries are misses.
-const QByteArray kEntryMark = QByteArrayLiteral("KOVA language index 3\n");
+const QByteArray kEntryMark = QByteArrayLiteral("KOVA language index 4\n");
+
+// An index holds each text of the file once more, in UTF-16, with its names: a few times the
+// file's own bytes at most.
+constexpr qint64 kMaxEntryBytes = 8 * TXMLLan::kMaxFileBytes;
 
 // A 64-bit hash over the bytes read eight at a time. Each step maps the state one to one for a
 // given word, so two texts that differ in one word always differ; other changes collide by
@@ -64,12 +70,16 @@ QByteArray digestOf(const QByteArray &fileBytes)
 std::optional<LanguageIndex> find(const QString &path, const QByteArray &digest)
 {
     const QString entry = entryPath(path);
-    QFile file(entry);
-    if (entry.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (entry.isEmpty())
+        return std::nullopt;
+    // Never more than an index of the largest language file could be, and only from a regular
+    // file: a link to a device or a FIFO in the cache is a miss, and the entry is written anew.
+    const RegularFileRead read = readRegularFile(entry, kMaxEntryBytes);
+    if (!read.ok())
         return std::nullopt;
     // The mark, the file's digest, the index's own digest (a damaged entry is never read as
     // an index), the index.
-    const QByteArray bytes = file.readAll();
+    const QByteArray &bytes = read.bytes;
     const QByteArray head = kEntryMark + digest;
     const qsizetype indexAt = head.size() + digest.size();
     if (!bytes.startsWith(head) || bytes.size() < indexAt)

@@ -147,6 +147,38 @@ private:
     bool m_ok = true;
 };
 
+// Beside each look-up hash an entry keeps, for every position of the list it points into, the
+// name that leads there (null where none does). A position is a number that nothing else
+// confirms: swapped or zeroed in an entry whose digests were made to match, it would give
+// another key's text at every start. Read back, every name must lead to its own position and
+// every position to its own name, or the entry is refused and written anew. What the names
+// cannot tell is a text changed in place under recomputed digests: the digests are unkeyed
+// and prove only that the entry is the one written, not who wrote it.
+QList<QString> namesByPosition(const QHash<QString, int> &hash, qsizetype count)
+{
+    QList<QString> names(count);
+    for (auto it = hash.begin(); it != hash.end(); ++it)
+        names[it.value()] = it.key();
+    return names;
+}
+
+bool namesMatch(const QHash<QString, int> &hash, const QList<QString> &names, qsizetype count)
+{
+    if (names.size() != count)
+        return false;
+    qsizetype named = 0;
+    for (const QString &name : names)
+        named += name.isNull() ? 0 : 1;
+    if (named != hash.size())
+        return false;
+    for (auto it = hash.begin(); it != hash.end(); ++it) {
+        if (it.value() < 0 || it.value() >= count || names.at(it.value()) != it.key()
+            || names.at(it.value()).isNull())
+            return false;
+    }
+    return true;
+}
+
 // Every position of the hash falls inside a list of that many elements.
 bool within(const QHash<QString, int> &positions, qsizetype count)
 {
@@ -196,16 +228,22 @@ QByteArray LanguageIndex::serialized() const
     out.setVersion(kIndexStreamVersion);
     // The machine's own order: texts are then copied, not turned byte by byte.
     out.setByteOrder(QDataStream::LittleEndian);
+    const qsizetype children[kSections] = {m_forms.size(), m_messages.size(), m_groups.size()};
     out << m_hasRoot << qint32(m_sectionCount);
-    for (const QHash<QString, int> &tags : m_nodeByTag)
-        out << tags;
+    for (int section = 0; section < kSections; ++section)
+        out << m_nodeByTag[section] << namesByPosition(m_nodeByTag[section], children[section]);
     out << qint32(m_forms.size());
     for (const Form &form : m_forms) {
-        out << form.values << form.byItemName << form.byParaId << form.byTag
-            << qint32(form.blocks.size());
-        for (auto it = form.blocks.begin(); it != form.blocks.end(); ++it) {
-            out << qint32(it.key());
-            putLines(out, it.value());
+        const qsizetype items = form.values.size();
+        out << form.values;
+        for (const QHash<QString, int> *hash : {&form.byItemName, &form.byParaId, &form.byTag})
+            out << *hash << namesByPosition(*hash, items);
+        // A block by the item it belongs to, in item order: no position of its own to go wrong.
+        for (qsizetype k = 0; k < items; ++k) {
+            const auto block = form.blocks.constFind(int(k));
+            out << (block != form.blocks.cend());
+            if (block != form.blocks.cend())
+                putLines(out, *block);
         }
     }
     out << qint32(m_messages.size());
@@ -213,7 +251,7 @@ QByteArray LanguageIndex::serialized() const
         out << message.text << message.complete;
     out << qint32(m_groups.size());
     for (const Group &group : m_groups)
-        out << group.texts << group.byTag;
+        out << group.texts << group.byTag << namesByPosition(group.byTag, group.texts.size());
     out << m_font.name << m_font.reportName << m_font.charSet;
     return bytes;
 }
@@ -227,24 +265,30 @@ std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes
     if (!in.count(&count) || count > kSections)
         return std::nullopt;
     index.m_sectionCount = count;
-    for (QHash<QString, int> &tags : index.m_nodeByTag)
-        in.positions(tags);
+    QList<QString> sectionNames[kSections];
+    for (int section = 0; section < kSections; ++section) {
+        in.positions(index.m_nodeByTag[section]);
+        in.texts(sectionNames[section]);
+    }
     if (!in.count(&count))
         return std::nullopt;
     for (qint32 i = 0; i < count && in.ok(); ++i) {
         Form form;
-        qint32 blocks = 0;
         in.texts(form.values);
-        in.positions(form.byItemName);
-        in.positions(form.byParaId);
-        in.positions(form.byTag);
-        if (!in.count(&blocks))
-            return std::nullopt;
-        for (qint32 b = 0; b < blocks && in.ok(); ++b) {
-            const qint32 key = in.number();
+        const qsizetype items = form.values.size();
+        for (QHash<QString, int> *hash : {&form.byItemName, &form.byParaId, &form.byTag}) {
+            QList<QString> names;
+            in.positions(*hash);
+            in.texts(names);
+            if (in.ok() && !namesMatch(*hash, names, items))
+                return std::nullopt;
+        }
+        for (qsizetype k = 0; k < items && in.ok(); ++k) {
+            if (!in.flag())
+                continue;
             Lines lines;
             in.lines(lines);
-            form.blocks.insert(key, std::move(lines));
+            form.blocks.insert(int(k), std::move(lines));
         }
         index.m_forms << std::move(form);
     }
@@ -260,16 +304,28 @@ std::optional<LanguageIndex> LanguageIndex::deserialized(const QByteArray &bytes
         return std::nullopt;
     for (qint32 i = 0; i < count && in.ok(); ++i) {
         Group group;
+        QList<QString> names;
         in.texts(group.texts);
         in.positions(group.byTag);
+        in.texts(names);
+        if (in.ok() && !namesMatch(group.byTag, names, group.texts.size()))
+            return std::nullopt;
         index.m_groups << std::move(group);
     }
     index.m_font.name = in.text();
     index.m_font.reportName = in.text();
     index.m_font.charSet = in.text();
+    if (!in.ok() || !in.atEnd())
+        return std::nullopt;
+    const qsizetype children[kSections] = {index.m_forms.size(), index.m_messages.size(),
+                                           index.m_groups.size()};
+    for (int section = 0; section < kSections; ++section) {
+        if (!namesMatch(index.m_nodeByTag[section], sectionNames[section], children[section]))
+            return std::nullopt;
+    }
     // Every position read back must point into what it names: an entry made by hand, with
     // digests to match, is refused (and written anew) rather than looked up out of range.
-    if (!in.ok() || !in.atEnd() || !index.positionsInRange())
+    if (!index.positionsInRange())
         return std::nullopt;
     return index;
 }

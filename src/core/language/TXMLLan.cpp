@@ -5,6 +5,7 @@
 #include "LanguageIndexCache.h"
 #include "LanguageFileWriter.h"
 #include "NestingDepth.h"
+#include "RegularFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -80,18 +81,14 @@ struct ParsedFile
 
 bool readRaw(const QString &FileName, QByteArray *bytes, QString *error)
 {
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = FileName + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
     // Refused unread, as a damaged file: reading one of tens of MB kept start-up busy for a
-    // minute.
-    if (file.size() > TXMLLan::kMaxFileBytes) {
-        *error = FileName + QStringLiteral(": larger than %1 bytes").arg(TXMLLan::kMaxFileBytes);
+    // minute, and a link to a device or a FIFO held it for ever.
+    core::RegularFileRead read = core::readRegularFile(FileName, TXMLLan::kMaxFileBytes);
+    if (!read.ok()) {
+        *error = FileName + QStringLiteral(": ") + read.reason;
         return false;
     }
-    *bytes = file.readAll();
+    *bytes = std::move(read.bytes);
     return true;
 }
 
