@@ -39,6 +39,7 @@
 #include <QScrollBar>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void notWholeFileIsRefused();
     void refusedFileChangesNothing();
     void newResultStartsAtItsTop();
+    void reopenedAgreesWithSavingFormAfterCalculate_data();
+    void reopenedAgreesWithSavingFormAfterCalculate();
 
 private:
     struct SavedFile
@@ -80,6 +83,10 @@ private:
     QStringList stateOf(int toolType) const;
     void compareWithFresh(const SavedFile &file, const QString &after);
     core::history::HistoryLayout freshLayout(int toolType);
+    // A new selection of the case brought to its result page; the tool form, or null.
+    QWidget *resultOf(const QString &setUp, int toolType);
+    // On a result page: a value changed and Calculate clicked, as the engineer does.
+    static void changeAndCalculate(QWidget *form);
 
     QTemporaryDir m_dir;
     QList<SavedFile> m_files;
@@ -558,6 +565,152 @@ void TstHistoryOpenExactly::newResultStartsAtItsTop()
         for (QScrollBar *bar : std::as_const(bars))
             QCOMPARE(bar->value(), 0);
     }
+}
+
+QWidget *TstHistoryOpenExactly::resultOf(const QString &setUp, int toolType)
+{
+    backToMainPage();
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    if (setUp.startsWith(QLatin1String("actuator"))) {
+        // "actuator <tag> <stroke> <model>" of group 2, checked with the model picked.
+        const QStringList words = setUp.split(QLatin1Char(' '));
+        TFrmActuator *form = FrmActuator.data();
+        if (!form)
+            return nullptr;
+        click(form->groupPage->groupPictures.at(1));
+        click(form->groupPage->BtnSelType1_Next);
+        click(form->typePage->picture(2, words.at(1).toInt()));
+        click(form->typePage->BtnSelType2_Next);
+        kovatest::typeCondition(form->inputPage->combo(actuator::forms::ConditionInput::Stroke),
+                                words.at(2));
+        RunningProgram::chooseModel(form, words.at(3));
+        click(form->inputPage->BtnInputValue_Next);
+        return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+    }
+    if (setUp.startsWith(QLatin1String("rotary"))) {
+        TFrmRotary *form = FrmRotary.data();
+        if (!form)
+            return nullptr;
+        click(form->ImageType1); // oscillating
+        click(form->BtnSelType1_Next);
+        if (setUp.endsWith(QLatin1String("calculator"))) {
+            QTimer::singleShot(0, [] {
+                TFrmMoment &calc = *FrmMoment;
+                calc.BtnNewClick();
+                calc.input(1, QStringLiteral("m1")).combo->setEditText(QStringLiteral("0.3"));
+                calc.BtnCaclClick();
+                calc.BtndengluClick();
+                calc.BtnOkClick();
+            });
+            click(form->Btncalc_I);
+        }
+        click(form->BtnNext);
+        return form->currentPage() == int(TFrmRotary::PgResult) ? form : nullptr;
+    }
+    // "gripper <series index>"
+    TFrmGurippaSelect *form = FrmGurippaSelect.data();
+    if (!form)
+        return nullptr;
+    auto &c = *form->cond;
+    QWidget *series[] = {c.ImgZ, c.Rbxingshi_2, c.ImgF, c.ImgS};
+    click(series[setUp.section(QLatin1Char(' '), 1).toInt()]);
+    kovatest::typeInto(c.CBStroke, QStringLiteral("4"));
+    if (c.CBMass->isEnabled())
+        kovatest::typeInto(c.CBMass, QStringLiteral("0.05"));
+    if (c.CBFriction->isEnabled())
+        kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    if (c.CBOverhang->isVisible())
+        kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
+        click(form->loads->SkbNext2);
+    return form->currentPage() == int(TFrmGurippaSelect::PgSelecteResult) ? form : nullptr;
+}
+
+void TstHistoryOpenExactly::changeAndCalculate(QWidget *form)
+{
+    if (auto *a = qobject_cast<TFrmActuator *>(form)) {
+        kovatest::typeCondition(a->resultPage->inputs->CBV_ResultIn, QStringLiteral("50"));
+        click(a->resultPage->inputs->SBCalculate);
+    } else if (auto *r = qobject_cast<TFrmRotary *>(form)) {
+        // Another angle of the list the page offers.
+        QComboBox *angle = r->DEG.combo;
+        QVERIFY(angle->count() > 1);
+        kovatest::typeCondition(angle, angle->itemText(angle->currentIndex() == 1 ? 0 : 1));
+        click(r->Btnjisuan);
+    } else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form)) {
+        kovatest::typeCondition(g->result->CBSP, QStringLiteral("50"));
+        click(g->result->SBCalculate);
+    }
+}
+
+void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<int>("toolType");
+    QTest::newRow("type 2, controller picked") << "actuator 1 150 RUT25H-150" << 3;
+    QTest::newRow("type 24, controller picked") << "actuator 5 150 RUTS16B-150" << 3;
+    QTest::newRow("oscillating rotary") << "rotary" << 1;
+    QTest::newRow("rotary filled by the calculator") << "rotary calculator" << 4;
+    for (int series = 0; series < 4; ++series) {
+        QTest::addRow("gripper series %d", series + 1) << QStringLiteral("gripper %1").arg(series)
+                                                     << 2;
+    }
+}
+
+// The file saved from a result page, a value changed and Calculate clicked there; the file
+// opened and the same done: the two forms agree in every control, also in what the file does
+// not hold (a picked controller, the lists and enabled states the steps before the save set).
+void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate()
+{
+    QFETCH(QString, setUp);
+    QFETCH(int, toolType);
+    QWidget *form = resultOf(setUp, toolType);
+    QVERIFY2(form, qPrintable(setUp));
+    const QString path = m_dir.filePath(QStringLiteral("agree-%1.%2")
+                                            .arg(QTest::currentDataTag())
+                                            .arg(ui::toolTypeRow(toolType)->historyExtension));
+    {
+        ui::ScopedFileDialogs dialogs;
+        dialogs->answers << path;
+        TSkinButton *save = nullptr;
+        if (auto *a = qobject_cast<TFrmActuator *>(form))
+            save = a->resultPage->SkbSave;
+        else if (auto *r = qobject_cast<TFrmRotary *>(form))
+            save = r->BtnSave;
+        else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form))
+            save = g->result->SkbSave;
+        click(save);
+    }
+    QVERIFY(QFile::exists(path));
+    m_program.messages->recorder().requests.clear(); // the save's own
+    changeAndCalculate(form);
+    // Restored only says that a file was restored (nothing reads it): it is left out.
+    const auto comparable = [this, toolType] {
+        QStringList lines = kovatest::withoutTypedListIndex(stateOf(toolType));
+        lines.replaceInStrings(QRegularExpression(QStringLiteral("^(gripper=\\S+) \\S+$")),
+                               QStringLiteral("\\1"));
+        // The calculator's shape-result units keep the last shape computed, which its emptied
+        // fields no longer show; a restored calculator starts as a new one.
+        lines.replaceInStrings(
+            QRegularExpression(QStringLiteral("^(BtnM[MU]_in TSpeedButtonEx .*) value=\\S+")),
+            QStringLiteral("\\1"));
+        return lines;
+    };
+    const QStringList saving = comparable();
+    QVERIFY(!saving.isEmpty());
+    const qsizetype messages = m_program.messages->recorder().requests.size();
+    m_program.messages->recorder().requests.clear();
+
+    open({setUp, toolType, path, {}});
+    form = toolForm(toolType);
+    QVERIFY(form && form->isVisible());
+    changeAndCalculate(form);
+    const QStringList differences = kovatest::stateDifferences(saving, comparable());
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 12).join(QLatin1Char('\n'))));
+    QCOMPARE(m_program.messages->recorder().requests.size(), messages);
 }
 
 KOVA_REGISTER_TEST(TstHistoryOpenExactly);

@@ -788,9 +788,8 @@ void TstTFrmRotary::historyWithoutListRestoresAnEmptyList()
     m_form = m_fixture->openForm(1);
     QVERIFY(m_form->historyFound());
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
-    QVERIFY(FrmMoment);
-    QCOMPARE(FrmMoment->list().count(), 0);
-    QCOMPARE(FrmMoment->EdtHeji_I->text(), QStringLiteral("0"));
+    // No calculator is left, as after a selection that never opened it: the next is new.
+    QVERIFY(!FrmMoment);
 }
 
 // A list saved in another language names its shapes in that language: restored, each row shows

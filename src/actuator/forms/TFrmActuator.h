@@ -68,7 +68,10 @@ public:
     void BtnSelType1_NextClick();
     void ImageType1_1Click(int group, int tag);
     void BtnSelType2_NextClick();
-    void BtnInputValue_NextClick();
+    // restoreFilters, when given, sets the candidate page's filters after the search set them
+    // up and before the candidates are listed (a history file's filters), so they are listed
+    // once.
+    void BtnInputValue_NextClick(const std::function<void()> &restoreFilters = {});
     void BtnSelActuator_NextClick();
     void SkbReturnClick();
     void cancelClick();

@@ -103,7 +103,7 @@ void TFrmActuator::wireCandidatePage()
     connect(page.BtnSelActuator_Cancle, &TSkinButton::clicked, this, [this] { cancelClick(); });
 }
 
-void TFrmActuator::BtnInputValue_NextClick()
+void TFrmActuator::BtnInputValue_NextClick(const std::function<void()> &restoreFilters)
 {
     const bool calculating = ToolType == 3;
     if (calculating && inputPage->REModel_No->text().trimmed().isEmpty()) {
@@ -117,6 +117,8 @@ void TFrmActuator::BtnInputValue_NextClick()
         return;
     FillMotorTypeList();
     SetGuideChoices();
+    if (restoreFilters)
+        restoreFilters();
     const int type = InputValue().TypeID;
     if (!calculating)
         CBMotor_typeChange();

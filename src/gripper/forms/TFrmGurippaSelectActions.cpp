@@ -312,6 +312,8 @@ void TFrmGurippaSelect::replayHistory()
     restore();
     // The file holds values in base units: they show in the units of now.
     m_units.ShowRestored(m_components);
+    // Showing the values refilled the lists; the series takes out its strokes again.
+    ApplySeriesStrokeList(seriesIndex());
     Restored = true;
     SetGripMode(cond->RBFriction->isChecked());
     cond->Plyadang->setVisible(cond->Rbyadang->isChecked());
