@@ -4,7 +4,9 @@
 // refused as damaged, and nothing on screen or on disk changes.
 #include "FormState.h"
 #include "HistoryOpenSteps.h"
+#include "FileUtils.h"
 #include "Globals.h"
+#include "SystemIni.h"
 #include "HistoryFiles.h"
 #include "HistoryLayout.h"
 #include "HistoryReader.h"
@@ -37,6 +39,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QRegularExpression>
@@ -44,6 +47,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using kovatest::click;
 class TstHistoryOpenExactly : public QObject
@@ -59,6 +65,8 @@ private Q_SLOTS:
     void notWholeFileIsRefused();
     void refusedFileChangesNothing();
     void newResultStartsAtItsTop();
+    void openReadsTheFileOnceAndListsOnce();
+    void openWhileAnotherProgramStarts();
     void reopenedAgreesWithSavingFormAfterCalculate_data();
     void reopenedAgreesWithSavingFormAfterCalculate();
 
@@ -499,7 +507,11 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
         const QList<QByteArray> lines = plain.split('\n');
         QList<QByteArray> withoutOne = lines;
         withoutOne.removeAt(lines.size() / 2);
-        const QString damaged = m_dir.filePath(QStringLiteral("damaged-") + file.name);
+        // In a folder of its own: a refused file must not become the folder used last.
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("refused")));
+        const QString damaged =
+            m_dir.filePath(QStringLiteral("refused/damaged-") + file.name);
+        const QByteArray settings = kovatest::readBytes(core::systemIniPath());
         for (const QByteArray &text : {plain.left(plain.size() / 2), withoutOne.join('\n'),
                                        plain.left(plain.size() - 3)}) {
             const QByteArray bytes = core::history::scrambled(text);
@@ -517,6 +529,7 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
             QVERIFY(!formBefore || !formBefore->isVisible());
             QCOMPARE(kovatest::readBytes(damaged), bytes);
             QVERIFY(!QFile::exists(core::history::historyIniPath()));
+            QCOMPARE(kovatest::readBytes(core::systemIniPath()), settings);
         }
         QVERIFY(kovatest::writeBytes(damaged, core::history::scrambled(plain.chopped(1))));
         m_program.messages->recorder().requests.clear();
@@ -711,6 +724,136 @@ void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate()
     const QStringList differences = kovatest::stateDifferences(saving, comparable());
     QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 12).join(QLatin1Char('\n'))));
     QCOMPARE(m_program.messages->recorder().requests.size(), messages);
+}
+
+namespace {
+
+// Counts the events of mask on a file or folder by any process (inotify): how often an action
+// opens a file, or creates one in a folder.
+class FileOpenCounter
+{
+public:
+    explicit FileOpenCounter(const QString &path, uint32_t mask = IN_OPEN)
+        : m_fd(inotify_init1(IN_NONBLOCK)),
+          m_watch(m_fd < 0 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(path), mask))
+    {
+    }
+    ~FileOpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileOpenCounter(const FileOpenCounter &) = delete;
+    FileOpenCounter &operator=(const FileOpenCounter &) = delete;
+
+    bool ok() const { return m_watch >= 0; }
+    QStringList names; // of the files an event on a folder names
+    // The events since the last call.
+    int take()
+    {
+        int opened = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return opened;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (!(event->mask & IN_Q_OVERFLOW)) {
+                    ++opened;
+                    if (event->len > 0)
+                        names << QFile::decodeName(event->name);
+                }
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// Runs work when a tool form is about to be shown (before its own show handler restores it).
+class BeforeToolShown : public QObject
+{
+public:
+    explicit BeforeToolShown(std::function<void()> work) : m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BeforeToolShown() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show
+            && (qobject_cast<TFrmActuator *>(watched) || qobject_cast<TFrmRotary *>(watched)
+                || qobject_cast<TFrmGurippaSelect *>(watched))) {
+            m_work();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+// One open reads the stored file once and writes nothing into the program folder (not even
+// for a moment); a
+// selection lists its candidates once, with every filter of the file set.
+void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
+{
+    const QStringList folderBefore =
+        QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const SavedFile &file : std::as_const(m_files)) {
+        FileOpenCounter opens(file.path);
+        FileOpenCounter written(m_program.dir, IN_CREATE | IN_MOVED_TO);
+        QVERIFY(opens.ok() && written.ok());
+        open(file);
+        QCOMPARE(opens.take(), 1);
+        written.take();
+        // Only the settings change: the folder of the file opened is the one used last.
+        written.names.removeIf(
+            [](const QString &name) { return name.startsWith(QLatin1String("System.ini")); });
+        QVERIFY2(written.names.isEmpty(), qPrintable(written.names.join(QLatin1Char(' '))));
+        if (auto *form = qobject_cast<TFrmActuator *>(toolForm(file.toolType))) {
+            QCOMPARE(form->candidatePage->listings(), file.toolType == 0 ? 1 : 0);
+            compareWithFresh(file, QStringLiteral("a counted open"));
+        }
+        QCOMPARE(QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden
+                                               | QDir::NoDotAndDotDot),
+                 folderBefore);
+    }
+}
+
+// Another program on the same folder starts (its start-up clears what earlier versions left)
+// or, of an earlier version, opens another file through the shared copy while a file opens
+// here: this open shows its own file.
+void TstHistoryOpenExactly::openWhileAnotherProgramStarts()
+{
+    const QByteArray otherText = core::history::unscrambled(kovatest::readBytes(
+        m_files.at(0).path));
+    for (const bool olderVersionOpens : {false, true}) {
+        for (const SavedFile &file : std::as_const(m_files)) {
+            const BeforeToolShown other([olderVersionOpens, &otherText] {
+                if (olderVersionOpens) {
+                    QVERIFY(kovatest::writeBytes(core::history::historyIniPath(), otherText));
+                } else {
+                    core::history::deleteLeftoverHistoryIni();
+                    core::removeStaleSaveCopiesBelow(ProgramPath);
+                }
+            });
+            open(file);
+            compareWithFresh(file, olderVersionOpens ? QStringLiteral("an older program's open")
+                                                     : QStringLiteral("a program's start"));
+            QFile::remove(core::history::historyIniPath());
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
 }
 
 KOVA_REGISTER_TEST(TstHistoryOpenExactly);

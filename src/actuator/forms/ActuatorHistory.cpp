@@ -11,7 +11,6 @@
 #include "ActuatorTypeTable.h"
 #include "ComponentList.h"
 #include "Globals.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "FloatCompare.h"
 #include "NumberFormat.h"
@@ -93,9 +92,9 @@ void ActuatorHistory::SkbSaveClick(TFrmActuator &form)
 
 void ActuatorHistory::replay(TFrmActuator &form)
 {
-    const core::history::HistoryReader reader(core::history::historyIniPath());
-    if (!reader.exists())
+    if (!form.openedHistory())
         return;
+    const core::history::HistoryReader &reader = *form.openedHistory();
     TInputValue &in = form.InputValue();
     actuator::ActuatorSearch &search = form.search();
 

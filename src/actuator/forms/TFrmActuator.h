@@ -52,7 +52,7 @@ public:
     // What the main window does when a page's cancel button closes the tool: turn its
     // notebook to "MainPage". Set once by the main window; empty in tests.
     static void setReturnToMainPage(std::function<void()> handler);
-    // Replays the wizard after FormShow restored the controls from History.ini.
+    // Replays the wizard after FormShow restored the controls from the opened history file.
     static void setHistoryReplay(std::function<void(TFrmActuator &)> replay);
 
     // Caption or text of a named component (the judges' message titles and trace lines).

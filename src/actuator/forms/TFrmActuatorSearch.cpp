@@ -201,7 +201,9 @@ void TFrmActuator::SetGuideChoices()
 // The candidates again for the motor type, guide and controller chosen on the page.
 void TFrmActuator::CBMotor_typeChange()
 {
-    if (ToolType == 3)
+    // Before a search (a restore setting the filters) there is nothing to list: the search's
+    // Next lists the candidates with the filters as they are then.
+    if (ToolType == 3 || m_search->CandidateSQL.isEmpty())
         return;
     if (actuator::choosesControllerVariant(InputValue().TypeID)) {
         const int motor = candidatePage->CBMotor_type->currentData().toInt();

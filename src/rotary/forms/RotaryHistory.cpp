@@ -5,7 +5,6 @@
 #include "TFrmRotary.h"
 
 #include "Globals.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "history/FormHistoryWriter.h"
 #include "history/TSaveHistoryDlg.h"
@@ -49,9 +48,9 @@ void BtnSaveClick(TFrmRotary &form)
 
 void replay(TFrmRotary &form)
 {
-    const core::history::HistoryReader reader(core::history::historyIniPath());
-    if (!reader.exists())
+    if (!form.openedHistory())
         return;
+    const core::history::HistoryReader &reader = *form.openedHistory();
     form.ImageType1Click(reader.readInteger(kSection, QStringLiteral("SelType"), 1) == 2 ? 2 : 1);
     form.ApplySwingAngleRange();
     // The restore showed the lists anew; the motion type's Next had taken the full turn out.

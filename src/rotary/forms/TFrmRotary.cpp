@@ -1,5 +1,7 @@
 #include "TFrmRotary.h"
 
+#include <QScopeGuard>
+
 #include "widgets/PictureButton.h"
 #include "RotaryResultTexts.h"
 #include "TFrmMoment.h"
@@ -179,6 +181,8 @@ void TFrmRotary::FormShow()
         BaseClass->HelpTopic = QStringLiteral("20.htm");
     // The units the scheme of now gives each button, before the file puts its own back.
     QHash<TSpeedButtonEx *, int> chosen;
+    // The file is restored once, at this show; a later show is a new selection.
+    const auto release = qScopeGuard([this] { releaseOpenedHistory(); });
     for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>())
         chosen.insert(b, b->ItemIndex);
     m_historyFound = RestoreFormFromHistory(*this);
