@@ -5,6 +5,8 @@
 // rounds the result page is closed with Cancel.
 //   OpenHistory/after_another_file  the tool form of the previous round is there
 //   OpenHistory/no_tool_form        none is (after start-up or another tool): it is built
+// each on the catalogue as shipped (x1) and scaled 100 times (x100; bench/scale_catalogue.py,
+// target bench_catalogues): the grid of the saved candidates grows with it.
 // The goal is absolute (40 ms): there is no floor.
 //
 // KOVA_BENCH_ITERATIONS fixes the number of rounds (for valgrind --tool=callgrind; see openTimed).
@@ -28,6 +30,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -81,9 +84,14 @@ Q_NEVER_INLINE double openTimed(RunningProgram &program)
 // reuse: the tool form the previous round closed with Cancel is there, hidden (the engineer
 // opens one file after another), and is freed for the form built for the file; otherwise the
 // round starts with no tool form, as after start-up or another tool.
-void runOpenHistory(benchmark::State &state, bool reuse)
+void runOpenHistory(benchmark::State &state, bool reuse, int scale)
 {
     RunningProgram program;
+    program.catalogue = QStringLiteral(KOVA_BENCH_CATALOGUE_DIR "/VLKData_x%1.db").arg(scale);
+    if (!QFileInfo::exists(program.catalogue)) {
+        state.SkipWithError("no scaled catalogue: build the target bench_catalogues");
+        return;
+    }
     if (!program.start()) {
         state.SkipWithError("the program did not start");
         return;
@@ -123,13 +131,18 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
-    for (const bool reuse : {true, false}) {
-        auto *bench = benchmark::RegisterBenchmark(reuse ? "OpenHistory/after_another_file"
-                                                         : "OpenHistory/no_tool_form",
-                                                   runOpenHistory, reuse);
-        bench->UseManualTime()->Unit(benchmark::kMillisecond);
-        if (fixed > 0)
-            bench->Iterations(fixed);
+    for (const int scale : {1, 100}) {
+        for (const bool reuse : {true, false}) {
+            const QString name = QStringLiteral("OpenHistory/%1/x%2")
+                                     .arg(reuse ? QLatin1String("after_another_file")
+                                                : QLatin1String("no_tool_form"))
+                                     .arg(scale);
+            auto *bench = benchmark::RegisterBenchmark(qPrintable(name), runOpenHistory, reuse,
+                                                       scale);
+            bench->UseManualTime()->Unit(benchmark::kMillisecond);
+            if (fixed > 0)
+                bench->Iterations(fixed);
+        }
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

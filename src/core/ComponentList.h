@@ -5,6 +5,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
+namespace core::history {
+class HistoryReader;
+}
+
 // The ordered list of a form's named components. The text applier, the history writer
 // and reader, and the unit-button link (an input's Tag is the index of its unit button in
 // this list) depend on a fixed order, which Qt's parent/child lists do not give. Every form
@@ -32,6 +38,19 @@ public:
     virtual ComponentList &components() = 0;
     // The form's name in the language file and in history files ("FrmActuator").
     virtual QString formName() const = 0;
+
+    // The history file the form opens on, read and checked by the main window before the
+    // form is shown; the form restores from it when shown and then lets it go. Null for a
+    // new selection.
+    void setOpenedHistory(std::shared_ptr<const core::history::HistoryReader> text)
+    {
+        m_openedHistory = std::move(text);
+    }
+    const core::history::HistoryReader *openedHistory() const { return m_openedHistory.get(); }
+    void releaseOpenedHistory() { m_openedHistory.reset(); }
+
+private:
+    std::shared_ptr<const core::history::HistoryReader> m_openedHistory;
 };
 
 // Names a component and appends it to a form's list, in one step, so the list follows the

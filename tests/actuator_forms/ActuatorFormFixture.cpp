@@ -1,5 +1,6 @@
 #include "ActuatorFormFixture.h"
 
+#include "HistoryReader.h"
 #include "TFrmActuator.h"
 
 #include "Globals.h"
@@ -7,12 +8,16 @@
 
 #include "ActuatorTypeTable.h"
 
-std::unique_ptr<TFrmActuator> ActuatorFormFixture::openForm(quint8 toolType)
+std::unique_ptr<TFrmActuator> ActuatorFormFixture::openForm(quint8 toolType,
+                                                          const QByteArray &plainHistory)
 {
     ToolType = toolType;
     auto form = std::make_unique<TFrmActuator>();
     FrmActuator = form.get();
     form->resize(1012, 800);
+    if (!plainHistory.isEmpty())
+        form->setOpenedHistory(std::make_shared<const core::history::HistoryReader>(
+            core::history::HistoryReader::fromText(plainHistory)));
     form->show();
     return form;
 }

@@ -89,7 +89,7 @@ void compareStates(const ToolState &restored, const ToolState &saved)
 } // namespace
 
 // Saving the tool to a history file from the result page and opening that file again the
-// way the main window does: copied to History.ini, the tool shown, the copy deleted.
+// way the main window does: read into memory, the tool shown on that text.
 class TstActuatorHistory : public QObject
 {
     Q_OBJECT
@@ -175,11 +175,10 @@ void TstActuatorHistory::save(TFrmActuator &form, const QString &path)
 
 std::unique_ptr<TFrmActuator> TstActuatorHistory::open(const QString &storedPath, quint8 toolType)
 {
-    if (!core::history::copyToHistoryIni(storedPath))
+    const std::optional<QByteArray> text = core::history::readStoredHistory(storedPath);
+    if (!text)
         return nullptr;
-    auto form = m_fixture->openForm(toolType);
-    QFile::remove(core::history::historyIniPath());
-    return form;
+    return m_fixture->openForm(toolType, *text);
 }
 
 void TstActuatorHistory::restoresResultPage_data()
@@ -350,14 +349,8 @@ void TstActuatorHistory::damagedFile()
         }
         QVERIFY2(found, qPrintable(key));
     }
-    QFile copy(core::history::historyIniPath());
-    QVERIFY(copy.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    copy.write(plain.join(QStringLiteral("\r\n")).toUtf8());
-    copy.close();
-
     m_fixture->messages().requests.clear();
-    auto restored = m_fixture->openForm(toolType);
-    QFile::remove(core::history::historyIniPath());
+    auto restored = m_fixture->openForm(toolType, plain.join(QStringLiteral("\r\n")).toUtf8());
     QCOMPARE(restored->currentPage(), page);
     QCOMPARE(m_fixture->messages().requests.size(), messages);
     // The replay paints only the page it ends on, also when its search stopped.

@@ -4,7 +4,9 @@
 // refused as damaged, and nothing on screen or on disk changes.
 #include "FormState.h"
 #include "HistoryOpenSteps.h"
+#include "FileUtils.h"
 #include "Globals.h"
+#include "SystemIni.h"
 #include "HistoryFiles.h"
 #include "HistoryLayout.h"
 #include "HistoryReader.h"
@@ -37,12 +39,17 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QScrollBar>
+#include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 using kovatest::click;
 class TstHistoryOpenExactly : public QObject
@@ -58,6 +65,10 @@ private Q_SLOTS:
     void notWholeFileIsRefused();
     void refusedFileChangesNothing();
     void newResultStartsAtItsTop();
+    void openReadsTheFileOnceAndListsOnce();
+    void openWhileAnotherProgramStarts();
+    void reopenedAgreesWithSavingFormAfterCalculate_data();
+    void reopenedAgreesWithSavingFormAfterCalculate();
 
 private:
     struct SavedFile
@@ -80,6 +91,10 @@ private:
     QStringList stateOf(int toolType) const;
     void compareWithFresh(const SavedFile &file, const QString &after);
     core::history::HistoryLayout freshLayout(int toolType);
+    // A new selection of the case brought to its result page; the tool form, or null.
+    QWidget *resultOf(const QString &setUp, int toolType);
+    // On a result page: a value changed and Calculate clicked, as the engineer does.
+    static void changeAndCalculate(QWidget *form);
 
     QTemporaryDir m_dir;
     QList<SavedFile> m_files;
@@ -492,7 +507,11 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
         const QList<QByteArray> lines = plain.split('\n');
         QList<QByteArray> withoutOne = lines;
         withoutOne.removeAt(lines.size() / 2);
-        const QString damaged = m_dir.filePath(QStringLiteral("damaged-") + file.name);
+        // In a folder of its own: a refused file must not become the folder used last.
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("refused")));
+        const QString damaged =
+            m_dir.filePath(QStringLiteral("refused/damaged-") + file.name);
+        const QByteArray settings = kovatest::readBytes(core::systemIniPath());
         for (const QByteArray &text : {plain.left(plain.size() / 2), withoutOne.join('\n'),
                                        plain.left(plain.size() - 3)}) {
             const QByteArray bytes = core::history::scrambled(text);
@@ -510,6 +529,7 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
             QVERIFY(!formBefore || !formBefore->isVisible());
             QCOMPARE(kovatest::readBytes(damaged), bytes);
             QVERIFY(!QFile::exists(core::history::historyIniPath()));
+            QCOMPARE(kovatest::readBytes(core::systemIniPath()), settings);
         }
         QVERIFY(kovatest::writeBytes(damaged, core::history::scrambled(plain.chopped(1))));
         m_program.messages->recorder().requests.clear();
@@ -557,6 +577,282 @@ void TstHistoryOpenExactly::newResultStartsAtItsTop()
         QVERIFY(page->isVisible());
         for (QScrollBar *bar : std::as_const(bars))
             QCOMPARE(bar->value(), 0);
+    }
+}
+
+QWidget *TstHistoryOpenExactly::resultOf(const QString &setUp, int toolType)
+{
+    backToMainPage();
+    click(m_shell->toolButton(toolType));
+    click(m_shell->skbNew);
+    if (setUp.startsWith(QLatin1String("actuator"))) {
+        // "actuator <tag> <stroke> <model>" of group 2, checked with the model picked.
+        const QStringList words = setUp.split(QLatin1Char(' '));
+        TFrmActuator *form = FrmActuator.data();
+        if (!form)
+            return nullptr;
+        click(form->groupPage->groupPictures.at(1));
+        click(form->groupPage->BtnSelType1_Next);
+        click(form->typePage->picture(2, words.at(1).toInt()));
+        click(form->typePage->BtnSelType2_Next);
+        kovatest::typeCondition(form->inputPage->combo(actuator::forms::ConditionInput::Stroke),
+                                words.at(2));
+        RunningProgram::chooseModel(form, words.at(3));
+        click(form->inputPage->BtnInputValue_Next);
+        return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+    }
+    if (setUp.startsWith(QLatin1String("rotary"))) {
+        TFrmRotary *form = FrmRotary.data();
+        if (!form)
+            return nullptr;
+        click(form->ImageType1); // oscillating
+        click(form->BtnSelType1_Next);
+        if (setUp.endsWith(QLatin1String("calculator"))) {
+            QTimer::singleShot(0, [] {
+                TFrmMoment &calc = *FrmMoment;
+                calc.BtnNewClick();
+                calc.input(1, QStringLiteral("m1")).combo->setEditText(QStringLiteral("0.3"));
+                calc.BtnCaclClick();
+                calc.BtndengluClick();
+                calc.BtnOkClick();
+            });
+            click(form->Btncalc_I);
+        }
+        click(form->BtnNext);
+        return form->currentPage() == int(TFrmRotary::PgResult) ? form : nullptr;
+    }
+    // "gripper <series index>"
+    TFrmGurippaSelect *form = FrmGurippaSelect.data();
+    if (!form)
+        return nullptr;
+    auto &c = *form->cond;
+    QWidget *series[] = {c.ImgZ, c.Rbxingshi_2, c.ImgF, c.ImgS};
+    click(series[setUp.section(QLatin1Char(' '), 1).toInt()]);
+    kovatest::typeInto(c.CBStroke, QStringLiteral("4"));
+    if (c.CBMass->isEnabled())
+        kovatest::typeInto(c.CBMass, QStringLiteral("0.05"));
+    if (c.CBFriction->isEnabled())
+        kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    if (c.CBOverhang->isVisible())
+        kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
+    click(c.SkbNext);
+    if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
+        click(form->loads->SkbNext2);
+    return form->currentPage() == int(TFrmGurippaSelect::PgSelecteResult) ? form : nullptr;
+}
+
+void TstHistoryOpenExactly::changeAndCalculate(QWidget *form)
+{
+    if (auto *a = qobject_cast<TFrmActuator *>(form)) {
+        kovatest::typeCondition(a->resultPage->inputs->CBV_ResultIn, QStringLiteral("50"));
+        click(a->resultPage->inputs->SBCalculate);
+    } else if (auto *r = qobject_cast<TFrmRotary *>(form)) {
+        // Another angle of the list the page offers.
+        QComboBox *angle = r->DEG.combo;
+        QVERIFY(angle->count() > 1);
+        kovatest::typeCondition(angle, angle->itemText(angle->currentIndex() == 1 ? 0 : 1));
+        click(r->Btnjisuan);
+    } else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form)) {
+        kovatest::typeCondition(g->result->CBSP, QStringLiteral("50"));
+        click(g->result->SBCalculate);
+    }
+}
+
+void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<int>("toolType");
+    QTest::newRow("type 2, controller picked") << "actuator 1 150 RUT25H-150" << 3;
+    QTest::newRow("type 24, controller picked") << "actuator 5 150 RUTS16B-150" << 3;
+    QTest::newRow("oscillating rotary") << "rotary" << 1;
+    QTest::newRow("rotary filled by the calculator") << "rotary calculator" << 4;
+    for (int series = 0; series < 4; ++series) {
+        QTest::addRow("gripper series %d", series + 1) << QStringLiteral("gripper %1").arg(series)
+                                                     << 2;
+    }
+}
+
+// The file saved from a result page, a value changed and Calculate clicked there; the file
+// opened and the same done: the two forms agree in every control, also in what the file does
+// not hold (a picked controller, the lists and enabled states the steps before the save set).
+void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate()
+{
+    QFETCH(QString, setUp);
+    QFETCH(int, toolType);
+    QWidget *form = resultOf(setUp, toolType);
+    QVERIFY2(form, qPrintable(setUp));
+    const QString path = m_dir.filePath(QStringLiteral("agree-%1.%2")
+                                            .arg(QTest::currentDataTag())
+                                            .arg(ui::toolTypeRow(toolType)->historyExtension));
+    {
+        ui::ScopedFileDialogs dialogs;
+        dialogs->answers << path;
+        TSkinButton *save = nullptr;
+        if (auto *a = qobject_cast<TFrmActuator *>(form))
+            save = a->resultPage->SkbSave;
+        else if (auto *r = qobject_cast<TFrmRotary *>(form))
+            save = r->BtnSave;
+        else if (auto *g = qobject_cast<TFrmGurippaSelect *>(form))
+            save = g->result->SkbSave;
+        click(save);
+    }
+    QVERIFY(QFile::exists(path));
+    m_program.messages->recorder().requests.clear(); // the save's own
+    changeAndCalculate(form);
+    // Restored only says that a file was restored (nothing reads it): it is left out.
+    const auto comparable = [this, toolType] {
+        QStringList lines = kovatest::withoutTypedListIndex(stateOf(toolType));
+        lines.replaceInStrings(QRegularExpression(QStringLiteral("^(gripper=\\S+) \\S+$")),
+                               QStringLiteral("\\1"));
+        // The calculator's shape-result units keep the last shape computed, which its emptied
+        // fields no longer show; a restored calculator starts as a new one.
+        lines.replaceInStrings(
+            QRegularExpression(QStringLiteral("^(BtnM[MU]_in TSpeedButtonEx .*) value=\\S+")),
+            QStringLiteral("\\1"));
+        return lines;
+    };
+    const QStringList saving = comparable();
+    QVERIFY(!saving.isEmpty());
+    const qsizetype messages = m_program.messages->recorder().requests.size();
+    m_program.messages->recorder().requests.clear();
+
+    open({setUp, toolType, path, {}});
+    form = toolForm(toolType);
+    QVERIFY(form && form->isVisible());
+    changeAndCalculate(form);
+    const QStringList differences = kovatest::stateDifferences(saving, comparable());
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 12).join(QLatin1Char('\n'))));
+    QCOMPARE(m_program.messages->recorder().requests.size(), messages);
+}
+
+namespace {
+
+// Counts the events of mask on a file or folder by any process (inotify): how often an action
+// opens a file, or creates one in a folder.
+class FileOpenCounter
+{
+public:
+    explicit FileOpenCounter(const QString &path, uint32_t mask = IN_OPEN)
+        : m_fd(inotify_init1(IN_NONBLOCK)),
+          m_watch(m_fd < 0 ? -1 : inotify_add_watch(m_fd, QFile::encodeName(path), mask))
+    {
+    }
+    ~FileOpenCounter()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileOpenCounter(const FileOpenCounter &) = delete;
+    FileOpenCounter &operator=(const FileOpenCounter &) = delete;
+
+    bool ok() const { return m_watch >= 0; }
+    QStringList names; // of the files an event on a folder names
+    // The events since the last call.
+    int take()
+    {
+        int opened = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return opened;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                if (!(event->mask & IN_Q_OVERFLOW)) {
+                    ++opened;
+                    if (event->len > 0)
+                        names << QFile::decodeName(event->name);
+                }
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+// Runs work when a tool form is about to be shown (before its own show handler restores it).
+class BeforeToolShown : public QObject
+{
+public:
+    explicit BeforeToolShown(std::function<void()> work) : m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~BeforeToolShown() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show
+            && (qobject_cast<TFrmActuator *>(watched) || qobject_cast<TFrmRotary *>(watched)
+                || qobject_cast<TFrmGurippaSelect *>(watched))) {
+            m_work();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+// One open reads the stored file once and writes nothing into the program folder (not even
+// for a moment); a
+// selection lists its candidates once, with every filter of the file set.
+void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
+{
+    const QStringList folderBefore =
+        QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const SavedFile &file : std::as_const(m_files)) {
+        FileOpenCounter opens(file.path);
+        FileOpenCounter written(m_program.dir, IN_CREATE | IN_MOVED_TO);
+        QVERIFY(opens.ok() && written.ok());
+        open(file);
+        QCOMPARE(opens.take(), 1);
+        written.take();
+        // Only the settings change: the folder of the file opened is the one used last.
+        written.names.removeIf(
+            [](const QString &name) { return name.startsWith(QLatin1String("System.ini")); });
+        QVERIFY2(written.names.isEmpty(), qPrintable(written.names.join(QLatin1Char(' '))));
+        if (auto *form = qobject_cast<TFrmActuator *>(toolForm(file.toolType))) {
+            QCOMPARE(form->candidatePage->listings(), file.toolType == 0 ? 1 : 0);
+            compareWithFresh(file, QStringLiteral("a counted open"));
+        }
+        QCOMPARE(QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden
+                                               | QDir::NoDotAndDotDot),
+                 folderBefore);
+    }
+}
+
+// Another program on the same folder starts (its start-up clears what earlier versions left)
+// or, of an earlier version, opens another file through the shared copy while a file opens
+// here: this open shows its own file.
+void TstHistoryOpenExactly::openWhileAnotherProgramStarts()
+{
+    const QByteArray otherText = core::history::unscrambled(kovatest::readBytes(
+        m_files.at(0).path));
+    for (const bool olderVersionOpens : {false, true}) {
+        for (const SavedFile &file : std::as_const(m_files)) {
+            const BeforeToolShown other([olderVersionOpens, &otherText] {
+                if (olderVersionOpens) {
+                    QVERIFY(kovatest::writeBytes(core::history::historyIniPath(), otherText));
+                } else {
+                    core::history::deleteLeftoverHistoryIni();
+                    core::removeStaleSaveCopiesBelow(ProgramPath);
+                }
+            });
+            open(file);
+            compareWithFresh(file, olderVersionOpens ? QStringLiteral("an older program's open")
+                                                     : QStringLiteral("a program's start"));
+            QFile::remove(core::history::historyIniPath());
+            if (QTest::currentTestFailed())
+                return;
+        }
     }
 }
 

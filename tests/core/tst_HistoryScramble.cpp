@@ -6,6 +6,7 @@
 #include "NumberFormat.h"
 #include "TestRegistry.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -172,6 +173,8 @@ void TstHistoryScramble::appendToMissingFile()
     QVERIFY(!QFile::exists(path));
 }
 
+// Opening reads a stored file into memory, unscrambled, and writes nothing; a copy an earlier
+// version left is still removed at start-up.
 void TstHistoryScramble::historyIniCopyAndLeftover()
 {
     const QString savedPath = ProgramPath;
@@ -182,24 +185,24 @@ void TstHistoryScramble::historyIniCopyAndLeftover()
     const QByteArray plain = "[FrmActuator]\r\nTypeId=4\r\n";
     const QString stored = m_dir.filePath(QStringLiteral("opened.SEA"));
     QVERIFY(writeAll(stored, scrambled(plain)));
-    QVERIFY(writeAll(path, "an older copy"));
-    QVERIFY(copyToHistoryIni(stored));
-    QCOMPARE(readAll(path), plain);
+    const QStringList before = QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(readStoredHistory(stored), std::optional<QByteArray>(plain));
     QCOMPARE(readAll(stored), scrambled(plain));
-    QVERIFY(!copyToHistoryIni(m_dir.filePath(QStringLiteral("gone.SEA"))));
-    // Issue 29: a file larger than any history file is refused, and the copy is not replaced.
+    QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), before);
+    QVERIFY(!readStoredHistory(m_dir.filePath(QStringLiteral("gone.SEA"))));
+    // Issue 29: a file larger than any history file is refused.
     QFile big(m_dir.filePath(QStringLiteral("huge.SEA")));
     QVERIFY(big.open(QIODevice::ReadWrite) && big.resize(kMaxHistoryFileBytes + 1));
     big.close();
     QVERIFY(historyFileTooLarge(big.fileName()));
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("larger than 1048576 bytes$")));
-    QVERIFY(!copyToHistoryIni(big.fileName()));
-    QCOMPARE(readAll(path), plain);
+    QVERIFY(!readStoredHistory(big.fileName()));
     QVERIFY(big.resize(kMaxHistoryFileBytes));
     QVERIFY(!historyFileTooLarge(big.fileName()));
-    QVERIFY(copyToHistoryIni(big.fileName()));
-    QCOMPARE(QFileInfo(path).size(), kMaxHistoryFileBytes);
+    QCOMPARE(readStoredHistory(big.fileName()).value_or(QByteArray()).size(), kMaxHistoryFileBytes);
+    // A copy an earlier version left behind goes at start-up.
+    QVERIFY(writeAll(path, "an older copy"));
     QVERIFY(deleteLeftoverHistoryIni());
     QVERIFY(!QFile::exists(path));
     ProgramPath = savedPath;

@@ -2,6 +2,8 @@
 
 #include "ProgramFixture.h"
 
+#include <QByteArray>
+
 #include <memory>
 
 class TFrmGurippaSelect;
@@ -13,5 +15,7 @@ public:
     GripperFormFixture();
 
     // A new tool form for tool type 2 or 5, sized as designed and shown (FormShow has run).
-    std::unique_ptr<TFrmGurippaSelect> openForm(quint8 toolType);
+    // The tool form shown, as New selection shows it, or on the plain text of a history
+    // file as the main window opens one.
+    std::unique_ptr<TFrmGurippaSelect> openForm(quint8 toolType, const QByteArray &plainHistory = {});
 };

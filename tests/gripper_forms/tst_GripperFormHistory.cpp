@@ -192,9 +192,9 @@ void TstGripperFormHistory::saveAndReopen()
     QCOMPARE(lines.last(), QStringLiteral("GurippaCodition.MODEL=") + model);
     form.reset();
 
-    QVERIFY(core::history::copyToHistoryIni(path));
-    auto reopened = m_fx->openForm(toolType);
-    QFile::remove(core::history::historyIniPath());
+    const std::optional<QByteArray> text = core::history::readStoredHistory(path);
+    QVERIFY(text);
+    auto reopened = m_fx->openForm(toolType, *text);
     QCOMPARE(reopened->currentPage(), int(Form::PgSelecteResult));
     QVERIFY(reopened->Restored);
     // The restored series stays chosen on page 0, so a new Next searches the same series.
@@ -223,13 +223,8 @@ void TstGripperFormHistory::replayStopsAtAFailedStep()
         if (line.startsWith(QLatin1String("CBStroke.Text=")))
             line = QStringLiteral("CBStroke.Text=19");
     }
-    QFile ini(core::history::historyIniPath());
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
-    ini.close();
     m_fx->messages().requests.clear();
-    auto reopened = m_fx->openForm(5);
-    QFile::remove(core::history::historyIniPath());
+    auto reopened = m_fx->openForm(5, lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     QCOMPARE(reopened->currentPage(), int(Form::PgCondition));
     QCOMPARE(m_fx->messageKeys({QStringLiteral("MSGOUTSTR"), QStringLiteral("MSGConvertError")}),
              QStringList{QStringLiteral("MSGOUTSTR")});

@@ -156,9 +156,9 @@ void TstGripperUnitSchemes::historyOpensInTheSchemeOfNow()
     form.reset();
 
     kovatest::chooseScheme(openedUnder);
-    QVERIFY(core::history::copyToHistoryIni(path));
-    auto reopened = m_fx->openForm(2);
-    QFile::remove(core::history::historyIniPath());
+    const std::optional<QByteArray> text = core::history::readStoredHistory(path);
+    QVERIFY(text);
+    auto reopened = m_fx->openForm(2, *text);
     QCOMPARE(reopened->currentPage(), int(Form::PgSelecteResult));
     QCOMPARE(reopened->result->Edtpinfan2->text(), model);
     const QStringList found =

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <QByteArray>
+
 #include <memory>
 
 class TFrmRotary;
@@ -19,5 +21,7 @@ public:
     QStringList shown();
 
     // A new tool form for tool type 1 (selection) or 4 (calculation), shown.
-    std::unique_ptr<TFrmRotary> openForm(quint8 toolType);
+    // The tool form shown, as New selection shows it, or on the plain text of a history
+    // file as the main window opens one.
+    std::unique_ptr<TFrmRotary> openForm(quint8 toolType, const QByteArray &plainHistory = {});
 };

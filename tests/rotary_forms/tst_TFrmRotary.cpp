@@ -84,7 +84,11 @@ private:
     static void addNarrowTable();
     static void checkWarning(const MessageRequest &request);
     // The form written to the history file as a save does, its tool keys in the same write.
+    // The plain history text of form, written where the test keeps it for openSaved.
     static bool saveHistory(TFrmRotary &form);
+    // A new form shown on the text saveHistory wrote (or a test edited), as the main window
+    // opens a file on it; a new selection while there is none.
+    std::unique_ptr<TFrmRotary> openSaved(quint8 toolType);
 };
 
 void TstTFrmRotary::init()
@@ -138,9 +142,16 @@ bool TstTFrmRotary::saveHistory(TFrmRotary &form)
     return file.open(QIODevice::WriteOnly) && file.write(writer.toBytes()) >= 0;
 }
 
+std::unique_ptr<TFrmRotary> TstTFrmRotary::openSaved(quint8 toolType)
+{
+    QFile file(core::history::historyIniPath());
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return m_fixture->openForm(toolType, text);
+}
+
 void TstTFrmRotary::startsOnTheMotionTypes()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgSelType));
     QCOMPARE(m_form->SelType, 1);
     QVERIFY(m_form->MotionTypeFrame);
@@ -177,7 +188,7 @@ void TstTFrmRotary::loadPanels()
     QFETCH(bool, friction);
     QFETCH(bool, offAxis);
     QFETCH(QString, shown);
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     (staticLoad ? m_form->Rbjingfuhe : m_form->Rbguanxingfuhe)->click();
     (friction ? m_form->RbFR2 : m_form->RbFR1)->click();
@@ -191,7 +202,7 @@ void TstTFrmRotary::loadPanels()
 
 void TstTFrmRotary::selectionFindsAModel()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     QVERIFY2(m_fixture->shown().isEmpty(), qPrintable(m_fixture->shown().join('|')));
@@ -223,7 +234,7 @@ void TstTFrmRotary::selectionFindsAModel()
 
 void TstTFrmRotary::staticLoadShowsTheTorqueOnly()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     m_form->Rbjingfuhe->click();
     QVERIFY(m_form->BtnNextClick());
@@ -271,7 +282,7 @@ void TstTFrmRotary::calculationMarksAndStops()
     QFETCH(QString, message);
     QFETCH(QString, ng);
     addNarrowTable();
-    m_form = m_fixture->openForm(4);
+    m_form = openSaved(4);
     QVERIFY(!m_form->Plpinfan->isHidden());
     next(*m_form);
     m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(model));
@@ -317,7 +328,7 @@ void TstTFrmRotary::calculationMarksAndStops()
 
 void TstTFrmRotary::continuousAngleRange()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form, 2);
     QCOMPARE(m_form->ANG.combo->count(), 9);
     QCOMPARE(m_form->ANG.combo->currentText(), QStringLiteral("360"));
@@ -331,7 +342,7 @@ void TstTFrmRotary::continuousAngleRange()
 
 void TstTFrmRotary::zeroSwingAngleDoesNotHang()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form, 2);
     kovatest::typeInto(m_form->ANG.combo, QStringLiteral("0"), false);
     // The step used to loop for ever on a total time of 0.
@@ -343,7 +354,7 @@ void TstTFrmRotary::zeroSwingAngleDoesNotHang()
 
 void TstTFrmRotary::motionValuesAreCopiedInBaseUnits()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     // The acceleration in another unit on the conditions page: the result page must still
     // compute with 3000 deg/s2.
@@ -356,7 +367,7 @@ void TstTFrmRotary::motionValuesAreCopiedInBaseUnits()
 
 void TstTFrmRotary::calculatorTotalsReachTheFormInBaseUnits()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     FrmMoment = new TFrmMoment(nullptr);
     TFrmMoment &calc = *FrmMoment;
@@ -384,7 +395,7 @@ void TstTFrmRotary::calculatorTotalsReachTheFormInBaseUnits()
 
 void TstTFrmRotary::historyRoundTrip()
 {
-    m_form = m_fixture->openForm(4);
+    m_form = openSaved(4);
     next(*m_form);
     m_form->Cbpinfan->setCurrentIndex(m_form->Cbpinfan->findText(QStringLiteral("RTA30")));
     kovatest::typeInto(m_form->wa.combo, QStringLiteral("15000"), false);
@@ -402,7 +413,7 @@ void TstTFrmRotary::historyRoundTrip()
     delete FrmMoment.data();
 
     rotary::forms::registerRotaryTool();
-    m_form = m_fixture->openForm(4);
+    m_form = openSaved(4);
     QVERIFY(m_form->historyFound());
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     const QStringList after = {m_form->Edtpinfan[0]->text(), m_form->rows[2].ratio->text(),
@@ -415,7 +426,7 @@ void TstTFrmRotary::historyRoundTrip()
 
 void TstTFrmRotary::closingFreesTheCalculator()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     FrmMoment = new TFrmMoment(nullptr);
     FrmMoment->BtnNewClick();
@@ -430,7 +441,7 @@ void TstTFrmRotary::closingFreesTheCalculator()
 
 void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form, 2);
     kovatest::typeInto(m_form->ANG.combo, QStringLiteral("-720"), false);
     QVERIFY(m_form->BtnNextClick());
@@ -438,7 +449,7 @@ void TstTFrmRotary::continuousHistoryKeepsItsAngleRange()
     m_form.reset();
 
     rotary::forms::registerRotaryTool();
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     QCOMPARE(m_form->SelType, 2);
     // Next checks the restored angle and writes it with the unit's decimals.
@@ -459,7 +470,7 @@ void TstTFrmRotary::catalogueButton()
                         .writeString(QStringLiteral("ProductPage"), QStringLiteral("Rotary_English"),
                                      QStringLiteral("https://pages.test/rotary")));
         }
-        m_form = m_fixture->openForm(1);
+        m_form = openSaved(1);
         next(*m_form);
         QVERIFY(m_form->BtnNextClick());
         QCOMPARE(m_form->BtnOpenWeb->isEnabled(), configured);
@@ -483,7 +494,7 @@ void TstTFrmRotary::catalogueButton()
 
 void TstTFrmRotary::pushingMotion()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     QVERIFY(!m_form->PlT4->isVisibleTo(m_form.get()));
@@ -519,7 +530,7 @@ void TstTFrmRotary::pushingMotion()
 // What the calculator refuses, and the state it must not carry over.
 void TstTFrmRotary::calculatorRefusals()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     FrmMoment = new TFrmMoment(nullptr);
     TFrmMoment &calc = *FrmMoment;
     // An OK of an earlier showing does not hand totals back.
@@ -562,7 +573,7 @@ void TstTFrmRotary::calculatorRefusals()
 
 void TstTFrmRotary::modelSetChooser()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     QTimer::singleShot(0, FrmRotaryChange, [] {
@@ -595,7 +606,7 @@ void TstTFrmRotary::frictionCoefficientRange()
 {
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     kovatest::click(m_form->RbFR2);
     QVERIFY(m_form->MU.combo->isVisibleTo(m_form.get()));
@@ -630,7 +641,7 @@ void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage_data()
 void TstTFrmRotary::outOfRangeCoefficientDoesNotTrapThePage()
 {
     QFETCH(bool, cancel);
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     kovatest::click(m_form->RbFR2);
     m_form->activateWindow();
@@ -677,7 +688,7 @@ void TstTFrmRotary::calculatorInputRanges()
     QFETCH(QString, input);
     QFETCH(QString, text);
     QFETCH(bool, accepted);
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     FrmMoment = new TFrmMoment(nullptr);
     TFrmMoment &calc = *FrmMoment;
     calc.show();
@@ -705,7 +716,7 @@ void TstTFrmRotary::calculatorInputRanges()
 // both the values and the list.
 void TstTFrmRotary::calculatorLocksTheInputsUntilRelease()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     FrmMoment = new TFrmMoment(nullptr);
     TFrmMoment &calc = *FrmMoment;
@@ -746,7 +757,7 @@ void TstTFrmRotary::systemPictureOfTheModelSet()
 {
     QFETCH(int, set);
     QFETCH(QString, controller);
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     m_form->ApplyModelSet(set);
@@ -767,7 +778,7 @@ void TstTFrmRotary::systemPictureOfTheModelSet()
 // Issue 22: a file without the list key kept the rows of the calculator still alive.
 void TstTFrmRotary::historyWithoutListRestoresAnEmptyList()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     core::history::HistoryWriter writer;
@@ -785,19 +796,18 @@ void TstTFrmRotary::historyWithoutListRestoresAnEmptyList()
     QCOMPARE(FrmMoment->list().count(), 1);
 
     rotary::forms::registerRotaryTool();
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     QVERIFY(m_form->historyFound());
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
-    QVERIFY(FrmMoment);
-    QCOMPARE(FrmMoment->list().count(), 0);
-    QCOMPARE(FrmMoment->EdtHeji_I->text(), QStringLiteral("0"));
+    // No calculator is left, as after a selection that never opened it: the next is new.
+    QVERIFY(!FrmMoment);
 }
 
 // A list saved in another language names its shapes in that language: restored, each row shows
 // the name of its shape in the language of now.
 void TstTFrmRotary::historyListShowsShapeNamesOfNow()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     FrmMoment = new TFrmMoment(nullptr);
     FrmMoment->BtnNewClick();
@@ -823,7 +833,7 @@ void TstTFrmRotary::historyListShowsShapeNamesOfNow()
     file.close();
 
     rotary::forms::registerRotaryTool();
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     QVERIFY(m_form->historyFound());
     QVERIFY(FrmMoment);
     QCOMPARE(FrmMoment->list().count(), 1);
@@ -835,7 +845,7 @@ void TstTFrmRotary::historyListShowsShapeNamesOfNow()
 // opens in the scheme of now.
 void TstTFrmRotary::imperialScheme()
 {
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QVERIFY(m_form->BtnNextClick());
     const QString catalogueInertia = m_form->I.combo->currentText();
@@ -850,7 +860,7 @@ void TstTFrmRotary::imperialScheme()
     delete FrmMoment.data();
 
     BaseClass->UnitManage->DefaultSchemeID = 1;
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     next(*m_form);
     QCOMPARE(m_form->M.button->text(), QStringLiteral("lb"));
     QCOMPARE(m_form->ENT.button->text(), QStringLiteral("°F"));
@@ -870,7 +880,7 @@ void TstTFrmRotary::imperialScheme()
     m_form.reset();
 
     rotary::forms::registerRotaryTool();
-    m_form = m_fixture->openForm(1);
+    m_form = openSaved(1);
     QVERIFY(m_form->historyFound());
     QCOMPARE(m_form->currentPage(), int(TFrmRotary::PgResult));
     QVERIFY(catalogueInertia != m_form->I.combo->currentText());

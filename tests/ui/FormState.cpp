@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTextEdit>
@@ -64,10 +65,11 @@ QString valueLine(QWidget *w)
         QStringList items;
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
-        line += QStringLiteral(" items=%1 index=%2 text=%3")
+        line += QStringLiteral(" items=%1 index=%2 text=%3%4")
                     .arg(items.join(u'|'))
                     .arg(combo->currentIndex())
-                    .arg(combo->currentText());
+                    .arg(combo->currentText(),
+                         combo->isEditable() ? QStringLiteral(" editable") : QString());
     }
     return line;
 }
@@ -136,6 +138,18 @@ QStringList stateDifferences(const QStringList &expected, const QStringList &act
             differences << QStringLiteral("fresh: ") + line;
     }
     return differences;
+}
+
+QStringList withoutTypedListIndex(const QStringList &state)
+{
+    static const QRegularExpression index(QStringLiteral(" index=-?\\d+ (text=.*) editable$"));
+    QStringList lines;
+    lines.reserve(state.size());
+    for (const QString &line : state) {
+        QString kept = line;
+        lines << kept.replace(index, QStringLiteral(" \\1 editable"));
+    }
+    return lines;
 }
 
 } // namespace kovatest

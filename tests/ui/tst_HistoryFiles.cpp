@@ -1,5 +1,6 @@
 #include "Globals.h"
 #include "HistoryFiles.h"
+#include "HistoryReader.h"
 #include "HistoryScrambler.h"
 #include "HistoryTestForm.h"
 #include "MessageService.h"
@@ -73,6 +74,7 @@ private:
                                           const core::history::HistoryKeys &keys = {});
     // The main window's part of opening a stored file, then the tool's restore.
     bool open(HistoryForm &form, const QString &storedPath);
+    bool restoreText(HistoryForm &form, const QByteArray &plain);
     QString plainText(const QString &storedPath);
 
     QTemporaryDir m_dir;
@@ -144,12 +146,17 @@ std::unique_ptr<TSaveHistoryDlg> TstHistoryFiles::save(HistoryForm &form, const 
 
 bool TstHistoryFiles::open(HistoryForm &form, const QString &storedPath)
 {
-    const QString plain = core::history::historyIniPath();
-    QFile::remove(plain);
-    if (!QFile::copy(storedPath, plain) || !UnscrambleHistoryFile(plain))
-        return false;
+    const std::optional<QByteArray> plain = core::history::readStoredHistory(storedPath);
+    return plain && restoreText(form, *plain);
+}
+
+// The form restored from a plain history text, as the main window opens a file on it.
+bool TstHistoryFiles::restoreText(HistoryForm &form, const QByteArray &plain)
+{
+    form.setOpenedHistory(std::make_shared<const core::history::HistoryReader>(
+        core::history::HistoryReader::fromText(plain)));
     const bool restored = RestoreFormFromHistory(form);
-    QFile::remove(plain);
+    form.releaseOpenedHistory();
     return restored;
 }
 
@@ -391,12 +398,10 @@ void TstHistoryFiles::restoreDefaults_data()
 void TstHistoryFiles::restoreDefaults()
 {
     QFETCH(QByteArray, section);
-    QVERIFY(writeAll(core::history::historyIniPath(),
-                     "[FrmHistoryTest]\r\n" + section + "[FrmOther]\r\nEdtName.Text=other\r\n"));
+    const QByteArray plain("[FrmHistoryTest]\r\n" + section + "[FrmOther]\r\nEdtName.Text=other\r\n");
     HistoryForm form;
     form.fill();
-    QVERIFY(RestoreFormFromHistory(form));
-    QFile::remove(core::history::historyIniPath());
+    QVERIFY(restoreText(form, plain));
 
     QCOMPARE(form.EdtName->text(), QStringLiteral("0"));
     QCOMPARE(form.RetNote->toPlainText(), QStringLiteral("0"));
@@ -422,7 +427,6 @@ void TstHistoryFiles::restoreDefaults()
 
 void TstHistoryFiles::restoreWithoutFile()
 {
-    QFile::remove(core::history::historyIniPath());
     HistoryForm form;
     form.fill();
     const QMap<QString, QString> before = form.snapshot();
@@ -444,14 +448,12 @@ void TstHistoryFiles::enabledValues()
 {
     QFETCH(QByteArray, stored);
     QFETCH(bool, enabled);
-    QVERIFY(writeAll(core::history::historyIniPath(),
-                     "[FrmHistoryTest]\r\nSBStroke.Enabled=" + stored + "\r\nSkbSave.Enabled="
-                         + stored + "\r\n"));
+    const QByteArray plain("[FrmHistoryTest]\r\nSBStroke.Enabled=" + stored + "\r\nSkbSave.Enabled="
+                         + stored + "\r\n");
     HistoryForm form;
     form.SBStroke->setEnabled(!enabled);
     form.SkbSave->setEnabled(!enabled);
-    QVERIFY(RestoreFormFromHistory(form));
-    QFile::remove(core::history::historyIniPath());
+    QVERIFY(restoreText(form, plain));
     QCOMPARE(form.SBStroke->isEnabled(), enabled);
     QCOMPARE(form.SkbSave->isEnabled(), enabled);
 }
@@ -460,15 +462,13 @@ void TstHistoryFiles::enabledValues()
 // wins, escapes undone, blanks trimmed, a missing cell "0"; the title row stays.
 void TstHistoryFiles::gridCells()
 {
-    QVERIFY(writeAll(core::history::historyIniPath(),
-                     "[FrmHistoryTest]\r\nSGSeries.RowCount=3\r\nSGSeries.ColCount=2\r\n"
+    const QByteArray plain("[FrmHistoryTest]\r\nSGSeries.RowCount=3\r\nSGSeries.ColCount=2\r\n"
                      "SGSeries.Cells[0,0]=Title\r\nsgseries.CELLS[0,1]=  RUX-25 \r\n"
                      "SGSeries.Cells[1,1]=a\\\\b\\nc\\x\r\nSGSeries.Cells[0,2]=first\r\n"
-                     "SGSERIES.cells[0,2]=second\r\n[FrmOther]\r\nSGSeries.Cells[1,2]=other\r\n"));
+                     "SGSERIES.cells[0,2]=second\r\n[FrmOther]\r\nSGSeries.Cells[1,2]=other\r\n");
     HistoryForm form;
     form.fill();
-    QVERIFY(RestoreFormFromHistory(form));
-    QFile::remove(core::history::historyIniPath());
+    QVERIFY(restoreText(form, plain));
     QCOMPARE(form.SGSeries->columnCount(), 2);
     QCOMPARE(form.SGSeries->rowCount(), 3);
     const QStringList expected{QStringLiteral("Model"),  QStringLiteral("Lead"),

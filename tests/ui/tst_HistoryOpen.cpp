@@ -1,7 +1,9 @@
 #include "HistoryFiles.h"
+#include "HistoryReader.h"
 #include "TestRegistry.h"
 #include "mainwindow/HistoryOpen.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -19,8 +21,8 @@ class TstHistoryOpen : public QObject
 private Q_SLOTS:
     void outcomes_data();
     void outcomes();
-    void toolSeesTheCopyAndItIsGoneAfter();
-    void toolFailureStillRemovesTheCopy();
+    void toolSeesTheTextReadOnce();
+    void toolFailurePassesOn();
     void failureText();
 };
 
@@ -37,50 +39,44 @@ bool writeFile(const QString &path, const QByteArray &content)
 void TstHistoryOpen::outcomes_data()
 {
     QTest::addColumn<QString>("chosen"); // "<cancel>", a name, or "<file>" for the stored file
-    QTest::addColumn<QString>("copy"); // "ok", "fails", "throws"
+    QTest::addColumn<QString>("read"); // "ok", "fails", "throws"
     QTest::addColumn<bool>("belongs");
     QTest::addColumn<bool>("otherTool");
     QTest::addColumn<HistoryOpenOutcome>("outcome");
-    QTest::addColumn<bool>("copyKept"); // a History.ini left from before is still there
 
     QTest::newRow("cancelled") << "<cancel>" << "ok" << true << false
-                               << HistoryOpenOutcome::Cancelled << false;
-    QTest::newRow("empty name") << "   " << "ok" << true << false << HistoryOpenOutcome::EmptyName
-                                << true;
+                               << HistoryOpenOutcome::Cancelled;
+    QTest::newRow("empty name") << "   " << "ok" << true << false << HistoryOpenOutcome::EmptyName;
     QTest::newRow("missing file") << "<missing>" << "ok" << true << false
-                                  << HistoryOpenOutcome::MissingFile << true;
-    QTest::newRow("copy fails") << "<file>" << "fails" << true << false
-                                << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("copy throws") << "<file>" << "throws" << true << false
-                                 << HistoryOpenOutcome::Failed << false;
+                                  << HistoryOpenOutcome::MissingFile;
+    QTest::newRow("read fails") << "<file>" << "fails" << true << false
+                                << HistoryOpenOutcome::Failed;
+    QTest::newRow("read throws") << "<file>" << "throws" << true << false
+                                 << HistoryOpenOutcome::Failed;
     // Issue 10: a file of another tool was reported as damaged.
     QTest::newRow("file of another tool") << "<file>" << "ok" << false << true
-                                          << HistoryOpenOutcome::OtherTool << false;
+                                          << HistoryOpenOutcome::OtherTool;
     QTest::newRow("no history file at all") << "<file>" << "ok" << false << false
-                                            << HistoryOpenOutcome::Failed << false;
-    QTest::newRow("good file") << "<file>" << "ok" << true << false << HistoryOpenOutcome::Opened
-                               << false;
+                                            << HistoryOpenOutcome::Failed;
+    QTest::newRow("good file") << "<file>" << "ok" << true << false << HistoryOpenOutcome::Opened;
     // Issue 29: a 77 MB file held the window for minutes; one above the limit is not read.
     QTest::newRow("file above the limit") << "<large>" << "ok" << true << false
-                                          << HistoryOpenOutcome::TooLarge << true;
+                                          << HistoryOpenOutcome::TooLarge;
     QTest::newRow("file at the limit") << "<limit>" << "ok" << true << false
-                                       << HistoryOpenOutcome::Opened << false;
+                                       << HistoryOpenOutcome::Opened;
 }
 
 void TstHistoryOpen::outcomes()
 {
     QFETCH(QString, chosen);
-    QFETCH(QString, copy);
+    QFETCH(QString, read);
     QFETCH(bool, belongs);
     QFETCH(bool, otherTool);
     QFETCH(HistoryOpenOutcome, outcome);
-    QFETCH(bool, copyKept);
 
     QTemporaryDir dir;
     const QString stored = dir.filePath(QStringLiteral("saved selection.SER"));
-    const QString historyCopy = dir.filePath(QStringLiteral("History.ini"));
     QVERIFY(writeFile(stored, "[FrmRotary]\nEdtAngle.Text=90\n"));
-    QVERIFY(writeFile(historyCopy, "left from an earlier attempt"));
     if (chosen == QLatin1String("<large>") || chosen == QLatin1String("<limit>")) {
         // Sparse: the size is all that counts.
         QFile big(stored);
@@ -93,6 +89,7 @@ void TstHistoryOpen::outcomes()
         chosen = stored;
     else if (chosen == QLatin1String("<missing>"))
         chosen = dir.filePath(QStringLiteral("gone.SER"));
+    const QStringList filesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     int opened = 0;
     ui::HistoryOpenSteps steps;
@@ -101,72 +98,80 @@ void TstHistoryOpen::outcomes()
             return std::nullopt;
         return chosen;
     };
-    int copies = 0;
-    steps.makeCopy = [&](const QString &from) {
-        ++copies;
-        if (copy == QLatin1String("throws"))
+    int reads = 0;
+    steps.read = [&](const QString &from) -> std::optional<QByteArray> {
+        ++reads;
+        if (read == QLatin1String("throws"))
             throw std::runtime_error("read error");
-        return copy == QLatin1String("ok") && QFile::remove(historyCopy)
-               && QFile::copy(from, historyCopy);
+        if (read != QLatin1String("ok"))
+            return std::nullopt;
+        QFile file(from);
+        return file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt;
     };
-    steps.belongsToTool = [&](const QString &) { return belongs; };
-    steps.belongsToOtherTool = [&](const QString &) { return otherTool; };
-    steps.openTool = [&] {
+    steps.belongsToTool = [&](const core::history::HistoryReader &) { return belongs; };
+    steps.belongsToOtherTool = [&](const core::history::HistoryReader &) { return otherTool; };
+    steps.openTool = [&](const ui::HistoryText &) {
         ++opened;
         return true;
     };
 
-    const ui::HistoryOpenResult result = ui::openHistoryFile(steps, historyCopy);
+    const ui::HistoryOpenResult result = ui::openHistoryFile(steps);
     QCOMPARE(result.outcome, outcome);
     QCOMPARE(opened, outcome == HistoryOpenOutcome::Opened ? 1 : 0);
-    QCOMPARE(QFileInfo::exists(historyCopy), copyKept);
-    if (outcome == HistoryOpenOutcome::TooLarge)
-        QCOMPARE(copies, 0); // refused before anything reads it
+    const bool refusedUnread = outcome == HistoryOpenOutcome::Cancelled
+                               || outcome == HistoryOpenOutcome::EmptyName
+                               || outcome == HistoryOpenOutcome::MissingFile
+                               || outcome == HistoryOpenOutcome::TooLarge;
+    QCOMPARE(reads, refusedUnread ? 0 : 1);
     if (outcome != HistoryOpenOutcome::Cancelled)
         QCOMPARE(result.fileName, chosen);
-    QVERIFY(QFileInfo::exists(stored)); // the stored file itself is never touched
+    // Nothing is written beside the file, and the file itself is never touched.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), filesBefore);
 }
 
-void TstHistoryOpen::toolSeesTheCopyAndItIsGoneAfter()
+// The tool opens on the text the one read gave, whatever the file holds by then.
+void TstHistoryOpen::toolSeesTheTextReadOnce()
 {
     QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("History.ini"));
     for (const QByteArray &content : {QByteArray("[FrmRotary]\nfirst=1\n"),
                                       QByteArray("[FrmRotary]\nsecond=2\n")}) {
         const QString stored = dir.filePath(QStringLiteral("stored.SER"));
         QVERIFY(writeFile(stored, content));
-        QByteArray seen;
+        QString seen;
         ui::HistoryOpenSteps steps;
         steps.chooseFile = [&]() -> std::optional<QString> { return stored; };
-        steps.makeCopy = [&](const QString &from) {
-            QFile::remove(copy);
-            return QFile::copy(from, copy);
+        steps.read = [&](const QString &from) -> std::optional<QByteArray> {
+            QFile file(from);
+            if (!file.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            const QByteArray text = file.readAll();
+            QFile::remove(from); // gone before the tool opens
+            return text;
         };
-        steps.openTool = [&] {
-            QFile file(copy);
-            if (file.open(QIODevice::ReadOnly))
-                seen = file.readAll();
+        steps.openTool = [&](const ui::HistoryText &text) {
+            seen = text->readString(QStringLiteral("FrmRotary"), QStringLiteral("first"),
+                                    QString())
+                   + text->readString(QStringLiteral("FrmRotary"), QStringLiteral("second"),
+                                      QString());
             return true;
         };
-        QCOMPARE(ui::openHistoryFile(steps, copy).outcome, HistoryOpenOutcome::Opened);
-        // Each load replaces the copy and removes it afterwards.
-        QCOMPARE(seen, content);
-        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(ui::openHistoryFile(steps).outcome, HistoryOpenOutcome::Opened);
+        QCOMPARE(seen, content.contains("first") ? QStringLiteral("1") : QStringLiteral("2"));
     }
 }
 
-void TstHistoryOpen::toolFailureStillRemovesTheCopy()
+void TstHistoryOpen::toolFailurePassesOn()
 {
     QTemporaryDir dir;
     const QString stored = dir.filePath(QStringLiteral("stored.SEG"));
-    const QString copy = dir.filePath(QStringLiteral("History.ini"));
     QVERIFY(writeFile(stored, "[FrmGurippaSelect]\n"));
     ui::HistoryOpenSteps steps;
     steps.chooseFile = [&]() -> std::optional<QString> { return stored; };
-    steps.makeCopy = [&](const QString &from) { return QFile::copy(from, copy); };
-    steps.openTool = []() -> bool { throw std::runtime_error("the tool could not be created"); };
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, ui::openHistoryFile(steps, copy));
-    QVERIFY(!QFileInfo::exists(copy));
+    steps.read = [](const QString &) -> std::optional<QByteArray> { return QByteArray("[a]\n"); };
+    steps.openTool = [](const ui::HistoryText &) -> bool {
+        throw std::runtime_error("the tool could not be created");
+    };
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, ui::openHistoryFile(steps));
 }
 
 void TstHistoryOpen::failureText()

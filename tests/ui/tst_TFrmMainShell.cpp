@@ -197,7 +197,7 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::addColumn<QString>("chosen");  // "<cancel>", "<missing>", "<file>" or a name
     QTest::addColumn<QByteArray>("content"); // the text of the stored file
     QTest::addColumn<bool>("scramble");      // stored as the program stores it
-    QTest::addColumn<bool>("copyBlocked");
+    QTest::addColumn<bool>("copyBlocked"); // a folder named History.ini where copies went
     QTest::addColumn<QString>("messageKey"); // first key of the message, empty for none
     QTest::addColumn<bool>("opens");
 
@@ -208,7 +208,10 @@ void TstTFrmMainShell::historyOpen_data()
     QTest::newRow("empty name") << "  " << rotaryFile << true << false << "MSG0031" << false;
     QTest::newRow("missing file") << "<missing>" << rotaryFile << true << false << "MSG0032"
                                   << false;
-    QTest::newRow("copy fails") << "<file>" << rotaryFile << true << true << "MSG0040" << false;
+    // Opening writes nothing: a History.ini that cannot be written (a folder of that name, or
+    // another program's) is no obstacle.
+    QTest::newRow("History.ini blocked") << "<file>" << QByteArray("<whole>") << true << true << ""
+                                         << true;
     // Issue 10: another tool's file was called damaged; it is named as another tool's.
     QTest::newRow("file of another tool") << "<file>" << QByteArray("[FrmActuator]\r\nX=1\r\n")
                                           << true << false << "MSG0040+MSG0042" << false;
@@ -295,7 +298,7 @@ void TstTFrmMainShell::historyOpen()
         QVERIFY(!QFileInfo::exists(historyCopy));
     if (opens) {
         QVERIFY(FrmRotary);
-        QVERIFY(FrmRotary->historyFound()); // the copy was there while the tool was shown
+        QVERIFY(FrmRotary->historyFound()); // shown on the file's text
         QVERIFY(!FrmGurippaSelect);
         QCOMPARE(m_shell->labMainTitle->text(),
                  QStringLiteral("KOVA Drive Selection-Selection-Rotary tables"));

@@ -11,8 +11,9 @@
 #include "ActuatorTypeTable.h"
 #include "ComponentList.h"
 #include "Globals.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
+#include "FloatCompare.h"
+#include "NumberFormat.h"
 #include "PartNumbers.h"
 #include "TBaseClass.h"
 #include "history/TSaveHistoryDlg.h"
@@ -91,9 +92,9 @@ void ActuatorHistory::SkbSaveClick(TFrmActuator &form)
 
 void ActuatorHistory::replay(TFrmActuator &form)
 {
-    const core::history::HistoryReader reader(core::history::historyIniPath());
-    if (!reader.exists())
+    if (!form.openedHistory())
         return;
+    const core::history::HistoryReader &reader = *form.openedHistory();
     TInputValue &in = form.InputValue();
     actuator::ActuatorSearch &search = form.search();
 
@@ -169,42 +170,83 @@ void ActuatorHistory::replay(TFrmActuator &form)
     // The text is that of the unit the file was saved in.
     form.units().ShowRestored(strokeButton,
                               reader.readInteger(section, QStringLiteral("SBStroke.ItemIndex"), 0));
+    // What the engineer typed or chose is not in the file, only the text shown: the list's
+    // own entry of the value stands for it, so a later refill of the list keeps the stroke.
     form.StrokeText = stroke->currentText();
+    double strokeShown = 0.0;
+    if (core::NumberFormat::strToFloat(form.StrokeText, &strokeShown)) {
+        for (int i = 0; i < stroke->count(); ++i) {
+            double listed = 0.0;
+            if (core::NumberFormat::strToFloat(stroke->itemText(i), &listed)
+                && core::sameValue(listed, strokeShown)) {
+                form.StrokeText = stroke->itemText(i);
+                break;
+            }
+        }
+    }
     input.REModel_No->setText(
         reader.readString(section, QStringLiteral("REModel_No.Text"), QString()));
 
-    form.BtnInputValue_NextClick();
-    const int searched = ToolType == 3 ? TFrmActuator::SelResult : TFrmActuator::SelActuator;
-    if (form.currentPage() != searched)
-        return; // the search stopped with its message; the engineer goes on from there
-
-    CandidatePage &candidates = *form.candidatePage;
-    restoreIndex(reader, candidates.CBMotor_type, [&form] { form.CBMotor_typeChange(); });
-    restoreIndex(reader, candidates.CBController_2_24, [&form] { form.CBMotor_typeChange(); });
-    restoreChecked(reader, candidates.RbGuide0);
-    restoreChecked(reader, candidates.RbGuide1);
-    for (QRadioButton *guide : {candidates.RbGuide0, candidates.RbGuide1}) {
-        if (guide->isChecked())
-            form.CBMotor_typeChange();
-    }
-
-    StringGrid *grid = candidates.SGSeries;
-    const int row = reader.readInteger(section, QStringLiteral("SGSeries.Row"), 0);
-    if (row >= grid->fixedRows() && row < grid->rowCount()) {
-        grid->selectRow(row);
-        grid->setCurrentCell(row, 0);
-    }
-    form.BtnSelActuator_NextClick();
-    if (form.currentPage() != TFrmActuator::SelResult)
-        return;
-
-    BaseClass->OpenQuery(QStringLiteral("Select * From Actuator where Model_No = ? AND ID=?"),
-                         QString(), {search.ResultModelNo, search.ResultModelID});
-
+    // A check of types 2 and 24 takes its controller from the picker, which the file does not
+    // name: the variant whose part numbers the file shows is the one that was picked.
     ResultPartsPanel &parts = *form.resultPage->parts;
     const auto saved = [&reader](const QLineEdit *edit) {
         return reader.readString(section, edit->objectName() + QStringLiteral(".Text"), QString());
     };
+    if (ToolType == 3 && actuator::choosesControllerVariant(in.TypeID)) {
+        // A check names its model in the model-number field.
+        BaseClass->OpenQuery(QStringLiteral("Select * From Actuator where Model_No = ? AND ID=?"),
+                             QString(),
+                             {input.REModel_No->text().trimmed(), search.ResultModelID});
+        ResultSet &model = BaseClass->QueryData;
+        model.First();
+        const std::optional<actuator::PickedController> picked = actuator::pickedControllerOf(
+            model, saved(parts.Edtpinfan1), saved(parts.Edtpinfan3),
+            input.CBVoltage->currentIndex());
+        form.PickedControllerNo = picked ? picked->ControllerNo : QString();
+        form.PickedComponent = picked ? picked->Component : QString();
+        form.PickedControllerPhoto = picked ? picked->Photo : QString();
+    }
+
+    // The candidate page's filters as they were saved, set before the one listing the search
+    // makes (each filter's own handler would list the candidates again).
+    CandidatePage &candidates = *form.candidatePage;
+    const auto restoreFilters = [&reader, &candidates] {
+        for (QComboBox *filter : {candidates.CBMotor_type, candidates.CBController_2_24}) {
+            const int index = reader.readInteger(
+                section, filter->objectName() + QStringLiteral(".ItemIndex"), 0);
+            if (index >= 0 && index < filter->count()) {
+                const QSignalBlocker block(filter);
+                filter->setCurrentIndex(index);
+            }
+        }
+        const QSignalBlocker block0(candidates.RbGuide0);
+        const QSignalBlocker block1(candidates.RbGuide1);
+        restoreChecked(reader, candidates.RbGuide0);
+        restoreChecked(reader, candidates.RbGuide1);
+    };
+    form.BtnInputValue_NextClick(restoreFilters);
+    if (ToolType == 3) {
+        // The check ran with Next, as the engineer's Next runs it.
+        if (form.currentPage() != TFrmActuator::SelResult)
+            return;
+    } else {
+        if (form.currentPage() != TFrmActuator::SelActuator)
+            return; // the search stopped with its message; the engineer goes on from there
+        StringGrid *grid = candidates.SGSeries;
+        const int row = reader.readInteger(section, QStringLiteral("SGSeries.Row"), 0);
+        if (row >= grid->fixedRows() && row < grid->rowCount()) {
+            grid->selectRow(row);
+            grid->setCurrentCell(row, 0);
+        }
+        form.BtnSelActuator_NextClick();
+        if (form.currentPage() != TFrmActuator::SelResult)
+            return;
+    }
+
+    BaseClass->OpenQuery(QStringLiteral("Select * From Actuator where Model_No = ? AND ID=?"),
+                         QString(), {search.ResultModelNo, search.ResultModelID});
+
     actuator::PartNumbers shown;
     shown.setPartNo = saved(parts.Edtpinfan1);
     shown.actuatorPartNo = saved(parts.Edtpinfan2);

@@ -19,7 +19,7 @@ public:
     static QString extension();
     // The save button of the result page: asks for the file and writes it (SaveHistoryDlg).
     static void SkbSaveClick(TFrmActuator &form);
-    // Runs after the controls were restored from History.ini: the wizard's Next handlers in
+    // Runs after the controls were restored from the opened history file: the wizard's Next handlers in
     // turn, with the values those handlers overwrite set again. Stops quietly on the page a
     // search left when that search finds nothing to take.
     static void replay(TFrmActuator &form);

@@ -131,6 +131,7 @@ namespace actuator::forms {
 
 void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, int total)
 {
+    ++m_listings;
     SGSeries->setColumnCount(total);
     SGSeries->setRowCount(qMax(2, int(rows.size()) + 1));
     // Each cell is written once with its final text; a cell without a value is emptied.

@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -164,6 +165,8 @@ void TFrmActuator::showEvent(QShowEvent *event)
 
 void TFrmActuator::FormShow()
 {
+    // The file is restored once, at this show; a later show is a new selection.
+    const auto release = qScopeGuard([this] { releaseOpenedHistory(); });
     setInputDefaults();
     if (ToolType == 3)
         inputPage->REModel_No->clear();

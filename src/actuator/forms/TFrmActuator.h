@@ -52,7 +52,7 @@ public:
     // What the main window does when a page's cancel button closes the tool: turn its
     // notebook to "MainPage". Set once by the main window; empty in tests.
     static void setReturnToMainPage(std::function<void()> handler);
-    // Replays the wizard after FormShow restored the controls from History.ini.
+    // Replays the wizard after FormShow restored the controls from the opened history file.
     static void setHistoryReplay(std::function<void(TFrmActuator &)> replay);
 
     // Caption or text of a named component (the judges' message titles and trace lines).
@@ -68,7 +68,10 @@ public:
     void BtnSelType1_NextClick();
     void ImageType1_1Click(int group, int tag);
     void BtnSelType2_NextClick();
-    void BtnInputValue_NextClick();
+    // restoreFilters, when given, sets the candidate page's filters after the search set them
+    // up and before the candidates are listed (a history file's filters), so they are listed
+    // once.
+    void BtnInputValue_NextClick(const std::function<void()> &restoreFilters = {});
     void BtnSelActuator_NextClick();
     void SkbReturnClick();
     void cancelClick();

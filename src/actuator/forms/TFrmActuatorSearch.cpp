@@ -103,7 +103,7 @@ void TFrmActuator::wireCandidatePage()
     connect(page.BtnSelActuator_Cancle, &TSkinButton::clicked, this, [this] { cancelClick(); });
 }
 
-void TFrmActuator::BtnInputValue_NextClick()
+void TFrmActuator::BtnInputValue_NextClick(const std::function<void()> &restoreFilters)
 {
     const bool calculating = ToolType == 3;
     if (calculating && inputPage->REModel_No->text().trimmed().isEmpty()) {
@@ -117,6 +117,8 @@ void TFrmActuator::BtnInputValue_NextClick()
         return;
     FillMotorTypeList();
     SetGuideChoices();
+    if (restoreFilters)
+        restoreFilters();
     const int type = InputValue().TypeID;
     if (!calculating)
         CBMotor_typeChange();
@@ -199,7 +201,9 @@ void TFrmActuator::SetGuideChoices()
 // The candidates again for the motor type, guide and controller chosen on the page.
 void TFrmActuator::CBMotor_typeChange()
 {
-    if (ToolType == 3)
+    // Before a search (a restore setting the filters) there is nothing to list: the search's
+    // Next lists the candidates with the filters as they are then.
+    if (ToolType == 3 || m_search->CandidateSQL.isEmpty())
         return;
     if (actuator::choosesControllerVariant(InputValue().TypeID)) {
         const int motor = candidatePage->CBMotor_type->currentData().toInt();

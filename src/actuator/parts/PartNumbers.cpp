@@ -98,6 +98,24 @@ std::optional<PartNumbers> controllerPartNumbers(const ResultSet &model, int k,
     return parts;
 }
 
+std::optional<PickedController> pickedControllerOf(const ResultSet &model,
+                                                   const QString &setPartNo,
+                                                   const QString &controllerPartNo,
+                                                   int voltageItemIndex)
+{
+    for (int k = 1; k <= ControllerSlots; ++k) {
+        // The pickers list a slot only when it has a photo (see expandControllerVariants).
+        const QString photo = model.AsString(slotColumn("Controller_%1_Photo", k)).trimmed();
+        if (photo.isEmpty())
+            continue;
+        const std::optional<PartNumbers> slot = controllerPartNumbers(model, k, voltageItemIndex);
+        if (slot && slot->setPartNo == setPartNo && slot->controllerPartNo == controllerPartNo)
+            return PickedController{model.AsString(slotColumn("Controller_%1_No", k)),
+                                    model.AsString(slotColumn("Component%1", k)), photo};
+    }
+    return std::nullopt;
+}
+
 bool secondVoltageOnly(const QString &photo)
 {
     // The catalogue names these photos exactly; the comparison is deliberately exact.

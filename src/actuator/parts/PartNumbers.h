@@ -76,6 +76,15 @@ std::optional<PartNumbers> resultPartNumbers(const ResultSet &model, int TypeID,
 std::optional<PartNumbers> controllerPartNumbers(const ResultSet &model, int k,
                                                  int voltageItemIndex);
 
+// The controller variant of the model row whose set and controller part numbers are the ones
+// given (as the result page shows them for voltage item voltageItemIndex): the variant a
+// picker or a grid row chose, found again from the part numbers a history file keeps.
+// nullopt when no slot with a controller photo gives both.
+std::optional<PickedController> pickedControllerOf(const ResultSet &model,
+                                                   const QString &setPartNo,
+                                                   const QString &controllerPartNo,
+                                                   int voltageItemIndex);
+
 // True for the controllers sold only for the second supply voltage.
 bool secondVoltageOnly(const QString &photo);
 

@@ -46,15 +46,16 @@ std::optional<QByteArray> readWholeFile(const QString &fileName)
     return std::move(read.bytes);
 }
 
-bool copyToHistoryIni(const QString &storedFile)
+std::optional<QByteArray> readStoredHistory(const QString &storedFile)
 {
     try {
         const std::optional<QByteArray> stored = readWholeFile(storedFile);
-        return stored && core::writeFileSafely(historyIniPath(), unscrambled(*stored));
+        if (stored)
+            return unscrambled(*stored);
     } catch (const std::exception &error) {
         qWarning("history file %s: %s", qPrintable(storedFile), error.what());
     }
-    return false;
+    return std::nullopt;
 }
 
 bool deleteLeftoverHistoryIni()

@@ -9,20 +9,16 @@
 
 namespace core::history {
 
-// The plain copy of a stored history file that the tools restore from: "History.ini" in
-// the program folder, or, when that folder cannot be written (an installed program), in
-// the user's application data folder. The main window copies and unscrambles a stored file
-// to this path before it opens the tool, and deletes it afterwards.
+// Where versions before this one kept the plain copy of a history file while opening it:
+// "History.ini" in the program folder, or in the user's application data folder when that
+// folder cannot be written. Opening reads the file into memory now; only a copy such a
+// version left behind is still looked for here (and the gripper's chart picture is written
+// to this folder, one the user can write).
 QString historyIniPath();
 
-// Opening a stored file: writes its unscrambled text to historyIniPath() (replacing any
-// copy there) in one step. False (the cause logged) when the stored file cannot be read or
-// the copy cannot be written; no partial copy is left behind.
-bool copyToHistoryIni(const QString &storedFile);
-
-// Deletes a History.ini left behind by a run that ended between copy and delete, so a new
-// selection never restores old values. Call once at start-up. False when one exists and
-// cannot be deleted.
+// Deletes a History.ini an earlier version left behind (it ended between copy and delete),
+// so that no tool of any version restores old values from it. Call once at start-up. False
+// when one exists and cannot be deleted.
 bool deleteLeftoverHistoryIni();
 
 // The largest history file the program reads. The saved selections of the three tools are 7
@@ -37,6 +33,11 @@ bool historyFileTooLarge(const QString &path);
 // The whole content of a file; nullopt (the cause logged) when it cannot be read or is larger
 // than kMaxHistoryFileBytes (refused before it is read).
 std::optional<QByteArray> readWholeFile(const QString &fileName);
+
+// The plain text of a stored (scrambled) history file: read once, whole, with the size
+// check on the open file, and unscrambled in memory. nullopt (the cause logged) as
+// readWholeFile.
+std::optional<QByteArray> readStoredHistory(const QString &storedFile);
 
 // Adds key lines to the end of a stored (scrambled) history file: the content is
 // unscrambled, the lines appended and the whole scrambled again, and written through a

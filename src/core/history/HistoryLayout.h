@@ -41,7 +41,7 @@ struct HistoryLayout
 // its last line lacks it). The cause of a refusal is logged.
 bool historyTextWhole(const QByteArray &plainText, const HistoryReader &reader,
                       const HistoryLayout &layout);
-// The same for a plain history file (History.ini).
+// The same for a plain history file.
 bool historyFileWhole(const QString &fileName, const HistoryLayout &layout);
 
 } // namespace core::history

@@ -90,6 +90,11 @@ bool HistoryReader::hasSection(const QString &section) const
     return firstSectionNamed(allSections(), section) != nullptr;
 }
 
+const core::IniFile::SectionValues *HistoryReader::sectionEntries(const QString &section) const
+{
+    return firstSectionNamed(allSections(), section);
+}
+
 const QHash<QString, QString> &HistoryReader::sectionValues(const QString &section) const
 {
     // A restore asks for one section a few thousand times: no lower-case copy for each.

@@ -10,7 +10,7 @@
 
 namespace core::history {
 
-// Reads the plain text of a history file (History.ini) with the INI rules of IniFile
+// Reads the plain text of a history file with the INI rules of IniFile
 // (section and key names without case, the first occurrence wins) and gives back the
 // values exactly as HistoryWriter stored them. A value that is missing or cannot be read
 // as the asked type gives the default: a damaged file never stops a restore.
@@ -22,6 +22,8 @@ public:
     static HistoryReader fromText(const QByteArray &plainText);
 
     bool exists() const;
+    // The text read from memory (fromText); empty for a reader of a file.
+    QByteArray text() const { return m_text.value_or(QByteArray()); }
     // Whether the text has the section (with or without keys), names compared without case.
     bool hasSection(const QString &section) const;
     // historyTextRestorable for this text, from the same reading of it the values come from.
@@ -53,6 +55,9 @@ public:
         QHash<QString, QString> m_values;
     };
     Section section(const QString &section) const;
+    // The entries of the first section of that name as the file holds them, in file order;
+    // null when there is none.
+    const core::IniFile::SectionValues *sectionEntries(const QString &section) const;
     static bool parseBool(const QString &text, bool *value);
 
 private:

@@ -83,6 +83,9 @@ public:
     void PrevPage();
     void BindUnitButtons();
     void BindSeriesInputs(int SeriesIndex);
+    // The stroke list of the series as its set-up leaves it (a restore that shows the values
+    // again refills the lists); the stroke's text stays.
+    void ApplySeriesStrokeList(int SeriesIndex);
     void SetGripMode(bool FrictionGrip);
     void SetOverhangRow(int SeriesNumber);
     void SetExterLoadInput(bool Enabled, QComboBox *Combo, TSpeedButtonEx *Button);

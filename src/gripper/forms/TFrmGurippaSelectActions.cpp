@@ -37,6 +37,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -273,6 +274,8 @@ QList<QPair<QString, QString>> TFrmGurippaSelect::toolHistoryKeys() const
 
 void TFrmGurippaSelect::FormShow()
 {
+    // The file is restored once, at this show; a later show is a new selection.
+    const auto release = qScopeGuard([this] { releaseOpenedHistory(); });
     SetHelpTopic();
     Restored = false;
     {
@@ -295,12 +298,12 @@ void TFrmGurippaSelect::FormShow()
 
 void TFrmGurippaSelect::replayHistory()
 {
-    const core::history::HistoryReader reader(core::history::historyIniPath());
-    if (!reader.exists()) {
+    if (!openedHistory()) {
         ImgZClick();
         SetGripMode(cond->RBFriction->isChecked());
         return;
     }
+    const core::history::HistoryReader &reader = *openedHistory();
     auto restore = [this, &reader] {
         const QSignalBlocker block(NBPage);
         ui::restoreFormHistory(*this, reader);
@@ -312,6 +315,8 @@ void TFrmGurippaSelect::replayHistory()
     restore();
     // The file holds values in base units: they show in the units of now.
     m_units.ShowRestored(m_components);
+    // Showing the values refilled the lists; the series takes out its strokes again.
+    ApplySeriesStrokeList(seriesIndex());
     Restored = true;
     SetGripMode(cond->RBFriction->isChecked());
     cond->Plyadang->setVisible(cond->Rbyadang->isChecked());

@@ -72,6 +72,18 @@ void TFrmGurippaSelect::BindSeriesInputs(int SeriesIndex)
     }
 }
 
+void TFrmGurippaSelect::ApplySeriesStrokeList(int SeriesIndex)
+{
+    if (!seriesParameters(SeriesIndex).dropLastTwoStrokes)
+        return;
+    QComboBox *stroke = cond->CBStroke;
+    const QSignalBlocker block(stroke);
+    const QString text = stroke->currentText();
+    for (int i = 0; i < 2 && stroke->count() > 0; ++i)
+        stroke->removeItem(stroke->count() - 1);
+    stroke->setEditText(text);
+}
+
 void TFrmGurippaSelect::SetGripMode(bool FrictionGrip)
 {
     for (QWidget *w : {static_cast<QWidget *>(cond->CBMass), static_cast<QWidget *>(cond->SBMass),

@@ -5,7 +5,6 @@
 #include "TFrmRotary.h"
 
 #include "Globals.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "history/FormHistoryWriter.h"
 #include "history/TSaveHistoryDlg.h"
@@ -49,11 +48,13 @@ void BtnSaveClick(TFrmRotary &form)
 
 void replay(TFrmRotary &form)
 {
-    const core::history::HistoryReader reader(core::history::historyIniPath());
-    if (!reader.exists())
+    if (!form.openedHistory())
         return;
+    const core::history::HistoryReader &reader = *form.openedHistory();
     form.ImageType1Click(reader.readInteger(kSection, QStringLiteral("SelType"), 1) == 2 ? 2 : 1);
     form.ApplySwingAngleRange();
+    // The restore showed the lists anew; the motion type's Next had taken the full turn out.
+    form.ApplySwingAngleList();
     const int index = reader.readInteger(kSection, QStringLiteral("CbpinfanIndex"), 1);
     form.CbLeixingChange();
     {
@@ -65,15 +66,17 @@ void replay(TFrmRotary &form)
     const bool found = form.BtnNextClick();
 
     // The calculator too starts as a new one: no input, unit or row of an earlier list stays.
+    // A file without a list leaves none, as a selection that never opened the calculator.
     delete FrmMoment.data();
-    FrmMoment = new TFrmMoment(nullptr);
+    FrmMoment = nullptr;
     const QString list = decodeListValue(
         reader.readString(kSection, QStringLiteral("ADOQUERY1"), QString()));
-    // A file without a list restores an empty one, also over the list of an earlier selection.
-    if (list.trimmed().isEmpty())
-        FrmMoment->clearList();
-    else if (!FrmMoment->LoadMomentList(list))
-        qWarning("rotary history: the inertia list does not parse and stays empty");
+    if (!list.trimmed().isEmpty()) {
+        FrmMoment = new TFrmMoment(nullptr);
+        if (!FrmMoment->LoadMomentList(list))
+            qWarning("rotary history: the inertia list does not parse and stays empty");
+        form.lockInertiaFromList(*FrmMoment);
+    }
     if (found)
         form.ApplyModelSet(reader.readInteger(kSection, QStringLiteral("SGModelRow"), 0));
 }

@@ -1,5 +1,7 @@
 #include "TFrmRotary.h"
 
+#include <QScopeGuard>
+
 #include "widgets/PictureButton.h"
 #include "RotaryResultTexts.h"
 #include "TFrmMoment.h"
@@ -179,6 +181,8 @@ void TFrmRotary::FormShow()
         BaseClass->HelpTopic = QStringLiteral("20.htm");
     // The units the scheme of now gives each button, before the file puts its own back.
     QHash<TSpeedButtonEx *, int> chosen;
+    // The file is restored once, at this show; a later show is a new selection.
+    const auto release = qScopeGuard([this] { releaseOpenedHistory(); });
     for (TSpeedButtonEx *b : findChildren<TSpeedButtonEx *>())
         chosen.insert(b, b->ItemIndex);
     m_historyFound = RestoreFormFromHistory(*this);
@@ -362,16 +366,25 @@ void TFrmRotary::ApplySwingAngleRange()
         TUnitManage::SetParaRange(manage.FindPara(3, para), -1, low, high, true, true);
 }
 
+void TFrmRotary::ApplySwingAngleList()
+{
+    if (SelType != 1 || ANG.combo->count() <= 8)
+        return;
+    const QSignalBlocker block(ANG.combo);
+    const QString text = ANG.combo->currentText();
+    ANG.combo->removeItem(8);
+    ANG.combo->setEditText(text);
+}
+
 void TFrmRotary::BtnSelType1_NextClick()
 {
     setPage(PgCondition);
     FillModelList();
     m_units.BindInput(3, 2, ANG.combo, ANG.button, m_components);
     ApplySwingAngleRange();
+    ApplySwingAngleList();
     const QSignalBlocker block(ANG.combo);
     if (SelType == 1) {
-        if (ANG.combo->count() > 8)
-            ANG.combo->removeItem(8);
         ANG.combo->setCurrentIndex(qMin(5, ANG.combo->count() - 1));
     } else {
         ANG.combo->setCurrentIndex(qMin(8, ANG.combo->count() - 1));

@@ -27,6 +27,7 @@ class QRadioButton;
 class QStackedWidget;
 class QUrl;
 class SpeedChartView;
+class TFrmMoment;
 class TSkinButton;
 class TSpeedButtonEx;
 
@@ -98,6 +99,12 @@ public:
     void FrameMotionType();
     void FillModelList();
     void ApplySwingAngleRange();
+    // An oscillating table never turns a full circle: its angle list offers no 360 degrees.
+    // The text of the input stays as it is.
+    void ApplySwingAngleList();
+    // A history file's inertia and mass that are the totals of its calculator list were
+    // handed over by the calculator: they stay locked until Release, as they were.
+    void lockInertiaFromList(const TFrmMoment &calculator);
     QString currentSeriesId() const;
     bool BtnNextClick();
     void BtnjisuanClick();

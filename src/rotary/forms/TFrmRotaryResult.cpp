@@ -359,6 +359,21 @@ void TFrmRotary::Btncalc_IClick()
     M.combo->setEnabled(false);
 }
 
+void TFrmRotary::lockInertiaFromList(const TFrmMoment &calculator)
+{
+    const std::optional<double> inertia = calculator.totalInertiaBase();
+    const std::optional<double> mass = calculator.totalMassBase();
+    // The totals are read from the calculator's rounded texts, as its OK hands them over; a
+    // thousandth apart is the rounding of another unit of its totals, not a value typed.
+    const auto handedOver = [](std::optional<double> total, double value) {
+        return total && *total > 0 && qAbs(*total - value) <= 1e-3 * qMax(*total, qAbs(value));
+    };
+    if (handedOver(inertia, I.button->CurNum) && handedOver(mass, M.button->CurNum)) {
+        I.combo->setEnabled(false);
+        M.combo->setEnabled(false);
+    }
+}
+
 // Release unlocks the two inputs; their values and the calculator's list stay as they are.
 void TFrmRotary::Btndel_IClick()
 {

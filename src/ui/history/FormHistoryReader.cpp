@@ -1,7 +1,6 @@
 #include "history/FormHistoryReader.h"
 
 #include "ComponentList.h"
-#include "HistoryFiles.h"
 #include "HistoryReader.h"
 #include "IniFile.h"
 #include "skin/TSkinButton.h"
@@ -271,5 +270,13 @@ bool ui::restoreFormFromHistoryText(ComponentOwner &Form, const QByteArray &Plai
 
 bool RestoreFormFromHistory(ComponentOwner &Form)
 {
-    return ui::restoreFormFromHistoryFile(Form, core::history::historyIniPath());
+    const HistoryReader *text = Form.openedHistory();
+    if (!text)
+        return false;
+    return guarded(Form, QStringLiteral("the opened file"), [&] {
+        if (!text->restorable())
+            return false;
+        ui::restoreFormHistory(Form, *text);
+        return true;
+    });
 }

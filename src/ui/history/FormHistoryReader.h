@@ -9,13 +9,13 @@ namespace core::history {
 class HistoryReader;
 }
 
-// Sets a form's controls from the plain copy of a history file (core::history::
-// historyIniPath(), "History.ini" beside the program), section = the form's name, in
-// component order. A missing key takes its class's default ("0" for texts and captions,
-// "False" for check marks, "True" for Enabled); a value that cannot be read as the number
-// or Boolean it should be takes the default too. False, with nothing changed, when the
-// file does not exist, is damaged (core::history::historyFileRestorable) or the restore
-// fails (the cause is logged); nothing is thrown.
+// Sets a form's controls from the history file it opens on (ComponentOwner::
+// openedHistory()), section = the form's name, in component order. A missing key takes its
+// class's default ("0" for texts and captions, "False" for check marks, "True" for
+// Enabled); a value that cannot be read as the number or Boolean it should be takes the
+// default too. False, with nothing changed, when the form opens on no file, the file is
+// damaged (core::history::HistoryReader::restorable) or the restore fails (the cause is
+// logged); nothing is thrown.
 //
 // Texts, combo boxes and grids are set with their signals blocked, so no change handler
 // runs; a radio button or check box reports its change (toggled) as when the code checks

@@ -2,8 +2,8 @@
 
 #include "FileUtils.h"
 #include "HistoryFiles.h"
+#include "HistoryReader.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <exception>
@@ -12,24 +12,8 @@ namespace ui {
 
 namespace {
 
-// Removes the copy when the attempt ends, however it ends.
-class CopyRemover
-{
-public:
-    explicit CopyRemover(QString path) : m_path(std::move(path)) {}
-    ~CopyRemover()
-    {
-        if (QFileInfo::exists(m_path) && !QFile::remove(m_path))
-            qWarning("cannot remove %s", qPrintable(m_path));
-    }
-    CopyRemover(const CopyRemover &) = delete;
-    CopyRemover &operator=(const CopyRemover &) = delete;
-
-private:
-    QString m_path;
-};
-
-bool runGuarded(const std::function<bool()> &step, const char *what)
+template<typename Step>
+auto runGuarded(const Step &step, const char *what) -> decltype(step())
 {
     try {
         return step();
@@ -38,19 +22,17 @@ bool runGuarded(const std::function<bool()> &step, const char *what)
     } catch (...) {
         qWarning("history file: %s failed", what);
     }
-    return false;
+    return {};
 }
 
 } // namespace
 
-HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &historyCopy)
+HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps)
 {
     HistoryOpenResult result;
     const std::optional<QString> chosen = steps.chooseFile();
-    if (!chosen) {
-        CopyRemover remover(historyCopy);
+    if (!chosen)
         return result;
-    }
     result.fileName = *chosen;
     const QString path = core::normalizePath(chosen->trimmed());
     if (path.isEmpty()) {
@@ -66,20 +48,23 @@ HistoryOpenResult openHistoryFile(const HistoryOpenSteps &steps, const QString &
         return result;
     }
 
-    CopyRemover remover(historyCopy);
-    if (!runGuarded([&] { return steps.makeCopy(path); }, "copy")) {
+    const std::optional<QByteArray> plain = runGuarded(
+        [&]() -> std::optional<QByteArray> { return steps.read(path); }, "read");
+    if (!plain) {
         result.outcome = HistoryOpenOutcome::Failed;
         return result;
     }
-    if (!runGuarded([&] { return !steps.belongsToTool || steps.belongsToTool(historyCopy); },
+    const auto text = std::make_shared<const core::history::HistoryReader>(
+        core::history::HistoryReader::fromText(*plain));
+    if (!runGuarded([&] { return !steps.belongsToTool || steps.belongsToTool(*text); },
                     "check")) {
         const bool otherTool = steps.belongsToOtherTool
-                               && runGuarded([&] { return steps.belongsToOtherTool(historyCopy); },
+                               && runGuarded([&] { return steps.belongsToOtherTool(*text); },
                                              "check of the other tools");
         result.outcome = otherTool ? HistoryOpenOutcome::OtherTool : HistoryOpenOutcome::Failed;
         return result;
     }
-    result.outcome = steps.openTool() ? HistoryOpenOutcome::Opened : HistoryOpenOutcome::Failed;
+    result.outcome = steps.openTool(text) ? HistoryOpenOutcome::Opened : HistoryOpenOutcome::Failed;
     return result;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "ComponentList.h"
 #include "MainShellFrame.h"
 #include "skin/TSkinButton.h"
@@ -153,9 +155,9 @@ private:
     TSkinButton *makeTitleButton(TSkinButtonStyle style);
     void updateMaxHint(TSkinButtonStyle shownStyle);
     void openTool();
-    // The tool on a new form restored from the history file copied to History.ini; false,
-    // with no form left, when the file is not whole for the form.
-    bool openToolOnHistory();
+    // The tool on a new form restored from the text of a history file; false, with no form
+    // left, when the file is not whole for the form.
+    bool openToolOnHistory(const std::shared_ptr<const core::history::HistoryReader> &text);
     void freeClosedForms();
     void returnFreedMemory();
     bool frameImageEvent(QLabel *image, QEvent *event);

@@ -6,7 +6,6 @@
 #include "HistoryLayout.h"
 #include "HistoryOpen.h"
 #include "HistoryReader.h"
-#include "IniFile.h"
 #include "MessageService.h"
 #include "SystemIni.h"
 #include "ToolFormRegistry.h"
@@ -96,7 +95,8 @@ void TFrmMainShell::returnFreedMemory()
 // earlier selection reaches it. The new form, not yet shown, lists the keys its save writes:
 // a file without all of them is refused before anything is restored, and the forms there
 // were stay as they were.
-bool TFrmMainShell::openToolOnHistory()
+bool TFrmMainShell::openToolOnHistory(
+    const std::shared_ptr<const core::history::HistoryReader> &text)
 {
     const BusyWhileOpening busy(this);
     const ui::ToolTypeRow *row = ui::toolTypeRow(ToolType);
@@ -113,10 +113,11 @@ bool TFrmMainShell::openToolOnHistory()
         freeClosedForms();
     }
     std::unique_ptr<QWidget> form(slot->build(panWorkPage));
-    if (!core::history::historyFileWhole(core::history::historyIniPath(),
-                                         slot->historyLayout(form.get()))) {
+    if (!core::history::historyTextWhole(text->text(), *text, slot->historyLayout(form.get())))
         return false;
-    }
+    // The form restores from this text when it is shown.
+    if (auto *owner = dynamic_cast<ComponentOwner *>(form.get()))
+        owner->setOpenedHistory(text);
     if (toolInView) {
         CloseToolForms();
         freeClosedForms();
@@ -135,30 +136,27 @@ void TFrmMainShell::skbHistoryClick()
     const QString formName = QLatin1String(row->formName);
     ui::HistoryOpenSteps steps;
     steps.chooseFile = [] {
-        const std::optional<QString> chosen = ui::getOpenFileName(
+        return ui::getOpenFileName(
             {core::lastUsedFolder(), {ui::historyDialogFilter(ToolType)}, QString()});
-        if (chosen && !chosen->isEmpty())
-            core::rememberUsedFolder(*chosen);
-        return chosen;
     };
-    steps.makeCopy = core::history::copyToHistoryIni;
-    steps.belongsToTool = [formName](const QString &copy) {
+    steps.read = core::history::readStoredHistory;
+    steps.belongsToTool = [formName](const core::history::HistoryReader &text) {
         // A damaged file is refused here, with the message that it cannot be read.
-        const core::history::HistoryReader reader(copy);
-        return reader.hasSection(formName) && reader.restorable();
+        return text.hasSection(formName) && text.restorable();
     };
-    steps.belongsToOtherTool = [formName](const QString &copy) {
-        const core::IniFile ini(copy);
+    steps.belongsToOtherTool = [formName](const core::history::HistoryReader &text) {
         for (const ui::ToolTypeRow &other : ui::toolTypeTable()) {
             const QString otherForm = QLatin1String(other.formName);
-            if (otherForm != formName && ini.sectionExists(otherForm))
+            if (otherForm != formName && text.hasSection(otherForm))
                 return true;
         }
         return false;
     };
-    steps.openTool = [this] { return openToolOnHistory(); };
-    const ui::HistoryOpenResult result =
-        ui::openHistoryFile(steps, core::history::historyIniPath());
+    steps.openTool = [this](const ui::HistoryText &text) { return openToolOnHistory(text); };
+    const ui::HistoryOpenResult result = ui::openHistoryFile(steps);
+    // The folder is kept only for a file that opened: a refused one changes nothing.
+    if (result.outcome == ui::HistoryOpenOutcome::Opened)
+        core::rememberUsedFolder(result.fileName);
     switch (result.outcome) {
     case ui::HistoryOpenOutcome::EmptyName:
         showHistoryWarning(ui::messageText(QStringLiteral("MSG0031")));

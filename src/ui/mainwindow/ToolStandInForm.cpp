@@ -100,7 +100,8 @@ void ToolStandInForm::applyTexts()
 
 void ToolStandInForm::showEvent(QShowEvent *event)
 {
-    m_historyFound = QFileInfo::exists(core::history::historyIniPath());
+    m_historyFound = openedHistory() != nullptr;
+    releaseOpenedHistory();
     QWidget::showEvent(event);
 }
 

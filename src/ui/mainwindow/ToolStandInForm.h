@@ -24,8 +24,8 @@ public:
     ComponentList &components() override { return m_components; }
     QString formName() const override { return m_formName; }
 
-    // The form found History.ini beside the program when it was shown (the real tools restore
-    // their controls from it at that moment).
+    // The form was shown on a history file (the real tools restore their controls from it at
+    // that moment).
     bool historyFound() const { return m_historyFound; }
 
     QLabel *selectTitle = nullptr;

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void firstDisplay();
     void emptyResultKeepsPage();
     void controllerChange();
+    void pickedControllerFound_data();
+    void pickedControllerFound();
     void offeredControllers_data();
     void offeredControllers();
     void controllerPicture();
@@ -217,6 +219,53 @@ void TstPartNumbers::controllerChange()
     QCOMPARE(actuator::controllerPhoto(row, 3), QStringLiteral("RUBK1.jpg"));
     QVERIFY(actuator::controllerPhoto(row, 2).isEmpty());
     QVERIFY(!actuator::controllerPartNumbers(row, 8, 0));
+}
+
+void TstPartNumbers::pickedControllerFound_data()
+{
+    QTest::addColumn<bool>("voltageKind");
+    QTest::addColumn<int>("voltageItem");
+    QTest::addColumn<QString>("setPartNo");
+    QTest::addColumn<QString>("controllerPartNo");
+    QTest::addColumn<QString>("controllerNo"); // empty: none found
+
+    QTest::newRow("first slot, as the catalogue writes it")
+        << false << 0 << "RX25-100-RUBO6" << "RUBO6-RX25-100" << " RUBO6-[M] ";
+    QTest::newRow("third slot") << false << 0 << "RX25-100-RUBK1" << "RUBK1-RX25-100"
+                                << "RUBK1-[M]";
+    QTest::newRow("set of one slot, controller of another")
+        << false << 0 << "RX25-100-RUBO6" << "RUBK1-RX25-100" << "";
+    QTest::newRow("empty part numbers") << false << 0 << "" << "" << "";
+    QTest::newRow("voltage code of the saved supply")
+        << true << 1 << "RW25-50-RUBNO-2" << "RUBNO2-25" << "RUBNO[V]-25";
+    QTest::newRow("another supply than the part numbers name")
+        << true << 0 << "RW25-50-RUBNO-2" << "RUBNO2-25" << "";
+    // Slot 4 has no photo: the pickers never list it.
+    QTest::newRow("slot without photo") << true << 0 << "" << "RUBZZ1-25" << "";
+}
+
+// A picked controller found again from the part numbers the result page showed for it.
+void TstPartNumbers::pickedControllerFound()
+{
+    QFETCH(bool, voltageKind);
+    QFETCH(int, voltageItem);
+    QFETCH(QString, setPartNo);
+    QFETCH(QString, controllerPartNo);
+    QFETCH(QString, controllerNo);
+    const ResultSet row = voltageKind ? modelRow(m_voltageKind, QStringLiteral("RW25-50"), 5)
+                                      : modelRow(m_modelKind, QStringLiteral("RX25-100"), 1);
+    const std::optional<PickedController> picked =
+        actuator::pickedControllerOf(row, setPartNo, controllerPartNo, voltageItem);
+    QCOMPARE(picked.has_value(), !controllerNo.isEmpty());
+    if (!picked)
+        return;
+    QCOMPARE(picked->ControllerNo, controllerNo);
+    // Shown again through the first display, the picked variant gives the same numbers.
+    const std::optional<PartNumbers> shown =
+        actuator::resultPartNumbers(row, 2, *picked, voltageItem);
+    QVERIFY(shown);
+    QCOMPARE(shown->setPartNo, setPartNo);
+    QCOMPARE(shown->controllerPartNo, controllerPartNo);
 }
 
 void TstPartNumbers::offeredControllers_data()
