@@ -3,6 +3,8 @@
 #include "NoLimit.h"
 #include "NumberFormat.h"
 
+#include <QHash>
+
 namespace actuator {
 
 namespace {
@@ -19,6 +21,38 @@ void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
     });
 }
 
+// The load-rate row that shows the limit a judge's message names; 0 for none.
+int loadRateRowOf(const QString &titleLabel)
+{
+    static const QHash<QString, int> rows{
+        {QStringLiteral("Lbla1"), 1},         {QStringLiteral("Lbla2"), 2},
+        {QStringLiteral("LblV"), 3},          {QStringLiteral("Lblm"), 4},
+        {QStringLiteral("LblF"), 6},          {QStringLiteral("Lblm_jig"), 7},
+        {QStringLiteral("LblLxyz"), 8},       {QStringLiteral("LblName9"), 9},
+        {QStringLiteral("Lblyadangsudu"), 10}, {QStringLiteral("Lblbansongsudu"), 11},
+        {QStringLiteral("Lblbansongwuzhiliang"), 12},
+    };
+    return rows.value(titleLabel);
+}
+
+// Whether the search's filter drops the current row on this condition because its limit is
+// missing: an empty cell meets no condition, and -1 is compared as the number it is.
+bool failsOnMissingLimit(const ResultSet &row, const ColumnCondition &condition)
+{
+    if (row.isNull(condition.column))
+        return true;
+    const double limit = row.AsFloat(condition.column);
+    if (!core::isNoLimit(limit))
+        return false;
+    const QString &op = condition.op;
+    const bool meets = op == QLatin1String(">=")  ? limit >= condition.value
+                       : op == QLatin1String("<=") ? limit <= condition.value
+                       : op == QLatin1String(">")  ? limit > condition.value
+                       : op == QLatin1String("<")  ? limit < condition.value
+                                                   : limit == condition.value;
+    return !meets;
+}
+
 } // namespace
 
 bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
@@ -26,6 +60,17 @@ bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
     if (!search.filtering(judge.test, flag)) {
         if (judge.store)
             judge.store(search);
+        // The check of a named model rates its limits in the load-rate table, which cannot
+        // tell a missing limit the search drops the model on from one no judge set: the
+        // judge records it. Only where the search would filter with this judge.
+        const int row = loadRateRowOf(judge.titleLabel);
+        if (row > 0 && (judge.test != FilterTest::NoModelAndFlag || flag)
+            && !search.QueryData.Eof()) {
+            for (const ColumnCondition &condition : judge.conditions) {
+                if (failsOnMissingLimit(search.QueryData, condition))
+                    search.UnratedRows |= 1u << row;
+            }
+        }
         traceColumnRows(search, judge);
         return true;
     }

@@ -76,6 +76,8 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
     d[11] = {true, in.bansongsudu_in, in.AllowTransferSpeedMax, in.AllowTransferSpeedMin};
     d[12] = {true, in.bansongwuzhiliang_in, in.AllowTransferredMassMax,
              in.AllowTransferredMassMin};
+    for (int n = 1; n <= kLoadRateRows; ++n)
+        d[n].unrated = d[n].unrated || (in.UnratedRows & (1u << n)) != 0;
     return d;
 }
 
@@ -194,13 +196,14 @@ void evaluateSideLoad(LoadRateRow &r, const RowData &d, double value, double max
     }
 }
 
-// No allowable is given (-1): the row shows "-", keeps its OK mark and leaves the verdict.
-void markNotGiven(LoadRateRow &r)
+// No allowable is given (-1): the row shows "-", keeps its OK mark and leaves the verdict,
+// unless the search drops the model on that missing limit: then the "-" fails.
+void markNotGiven(LoadRateRow &r, bool unrated = false)
 {
     r.unitEnabled = false;
     r.rate = kNoRate;
     r.rateText = kDash;
-    r.ng = false;
+    r.ng = unrated;
 }
 
 // Rate and mark of a shown row, from the texts as shown. An upper end of -1 gives no limit to
@@ -224,7 +227,7 @@ void evaluate(LoadRateRow &r, int n, const RowData &d, bool loadFactorUnbounded)
     const bool notGiven = isMissing(d.upper) && kind != RowKind::SideLoad
                           && kind != RowKind::OptionalLimit;
     if (notGiven) {
-        markNotGiven(r);
+        markNotGiven(r, d.unrated);
         return;
     }
     double value = 0.0;
