@@ -21,7 +21,8 @@ void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
     });
 }
 
-// The load-rate row that shows the limit a judge's message names; 0 for none.
+} // namespace
+
 int loadRateRowOf(const QString &titleLabel)
 {
     static const QHash<QString, int> rows{
@@ -35,8 +36,17 @@ int loadRateRowOf(const QString &titleLabel)
     return rows.value(titleLabel);
 }
 
-// Whether the search's filter drops the current row on this condition because its limit is
-// missing: an empty cell meets no condition, and -1 is compared as the number it is.
+void markUnrated(ActuatorSearch &search, int loadRateRow)
+{
+    if (loadRateRow > 0)
+        search.UnratedRows |= 1u << loadRateRow;
+}
+
+void markUnrated(ActuatorSearch &search, const QString &titleLabel)
+{
+    markUnrated(search, loadRateRowOf(titleLabel));
+}
+
 bool failsOnMissingLimit(const ResultSet &row, const ColumnCondition &condition)
 {
     if (row.isNull(condition.column))
@@ -53,22 +63,16 @@ bool failsOnMissingLimit(const ResultSet &row, const ColumnCondition &condition)
     return !meets;
 }
 
-} // namespace
-
 bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
 {
     if (!search.filtering(judge.test, flag)) {
         if (judge.store)
             judge.store(search);
-        // The check of a named model rates its limits in the load-rate table, which cannot
-        // tell a missing limit the search drops the model on from one no judge set: the
-        // judge records it. Only where the search would filter with this judge.
-        const int row = loadRateRowOf(judge.titleLabel);
-        if (row > 0 && (judge.test != FilterTest::NoModelAndFlag || flag)
-            && !search.QueryData.Eof()) {
+        // A missing limit is recorded only where the search would filter with this judge.
+        if ((judge.test != FilterTest::NoModelAndFlag || flag) && !search.QueryData.Eof()) {
             for (const ColumnCondition &condition : judge.conditions) {
                 if (failsOnMissingLimit(search.QueryData, condition))
-                    search.UnratedRows |= 1u << row;
+                    markUnrated(search, judge.titleLabel);
             }
         }
         traceColumnRows(search, judge);
@@ -94,6 +98,10 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
     if (!search.filtering(judge.test, flag)) {
         if (!search.QueryData.Eof()) {
             const RowVerdict verdict = judge.judgeRow(true);
+            if (!verdict.pass && verdict.missingLimit
+                && (judge.test != FilterTest::NoModelAndFlag || flag))
+                markUnrated(search, judge.loadRateRow > 0 ? judge.loadRateRow
+                                                          : loadRateRowOf(judge.titleLabel));
             if (verdict.traced && tracing)
                 search.trace(search.rowLine(verdict.parts));
         }

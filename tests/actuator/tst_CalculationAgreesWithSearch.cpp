@@ -11,7 +11,6 @@
 #include "TraceSink.h"
 
 #include <QHash>
-#include <QSet>
 #include <QTest>
 
 using actuator::ActuatorSearch;
@@ -254,72 +253,6 @@ QString negativeTexts(const actuator::LoadRateTable &t)
     return shown.join(QStringLiteral(", "));
 }
 
-// Copies on which calculation and search still part: judges that are not column judges (the
-// thrust and pushing-force judges, the transfer and moment-mass judges, the curve judges of
-// types 26 to 29) do not yet record the missing limit they drop a model on. Listed so that
-// each shows as an expected failure, and one that comes to agree fails the list.
-const QSet<QString> &knownDisagreements()
-{
-    static const QSet<QString> tags{
-        QStringLiteral("type 1, acceleration -1"),
-        QStringLiteral("type 1, acceleration empty"),
-        QStringLiteral("type 3, pushing -1"),
-        QStringLiteral("type 3, pushing empty"),
-        QStringLiteral("type 4, acceleration -1"),
-        QStringLiteral("type 4, acceleration empty"),
-        QStringLiteral("type 5, pushing -1"),
-        QStringLiteral("type 5, pushing empty"),
-        QStringLiteral("type 6, pushing -1"),
-        QStringLiteral("type 6, pushing empty"),
-        QStringLiteral("type 8, pushing -1"),
-        QStringLiteral("type 8, pushing empty"),
-        QStringLiteral("type 9, pushing -1"),
-        QStringLiteral("type 9, pushing empty"),
-        QStringLiteral("type 11, acceleration -1"),
-        QStringLiteral("type 11, acceleration empty"),
-        QStringLiteral("type 11, speed -1"),
-        QStringLiteral("type 11, speed empty"),
-        QStringLiteral("type 11, overhang -1"),
-        QStringLiteral("type 11, overhang empty"),
-        QStringLiteral("type 11, transfer -1"),
-        QStringLiteral("type 11, transfer empty"),
-        QStringLiteral("type 12, acceleration -1"),
-        QStringLiteral("type 12, acceleration empty"),
-        QStringLiteral("type 12, speed -1"),
-        QStringLiteral("type 12, speed empty"),
-        QStringLiteral("type 12, overhang -1"),
-        QStringLiteral("type 12, overhang empty"),
-        QStringLiteral("type 12, transfer -1"),
-        QStringLiteral("type 12, transfer empty"),
-        QStringLiteral("type 13, pushing -1"),
-        QStringLiteral("type 13, pushing empty"),
-        QStringLiteral("type 14, mass empty"),
-        QStringLiteral("type 14, pushing -1"),
-        QStringLiteral("type 14, pushing empty"),
-        QStringLiteral("type 15, mass -1"),
-        QStringLiteral("type 18, mass -1"),
-        QStringLiteral("type 18, mass empty"),
-        QStringLiteral("type 18, transfer -1"),
-        QStringLiteral("type 18, transfer empty"),
-        QStringLiteral("type 19, mass -1"),
-        QStringLiteral("type 19, mass empty"),
-        QStringLiteral("type 19, transfer -1"),
-        QStringLiteral("type 19, transfer empty"),
-        QStringLiteral("type 20, pushing -1"),
-        QStringLiteral("type 20, pushing empty"),
-        QStringLiteral("type 21, pushing -1"),
-        QStringLiteral("type 21, pushing empty"),
-        QStringLiteral("type 22, pushing -1"),
-        QStringLiteral("type 22, pushing empty"),
-        QStringLiteral("type 26, mass empty"),
-        QStringLiteral("type 27, mass -1"),
-        QStringLiteral("type 27, mass empty"),
-        QStringLiteral("type 28, mass empty"),
-        QStringLiteral("type 29, mass empty"),
-    };
-    return tags;
-}
-
 QString calcNgRows(const actuator::LoadRateTable &t)
 {
     QStringList rows;
@@ -457,8 +390,6 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
            type, models.size(), kept, dropped, rowChecks);
     for (const QString &line : disagreements.mid(0, 20))
         qWarning("%s", qPrintable(line));
-    if (knownDisagreements().contains(QLatin1String(QTest::currentDataTag())))
-        QEXPECT_FAIL("", "a judge that does not record the missing limit", Continue);
     QVERIFY2(disagreements.isEmpty(),
              qPrintable(QStringLiteral("%1 disagreements").arg(disagreements.size())));
     // Both verdicts occur for every type of the shipped catalogue, so the agreement is not
