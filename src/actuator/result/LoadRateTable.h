@@ -63,7 +63,8 @@ struct LoadRateInput
     // model to carry the mass (the search drops it), and the row fails instead of passing.
     bool MassLimitUnrated = false;
     // Rows (bit n for row n) whose missing limit the search drops the model on: each shows
-    // "-" and fails, where a limit merely not judged shows "-" and passes.
+    // "-" and fails whatever upper end it holds, where a limit merely not judged shows "-"
+    // and passes.
     unsigned UnratedRows = 0;
     int StMaxCount = 0;
 };
