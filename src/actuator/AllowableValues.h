@@ -38,6 +38,10 @@ struct AllowableValues
     // The mass judge found neither a limit nor a curve for the model in this mounting: nothing
     // rates it to carry the load, so the mass rows that show "-" fail rather than pass.
     bool MassLimitUnrated = false;
+    // Load-rate rows (bit n for row n) whose limit a judge found missing (-1, empty, or no
+    // value on its chart) where the search's filter drops the model on it: the row shows "-"
+    // and fails rather than passes, whatever allowable another judge left in it.
+    unsigned UnratedRows = 0;
 
     // The mass judges rate both the transfer mass and the jig mass against one limit.
     void storeMassLimit(double limit)

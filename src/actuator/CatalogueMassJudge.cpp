@@ -34,7 +34,10 @@ bool judgeCatalogueMass(ActuatorSearch &search, const CatalogueMassJudge &judge,
         });
         // No limit and no curve: nothing says the model may carry the load.
         const bool within = judge.tolerant ? core::lessOrSame(mass, v) : !(v < mass);
-        return RowVerdict{!core::isNoLimit(v) && within, parts};
+        RowVerdict verdict{!core::isNoLimit(v) && within, parts};
+        // A chart read past its end can give a limit below zero: no allowable either.
+        verdict.missingLimit = v < 0.0;
+        return verdict;
     };
     return runRowJudge(search, row);
 }

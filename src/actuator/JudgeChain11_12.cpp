@@ -180,10 +180,12 @@ bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, doubl
         search.MomentMass = limit;
         const bool pass = (judge.noLimitPasses && core::isNoLimit(limit))
                           || core::lessOrSame(mass, limit);
-        return RowVerdict{pass, traceParts(search, [&]() -> QString {
-                              return QLatin1Char(',') + QLatin1String(judge.tracePart)
-                                     + QLatin1Char('=') + core::NumberFormat::floatToStr(limit);
-                          })};
+        RowVerdict verdict{pass, traceParts(search, [&]() -> QString {
+                               return QLatin1Char(',') + QLatin1String(judge.tracePart)
+                                      + QLatin1Char('=') + core::NumberFormat::floatToStr(limit);
+                           })};
+        verdict.missingLimit = judge.limitMissing && judge.limitMissing();
+        return verdict;
     };
     return runRowJudge(search, row);
 }
@@ -211,6 +213,11 @@ bool JudgeVerticalM1_11_12(ActuatorSearch &search, quint8 kind, double mass)
     judge.limitOfRow = [&search] {
         return CalcVerticalMomentMass(search.limitValue(QStringLiteral("Moment_yaw_Max")),
                                       search.input().pianxinjuli_in);
+    };
+    // A missing moment, divided by the eccentric distance, is no limit of its own: the model
+    // is dropped, and its mass row shows none.
+    judge.limitMissing = [&search] {
+        return core::isNoLimit(search.limitValue(QStringLiteral("Moment_yaw_Max")));
     };
     return judgeMomentMass(search, judge, mass);
 }
@@ -248,16 +255,19 @@ bool JudgeTransferSpeed11_12(ActuatorSearch &search)
         return search.rowLine(QStringLiteral(",V_TransferredObject=")
                               + search.QueryData.AsString(column));
     };
+    const ColumnCondition condition{column, QStringLiteral(">="), search.input().bansongsudu_in};
     if (!search.filtering(FilterTest::NoModel)) {
         search.AllowTransferSpeedMax = search.limitValue(column);
         search.AllowTransferSpeedMin = 0.0;
+        if (!search.QueryData.Eof() && failsOnMissingLimit(search.QueryData, condition))
+            markUnrated(search, QStringLiteral("Lblbansongsudu"));
         if (search.tracing()) {
             search.trace(header);
             search.trace(line());
         }
         return true;
     }
-    search.appendCondition(column, QStringLiteral(">="), search.input().bansongsudu_in);
+    search.appendCondition(condition.column, condition.op, condition.value);
     if (!search.finishFilter("JudgeTransferSpeed11_12", QStringLiteral("MSG_Actuator_banyunsudu"),
                              QStringLiteral("Lblbansongsudu")))
         return false;

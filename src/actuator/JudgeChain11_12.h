@@ -59,6 +59,8 @@ struct MomentMassJudge
     const char *tracePart = "";
     bool noLimitPasses = false;   // true: a limit of -1 (none given) lets the mass pass
     std::function<double()> limitOfRow;
+    // Whether the row lacks what limitOfRow is computed from; none: it never does.
+    std::function<bool()> limitMissing;
 };
 bool judgeMomentMass(ActuatorSearch &search, const MomentMassJudge &judge, double mass);
 // The judge of the vertical (Moment_yaw_Max, no limit passes) or the horizontal moment mass of

@@ -168,6 +168,8 @@ bool JudgePushForce14(ActuatorSearch &search)
     judge.name = "JudgePushForce14";
     judge.key = QStringLiteral("MSGJUDGE11");
     judge.titleLabel = QStringLiteral("LblF");
+    // The judge rates the thrust the pushing needs: the thrust row shows its limits.
+    judge.loadRateRow = 9;
     judge.header = headerLine(search, Dashes::D34_39, label);
     judge.judgeRow = [&search](bool compute) {
         const ResultSet &row = search.QueryData;
@@ -182,12 +184,14 @@ bool JudgePushForce14(ActuatorSearch &search)
         }
         // A limit the catalogue does not define never lets a force pass.
         const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
-        return RowVerdict{
+        RowVerdict verdict{
             known && core::lessOrSame(needed, max) && core::greaterOrSame(needed, min),
             traceParts(search, [&]() -> QString {
                 return QStringLiteral(",min=") + floatToStr(min) + QStringLiteral(",max=")
                        + floatToStr(max) + QStringLiteral(",necessary=") + floatToStr(needed);
             })};
+        verdict.missingLimit = !known;
+        return verdict;
     };
     return runRowJudge(search, judge);
 }

@@ -128,7 +128,9 @@ bool JudgeMassByMounting(ActuatorSearch &search, quint8 kind, double mass)
                            : QStringLiteral(",m_Max=") + floatToStr(last);
         });
         // A mass column without a value gives the model no allowable mass.
-        return RowVerdict{!core::isNoLimit(last) && core::lessOrSame(mass, last), parts};
+        RowVerdict verdict{!core::isNoLimit(last) && core::lessOrSame(mass, last), parts};
+        verdict.missingLimit = core::isNoLimit(last);
+        return verdict;
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);

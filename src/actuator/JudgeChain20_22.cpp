@@ -127,12 +127,14 @@ bool JudgePushForce20_22(ActuatorSearch &search, quint8 mounting)
         }
         // A limit the catalogue does not give never lets a force pass.
         const bool known = !core::isNoLimit(max) && !core::isNoLimit(min);
-        return RowVerdict{known && !(needed > max) && !(needed < min),
-                          traceParts(search, [&]() -> QString {
-                              return QStringLiteral(",min=") + floatToStr(min)
-                                     + QStringLiteral(",max=") + floatToStr(max) + QLatin1Char(',')
-                                     + search.text(label) + floatToStr(needed);
-                          })};
+        RowVerdict verdict{known && !(needed > max) && !(needed < min),
+                           traceParts(search, [&]() -> QString {
+                               return QStringLiteral(",min=") + floatToStr(min)
+                                      + QStringLiteral(",max=") + floatToStr(max) + QLatin1Char(',')
+                                      + search.text(label) + floatToStr(needed);
+                           })};
+        verdict.missingLimit = !known;
+        return verdict;
     };
     return runRowJudge(search, judge);
 }

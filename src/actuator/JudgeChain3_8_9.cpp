@@ -244,7 +244,9 @@ bool JudgePushForce3_8_9(ActuatorSearch &search, quint8 mounting)
                    + search.text(QStringLiteral("LblName9"))
                    + (needed ? floatToStr(*needed) : QStringLiteral("-"));
         });
-        return RowVerdict{pass, parts};
+        RowVerdict verdict{pass, parts};
+        verdict.missingLimit = !needed || core::isNoLimit(max) || core::isNoLimit(min);
+        return verdict;
     };
     return runRowJudge(search, judge);
 }

@@ -163,10 +163,18 @@ bool JudgeMass26to29(ActuatorSearch &search)
             const std::optional<double> kept
                 = curveType ? buffered(search, bufferColumn) : std::nullopt;
             last = kept.value_or(massAllowable(search, true));
-            return RowVerdict{true, traceParts(search, [&]() -> QString {
-                                  return valuePart(QStringLiteral("m_Max_Horizontal"), last,
-                                                   QStringLiteral(" -"));
-                              })};
+            RowVerdict verdict{true, traceParts(search, [&]() -> QString {
+                                   return valuePart(QStringLiteral("m_Max_Horizontal"), last,
+                                                    QStringLiteral(" -"));
+                               })};
+            // Where nothing gives an allowable, the search drops the model (a missing curve
+            // reads 0 there): the row fails with "-".
+            if (!kept && core::isNoLimit(last)) {
+                const double searched = massAllowable(search, false);
+                verdict.pass = !core::isNoLimit(searched) && core::lessOrSame(m, searched);
+                verdict.missingLimit = !verdict.pass;
+            }
+            return verdict;
         }
         last = massAllowable(search, false);
         if (curveType)

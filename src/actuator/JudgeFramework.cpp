@@ -3,6 +3,8 @@
 #include "NoLimit.h"
 #include "NumberFormat.h"
 
+#include <QHash>
+
 namespace actuator {
 
 namespace {
@@ -21,11 +23,58 @@ void traceColumnRows(ActuatorSearch &search, const ColumnJudge &judge)
 
 } // namespace
 
+int loadRateRowOf(const QString &titleLabel)
+{
+    static const QHash<QString, int> rows{
+        {QStringLiteral("Lbla1"), 1},         {QStringLiteral("Lbla2"), 2},
+        {QStringLiteral("LblV"), 3},          {QStringLiteral("Lblm"), 4},
+        {QStringLiteral("LblF"), 6},          {QStringLiteral("Lblm_jig"), 7},
+        {QStringLiteral("LblLxyz"), 8},       {QStringLiteral("LblName9"), 9},
+        {QStringLiteral("Lblyadangsudu"), 10}, {QStringLiteral("Lblbansongsudu"), 11},
+        {QStringLiteral("Lblbansongwuzhiliang"), 12},
+    };
+    return rows.value(titleLabel);
+}
+
+void markUnrated(ActuatorSearch &search, int loadRateRow)
+{
+    if (loadRateRow > 0)
+        search.UnratedRows |= 1u << loadRateRow;
+}
+
+void markUnrated(ActuatorSearch &search, const QString &titleLabel)
+{
+    markUnrated(search, loadRateRowOf(titleLabel));
+}
+
+bool failsOnMissingLimit(const ResultSet &row, const ColumnCondition &condition)
+{
+    if (row.isNull(condition.column))
+        return true;
+    const double limit = row.AsFloat(condition.column);
+    if (!core::isNoLimit(limit))
+        return false;
+    const QString &op = condition.op;
+    const bool meets = op == QLatin1String(">=")  ? limit >= condition.value
+                       : op == QLatin1String("<=") ? limit <= condition.value
+                       : op == QLatin1String(">")  ? limit > condition.value
+                       : op == QLatin1String("<")  ? limit < condition.value
+                                                   : limit == condition.value;
+    return !meets;
+}
+
 bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag)
 {
     if (!search.filtering(judge.test, flag)) {
         if (judge.store)
             judge.store(search);
+        // A missing limit is recorded only where the search would filter with this judge.
+        if ((judge.test != FilterTest::NoModelAndFlag || flag) && !search.QueryData.Eof()) {
+            for (const ColumnCondition &condition : judge.conditions) {
+                if (failsOnMissingLimit(search.QueryData, condition))
+                    markUnrated(search, judge.titleLabel);
+            }
+        }
         traceColumnRows(search, judge);
         return true;
     }
@@ -49,6 +98,10 @@ bool runRowJudge(ActuatorSearch &search, const RowJudge &judge, bool flag)
     if (!search.filtering(judge.test, flag)) {
         if (!search.QueryData.Eof()) {
             const RowVerdict verdict = judge.judgeRow(true);
+            if (!verdict.pass && verdict.missingLimit
+                && (judge.test != FilterTest::NoModelAndFlag || flag))
+                markUnrated(search, judge.loadRateRow > 0 ? judge.loadRateRow
+                                                          : loadRateRowOf(judge.titleLabel));
             if (verdict.traced && tracing)
                 search.trace(search.rowLine(verdict.parts));
         }

@@ -39,12 +39,30 @@ struct ColumnJudge
 
 bool runColumnJudge(ActuatorSearch &search, const ColumnJudge &judge, bool flag = true);
 
+// Whether the search's filter drops the current row on this condition because its limit is
+// missing: an empty cell meets no condition, and -1 is compared as the number it is.
+bool failsOnMissingLimit(const ResultSet &row, const ColumnCondition &condition);
+
+// The load-rate row that shows the limit a judge's message names (by its title label); 0 for
+// none.
+int loadRateRowOf(const QString &titleLabel);
+
+// The check of a named model rates its limits in the load-rate table, which cannot tell a
+// missing limit the search drops the model on from one no judge set: a judge that would drop
+// the model for want of a limit records it here, and the row shows "-" and fails.
+void markUnrated(ActuatorSearch &search, int loadRateRow);
+void markUnrated(ActuatorSearch &search, const QString &titleLabel);
+
 // Result of judging the current row: whether it stays, and the trace parts of its line.
 struct RowVerdict
 {
     bool pass = true;
     QString parts;
     bool traced = true; // false: the row gets no trace line
+    // The row fails for want of a limit, not on a value past one: the catalogue lacks it (-1
+    // or empty) or its chart gives none at this point. The check of a named model then fails
+    // the judge's load-rate row with "-", as no allowable can be shown.
+    bool missingLimit = false;
 };
 
 // The trace parts of a row, built only while someone reads the trace: a search judges
@@ -65,6 +83,8 @@ struct RowJudge
     QString calculationKey;
     QString titleLabel;
     QString header; // the full header line
+    // The load-rate row of the limit judged, where it is not the row of titleLabel.
+    int loadRateRow = 0;
     // Judges the current row of QueryData; compute is true in compute mode.
     std::function<RowVerdict(bool compute)> judgeRow;
 };

@@ -220,7 +220,9 @@ bool JudgeMassHorizontal5000(ActuatorSearch &search)
                                           QStringLiteral(" -"))
                               : QStringLiteral(",m_Max_Horizontal=") + floatToStr(horizontal));
         });
-        return RowVerdict{!core::isNoLimit(last) && !(mass > last), parts};
+        RowVerdict verdict{!core::isNoLimit(last) && !(mass > last), parts};
+        verdict.missingLimit = last < 0.0;
+        return verdict;
     };
     const bool passed = runRowJudge(search, judge);
     search.storeMassLimit(last);
@@ -301,6 +303,11 @@ bool JudgeSpeedHorizontalFlag(ActuatorSearch &search, double mass)
     if (!search.filtering(FilterTest::NoModel)) {
         search.AllowSpeedMax = CalcHorizontalSpeedLimit(search.QueryData, mass);
         search.AllowSpeedMin = search.limitValue(QStringLiteral("V_Min"));
+        // The filter below drops a row without a lower or an upper limit.
+        if (!search.QueryData.Eof()
+            && (search.QueryData.isNull(QStringLiteral("V_Min"))
+                || core::isNoLimit(search.AllowSpeedMax)))
+            markUnrated(search, QStringLiteral("LblV"));
         search.traceHeader(Dashes::D30_31, QStringLiteral("LblV"));
         if (search.tracing())
             search.trace(line());

@@ -297,10 +297,12 @@ bool judgePushForceWindow(ActuatorSearch &search, const char *name, const QStrin
         // A limit the catalogue does not define never lets a force pass.
         const bool known = !core::isNoLimit(upper) && !core::isNoLimit(lower);
         const bool pass = known && in.F_in <= upper && in.F_in >= lower;
-        return RowVerdict{pass, traceParts(search, [&]() -> QString {
-                              return valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
-                                     + valuePart(QStringLiteral("max"), upper, QStringLiteral("-"));
-                          })};
+        RowVerdict verdict{pass, traceParts(search, [&]() -> QString {
+                               return valuePart(QStringLiteral("min"), lower, QStringLiteral("-"))
+                                      + valuePart(QStringLiteral("max"), upper, QStringLiteral("-"));
+                           })};
+        verdict.missingLimit = !known;
+        return verdict;
     };
     return runRowJudge(search, judge);
 }

@@ -14,21 +14,45 @@ using core::NumberFormat::formatFixed;
 
 QString percent(double rate) { return formatFixed(rate, 1) + QLatin1Char('%'); }
 
+// The allowable of an external load; nullopt when the catalogue gives none (-1 or an empty
+// cell), which the search's load judges fail whatever the load.
+std::optional<double> externalAllowable(const ResultSet &row, const QString &column)
+{
+    if (row.isNull(column))
+        return std::nullopt;
+    const double allowable = row.AsFloat(column);
+    if (core::isNoLimit(allowable))
+        return std::nullopt;
+    return allowable;
+}
+
 // Rows 3 to 6: allowable A against value V. A zero allowable under a real load fails the row
-// instead of hiding it; with no load either, the row does not apply.
-void externalRow(LoadRow &row, double value, double allowable, bool switchedOn)
+// instead of hiding it; with no load either, the row does not apply. A missing allowable
+// shows "-" and fails, switched on or not: the search drops such a model.
+void externalRow(LoadRow &row, double value, std::optional<double> allowable, bool switchedOn)
 {
     row.valueButtonEnabled = switchedOn;
+    if (!allowable) {
+        if (switchedOn) {
+            row.value = value;
+            row.valueText = formatFixed(value, 2);
+        } else {
+            row.valueText = QStringLiteral("-");
+        }
+        row.allowableText = row.rate = QStringLiteral("-");
+        row.mark = Mark::Ng;
+        return;
+    }
     if (!switchedOn) {
         row.valueText = row.allowableText = row.rate = QStringLiteral("-");
         return;
     }
-    if (allowable != 0.0) {
+    if (*allowable != 0.0) {
         row.value = value;
-        row.allowable = allowable;
+        row.allowable = *allowable;
         row.valueText = formatFixed(value, 2);
-        row.allowableText = formatFixed(allowable, 2);
-        const double rate = value / allowable * 100.0;
+        row.allowableText = formatFixed(*allowable, 2);
+        const double rate = value / *allowable * 100.0;
         row.rate = percent(rate);
         row.mark = rate > 100.0 ? Mark::Ng : Mark::Ok;
     } else if (value > 0.0) {
@@ -92,9 +116,15 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
         const double lo = row.AsFloat(QStringLiteral("OA_SP_MIN_ALL"));
         const double hi = row.AsFloat(QStringLiteral("OA_SP_MAX_ALL"));
         r7.value = cond.PushSpeed;
-        r7.allowable = hi;
-        r7.allowableButtonEnabled = true;
-        const auto rate = CalcLoadRate(cond.PushSpeed, hi);
+        // A top speed of -1 is none given: "-", and the range check below fails the row.
+        const bool noTop = core::isNoLimit(hi);
+        if (noTop) {
+            r7.allowableText = QStringLiteral("-");
+        } else {
+            r7.allowable = hi;
+            r7.allowableButtonEnabled = true;
+        }
+        const auto rate = noTop ? std::nullopt : CalcLoadRate(cond.PushSpeed, hi);
         r7.rate = rate ? percent(*rate) : QStringLiteral("-");
         t.SpeedPassed = lo <= cond.PushSpeed && cond.PushSpeed <= hi;
         r7.mark = t.SpeedPassed ? Mark::Ok : Mark::Ng;
@@ -104,13 +134,13 @@ LoadFactorTable computeLoadFactors(GripperSearch &search, const TGurippaConditio
         r7.mark = Mark::Ok;
     }
 
-    externalRow(t.rows[RowFv], cond.Fv, row.AsFloat(QStringLiteral("FV_ALL")), loads.vertical);
+    externalRow(t.rows[RowFv], cond.Fv, externalAllowable(row, QStringLiteral("FV_ALL")), loads.vertical);
     externalRow(t.rows[RowPitch], CalcExterMoment(cond.PitchF, cond.PitchL),
-                row.AsFloat(QStringLiteral("MP_ALL")), loads.pitch);
+                externalAllowable(row, QStringLiteral("MP_ALL")), loads.pitch);
     externalRow(t.rows[RowYaw], CalcExterMoment(cond.YawF, cond.YawH),
-                row.AsFloat(QStringLiteral("MY_ALL")), loads.yaw);
+                externalAllowable(row, QStringLiteral("MY_ALL")), loads.yaw);
     externalRow(t.rows[RowRoll], CalcExterMoment(cond.RollF, cond.RollL),
-                row.AsFloat(QStringLiteral("MR_ALL")), loads.roll);
+                externalAllowable(row, QStringLiteral("MR_ALL")), loads.roll);
 
     // Row 1: required force against the allowable force at L.
     LoadRow &r1 = t.rows[RowForce];

@@ -1,5 +1,6 @@
 #include "RotaryResultTexts.h"
 
+#include "NoLimit.h"
 #include "NumberFormat.h"
 #include "data/ResultSet.h"
 
@@ -39,8 +40,17 @@ int readableDecimals(double allowable, int decimals)
     return d;
 }
 
+// A limit of -1 is none given by the catalogue: its row shows "-" for the limit and the ratio,
+// never the number; the mark is the check's, which fails such a row as the search does.
+ResultRowTexts notGiven(double value, int decimals, const RowUnit &unit)
+{
+    return {shown(value, decimals, unit), QStringLiteral("-"), QStringLiteral("-"), true};
+}
+
 ResultRowTexts upToAllowable(double value, double allowable, int decimals, const RowUnit &unit)
 {
+    if (core::isNoLimit(allowable))
+        return notGiven(value, decimals, unit);
     const int own = unit.convert ? unit.decimals : decimals;
     RowUnit shownUnit = unit;
     const int d = readableDecimals(unit.convert ? unit.convert(allowable) : allowable, own);
@@ -51,6 +61,8 @@ ResultRowTexts upToAllowable(double value, double allowable, int decimals, const
 
 ResultRowTexts withinRange(double value, double low, double high, const RowUnit &unit)
 {
+    if (core::isNoLimit(high) || core::isNoLimit(low))
+        return notGiven(value, 0, unit);
     return {shown(value, 0, unit), shown(low, 0, unit) + QLatin1Char('-') + shown(high, 0, unit),
             ratioText(value, high), true};
 }

@@ -2,6 +2,7 @@
 #include "LoadRateInputFromSearch.h"
 #include "LoadRateTable.h"
 #include "InputRowSetup.h"
+#include "MissingLimits.h"
 #include "MountingSetup.h"
 #include "TestRegistry.h"
 
@@ -10,7 +11,6 @@
 #include "TraceSink.h"
 
 #include <QHash>
-#include <QSet>
 #include <QTest>
 
 using actuator::ActuatorSearch;
@@ -205,6 +205,54 @@ QString describeCheck(const CatalogueModel &m, const TInputValue &in, const char
         .arg(QLatin1String(probe));
 }
 
+// The limit columns of the catalogue by the judges that read them. A degraded copy lacks one
+// group at a time: with all of them missing, the first judge of every chain would stop each
+// model and the later ones would never be met.
+struct LimitGroup
+{
+    const char *name;
+    QStringList columns;
+};
+
+const QList<LimitGroup> &limitGroups()
+{
+    static const QList<LimitGroup> groups{
+        {"temperature", {"TemperatureMin", "TemperatureMax"}},
+        {"acceleration", {"a_Max"}},
+        {"speed", {"V_Min", "V_Max_vertical", "V_Max_horizontal"}},
+        {"mass",
+         {"m_Max_horizontal_2000", "m_Max_horizontal_3000", "m_Max_horizontal", "m_Max_vertical",
+          "m_Max_horizontal_5000", "m_Max_horizontal_10000", "m_Max_horizontal_15000",
+          "m_Max_horizontal_20000", "m_Max_wall_5000", "m_Max_wall_10000", "m_Max_wall_15000",
+          "m_Max_wall_20000"}},
+        {"stroke", {"st_Max"}},
+        {"pushing", {"V_Pressing_Min", "V_Pressing_Max", "F_Max_1", "F_Max_2", "F_Max_3",
+                     "F_Max_4", "F_Min", "F_Min_1", "F_Min_2", "F_Min_3"}},
+        {"overhang", {"Lz_st_Max", "Ly_st_Max", "Lz_sh_Max", "Ly_sh_Max", "Lx_sh_Max",
+                      "Lz_kb_Max", "Ly_kb_Max", "Lx_kb_Max", "Moment_yaw_Max"}},
+        {"transfer", {"V_TransferredObject", "w_Table"}},
+    };
+    return groups;
+}
+
+// Rows that show an allowable or a rate below zero: a missing limit printed as a number
+// ("0~-1.00", "-250.0%"). No real allowable or rate of the table is negative.
+QString negativeTexts(const actuator::LoadRateTable &t)
+{
+    const auto negative = [](const QString &text) {
+        return text.size() > 1 && text.startsWith(QLatin1Char('-'));
+    };
+    QStringList shown;
+    for (int n = 1; n <= actuator::kLoadRateRows; ++n) {
+        const actuator::LoadRateRow &r = t.row(n);
+        const bool rangeShown = !r.rangeDash && (negative(r.rangeLow) || negative(r.rangeHigh));
+        if (r.visible && (rangeShown || negative(r.rateText)))
+            shown << QStringLiteral("%1 (%2, %3)").arg(n).arg(r.rangeText(QStringLiteral("~")),
+                                                            r.rateText);
+    }
+    return shown.join(QStringLiteral(", "));
+}
+
 QString calcNgRows(const actuator::LoadRateTable &t)
 {
     QStringList rows;
@@ -229,8 +277,19 @@ private Q_SLOTS:
 void TstCalculationAgreesWithSearch::everyModelOfEveryType_data()
 {
     QTest::addColumn<int>("type");
-    for (int type = 1; type <= 29; ++type)
-        QTest::addRow("type %d", type) << type;
+    QTest::addColumn<QStringList>("missing"); // limit columns the copy lacks
+    QTest::addColumn<int>("kind");            // kovatest::MissingLimit, when any
+    for (int type = 1; type <= 29; ++type) {
+        QTest::addRow("type %d", type) << type << QStringList() << 0;
+        for (const LimitGroup &group : limitGroups()) {
+            for (kovatest::MissingLimit kind :
+                 {kovatest::MissingLimit::MinusOne, kovatest::MissingLimit::Empty}) {
+                QTest::addRow("type %d, %s %s", type, group.name,
+                              kovatest::missingLimitName(kind))
+                    << type << group.columns << int(kind);
+            }
+        }
+    }
 }
 
 // Calculation mode on every catalogue model of the type over a table of conditions, against
@@ -240,8 +299,15 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType_data()
 void TstCalculationAgreesWithSearch::everyModelOfEveryType()
 {
     QFETCH(int, type);
+    QFETCH(QStringList, missing);
+    QFETCH(int, kind);
     ActuatorFixture fx(ActuatorFixture::Source::ProductCatalogue);
     QVERIFY(fx.ok());
+    if (!missing.isEmpty()) {
+        QVERIFY(kovatest::clearLimits(fx.dm(), QStringLiteral("Actuator"), missing,
+                                      kovatest::MissingLimit(kind),
+                                      QStringLiteral("TypeID=%1").arg(type)));
+    }
     ScopedMessageRecorder messages;
     core::ScopedTraceRecorder trace;
     core::setTraceHandler({});
@@ -285,6 +351,12 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
                 const bool calcOk = !calc.stopped && !calc.table.AnyRowNG();
                 const QString where = describeCheck(m, in, probe.name);
                 ++(searchOk ? kept : dropped);
+                if (!calc.stopped) {
+                    const QString negative = negativeTexts(calc.table);
+                    if (!negative.isEmpty())
+                        disagreements << QStringLiteral("shown below zero: %1; ").arg(negative)
+                                             + where;
+                }
                 if (calcOk != searchOk) {
                     disagreements << QStringLiteral("verdict: search %1 (%2), calculation %3 "
                                                     "(stop %4, NG rows %5); ")
@@ -320,8 +392,9 @@ void TstCalculationAgreesWithSearch::everyModelOfEveryType()
         qWarning("%s", qPrintable(line));
     QVERIFY2(disagreements.isEmpty(),
              qPrintable(QStringLiteral("%1 disagreements").arg(disagreements.size())));
-    // Both verdicts occur for every type, so the agreement is not one of all-OK tables.
-    QVERIFY2(kept > 0 && dropped > 0,
+    // Both verdicts occur for every type of the shipped catalogue, so the agreement is not
+    // one of all-OK tables; a copy without some limits may drop every model.
+    QVERIFY2((kept > 0 || !missing.isEmpty()) && dropped > 0,
              qPrintable(QStringLiteral("%1 kept, %2 dropped").arg(kept).arg(dropped)));
 }
 

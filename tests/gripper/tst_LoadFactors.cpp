@@ -1,5 +1,6 @@
 #include "GripperFixture.h"
 #include "LoadFactors.h"
+#include "MissingLimits.h"
 #include "TestRegistry.h"
 
 #include "NumberFormat.h"
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void table_data();
     void table();
     void panelLimitsOfRow();
+    void calculationAgreesWithSearch_data();
     void calculationAgreesWithSearch();
 };
 
@@ -79,6 +81,20 @@ void TstLoadFactors::table_data()
     QTest::newRow("no pitch load, no pitch allowable")
         << QVariantMap{{"Mass", 0.2}} << QVariantMap{{"MP_ALL", 0.0}} << true << true
         << QStringList{"80|19.6%|OK", "70|-|OK", "-|-|keep", "-|-|OK"};
+    // An allowable the catalogue does not give (-1): the search drops the model whatever the
+    // load, switched on or not, so the row fails and shows no number for it.
+    QTest::newRow("pitch load on a row whose allowable is -1")
+        << QVariantMap{{"Mass", 0.2}, {"PitchF", 50.0}, {"PitchL", 100.0}}
+        << QVariantMap{{"MP_ALL", -1.0}} << true << true
+        << QStringList{"80|19.6%|OK", "70|-|OK", "-|-|NG", "-|-|OK"};
+    QTest::newRow("pitch switched off, allowable -1")
+        << QVariantMap{{"Mass", 0.2}} << QVariantMap{{"MP_ALL", -1.0}} << true << false
+        << QStringList{"80|19.6%|OK", "70|-|OK", "-|-|NG", "-|-|OK"};
+    QTest::newRow("pushing speed without a top speed")
+        << QVariantMap{{"FrictionGrip", false}, {"GripForce", 30.0}, {"Positioning", false},
+                       {"PushSpeed", 25.0}}
+        << QVariantMap{{"OA_SP_MAX_ALL", -1.0}} << true << false
+        << QStringList{"80|37.5%|OK", "70|-|OK", "-|-|keep", "-|-|NG"};
     QTest::newRow("pushing speed 25 of 50")
         << QVariantMap{{"FrictionGrip", false}, {"GripForce", 30.0}, {"Positioning", false},
                        {"PushSpeed", 25.0}}
@@ -199,13 +215,36 @@ QList<TGurippaCondition> gripperGrid(const TGurippaCondition &base, bool withLoa
 
 } // namespace
 
+void TstLoadFactors::calculationAgreesWithSearch_data()
+{
+    QTest::addColumn<QStringList>("missing"); // limit columns the copy lacks
+    QTest::addColumn<int>("kind");            // kovatest::MissingLimit, when any
+    QTest::newRow("shipped catalogue") << QStringList() << 0;
+    const QStringList loads{"FV_ALL", "MP_ALL", "MY_ALL", "MR_ALL"};
+    const QStringList pushing{"OA_SP_MIN_ALL", "OA_SP_MAX_ALL"};
+    for (kovatest::MissingLimit kind :
+         {kovatest::MissingLimit::MinusOne, kovatest::MissingLimit::Empty}) {
+        const char *name = kovatest::missingLimitName(kind);
+        QTest::addRow("external loads %s", name) << loads << int(kind);
+        QTest::addRow("vertical load %s", name) << QStringList{"FV_ALL"} << int(kind);
+        QTest::addRow("pushing speed %s", name) << pushing << int(kind);
+    }
+}
+
 // Calculation mode on every catalogue model over a grid of conditions: each row's mark and
 // the verdict are the ones the search's judges give that model. A "-" that means "past the
-// chart" fails, as the search fails it.
+// chart" fails, as the search fails it; so does a "-" for an allowable the catalogue lacks,
+// which no row shows as a number.
 void TstLoadFactors::calculationAgreesWithSearch()
 {
+    QFETCH(QStringList, missing);
+    QFETCH(int, kind);
     GripperFixture f(GripperFixture::Source::ProductCatalogue);
     QVERIFY(f.ok());
+    if (!missing.isEmpty()) {
+        QVERIFY(kovatest::clearLimits(f.dm(), QStringLiteral("Gurippa"), missing,
+                                      kovatest::MissingLimit(kind)));
+    }
     ResultSet models;
     QVERIFY(f.dm().GetData(QStringLiteral("SELECT ID, Model_No, SERIES_ID, STR_ALL FROM Gurippa "
                                           "ORDER BY ID"),
@@ -247,11 +286,19 @@ void TstLoadFactors::calculationAgreesWithSearch()
             QVERIFY2(isNg(RowYaw) == !v.my, qPrintable(QStringLiteral("yaw row, ") + where));
             QVERIFY2(isNg(RowRoll) == !v.mr, qPrintable(QStringLiteral("roll row, ") + where));
             QVERIFY2(t.anyNg() == !v.all(), qPrintable(QStringLiteral("verdict, ") + where));
+            for (const LoadRow &r : t.rows) {
+                const bool negative = (r.allowable && *r.allowable < 0.0)
+                                      || (r.allowableText.startsWith(QLatin1Char('-'))
+                                          && r.allowableText.size() > 1)
+                                      || (r.rate.startsWith(QLatin1Char('-')) && r.rate.size() > 1);
+                QVERIFY2(!negative, qPrintable(summary(r) + QStringLiteral(", ") + where));
+            }
             ++(t.anyNg() ? ng : ok);
         }
     }
-    // The grid reaches both verdicts often, so the agreement is not one of all-OK tables.
-    QVERIFY2(ng > 100 && ok > 100, qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
+    // The grid reaches both verdicts often, so the agreement is not one of all-OK tables (a
+    // copy without some limits fails every model).
+    QVERIFY2(ng > 100 && (ok > 100 || !missing.isEmpty()), qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
 }
 
 void TstLoadFactors::panelLimitsOfRow()

@@ -1,9 +1,13 @@
 #include "RotarySearch.h"
 
+#include "MissingLimits.h"
+#include "RotaryResultTexts.h"
 #include "RotaryRows.h"
 #include "TestRegistry.h"
 #include "data/TDM.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -215,7 +219,20 @@ void TstRotaryCatalogue::sizesGrowTogether()
 
 void TstRotaryCatalogue::calculationAgreesWithSearch_data()
 {
-    selectionGrid_data();
+    QTest::addColumn<QString>("series");
+    QTest::addColumn<QStringList>("missing"); // limit columns the copy lacks
+    QTest::addColumn<int>("kind");            // kovatest::MissingLimit, when any
+    // The limits of the rows the calculation rates against a number; with the temperature,
+    // angle or speed range missing every model stops alike in both.
+    const QStringList limits{"Wad_Min", "Wad_Max", "Ra", "Tha", "Thb", "Mom"};
+    for (const QString &series : kSeries) {
+        QTest::newRow(qPrintable(series)) << series << QStringList() << 0;
+        for (kovatest::MissingLimit kind :
+             {kovatest::MissingLimit::MinusOne, kovatest::MissingLimit::Empty}) {
+            QTest::addRow("%s, limits %s", qPrintable(series), kovatest::missingLimitName(kind))
+                << series << limits << int(kind);
+        }
+    }
 }
 
 // Calculation mode on every model of the series over the grid: each row's mark is the verdict
@@ -224,8 +241,17 @@ void TstRotaryCatalogue::calculationAgreesWithSearch_data()
 void TstRotaryCatalogue::calculationAgreesWithSearch()
 {
     QFETCH(QString, series);
+    QFETCH(QStringList, missing);
+    QFETCH(int, kind);
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("catalogue.db"));
+    QVERIFY(dir.isValid() && QFile::copy(sampleDatabase(), copy));
     TDM dm;
-    QVERIFY(dm.ConnectTo(sampleDatabase()));
+    QVERIFY(dm.ConnectTo(copy));
+    if (!missing.isEmpty()) {
+        QVERIFY(kovatest::clearLimits(dm, QStringLiteral("Rotary"), missing,
+                                      kovatest::MissingLimit(kind)));
+    }
     ResultSet names;
     QVERIFY(rotary::openQuery(dm, rotary::modelListSql(), {series}, names));
     int ng = 0, ok = 0;
@@ -254,6 +280,16 @@ void TstRotaryCatalogue::calculationAgreesWithSearch()
             if (!calc.found)
                 continue;
             ++(anyNg ? ng : ok);
+            // No limit is shown as a number below zero, nor a ratio formed with one.
+            for (const rotary::ResultRowTexts &texts : rotary::resultRowTexts(calculated,
+                                                                              c.LoadType == 1)) {
+                const bool negative = texts.allowable.contains(QLatin1String("--"))
+                                      || texts.allowable.startsWith(QLatin1String("-1"))
+                                      || (texts.ratio.startsWith(QLatin1Char('-'))
+                                          && texts.ratio.size() > 1);
+                QVERIFY2(!negative, qPrintable(texts.allowable + QLatin1Char(' ') + texts.ratio
+                                               + QStringLiteral(", ") + where));
+            }
             QVERIFY2(isNg(1) == (CheckRotaryTorque(m, c, r) == ExceedsCurve),
                      qPrintable(QStringLiteral("torque, ") + where));
             if (c.LoadType != 1)
@@ -270,7 +306,8 @@ void TstRotaryCatalogue::calculationAgreesWithSearch()
         }
     }
     // Both verdicts occur, so the agreement is not one of all-OK tables.
-    QVERIFY2(ng > 0 && ok > 0, qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
+    QVERIFY2(ng > 0 && (ok > 0 || !missing.isEmpty()),
+             qPrintable(QStringLiteral("%1 NG, %2 OK").arg(ng).arg(ok)));
 }
 
 KOVA_REGISTER_TEST(TstRotaryCatalogue);

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void staticLoadRows();
     void rowsInOtherUnits();
     void zeroAllowableRatio();
+    void missingAllowable();
     void specifications();
     void historyKeys();
     void listValueSurvivesTheHistoryFile();
@@ -110,6 +111,24 @@ void TstRotaryTexts::zeroAllowableRatio()
     const auto rows = rotary::resultRowTexts(r, true);
     QCOMPARE(rows[5].ratio, QStringLiteral("-")); // was "NAN%"
     QCOMPARE(rows[8].ratio, QStringLiteral("-")); // was "INF%"
+    QCOMPARE(rows[8].allowable, QStringLiteral("0-0.00"));
+}
+
+// A limit the catalogue does not give (-1) is no number to show or to rate against.
+void TstRotaryTexts::missingAllowable()
+{
+    TRotaryResult r;
+    r.MomentLoad = 0.5;
+    r.MomentAllow = -1;
+    r.Speed = 180;
+    r.SpeedMin = 10;
+    r.SpeedMax = -1;
+    const auto rows = rotary::resultRowTexts(r, true);
+    QCOMPARE(rows[8].value, QStringLiteral("0.50"));
+    QCOMPARE(rows[8].allowable, QStringLiteral("-")); // was "0--1.00"
+    QCOMPARE(rows[8].ratio, QStringLiteral("-"));     // was "-50.0%"
+    QCOMPARE(rows[4].allowable, QStringLiteral("-")); // was "10--1"
+    QCOMPARE(rows[4].ratio, QStringLiteral("-"));
 }
 
 void TstRotaryTexts::specifications()

@@ -49,6 +49,7 @@ LoadRateInput loadRateInputOf(const ActuatorSearch &search)
     r.AllowLyMax = search.AllowLyMax;
     r.AllowLxMax = search.AllowLxMax;
     r.MassLimitUnrated = search.MassLimitUnrated;
+    r.UnratedRows = search.UnratedRows;
     r.StMaxCount = search.StMaxCount;
     return r;
 }

@@ -61,7 +61,7 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
     d[2] = {true, in.a2_in, in.AllowDecelMax, in.AllowDecelMin};
     d[3] = {true, in.V_in, in.AllowSpeedMax, in.AllowSpeedMin};
     d[4] = {true, in.m_in, in.AllowMassMax, in.AllowMassMin};
-    d[4].unrated = in.MassLimitUnrated;
+    d[4].unrated = in.MassLimitUnrated && core::isNoLimit(in.AllowMassMax);
     // The side load exists only in horizontal mounting, from the load (positioning) or the
     // jig (pushing).
     const bool sideLoad = in.Ms_in == 0 && (in.Use_in == 0 || in.Use_in == 1);
@@ -69,13 +69,15 @@ std::array<RowData, kLoadRateRows + 1> rowData(const LoadRateInput &in, double l
     d[5] = {sideLoad, kSideLoadPerKg * sideMass, in.AllowSideLoadMax, in.AllowSideLoadMin};
     d[6] = {true, in.F_in, in.AllowPushForceMax, in.AllowPushForceMin};
     d[7] = {true, in.m_jig_in, in.AllowJigMassMax, in.AllowJigMassMin};
-    d[7].unrated = in.MassLimitUnrated;
+    d[7].unrated = in.MassLimitUnrated && core::isNoLimit(in.AllowJigMassMax);
     d[8] = {true, loadFactor, 1.0, 0.0};
     d[9] = {true, in.RequiredThrust, in.AllowThrustMax, in.AllowThrustMin};
     d[10] = {true, in.yadangsudu_in, in.AllowPushSpeedMax, in.AllowPushSpeedMin};
     d[11] = {true, in.bansongsudu_in, in.AllowTransferSpeedMax, in.AllowTransferSpeedMin};
     d[12] = {true, in.bansongwuzhiliang_in, in.AllowTransferredMassMax,
              in.AllowTransferredMassMin};
+    for (int n = 1; n <= kLoadRateRows; ++n)
+        d[n].unrated = d[n].unrated || (in.UnratedRows & (1u << n)) != 0;
     return d;
 }
 
@@ -120,7 +122,9 @@ void fillRange(LoadRateRow &r, int n, const RowData &d, const LoadRateInput &in,
         break;
     case RowKind::LowerAndUpper:
         r.maxText = format(n, LoadRateField::Max, d.upper);
-        r.minText = format(n, LoadRateField::Min, d.lower);
+        // A lower end the catalogue does not give (-1) bounds nothing: the range starts at 0,
+        // as it does on the rows that have only an upper end.
+        r.minText = format(n, LoadRateField::Min, isMissing(d.lower) ? 0.0 : d.lower);
         setRange(r.minText, r.maxText);
         r.rangeDash = isMissing(d.upper) || (n == 6 && pushForceRangeInverted(in));
         break;
@@ -161,16 +165,23 @@ void markByRate(LoadRateRow &r, double value, double max, bool belowLowerEnd = f
     markRate(r, rate, belowLowerEnd || rate > 100.0);
 }
 
-// Rows 1, 2, 4, 7: "no limit" passes with "-", unless it stands for a mass the model is not
-// rated to carry; a zero upper end fails, except that row 4 carries no mass against a zero
-// limit.
-void evaluateOptionalLimit(LoadRateRow &r, int n, const RowData &d, double value, double max)
+// No allowable is given (-1): the row shows "-", keeps its OK mark and leaves the verdict,
+// unless the search drops the model on that missing limit: then the "-" fails.
+void markNotGiven(LoadRateRow &r, bool unrated = false)
+{
+    r.unitEnabled = false;
+    r.rate = kNoRate;
+    r.rateText = kDash;
+    r.ng = unrated;
+}
+
+// Rows 1, 2, 4, 7: "no limit" passes with "-" (a mass the model is not rated to carry is
+// an unrated row, failed before this); a zero upper end fails, except that row 4 carries no
+// mass against a zero limit.
+void evaluateOptionalLimit(LoadRateRow &r, int n, double value, double max)
 {
     if (r.rangeDash) {
-        r.unitEnabled = false;
-        r.rate = kNoRate;
-        r.rateText = kDash;
-        r.ng = d.unrated;
+        markNotGiven(r);
     } else if (max == 0.0 && n == 4) {
         r.rate = value > 0.0 ? 110.0 : 100.0;
         r.rateText = kDash;
@@ -194,15 +205,6 @@ void evaluateSideLoad(LoadRateRow &r, const RowData &d, double value, double max
     }
 }
 
-// No allowable is given (-1): the row shows "-", keeps its OK mark and leaves the verdict.
-void markNotGiven(LoadRateRow &r)
-{
-    r.unitEnabled = false;
-    r.rate = kNoRate;
-    r.rateText = kDash;
-    r.ng = false;
-}
-
 // Rate and mark of a shown row, from the texts as shown. An upper end of -1 gives no limit to
 // rate against: "-" and OK. A zero or negative upper end fails the row, except under the zero
 // mass rule of row 4; a load factor that a limit of 0 cannot bound fails too.
@@ -212,6 +214,13 @@ void evaluate(LoadRateRow &r, int n, const RowData &d, bool loadFactorUnbounded)
         return;
     r.evaluated = true;
     const RowKind kind = kindOf(n);
+    // A limit the search drops the model on for want of it: whatever allowable another
+    // judge left in the row (a class limit, a curve), the catalogue does not rate the model.
+    if (d.unrated) {
+        r.rangeDash = true;
+        markNotGiven(r, true);
+        return;
+    }
     if (kind == RowKind::LoadFactor && r.valueText == kDash) {
         if (loadFactorUnbounded) {
             r.unitEnabled = false;
@@ -237,7 +246,7 @@ void evaluate(LoadRateRow &r, int n, const RowData &d, bool loadFactorUnbounded)
     double min = 0.0;
     switch (kind) {
     case RowKind::OptionalLimit:
-        evaluateOptionalLimit(r, n, d, value, max);
+        evaluateOptionalLimit(r, n, value, max);
         break;
     case RowKind::SideLoad:
         evaluateSideLoad(r, d, value, max);

@@ -62,6 +62,10 @@ struct LoadRateInput
     // Rows 4 and 7 show "-" for an upper end of -1; with this set it means nothing rates the
     // model to carry the mass (the search drops it), and the row fails instead of passing.
     bool MassLimitUnrated = false;
+    // Rows (bit n for row n) whose missing limit the search drops the model on: each shows
+    // "-" and fails whatever upper end it holds, where a limit merely not judged shows "-"
+    // and passes.
+    unsigned UnratedRows = 0;
     int StMaxCount = 0;
 };
 

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void rowRules();
     void unratedMassRow_data();
     void unratedMassRow();
+    void unratedRows_data();
+    void unratedRows();
     void sideLoadRow_data();
     void sideLoadRow();
     void loadFactor_data();
@@ -223,6 +225,11 @@ void TstLoadRateTable::rowRules_data()
         << "-" << true << true;
     QTest::newRow("10 no limit given") << 10 << 10.0 << -1.0 << 5.0 << 2 << "-" << "-"
         << false << false;
+    // A lower end the catalogue does not give bounds nothing and is never shown as "-1.00".
+    QTest::newRow("3 no lower end given") << 3 << 300.0 << 500.0 << -1.0 << 2 << "0.00~500.00"
+        << "60.0%" << false << true;
+    QTest::newRow("10 no lower end given, above") << 10 << 25.0 << 20.0 << -1.0 << 2
+        << "0.00~20.00" << "125.0%" << true << true;
 
     // Rows 11 and 12.
     QTest::newRow("11 above limit") << 11 << 120.0 << 100.0 << 0.0 << 2 << "0~100.00" << "120.0%"
@@ -304,6 +311,82 @@ void TstLoadRateTable::unratedMassRow()
     QCOMPARE(r.ng, ng);
     QCOMPARE(ngRows(table), ng ? QList<int>{row} : QList<int>{});
     QCOMPARE(table.AnyRowNG(), ng);
+}
+
+void TstLoadRateTable::unratedRows_data()
+{
+    QTest::addColumn<int>("row");    // the row shown and read
+    QTest::addColumn<int>("marked"); // the row whose missing limit the search drops on; 0 none
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("upper"); // row 8: the allowable Ly of the load factor
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QList<int>>("ngRows");
+
+    // A marked row fails with "-" whatever allowable another judge left in it: the class
+    // limit of the acceleration, a curve's mass, a real range.
+    QTest::newRow("1 marked over a class limit") << 1 << 1 << 2500.0 << 3000.0 << 0.0 << "-"
+        << "-" << QList<int>{1};
+    QTest::newRow("1 marked, no limit given") << 1 << 1 << 2500.0 << -1.0 << 0.0 << "-" << "-"
+        << QList<int>{1};
+    QTest::newRow("1 not marked, no limit given") << 1 << 0 << 2500.0 << -1.0 << 0.0 << "-"
+        << "-" << QList<int>{};
+    QTest::newRow("2 marked") << 2 << 2 << 1000.0 << 3000.0 << 0.0 << "-" << "-"
+        << QList<int>{2};
+    QTest::newRow("3 marked within a range") << 3 << 3 << 300.0 << 500.0 << 100.0 << "-" << "-"
+        << QList<int>{3};
+    QTest::newRow("4 marked above its limit shows no rate") << 4 << 4 << 15.0 << 10.0 << 0.0
+        << "-" << "-" << QList<int>{4};
+    QTest::newRow("6 marked, no limits given") << 6 << 6 << 50.0 << -1.0 << -1.0 << "-" << "-"
+        << QList<int>{6};
+    QTest::newRow("7 marked") << 7 << 7 << 1.0 << 10.0 << 0.0 << "-" << "-" << QList<int>{7};
+    QTest::newRow("8 marked, factor formed") << 8 << 8 << 0.0 << 100.0 << 0.0 << "-" << "-"
+        << QList<int>{8};
+    QTest::newRow("8 marked, an allowable overhang missing") << 8 << 8 << 0.0 << -1.0 << 0.0
+        << "-" << "-" << QList<int>{8};
+    QTest::newRow("9 marked") << 9 << 9 << 100.0 << 1000.0 << 0.0 << "-" << "-" << QList<int>{9};
+    QTest::newRow("10 marked") << 10 << 10 << 10.0 << 20.0 << 5.0 << "-" << "-"
+        << QList<int>{10};
+    QTest::newRow("11 marked, no limit given") << 11 << 11 << 20.0 << -1.0 << 0.0 << "-" << "-"
+        << QList<int>{11};
+    QTest::newRow("12 marked") << 12 << 12 << 5.0 << 10.0 << 0.0 << "-" << "-"
+        << QList<int>{12};
+    // The mark is the row's own: its neighbour stays rated, and a hidden row counts nowhere.
+    QTest::newRow("3 rated beside marked 4") << 3 << 4 << 300.0 << 500.0 << 100.0
+        << "100.00~500.00" << "60.0%" << QList<int>{4};
+    QTest::newRow("4 rated beside marked 3") << 4 << 3 << 1.0 << 10.0 << 0.0 << "0~10.00"
+        << "10.0%" << QList<int>{3};
+    QTest::newRow("3 rated, a hidden row marked") << 3 << 12 << 300.0 << 500.0 << 100.0
+        << "100.00~500.00" << "60.0%" << QList<int>{};
+}
+
+void TstLoadRateTable::unratedRows()
+{
+    QFETCH(int, row);
+    QFETCH(int, marked);
+    QFETCH(double, value);
+    QFETCH(double, upper);
+    QFETCH(double, lower);
+    QFETCH(QString, range);
+    QFETCH(QString, rate);
+    QFETCH(QList<int>, ngRows);
+
+    LoadRateInput in = inputShowing(row);
+    if (row == 8)
+        in.AllowLyMax = upper;
+    else
+        setRow(in, row, value, upper, lower);
+    if (marked > 0)
+        in.UnratedRows = 1u << marked;
+    const LoadRateTable table = actuator::buildLoadRateTable(in, actuator::fixedInBaseUnit(2));
+    const LoadRateRow &r = table.row(row);
+    QVERIFY(r.visible);
+    QCOMPARE(r.rangeText(kJoiner), range);
+    QCOMPARE(r.rateText, rate);
+    QCOMPARE(r.unitEnabled, rate != QLatin1String("-"));
+    QCOMPARE(::ngRows(table), ngRows);
+    QCOMPARE(table.AnyRowNG(), !ngRows.isEmpty());
 }
 
 void TstLoadRateTable::sideLoadRow_data()
