@@ -844,23 +844,29 @@ void TstTUnitManage::limitText()
 void TstTUnitManage::rangeMessage_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("mode 1, both excluded") << 1 << "[M17]1<[M15]<500mm[M14]";
-    QTest::newRow("mode 2, min included") << 2 << "[M17]1<=[M15]<500mm[M14]";
-    QTest::newRow("mode 3, max included") << 3 << "[M17]1<[M15]<=500mm[M14]";
-    QTest::newRow("mode 4, both included") << 4 << "[M17]1<=[M15]<=500mm[M14]";
-    QTest::newRow("mode 0, span form") << 0 << "[M17](1~500)mm[M14]";
-    QTest::newRow("no such mode") << 5 << "";
+    QTest::newRow("mode 1, both excluded") << 1 << "mm" << "[M17]1<[M15]<500mm[M14]";
+    QTest::newRow("mode 2, min included") << 2 << "mm" << "[M17]1<=[M15]<500mm[M14]";
+    QTest::newRow("mode 3, max included") << 3 << "mm" << "[M17]1<[M15]<=500mm[M14]";
+    QTest::newRow("mode 4, both included") << 4 << "mm" << "[M17]1<=[M15]<=500mm[M14]";
+    QTest::newRow("mode 0, span form") << 0 << "mm" << "[M17](1~500)mm[M14]";
+    QTest::newRow("no such mode") << 5 << "mm" << "";
+    // A plain number (a friction coefficient) has the unit "-": it is not printed.
+    QTest::newRow("plain number, mode 3") << 3 << "-" << "[M17]1<[M15]<=500[M14]";
+    QTest::newRow("plain number, span form") << 0 << "-" << "[M17](1~500)[M14]";
+    QTest::newRow("no unit") << 3 << "" << "[M17]1<[M15]<=500[M14]";
 }
 
 void TstTUnitManage::rangeMessage()
 {
     QFETCH(int, mode);
+    QFETCH(QString, unit);
     QFETCH(QString, message);
     QCOMPARE(core::units::rangeMessageText(mode, QStringLiteral("[M17]"),
                                            QStringLiteral("[M15]"), QStringLiteral("[M14]"),
-                                           QStringLiteral("mm"), QStringLiteral("500"),
+                                           unit, QStringLiteral("500"),
                                            QStringLiteral("1")),
              message);
 }

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void nextUnit();
     void checkInput_data();
     void checkInput();
+    void rangeMessageNamesItsField_data();
+    void rangeMessageNamesItsField();
     void valueAtAShownLimit_data();
     void valueAtAShownLimit();
     void notANumberInsideTheRange();
@@ -361,6 +363,35 @@ void TstTSpeedButtonEx::checkInput()
 // more digits than the field. The message shows them as the field shows values, rounded
 // outwards, and a value typed at an included limit so shown keeps the limit itself, both
 // when the exit check runs and when the field is read again for a calculation.
+// A range message names the field it refuses, whoever runs the check, and a plain number
+// (the mounting list here stands for one: its unit is "-") shows no unit.
+void TstTSpeedButtonEx::rangeMessageNamesItsField_data()
+{
+    QTest::addColumn<QString>("caption"); // what the caller passes
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("caption given") << "Stroke:" << false << "Stroke:|Range: 1<=x<=500mm!";
+    QTest::newRow("no caption: the wired label") << "" << false << "Stroke:|Range: 1<=x<=500mm!";
+    QTest::newRow("plain number, no caption") << "" << true << "Stroke:|Range: 1<=x<=500!";
+}
+
+void TstTSpeedButtonEx::rangeMessageNamesItsField()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, plain);
+    QFETCH(QString, message);
+    Form f;
+    UnitBinding b(*m_units, texts());
+    QVERIFY(b.BindInput(1, 10, f.combo, f.button, f.list));
+    b.WireInput(f.combo, f.button, f.label, f.list);
+    if (plain)
+        f.button->setText(QStringLiteral("-"));
+    f.combo->setEditText(QStringLiteral("900"));
+    ScopedMessageRecorder recorder;
+    QVERIFY(!b.CheckInput(caption, f.combo, f.list));
+    QCOMPARE(messageTexts(recorder.recorder()), QStringList{message});
+}
+
 void TstTSpeedButtonEx::valueAtAShownLimit_data()
 {
     QTest::addColumn<int>("confine");

@@ -268,9 +268,11 @@ QString rangeMessageText(int mode, const QString &m17, const QString &m15, const
                          const QString &unitText, const QString &maxText,
                          const QString &minText)
 {
+    // A plain number's unit is written "-": the message gives no unit for it.
+    const QString unit = unitText.trimmed() == QLatin1String("-") ? QString() : unitText;
     if (mode == 0)
         return m17 + QLatin1Char('(') + minText + QLatin1Char('~') + maxText + QLatin1Char(')')
-               + unitText + m14;
+               + unit + m14;
     if (mode < 1 || mode > 4)
         return QString();
     const bool minIncluded = mode == 2 || mode == 4;
@@ -278,7 +280,7 @@ QString rangeMessageText(int mode, const QString &m17, const QString &m15, const
     const QString lt = QStringLiteral("<");
     const QString le = QStringLiteral("<=");
     return m17 + minText + (minIncluded ? le : lt) + m15 + (maxIncluded ? le : lt) + maxText
-           + unitText + m14;
+           + unit + m14;
 }
 
 QStringList popListTexts(const TSinglePop &pop)

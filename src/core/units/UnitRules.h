@@ -93,7 +93,7 @@ double shownLimit(double limit, int decimals, bool upper);
 
 // The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +
 // unit + m14 (mode = Confine + 1); mode 0 is m17 + "(" + min + "~" + max + ")" + unit + m14.
-// Empty for any other mode.
+// Empty for any other mode. The unit "-" of a plain number is left out.
 QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,
                          const QString &unitText, const QString &maxText,
                          const QString &minText);

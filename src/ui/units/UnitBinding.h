@@ -145,6 +145,11 @@ public:
     TUnitManage &manage() const { return *m_manage; }
     const UnitTexts &texts() const { return m_texts; }
 
+    // The caption a range message of Combo gives: Caption, or where it is empty the text of
+    // the label the field was wired with.
+    static QString CaptionOf(QComboBox *Combo, const QString &Caption);
+    static constexpr const char *kCaptionLabel = "kovaCaptionLabel";
+
 private:
     void bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID);
     // The units of Button after the scheme of now: its pop numbers of the current and the

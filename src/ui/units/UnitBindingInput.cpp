@@ -11,6 +11,7 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTextEdit>
 
 namespace units = core::units;
@@ -76,8 +77,19 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
     return false;
 }
 
-bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form)
+QString UnitBinding::CaptionOf(QComboBox *Combo, const QString &Caption)
 {
+    if (!Caption.trimmed().isEmpty())
+        return Caption;
+    if (auto *label = qobject_cast<QLabel *>(Combo->property(kCaptionLabel).value<QObject *>()))
+        return label->text();
+    return Caption;
+}
+
+bool UnitBinding::CheckInput(const QString &GivenCaption, QComboBox *Combo,
+                             const ComponentList &Form)
+{
+    const QString Caption = CaptionOf(Combo, GivenCaption);
     const QString text = Combo->currentText();
     TSpeedButtonEx *button = ButtonOf(Combo, Form);
     const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
