@@ -8,6 +8,8 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPicture>
+#include <QRegularExpression>
+#include <QValueAxis>
 
 #include <cmath>
 #include <functional>
@@ -21,6 +23,45 @@ void layOut(QChart *chart, const QSizeF &size)
     chart->resize(size);
     if (QGraphicsLayout *layout = chart->layout())
         layout->activate();
+}
+
+} // namespace
+
+namespace {
+
+// The tick labels a value axis shows, as the chart writes them (the format is a printf one).
+QStringList tickLabels(const QValueAxis *axis)
+{
+    QStringList labels;
+    const QByteArray format = axis->labelFormat().toLatin1();
+    const int ticks = axis->tickCount();
+    for (int i = 0; i < ticks && ticks > 1; ++i) {
+        const double value = axis->min() + (axis->max() - axis->min()) * i / (ticks - 1);
+        labels << QString::asprintf(format.constData(), value);
+    }
+    return labels;
+}
+
+// The chart gives an upright axis the width its widest tick label, the labels' padding and
+// its title ask for, but never less than the width "..." takes in the labels' type; it then
+// lets the title have that width less the padding and a "...". So where every label is
+// narrower than "..." (one-digit labels), the title keeps the room of one line only and a
+// title set on two lines is cut. One decimal more makes every label wider than "...".
+bool widenLabelsForTwoLines(QValueAxis *axis)
+{
+    const QFontMetricsF labels(axis->labelsFont());
+    const qreal dots = labels.horizontalAdvance(QStringLiteral("..."));
+    qreal widest = 0.0;
+    for (const QString &label : tickLabels(axis))
+        widest = std::max(widest, labels.horizontalAdvance(label));
+    // The chart allows 2 px of tolerance on the labels' side; 1 px is kept of it.
+    if (widest + 1.0 >= dots)
+        return false;
+    const QRegularExpressionMatch decimals =
+        QRegularExpression(QStringLiteral("%\\.(\\d+)f")).match(axis->labelFormat());
+    const int more = decimals.hasMatch() ? decimals.captured(1).toInt() + 1 : 1;
+    axis->setLabelFormat(QStringLiteral("%.%1f").arg(more));
+    return true;
 }
 
 } // namespace
@@ -51,9 +92,16 @@ QList<AxisTitle> fitAxisTitles(QChart *chart)
         qreal need = 0.0;
         for (const QString &line : lines)
             need = std::max(need, metrics.horizontalAdvance(line));
-        saved.append({axis, font, text});
-        if (lines.size() > 1)
+        AxisTitle entry{axis, font, text};
+        if (lines.size() > 1) {
             axis->setTitleText(lines.join(QStringLiteral("<br>")));
+            if (auto *values = qobject_cast<QValueAxis *>(axis)) {
+                const QString format = values->labelFormat();
+                if (widenLabelsForTwoLines(values))
+                    entry.labelFormat = format;
+            }
+        }
+        saved.append(entry);
         if (need <= room)
             continue;
         QFont smaller = font;
@@ -72,6 +120,9 @@ void restoreAxisTitles(const QList<AxisTitle> &saved)
     for (const AxisTitle &title : saved) {
         title.axis->setTitleFont(title.font);
         title.axis->setTitleText(title.text);
+        if (auto *values = qobject_cast<QValueAxis *>(title.axis);
+            values && !title.labelFormat.isEmpty())
+            values->setLabelFormat(title.labelFormat);
     }
 }
 

@@ -32,11 +32,14 @@ struct AxisTitle
     QAbstractAxis *axis = nullptr;
     QFont font;
     QString text;
+    QString labelFormat; // the value axis's label format, where the picture changed it
 };
 
 // An axis title longer than its laid-out axis is cut short with dots by the chart; this puts
 // such a title's last word (its unit) on a second line where the axis is upright and, where
-// that is not enough, sets it in a smaller type (down to 60 %, as a fitted report text).
+// that is not enough, sets it in a smaller type (down to 60 %, as a fitted report text). An
+// axis whose title goes on two lines shows its tick labels with one decimal more where all of
+// them are narrower than "...": the chart would leave such a title the room of one line.
 // Answers what to put back with restoreAxisTitles. Lay the chart out again afterwards.
 QList<AxisTitle> fitAxisTitles(QChart *chart);
 void restoreAxisTitles(const QList<AxisTitle> &saved);

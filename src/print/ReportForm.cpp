@@ -92,7 +92,7 @@ void ReportForm::addHeaderFields()
     p.addText(QStringLiteral("QRLblCaption"), QRectF(46, 91, 0, kLine)).autoSize = true;
     p.addRightAlignedText(QStringLiteral("QRLblUser"), kUserLabelRight, 91);
     p.addRightAlignedText(QStringLiteral("QRLblDate"), kDateLabelRight, 91);
-    // The title and the user's name wrap onto a second line in the band (fitHeaderFields).
+    // The title and the user's name wrap within the band (fitHeaderFields).
     for (const auto &[name, left] : {std::pair{"QRCaption", kCaptionLeft},
                                      std::pair{"QRUser", kUserLeft}})
         p.addText(QLatin1String(name), QRectF(left, 91, 1, kLine)).wordWrap = true;
@@ -114,14 +114,16 @@ void ReportForm::fitHeaderFields()
     report::layoutElement(*dateLabel);
     caption->rect.setRight(std::max(caption->rect.left() + 1, userLabel->laidRect.left() - kGap));
     user->rect.setRight(std::max(user->rect.left() + 1, dateLabel->laidRect.left() - kGap));
-    // One line stands level with the captions; two fill the band between its rules (83, 118).
+    // One line stands level with the captions; longer texts take the band between its rules
+    // (83, 118), as many lines as it holds whole, the last one ending with an ellipsis.
     for (report::Element *e : {caption, user}) {
-        e->rect.setTop(91);
-        e->rect.setHeight(16);
+        e->elide = true;
+        e->rect.setTop(84);
+        e->rect.setHeight(33);
         report::layoutElement(*e);
-        if (e->laidLines.size() > 1) {
-            e->rect.setTop(84);
-            e->rect.setHeight(33);
+        if (e->laidLines.size() <= 1) {
+            e->rect.setTop(91);
+            e->rect.setHeight(16);
         }
     }
 }

@@ -98,7 +98,8 @@ protected:
                               const QString &caption = {});
     // The title band's fields: the captions and values of the title, the user and the date.
     // The user's and the date's captions end at fixed x; the title and the user's name take
-    // the room up to the next caption and wrap onto a second line there.
+    // the room up to the next caption and wrap within the band, cut with an ellipsis after
+    // the lines it holds.
     void addHeaderFields();
     static constexpr qreal kCaptionLeft = 113;
     static constexpr qreal kUserLabelRight = 400;
@@ -117,7 +118,8 @@ protected:
     void applyTexts() { ApplyTexts(); }
 
 private:
-    // Widens the title and the user's name up to the caption that follows each.
+    // Widens the title and the user's name up to the caption that follows each and keeps
+    // their lines inside the band.
     void fitHeaderFields();
     // A printer whose printing could not start refuses every later print: a copy replaces it.
     report::OutputResult keepPrinterUsable(const report::OutputResult &printed);

@@ -5,6 +5,7 @@
 #include "TFrmPrintAgree.h"
 #include "TermsScreen.h"
 
+#include "CommonGui.h"
 #include "FileUtils.h"
 #include "Globals.h"
 #include "IniFile.h"
@@ -122,6 +123,8 @@ TFrmAgreement::TFrmAgreement(QWidget *parent)
     connect(skbUnAgree, &TSkinButton::clicked, this, [this] { skbUnAgreeClick(); });
     connect(skbPrint, &TSkinButton::clicked, this, [this] { PrintClick(); });
     connect(skbJapen, &TSkinButton::clicked, this, [this] { skbJapenClick(); });
+    // No help page is about the terms: F1 opens the help's first page.
+    HelpAct = ui::addHelpKey(this, QStringLiteral("0.htm"));
 
     CheckInstallLanguage();
     readLanguageFlags();

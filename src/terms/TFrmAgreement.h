@@ -8,6 +8,7 @@
 #include <functional>
 
 class QImage;
+class QAction;
 class QLabel;
 class TFrmPrintAgree;
 class QScrollArea;
@@ -48,6 +49,7 @@ public:
     bool IsAgree = false;
 
     QLabel *labTitle = nullptr;
+    QAction *HelpAct = nullptr; // F1
     QScrollArea *ScrollBox1 = nullptr;
     QLabel *imgAgree = nullptr;
     TSkinButton *skbUnAgree = nullptr;

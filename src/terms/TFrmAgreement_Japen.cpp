@@ -1,5 +1,6 @@
 #include "TFrmAgreement_Japen.h"
 
+#include "CommonGui.h"
 #include "IniFile.h"
 #include "SystemIni.h"
 #include "TFrmAgreement.h"
@@ -19,6 +20,7 @@ TFrmAgreement_Japen::TFrmAgreement_Japen(QWidget *parent)
 {
     setObjectName(formName());
     setFixedSize(528, 593);
+    HelpAct = ui::addHelpKey(this, QStringLiteral("0.htm"));
     labTitle1 = terms::makeTermsTitle(panClient, QStringLiteral("labTitle1"),
                                       QStringLiteral("Terms of use"));
     ScrollBox1 = terms::makeTermsScrollBox(panClient, QRect(0, 34, 516, 452), &imgAgree);

@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class QAction;
 class QLabel;
 class QScrollArea;
 class TSkinButton;
@@ -23,6 +24,7 @@ public:
     void skbPrint1Click();
     void skbCloseClick();
 
+    QAction *HelpAct = nullptr; // F1
     QLabel *labTitle1 = nullptr;
     QScrollArea *ScrollBox1 = nullptr;
     QLabel *imgAgree = nullptr;

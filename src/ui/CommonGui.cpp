@@ -2,11 +2,14 @@
 
 #include "ComponentList.h"
 #include "FileReadAhead.h"
+#include "FileUtils.h"
 #include "MessageService.h"
 #include "NumberFormat.h"
+#include "SystemIni.h"
 #include "TBaseClass.h"
 #include "TXMLLan.h"
 #include "TUnitManage.h"
+#include "UnitTexts.h"
 #include "forms/FormTexts.h"
 #include "forms/PictureDecode.h"
 #include "language/HintHook.h"
@@ -15,6 +18,7 @@
 #include "widgets/PictureBox.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -31,6 +35,7 @@
 #include <QUrl>
 
 #include <optional>
+#include <utility>
 
 QPointer<QWidget> FocusShape;
 
@@ -388,13 +393,67 @@ bool openWithDesktop(const QUrl &url)
     return QDesktopServices::openUrl(url);
 }
 
+namespace {
+
+std::function<bool(const QString &)> &helpViewerBeforeStart()
+{
+    static std::function<bool(const QString &)> viewer = [](const QString &file) {
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    };
+    return viewer;
+}
+
+// The terms of use come before the application object and its language texts: the page and
+// the message of the default language, else English.
+void showHelpBeforeStart(const QString &topic)
+{
+    const QString language = DefaultLanguage.isEmpty() ? QStringLiteral("English")
+                                                       : DefaultLanguage;
+    QString page = core::findProgramFile(QStringLiteral("HELP/%1/%2").arg(language, topic));
+    if (page.isEmpty())
+        page = core::findProgramFile(QStringLiteral("HELP/English/") + topic);
+    const auto &viewer = helpViewerBeforeStart();
+    if (!page.isEmpty() && viewer && viewer(page))
+        return;
+    QString file = TBaseClass::languageFileOf(language);
+    if (file.isEmpty())
+        file = TBaseClass::languageFileOf(QStringLiteral("English"));
+    const TXMLLan lan(file);
+    const UnitTexts texts = UnitTexts::fromLan(lan);
+    ShowMessageBox(texts.msg(QStringLiteral("MSG_HelpNotShown")),
+                   texts.msg(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
+                   texts.captionList(), 1, true);
+}
+
+} // namespace
+
 void showHelpOrTell(const QString &topic)
 {
-    if (!BaseClass || BaseClass->ShowHelp(topic))
+    if (!BaseClass) {
+        showHelpBeforeStart(topic);
+        return;
+    }
+    if (BaseClass->ShowHelp(topic))
         return;
     ShowMessageBox(messageText(QStringLiteral("MSG_HelpNotShown")),
                    messageText(QStringLiteral("MSG001")), MsgDlgType::Warning, MsgButtons::OK,
                    msgButtonCaptions(), 1, true);
+}
+
+QAction *addHelpKey(QWidget *form, const QString &topic)
+{
+    auto *help = new QAction(form);
+    help->setObjectName(QStringLiteral("HelpAct"));
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    form->addAction(help);
+    QObject::connect(help, &QAction::triggered, form, [topic] { showHelpOrTell(topic); });
+    return help;
+}
+
+std::function<bool(const QString &file)>
+setHelpViewerBeforeStart(std::function<bool(const QString &file)> viewer)
+{
+    return std::exchange(helpViewerBeforeStart(), std::move(viewer));
 }
 
 void openPageOrTell(const QUrl &url, const UrlOpener &opener)

@@ -88,8 +88,15 @@ void setShowHint(QWidget *widget, bool show);
 // Lets the application object open help pages with the desktop's HTML viewer.
 void installHelpViewer(TBaseClass &base);
 // Opens the help at topic; help that cannot be shown (no page, nothing to show it with) says
-// so with "MSG_HelpNotShown".
+// so with "MSG_HelpNotShown". Before the application object is made (the terms of use) the
+// page and the message are those of the default language, and the viewer the one below.
 void showHelpOrTell(const QString &topic);
+// F1 on form: an action "HelpAct" that opens the help at topic (showHelpOrTell).
+QAction *addHelpKey(QWidget *form, const QString &topic);
+// The viewer of help pages before start-up made the application object: the desktop's;
+// tests put in their own. Answers the one it replaces.
+std::function<bool(const QString &file)>
+setHelpViewerBeforeStart(std::function<bool(const QString &file)> viewer);
 
 // What opens a web page or a document; true when something opened it. Tests put in their own.
 using UrlOpener = std::function<bool(const QUrl &url)>;

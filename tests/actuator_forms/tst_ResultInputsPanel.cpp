@@ -198,7 +198,8 @@ void TstResultInputsPanel::startPointTooClose()
     QCOMPARE(recorder->requests.size(), 1);
     QCOMPARE(recorder->requests.first().msg, m_env.message(QStringLiteral("MSGPRESSSPEED")));
     QCOMPARE(recorder->requests.first().caption, m_env.message(QStringLiteral("MSG001")));
-    QCOMPARE(recorder->requests.first().dlgType, int(MsgDlgType::Information));
+    // The start point is refused as it stands: a warning, as for a value out of range.
+    QCOMPARE(recorder->requests.first().dlgType, int(MsgDlgType::Warning));
     QVERIFY(m_panel->RetT1->text().isEmpty());
     QVERIFY(m_panel->RetT4->text().isEmpty());
 }

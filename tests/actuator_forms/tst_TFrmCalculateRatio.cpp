@@ -41,6 +41,9 @@ private Q_SLOTS:
     void changeAfterCalculateDisablesOk();
     void limits();
     void zeroCycleRefused();
+    void reopenedAfterNarrowing_data();
+    void reopenedAfterNarrowing();
+    void leavingForCancelChecksNothing();
     void limitsFollowFocus();
     void pictureAndCaption_data();
     void pictureAndCaption();
@@ -189,6 +192,75 @@ void TstTFrmCalculateRatio::zeroCycleRefused()
     QCOMPARE(m_fixture->messages().requests.first().caption, dialog.LblB->text());
     QVERIFY(dialog.EdtRatio->text().isEmpty());
     QVERIFY(!dialog.BtnOk->isEnabled());
+}
+
+void TstTFrmCalculateRatio::reopenedAfterNarrowing_data()
+{
+    QTest::addColumn<bool>("sameDialog");
+    QTest::newRow("the same dialog shown again") << true;
+    QTest::newRow("a new dialog, as the condition page opens it") << false;
+}
+
+// B 200, A 150, back into B (its minimum becomes 150), then closed: the next opening starts
+// from the unit table's limits, shows both values formatted and says nothing.
+void TstTFrmCalculateRatio::reopenedAfterNarrowing()
+{
+    QFETCH(bool, sameDialog);
+    const auto limits = [] {
+        const TSinglePara *a = BaseClass->UnitManage->FindPara(1, 150);
+        const TSinglePara *b = BaseClass->UnitManage->FindPara(1, 160);
+        return QList<double>{a->Pops.at(0).InputMin, a->Pops.at(0).InputMax,
+                             b->Pops.at(0).InputMin, b->Pops.at(0).InputMax};
+    };
+    auto dialog = std::make_unique<TFrmCalculateRatio>(1);
+    const QList<double> own = limits(); // the dialog loads the series of A and B
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->CBB->setFocus();
+    QTRY_VERIFY(dialog->CBB->hasFocus());
+    dialog->CBB->setEditText(QStringLiteral("200"));
+    dialog->CBA->setFocus();
+    QTRY_VERIFY(dialog->CBA->hasFocus());
+    dialog->CBA->setEditText(QStringLiteral("150"));
+    dialog->CBB->setFocus();
+    QTRY_VERIFY(dialog->CBB->hasFocus());
+    QCOMPARE(BaseClass->UnitManage->FindPara(1, 160)->Pops.at(0).InputMin, 150.0);
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    dialog->BtnCancel->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(limits(), own);
+    if (!sameDialog)
+        dialog = std::make_unique<TFrmCalculateRatio>(1);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QCOMPARE(limits(), own);
+    QVERIFY2(m_fixture->messages().requests.isEmpty(),
+             qPrintable(m_fixture->messages().requests.value(0).msg));
+    QCOMPARE(dialog->CBA->currentText(), QStringLiteral("60.000"));
+    QCOMPARE(dialog->CBB->currentText(), QStringLiteral("100.000"));
+    QCOMPARE(dialog->SBB->CurNum, 100.0);
+    dialog->BtnCalculate->click();
+    QCOMPARE(dialog->EdtRatio->text(), QStringLiteral("60"));
+}
+
+// Cancel takes no value along: leaving a refused A for it gives no message.
+void TstTFrmCalculateRatio::leavingForCancelChecksNothing()
+{
+    TFrmCalculateRatio dialog(1);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.CBA->setFocus();
+    QTRY_VERIFY(dialog.CBA->hasFocus());
+    dialog.CBA->setEditText(QStringLiteral("500"));
+    dialog.BtnCancel->setFocus();
+    QTRY_VERIFY(dialog.BtnCancel->hasFocus());
+    QVERIFY(m_fixture->messages().requests.isEmpty());
+    // Leaving it for another field is checked.
+    dialog.CBA->setFocus();
+    QTRY_VERIFY(dialog.CBA->hasFocus());
+    dialog.CBA->setEditText(QStringLiteral("500"));
+    dialog.CBB->setFocus();
+    QTRY_COMPARE(m_fixture->messageKeys({"MSG0017"}), QStringList{"MSG0017"});
 }
 
 void TstTFrmCalculateRatio::pictureAndCaption_data()

@@ -193,6 +193,10 @@ private Q_SLOTS:
     void limitText();
     void checkInput_data();
     void checkInput();
+    void checkInputAtShownLimits_data();
+    void checkInputAtShownLimits();
+    void messageAndFieldAgree_data();
+    void messageAndFieldAgree();
     void checkInputNotANumber_data();
     void checkInputNotANumber();
     void rangeMessage_data();
@@ -582,6 +586,130 @@ void TstTUnitManage::checkInput_data()
         << 50.0 / 25.4;
 }
 
+using Stands = core::units::InputCheck::Stands;
+
+// A limit converted from another unit has more digits than the field shows: the message gives
+// it rounded outwards, and a value typed at that rounded limit stands for the limit itself
+// where the limit is included.
+void TstTUnitManage::checkInputAtShownLimits_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("confine");
+    QTest::addColumn<double>("exact"); // behind a text the program wrote; NaN: typed
+    QTest::addColumn<int>("outcome");
+    QTest::addColumn<int>("stands");
+    const double max = 50.0 / 25.4; // the range is 0.1 mm to 50 mm in inch, three decimals
+    const int ok = int(Outcome::Accepted);
+    const int out = int(Outcome::OutOfRange);
+    const int shown = int(Stands::Shown);
+    const int upper = int(Stands::UpperLimit);
+    const int lower = int(Stands::LowerLimit);
+    QTest::newRow("1.969 under <=: the upper limit") << "1.969" << 2 << qQNaN() << ok << upper;
+    QTest::newRow("1.9688 rounds to 1.969: the upper limit")
+        << "1.9688" << 3 << qQNaN() << ok << upper;
+    QTest::newRow("1.970 past the shown limit") << "1.970" << 3 << qQNaN() << out << shown;
+    QTest::newRow("9 far past") << "9" << 2 << qQNaN() << out << shown;
+    QTest::newRow("1.969 under <: refused, as the message says")
+        << "1.969" << 0 << qQNaN() << out << shown;
+    QTest::newRow("1.968 under <: inside") << "1.968" << 0 << qQNaN() << ok << shown;
+    QTest::newRow("0.003 under >=: the lower limit") << "0.003" << 1 << qQNaN() << ok << lower;
+    QTest::newRow("0.003 under >: refused, as the message says")
+        << "0.003" << 0 << qQNaN() << out << shown;
+    QTest::newRow("0.004 under >: inside") << "0.004" << 2 << qQNaN() << ok << shown;
+    QTest::newRow("0.002 past the shown lower limit") << "0.002" << 3 << qQNaN() << out << shown;
+    // The program wrote 1.969 for 50 mm: exactly the limit.
+    QTest::newRow("program's 1.969, exact at the limit")
+        << "1.969" << 2 << max << ok << int(Stands::Exact);
+    // The program wrote 1.969 for 50.01 mm against a limit of 50 mm: the limit shown is 1.969
+    // too, so the field stands for the limit.
+    QTest::newRow("program's 1.969, exact past the limit")
+        << "1.969" << 3 << 50.01 / 25.4 << ok << upper;
+    // The program wrote 1.968 for 50.001 mm under a limit of 50 mm excluded: the digits shown
+    // are inside and are kept.
+    QTest::newRow("program's 1.968, exact past an excluded limit")
+        << "1.968" << 0 << 50.001 / 25.4 << ok << shown;
+}
+
+void TstTUnitManage::checkInputAtShownLimits()
+{
+    QFETCH(QString, text);
+    QFETCH(int, confine);
+    QFETCH(double, exact);
+    QFETCH(int, outcome);
+    QFETCH(int, stands);
+    TSinglePop pop;
+    pop.Avail_DecPoint = 3;
+    pop.InputMin = 0.1 / 25.4;
+    pop.InputMax = 50.0 / 25.4;
+    pop.Confine = confine;
+    const core::units::InputCheck r = core::units::checkInput(
+        text, pop, qIsNaN(exact) ? std::nullopt : std::optional<double>(exact));
+    QCOMPARE(int(r.outcome), outcome);
+    if (r.outcome == Outcome::Accepted) {
+        QCOMPARE(int(r.stands), stands);
+        QVERIFY(r.rewrite);
+    } else {
+        QCOMPARE(r.minText, QStringLiteral("0.003"));
+        QCOMPARE(r.maxText, QStringLiteral("1.969"));
+    }
+}
+
+// Every value a field of three decimals can show near the limits, under each Confine: the
+// check accepts it exactly when the range message's limits and signs allow it, and what it
+// keeps (the value shown, or the limit it stands for) lies inside the real range.
+void TstTUnitManage::messageAndFieldAgree_data()
+{
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<int>("confine");
+    for (int confine = 0; confine <= 3; ++confine) {
+        QTest::addRow("0.1 to 50 mm in inch, Confine %d", confine)
+            << 0.1 / 25.4 << 50.0 / 25.4 << confine;
+        QTest::addRow("table limits 1 to 2, Confine %d", confine) << 1.0 << 2.0 << confine;
+        QTest::addRow("-10 to 800 mm in inch, Confine %d", confine)
+            << -10.0 / 25.4 << 800.0 / 25.4 << confine;
+    }
+}
+
+void TstTUnitManage::messageAndFieldAgree()
+{
+    QFETCH(double, min);
+    QFETCH(double, max);
+    QFETCH(int, confine);
+    TSinglePop pop;
+    pop.Avail_DecPoint = 3;
+    pop.InputMin = min;
+    pop.InputMax = max;
+    pop.Confine = confine;
+    double shownMin = 0.0, shownMax = 0.0;
+    QVERIFY(core::NumberFormat::strToFloat(core::units::limitText(min, 3, false), &shownMin));
+    QVERIFY(core::NumberFormat::strToFloat(core::units::limitText(max, 3, true), &shownMax));
+    const bool minIncluded = confine == 1 || confine == 3;
+    const bool maxIncluded = confine == 2 || confine == 3;
+    QStringList faults;
+    for (const double limit : {min, max}) {
+        const qint64 centre = qRound64(limit * 1000);
+        for (qint64 k = centre - 4; k <= centre + 4; ++k) {
+            const QString text = core::NumberFormat::formatFixed(k / 1000.0, 3);
+            const double v = k / 1000.0;
+            const bool allowed = (minIncluded ? v >= shownMin - 1e-9 : v > shownMin + 1e-9)
+                                 && (maxIncluded ? v <= shownMax + 1e-9 : v < shownMax - 1e-9);
+            const core::units::InputCheck r = core::units::checkInput(text, pop);
+            const bool accepted = r.outcome == Outcome::Accepted;
+            if (accepted != allowed)
+                faults << QStringLiteral("%1 %2").arg(text, accepted ? "accepted" : "refused");
+            if (!accepted)
+                continue;
+            const double kept = r.stands == Stands::UpperLimit   ? max
+                                : r.stands == Stands::LowerLimit ? min
+                                                                 : r.value;
+            if (!core::units::inRange(kept, min, max, confine))
+                faults << QStringLiteral("%1 keeps %2").arg(text).arg(kept, 0, 'g', 17);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+}
+
 void TstTUnitManage::checkInputNotANumber_data()
 {
     QTest::addColumn<int>("confine");
@@ -693,11 +821,15 @@ void TstTUnitManage::limitText_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("table limit kept") << 500.0 << 1 << true << "500";
     QTest::newRow("table limit with its decimals") << 0.25 << 2 << false << "0.25";
-    // Issue 10: a stroke range converted to inch read 0.0393700787401575<value<=31.496...
-    QTest::newRow("converted upper limit, down") << 800.0 / 25.4 << 3 << true << "31.496";
-    QTest::newRow("converted lower limit, up") << 1.0 / 25.4 << 3 << false << "0.04";
-    QTest::newRow("upper limit just below a whole") << 1.9996 << 3 << true << "1.999";
-    QTest::newRow("negative lower limit, up") << -10.0 / 25.4 << 2 << false << "-0.39";
+    // A stroke range converted to inch read 0.0393700787401575<value<=31.496...: to the
+    // unit's digits, outwards, so no value the field shows lies outside the message.
+    QTest::newRow("converted upper limit, up") << 800.0 / 25.4 << 3 << true << "31.497";
+    QTest::newRow("converted lower limit, down") << 1.0 / 25.4 << 3 << false << "0.039";
+    QTest::newRow("50 mm in inch, up") << 50.0 / 25.4 << 3 << true << "1.969";
+    QTest::newRow("0.1 mm in inch, down") << 0.1 / 25.4 << 3 << false << "0.003";
+    QTest::newRow("upper limit just below a whole") << 1.9996 << 3 << true << "2";
+    QTest::newRow("negative lower limit, down") << -10.0 / 25.4 << 2 << false << "-0.4";
+    QTest::newRow("limit a rounding error off its digits") << 0.1 + 0.2 << 1 << true << "0.3";
 }
 
 void TstTUnitManage::limitText()
@@ -712,23 +844,29 @@ void TstTUnitManage::limitText()
 void TstTUnitManage::rangeMessage_data()
 {
     QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("mode 1, both excluded") << 1 << "[M17]1<[M15]<500mm[M14]";
-    QTest::newRow("mode 2, min included") << 2 << "[M17]1<=[M15]<500mm[M14]";
-    QTest::newRow("mode 3, max included") << 3 << "[M17]1<[M15]<=500mm[M14]";
-    QTest::newRow("mode 4, both included") << 4 << "[M17]1<=[M15]<=500mm[M14]";
-    QTest::newRow("mode 0, span form") << 0 << "[M17](1~500)mm[M14]";
-    QTest::newRow("no such mode") << 5 << "";
+    QTest::newRow("mode 1, both excluded") << 1 << "mm" << "[M17]1<[M15]<500mm[M14]";
+    QTest::newRow("mode 2, min included") << 2 << "mm" << "[M17]1<=[M15]<500mm[M14]";
+    QTest::newRow("mode 3, max included") << 3 << "mm" << "[M17]1<[M15]<=500mm[M14]";
+    QTest::newRow("mode 4, both included") << 4 << "mm" << "[M17]1<=[M15]<=500mm[M14]";
+    QTest::newRow("mode 0, span form") << 0 << "mm" << "[M17](1~500)mm[M14]";
+    QTest::newRow("no such mode") << 5 << "mm" << "";
+    // A plain number (a friction coefficient) has the unit "-": it is not printed.
+    QTest::newRow("plain number, mode 3") << 3 << "-" << "[M17]1<[M15]<=500[M14]";
+    QTest::newRow("plain number, span form") << 0 << "-" << "[M17](1~500)[M14]";
+    QTest::newRow("no unit") << 3 << "" << "[M17]1<[M15]<=500[M14]";
 }
 
 void TstTUnitManage::rangeMessage()
 {
     QFETCH(int, mode);
+    QFETCH(QString, unit);
     QFETCH(QString, message);
     QCOMPARE(core::units::rangeMessageText(mode, QStringLiteral("[M17]"),
                                            QStringLiteral("[M15]"), QStringLiteral("[M14]"),
-                                           QStringLiteral("mm"), QStringLiteral("500"),
+                                           unit, QStringLiteral("500"),
                                            QStringLiteral("1")),
              message);
 }

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void productPageButton();
     void calculateJudgesTheWholeTableAgain();
     void nextRefusesAStaleInput();
+    void startPointTooCloseWarns();
     void outOfRangeStrokeDoesNotTrapThePage_data();
     void outOfRangeStrokeDoesNotTrapThePage();
     void twoRefusedValuesOnTheResultPage();
@@ -419,6 +420,29 @@ void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
     QVERIFY(!r.SBCalculate->isEnabled());
     QVERIFY(!r.RetT5->text().isEmpty());
     kovatest::grabForm(form.get(), QStringLiteral("FrmGurippaSelect-calc-pushing-NG"));
+}
+
+// A pushing start point the gripper cannot reach the pushing speed before is refused: the
+// message is a warning, as for a value out of range, and no time is shown.
+void TstTFrmGurippaSelect::startPointTooCloseWarns()
+{
+    GripperFormFixture fx;
+    QVERIFY(fx.ok());
+    auto form = fx.openForm(5);
+    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                           {"H", "5"}});
+    form->SkbNextClick();
+    form->SkbNext2Click();
+    auto &r = *form->result;
+    r.RdoUse2->setChecked(true);
+    form->RdoUse2Click();
+    r.CBOABegin->setEditText(QStringLiteral("0"));
+    fx.messages().requests.clear();
+    form->SBCalculateClick();
+    QCOMPARE(fx.messageKeys({QStringLiteral("MSGPRESSSPEED")}),
+             QStringList{QStringLiteral("MSGPRESSSPEED")});
+    QCOMPARE(fx.messages().requests.first().dlgType, int(MsgDlgType::Warning));
+    QVERIFY(r.RetT5->text().isEmpty());
 }
 
 void TstTFrmGurippaSelect::outOfRangeStrokeDoesNotTrapThePage_data()

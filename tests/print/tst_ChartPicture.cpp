@@ -2,7 +2,9 @@
 // the chart showed: the same axes, texts, curves and titles in the same places, on the page
 // at any scale and on a 1200-dpi device such as the PDF export.
 #include "ChartPicture.h"
+#include "ChartUnits.h"
 #include "DrawingRaster.h"
+#include "PrintTestEnvironment.h"
 #include "ReportLogo.h"
 #include "ReportPage.h"
 #include "ReportRenderer.h"
@@ -16,9 +18,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPicture>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,11 +131,91 @@ QImage playedAt(const QPicture &drawing, qreal scale, qreal dpi)
 
 } // namespace
 
+namespace {
+
+// The texts a drawing sets, each with where it stands on the device: a paint device that
+// draws nothing and keeps what it is given.
+class TextRecorder : public QPaintDevice
+{
+public:
+    struct Text
+    {
+        QString text;
+        QPointF at;
+    };
+
+    explicit TextRecorder(const QSize &size) : m_size(size), m_engine(this) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const QList<Text> &texts() const { return m_texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return m_size.width();
+        case PdmHeight: return m_size.height();
+        case PdmWidthMM: return int(m_size.width() * 25.4 / 96);
+        case PdmHeightMM: return int(m_size.height() * 25.4 / 96);
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmNumColors: return INT_MAX;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(TextRecorder *owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath &) override {}
+        void drawTextItem(const QPointF &p, const QTextItem &item) override
+        {
+            m_owner->m_texts.append({item.text(), painter()->transform().map(p)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder *m_owner;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine;
+    QList<Text> m_texts;
+};
+
+struct AxisTitleCase
+{
+    QString tool;     // form of the language file
+    QString language; // language file
+    QString speedUnit, positionUnit;
+    double speedFactor = 1.0, positionFactor = 1.0; // shown value of one base unit
+    QSizeF box;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(AxisTitleCase)
+
 class TstChartPicture : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyAxisTitleWhole_data();
+    void everyAxisTitleWhole();
     void drawingShowsTheChart_data();
     void drawingShowsTheChart();
     void drawingKeepsItsTextSizeOnEveryDevice_data();
@@ -143,7 +228,158 @@ private slots:
     void noChartNoDrawing();
     void logoAsItsPicture_data();
     void logoAsItsPicture();
+
+private:
+    PrintTestEnvironment m_env;
 };
+
+void TstChartPicture::initTestCase()
+{
+    QVERIFY(m_env.setUp());
+}
+
+void TstChartPicture::cleanupTestCase()
+{
+    m_env.tearDown();
+}
+
+// Every unit a unit button can show on the chart's two value axes, in every shipped language:
+// the scheme's own and the ones the first scheme's buttons switch to.
+void TstChartPicture::everyAxisTitleWhole_data()
+{
+    QTest::addColumn<AxisTitleCase>("chart");
+    // Every unit of the two value axes: a scheme's own and those the first scheme's buttons
+    // switch to. A unit and how many of it make one base unit.
+    QList<QPair<QString, double>> speeds, positions, angularSpeeds, angles;
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("units"));
+        db.setDatabaseName(ProgramPath + QStringLiteral("data/VLKData.db"));
+        QVERIFY(db.open());
+        const auto units = [&db](int category) {
+            QList<QPair<QString, double>> found;
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("SELECT UnitName, MultiPlier FROM UnitCategory "
+                                      "WHERE UnitCategoryID = %1 ORDER BY SubUnitCategoryID")
+                           .arg(category));
+            while (query.next())
+                found.append({query.value(0).toString(), 1.0 / query.value(1).toDouble()});
+            return found;
+        };
+        speeds = units(1);
+        positions = units(3);
+        angularSpeeds = units(11);
+        angles = units(10);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("units"));
+    QVERIFY(speeds.size() >= 3 && positions.size() >= 4 && angularSpeeds.size() >= 3);
+    const struct
+    {
+        const char *tool;
+        QSizeF box;
+        const QList<QPair<QString, double>> &speeds;
+        const QList<QPair<QString, double>> &positions;
+    } tools[] = {{"FrmActuator", TFrmActuatorReport::kChartSize, speeds, positions},
+                 {"FrmGurippaSelect", TFrmpringdetael::kChartSize, speeds, positions},
+                 {"FrmRotary", TFrmRotaryReport::kChartSize, angularSpeeds, angles}};
+    for (const char *language : {"English", "Japanese"}) {
+        for (const auto &tool : tools) {
+            for (const auto &speed : tool.speeds) {
+                for (const auto &position : tool.positions)
+                    QTest::addRow("%s %s %s %s", tool.tool, language, qPrintable(speed.first),
+                                  qPrintable(position.first))
+                        << AxisTitleCase{QLatin1String(tool.tool), QLatin1String(language),
+                                         speed.first, position.first, speed.second,
+                                         position.second, tool.box};
+            }
+        }
+    }
+}
+
+// The chart of a report with the titles the language gives its form, in the units shown, over
+// slow and fast motions (one-digit tick labels among them): each title is drawn whole (on one
+// line or two), none cut short with dots, and inside the box.
+void TstChartPicture::everyAxisTitleWhole()
+{
+    QFETCH(AxisTitleCase, chart);
+    const TXMLLan lan(ProgramPath + QStringLiteral("Language/%1.xml").arg(chart.language));
+    QVERIFY(lan.active());
+    const bool rotary = chart.tool == QLatin1String("FrmRotary");
+    // The rotary form names its titles without ".Title.Caption".
+    const QString suffix = rotary ? QString() : QStringLiteral(".Title.Caption");
+    const auto item = [&](const char *axis) {
+        return lan.GetItemValue(chart.tool, QStringLiteral("ChartTime.%1%2")
+                                                .arg(QLatin1String(axis), suffix));
+    };
+    SpeedChartView view;
+    view.resize(900, 300);
+    view.show();
+    for (QAbstractAxis *axis : view.chart()->axes()) {
+        QFont font = axis->titleFont();
+        font.setFamily(lan.fontName());
+        axis->setTitleFont(font);
+    }
+    view.setAxisTitles(item("LeftAxis"), item("RightAxis"), item("BottomAxis"));
+    QVERIFY(!view.LeftAxis->titleText().isEmpty());
+    const QString baseSpeed = rotary ? QStringLiteral("deg/s") : QStringLiteral("mm/s");
+    const QString basePosition = rotary ? QStringLiteral("deg") : QStringLiteral("mm");
+    view.setAxisUnits({chart.speedFactor, baseSpeed, chart.speedUnit},
+                      {chart.positionFactor, basePosition, chart.positionUnit});
+    // Slow and fast motions with the axes in base units as the tool scales them: the speed in
+    // three steps and the stroke in four (actuator, gripper), both in four (rotary table); a
+    // gripper's stroke of 5 mm or less in steps of 1 mm.
+    const int speedSteps = rotary ? 4 : 3;
+    QList<QPair<core::ChartAxis, core::ChartAxis>> motions;
+    for (const auto &[speed, position] : {std::pair{120.0, 60.0}, {600.0, 300.0}, {3000.0, 1200.0}})
+        motions.append({{speed, speed / speedSteps}, {position, position / 4}});
+    if (chart.tool == QLatin1String("FrmGurippaSelect"))
+        motions.append({{30, 10}, {5, 1}});
+    for (const auto &[speedAxis, positionAxis] : motions) {
+        core::SpeedChartData data;
+        data.speed = {{0, 0}, {0.1, speedAxis.maximum * 0.8}, {0.9, speedAxis.maximum * 0.8},
+                      {1.0, 0}};
+        data.position = {{0, 0}, {1.0, positionAxis.maximum * 0.9}};
+        data.speedAxis = speedAxis;
+        data.positionAxis = positionAxis;
+        data.timeAxis = core::ChartAxis{1.5, 0.5};
+        view.showMotion(data);
+        QCoreApplication::processEvents();
+        const QString motion = QStringLiteral("%1 %2, %3 %4: ")
+                                   .arg(view.LeftAxis->max()).arg(chart.speedUnit)
+                                   .arg(view.RightAxis->max()).arg(chart.positionUnit);
+        const QStringList titles{view.LeftAxis->titleText(), view.RightAxis->titleText(),
+                                 view.BottomAxis->titleText()};
+        QVERIFY2(titles.at(0).contains(chart.speedUnit), qPrintable(motion + titles.at(0)));
+        QVERIFY2(titles.at(1).contains(chart.positionUnit), qPrintable(motion + titles.at(1)));
+
+        const QString labelFormat = view.LeftAxis->labelFormat();
+        TextRecorder recorder(chart.box.toSize());
+        {
+            QPainter painter(&recorder);
+            report::recordChart(&view, chart.box).play(&painter);
+        }
+        QString drawn;
+        QStringList cut;
+        const QRectF box = QRectF(QPointF(0, 0), chart.box).adjusted(-1, -1, 1, 1);
+        for (const TextRecorder::Text &text : recorder.texts()) {
+            drawn += text.text;
+            if (text.text.contains(QLatin1String("...")) || text.text.contains(QChar(0x2026)))
+                cut << text.text;
+            if (!box.contains(text.at))
+                cut << QStringLiteral("%1 at %2,%3").arg(text.text).arg(text.at.x())
+                           .arg(text.at.y());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(motion + cut.join(QLatin1String(" | "))));
+        // A title may be set on two lines: its words follow each other without the space.
+        drawn.remove(u' ');
+        for (QString title : titles)
+            QVERIFY2(drawn.contains(title.remove(u' ')),
+                     qPrintable(motion + title + QLatin1String(" not in ") + drawn));
+        // The screen's chart keeps its titles and labels.
+        QCOMPARE(view.LeftAxis->titleText(), titles.at(0));
+        QCOMPARE(view.LeftAxis->labelFormat(), labelFormat);
+    }
+}
 
 void TstChartPicture::drawingShowsTheChart_data()
 {

@@ -2,7 +2,9 @@
 // element of the three reports gets the longest text it can be given: the longest caption
 // the tool form it copies from has for it in each shipped language, the widest number, the
 // longest unit, the longest model number; then each text must fit its box at its design
-// size, measured at the printer's resolution, and stay inside the box drawn round it.
+// size, measured at the printer's resolution, and stay inside the box drawn round it. With the
+// longest texts the print dialog takes (title, user and remarks), every text keeps to its band
+// and crosses no other element and no rule, in every unit scheme.
 #include "PrintTestEnvironment.h"
 #include "ReportFonts.h"
 #include "ReportLayout.h"
@@ -20,6 +22,8 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -168,11 +172,18 @@ private Q_SLOTS:
     void cleanupTestCase();
     void everyTextFits_data();
     void everyTextFits();
+    void longDialogTextsKeepTheirBands_data();
+    void longDialogTextsKeepTheirBands();
 
 private:
-    QList<Rule> actuatorRules() const;
-    QList<Rule> rotaryRules() const;
-    TPrintPara longestGripperRecord(const QString &file) const;
+    // The tool's report in the language of file, every text at its longest, units from units.
+    std::unique_ptr<ReportForm> longestReport(const QString &tool, const QString &file,
+                                              const QStringList &units) const;
+    static void fillHeader(ReportForm &report, const QString &tool, const QString &file,
+                           const QString &title, const QString &user);
+    QList<Rule> actuatorRules(const QStringList &units) const;
+    QList<Rule> rotaryRules(const QStringList &units) const;
+    TPrintPara longestGripperRecord(const QString &file, const QStringList &units) const;
     static void fillByRules(ReportForm &report, const QString &file, const QString &source,
                             const QList<Rule> &rules);
     static QStringList faultsOf(const report::ReportPage &page);
@@ -180,6 +191,7 @@ private:
     PrintTestEnvironment m_env;
     QStringList m_units;
     QStringList m_models;
+    QMap<QString, QStringList> m_schemeUnits; // by scheme name
 };
 
 void TstReportFit::initTestCase()
@@ -194,6 +206,15 @@ void TstReportFit::initTestCase()
                + column(QStringLiteral("SELECT Model_No FROM Gurippa"));
     QVERIFY(!m_units.isEmpty());
     QVERIFY(!m_models.isEmpty());
+    QSqlQuery schemes(db);
+    QVERIFY(schemes.exec(QStringLiteral(
+        "SELECT m.SchemeName, c.UnitName FROM UnitSchemeMaster m "
+        "JOIN UnitSchemeDetail d ON d.SchemeID = m.SchemeID "
+        "JOIN UnitCategory c ON c.UnitCategoryID = d.UnitCategoryID "
+        "AND c.SubUnitCategoryID = d.SubUnitCategoryID")));
+    while (schemes.next())
+        m_schemeUnits[schemes.value(0).toString()] << schemes.value(1).toString();
+    QVERIFY(m_schemeUnits.size() >= 2);
 }
 
 void TstReportFit::cleanupTestCase()
@@ -204,7 +225,7 @@ void TstReportFit::cleanupTestCase()
 }
 
 // Element names of the actuator report and what the actuator form can put there.
-QList<Rule> TstReportFit::actuatorRules() const
+QList<Rule> TstReportFit::actuatorRules(const QStringList &units) const
 {
     const QStringList numbers{kWidestNumber};
     const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
@@ -214,7 +235,7 @@ QList<Rule> TstReportFit::actuatorRules() const
          {"RdoUse\\d\\.Caption", "RdoIn\\.Caption", "RdoNo\\.Caption", "Ms_\\w+",
           "RbGuide\\d\\.Caption"},
          numbers},
-        {"QRLabel\\d+_3", {}, m_units},
+        {"QRLabel\\d+_3", {}, units},
         {"Lblmingcheng\\d", {"LblName\\d+\\.Caption"}, {}},
         {"Lblmingcheng", {"LblName\\.Caption"}, {}},
         {"Lbldanwei", {"LblUnit\\.Caption"}, {}},
@@ -222,13 +243,13 @@ QList<Rule> TstReportFit::actuatorRules() const
         {"Lblrongxuzhi", {"LblMax\\.Caption"}, {}},
         {"Lblbilv", {"LblRate\\.Caption"}, {}},
         {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
-        {"Lbldanwei\\d", {}, m_units},
+        {"Lbldanwei\\d", {}, units},
         {"(Lblrulizhi|EdtT)\\d", {}, numbers},
         {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRange, kWidestFineRange}},
         {"Lblbilv\\d", {}, {kWidestRate}},
         {"BtnShuoming\\d", {}, marks},
         {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
-        {"BtnT\\d", {}, m_units},
+        {"BtnT\\d", {}, units},
         {"Lblpinfan\\d_1", {"Lblpinfan\\d+\\.Caption"}, {}},
         {"Lblpinfan\\d_2", {}, m_models},
         {"QRLabel(1|4|12|9|15|19|25|22|28|32)",
@@ -238,7 +259,7 @@ QList<Rule> TstReportFit::actuatorRules() const
          {}},
         {"QRLabel(2|5|13|20|26|23|29|33)", {}, {kWidestNumber, kWidestRange}},
         {"QRLabel(10|17)", {}, {}}, // guide and drive texts: added from the groups
-        {"QRLabel(3|7|14|21|27|24|31|34)", {}, m_units},
+        {"QRLabel(3|7|14|21|27|24|31|34)", {}, units},
         {"QRLabel8", {"PnlInputValue\\.Caption"}, {}},
         {"QRLabel30", {"captionSpecifications\\.Caption"}, {}},
         {"Lblpandingjieguo", {"LblRateResult\\.Caption"}, {}},
@@ -248,7 +269,7 @@ QList<Rule> TstReportFit::actuatorRules() const
 }
 
 // Element names of the rotary report and what the rotary form can put there.
-QList<Rule> TstReportFit::rotaryRules() const
+QList<Rule> TstReportFit::rotaryRules(const QStringList &units) const
 {
     const QStringList numbers{kWidestNumber};
     const QStringList marks{QStringLiteral("OK"), QStringLiteral("NG"), QStringLiteral("-")};
@@ -259,18 +280,18 @@ QList<Rule> TstReportFit::rotaryRules() const
         {"Lblrongxuzhi", {"Lblrongxuzhi\\.Caption"}, {}},
         {"Lblbilv", {"Lblbilv\\.Caption"}, {}},
         {"BtnShuoming", {"Lblpanding\\.Caption"}, {}},
-        {"Lbldanwei\\d", {}, m_units},
+        {"Lbldanwei\\d", {}, units},
         {"(Lblrulizhi|EdtT)\\d", {}, numbers},
         {"Lblrongxuzhi\\d", {}, {kWidestNumber, kWidestRotaryRange}},
         {"Lblbilv\\d", {}, {kWidestRate}},
         {"BtnShuoming\\d", {}, marks},
         {"LblT\\d", {"LblT\\d\\.Caption"}, {}},
-        {"BtnT\\d", {}, m_units},
+        {"BtnT\\d", {}, units},
         {"Lblpinfan\\d_1", {"Lblpinfan\\d\\.Caption"}, {}},
         {"Lblpinfan\\d_2", {}, m_models},
         {"Lblshiyang\\d+_1", {"Lblshiyang\\d+_1\\.Caption"}, {}},
         {"Lblshiyang\\d+_2", {}, {kWidestNumber, kWidestRange}},
-        {"Lblshiyang\\d+_3", {}, m_units},
+        {"Lblshiyang\\d+_3", {}, units},
         {"Lbl\\w+_in|LbLI_in", {"Lbl\\w+_in\\.Caption", "Lblmingcheng\\d\\.Caption"}, {}},
         // Inputs without a unit show a choice of the form in words: the load kind, the
         // table's type, friction and where the centre of gravity lies.
@@ -279,7 +300,7 @@ QList<Rule> TstReportFit::rotaryRules() const
           "Rb(FR|Pos)\\d\\.Caption"},
          {}},
         {"Edt\\w+_in", {}, numbers},
-        {"Btn\\w+_in", {}, m_units},
+        {"Btn\\w+_in", {}, units},
         {"LblInput", {"PnlInputValue\\.Caption"}, {}},
         {"LblShiyang", {"Lblshiyang\\.Caption"}, {}},
         {"Lblpandingjieguo", {"Lblpandingjieguo\\.Caption"}, {}},
@@ -289,14 +310,15 @@ QList<Rule> TstReportFit::rotaryRules() const
 }
 
 // The print record as the gripper tool fills it, every field at its longest.
-TPrintPara TstReportFit::longestGripperRecord(const QString &file) const
+TPrintPara TstReportFit::longestGripperRecord(const QString &file,
+                                                const QStringList &units) const
 {
     const QHash<QString, QString> items = formItems(file, QStringLiteral("FrmGurippaSelect"));
     const report::ReportFont font;
     const auto pick = [&items, &font](const QString &pattern) {
         return longest(matching(items, pattern), font);
     };
-    const QString unit = longest(m_units, font);
+    const QString unit = longest(units, font);
     const QString model = longest(m_models, font);
     const QString number = kWidestNumber + unit;
     TPrintPara p;
@@ -419,64 +441,88 @@ void TstReportFit::everyTextFits_data()
     }
 }
 
+// Makes the language of file the one of the reports and the forms until the guard ends.
+namespace {
+auto useLanguage(TBaseClass &base, const QString &file, const TBaseClass &restoreTo)
+{
+    base.Lan = std::make_unique<TXMLLan>(file);
+    TBaseClass *previous = BaseClass;
+    BaseClass = &base;
+    kovatest::setFormTexts(*base.Lan);
+    return qScopeGuard([previous, &restoreTo] {
+        BaseClass = previous;
+        kovatest::setFormTexts(*restoreTo.Lan);
+    });
+}
+} // namespace
+
+std::unique_ptr<ReportForm> TstReportFit::longestReport(const QString &tool, const QString &file,
+                                                        const QStringList &units) const
+{
+    if (tool == QLatin1String("gripper")) {
+        auto gripper = std::make_unique<TFrmpringdetael>();
+        gripper->ApplyTexts();
+        gripper->FillReport(longestGripperRecord(file, units));
+        return gripper;
+    }
+    if (tool == QLatin1String("rotary")) {
+        auto rotary = std::make_unique<TFrmRotaryReport>();
+        rotary->ApplyTexts();
+        fillByRules(*rotary, file, QStringLiteral("FrmRotary"), rotaryRules(units));
+        return rotary;
+    }
+    auto actuator = std::make_unique<TFrmActuatorReport>();
+    actuator->ApplyTexts();
+    fillByRules(*actuator, file, QStringLiteral("FrmActuator"), actuatorRules(units));
+    // The motor type, the longest text without a unit, closes the input rows; the longest
+    // summaries leave it one row from the box's end.
+    QWidget panel;
+    panel.setObjectName(QStringLiteral("PnlOtherCondition4"));
+    auto *label = new QLabel(&panel);
+    label->setObjectName(QStringLiteral("LblMotor_type_in"));
+    label->setText(formItems(file, QStringLiteral("FrmActuator"))
+                       .value(QStringLiteral("LblMotor_type_in.Caption")));
+    auto *value = new QLabel(&panel);
+    value->setObjectName(QStringLiteral("RetMotor_type_in"));
+    value->setText(longest(groupTexts(file, QStringLiteral("MotorType\\d+")), {}));
+    actuator->RowIndex = TFrmActuatorReport::kInputRows - 1;
+    actuator->AddInputRow(&panel);
+    return actuator;
+}
+
+// The title band as the print dialog fills it.
+void TstReportFit::fillHeader(ReportForm &report, const QString &tool, const QString &file,
+                              const QString &title, const QString &user)
+{
+    const QHash<QString, QString> dialog = formItems(file, QStringLiteral("FrmPrint"));
+    const QString colon = tool == QLatin1String("gripper") ? QStringLiteral(": ") : QString();
+    report.setText(QStringLiteral("QRLblCaption"),
+                   dialog.value(QStringLiteral("lblCaption.Caption")) + colon);
+    report.setText(QStringLiteral("QRLblUser"),
+                   dialog.value(QStringLiteral("lbluse.Caption")) + colon);
+    report.setText(QStringLiteral("QRLblDate"),
+                   dialog.value(QStringLiteral("lbldate.Caption")) + colon);
+    report.setText(QStringLiteral("QRCaption"), title);
+    report.setText(QStringLiteral("QRUser"), user);
+    report.setText(QStringLiteral("QRDate"), kDate);
+}
+
 void TstReportFit::everyTextFits()
 {
     QFETCH(QString, tool);
     QFETCH(QString, language);
     const QString file = ProgramPath + QStringLiteral("Language/%1.xml").arg(language);
     TBaseClass base;
-    base.Lan = std::make_unique<TXMLLan>(file);
-    TBaseClass *previous = BaseClass;
-    BaseClass = &base;
-    kovatest::setFormTexts(*base.Lan);
-    const auto restore = qScopeGuard([previous, this] {
-        BaseClass = previous;
-        kovatest::setFormTexts(*m_env.base.Lan);
-    });
+    const auto restore = useLanguage(base, file, m_env.base);
 
-    std::unique_ptr<ReportForm> report;
-    if (tool == QLatin1String("gripper")) {
-        auto gripper = std::make_unique<TFrmpringdetael>();
-        gripper->ApplyTexts();
-        gripper->FillReport(longestGripperRecord(file));
-        report = std::move(gripper);
-    } else if (tool == QLatin1String("rotary")) {
-        report = std::make_unique<TFrmRotaryReport>();
-        report->ApplyTexts();
-        fillByRules(*report, file, QStringLiteral("FrmRotary"), rotaryRules());
-    } else {
-        auto actuator = std::make_unique<TFrmActuatorReport>();
-        actuator->ApplyTexts();
-        fillByRules(*actuator, file, QStringLiteral("FrmActuator"), actuatorRules());
-        // The motor type, the longest text without a unit, closes the input rows; the longest
-        // summaries leave it one row from the box's end.
-        QWidget panel;
-        panel.setObjectName(QStringLiteral("PnlOtherCondition4"));
-        auto *label = new QLabel(&panel);
-        label->setObjectName(QStringLiteral("LblMotor_type_in"));
-        label->setText(formItems(file, QStringLiteral("FrmActuator"))
-                           .value(QStringLiteral("LblMotor_type_in.Caption")));
-        auto *value = new QLabel(&panel);
-        value->setObjectName(QStringLiteral("RetMotor_type_in"));
-        value->setText(longest(groupTexts(file, QStringLiteral("MotorType\\d+")), {}));
-        QVERIFY(!value->text().isEmpty());
-        actuator->RowIndex = TFrmActuatorReport::kInputRows - 1;
-        actuator->AddInputRow(&panel);
-        report = std::move(actuator);
-    }
-    // The title band as the print dialog fills it, with the longest texts a user types.
-    const QHash<QString, QString> dialog = formItems(file, QStringLiteral("FrmPrint"));
-    const QString colon = tool == QLatin1String("gripper") ? QStringLiteral(": ") : QString();
+    const std::unique_ptr<ReportForm> report = longestReport(tool, file, m_units);
+    if (tool == QLatin1String("actuator"))
+        QVERIFY(!report->text(QStringLiteral("QRLabel%1_2").arg(TFrmActuatorReport::kInputRows))
+                     .isEmpty());
+    // The title band with the longest texts a user types that still show whole.
     const bool japanese = language == QLatin1String("Japanese");
-    report->setText(QStringLiteral("QRLblCaption"),
-                    dialog.value(QStringLiteral("lblCaption.Caption")) + colon);
-    report->setText(QStringLiteral("QRLblUser"),
-                    dialog.value(QStringLiteral("lbluse.Caption")) + colon);
-    report->setText(QStringLiteral("QRLblDate"),
-                    dialog.value(QStringLiteral("lbldate.Caption")) + colon);
-    report->setText(QStringLiteral("QRCaption"), japanese ? kLongTitleJapanese : kLongTitle);
-    report->setText(QStringLiteral("QRUser"), japanese ? kLongUserJapanese : kLongUser);
-    report->setText(QStringLiteral("QRDate"), kDate);
+    fillHeader(*report, tool, file, japanese ? kLongTitleJapanese : kLongTitle,
+               japanese ? kLongUserJapanese : kLongUser);
     report->Prepare();
     const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
     if (!shots.isEmpty())
@@ -485,6 +531,196 @@ void TstReportFit::everyTextFits()
     const QStringList faults = faultsOf(report->page());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
                                           + faults.join(u'\n')));
+}
+
+namespace {
+
+// A text of exactly length characters: words of the language, repeated.
+QString dialogText(const QString &words, int length)
+{
+    QString text;
+    while (text.size() < length)
+        text += words;
+    return text.left(length);
+}
+
+// Where the ink of each line of a text stands: its advance from the side it is aligned to, one
+// line high. Empty lines take no room.
+QList<QRectF> inkOf(const report::Element &e)
+{
+    QList<QRectF> ink;
+    const QFont font = report::deviceFont(
+        {e.font.family, e.laidPointSize > 0 ? e.laidPointSize : e.font.pointSize, e.font.bold,
+         e.font.italic},
+        report::kDesignDpi);
+    const QFontMetricsF metrics(font, report::layoutDevice());
+    for (int i = 0; i < e.laidLines.size() && i < e.laidLineRects.size(); ++i) {
+        if (e.laidLines.at(i).trimmed().isEmpty())
+            continue;
+        const QRectF line = e.laidLineRects.at(i);
+        qreal width = metrics.horizontalAdvance(e.laidLines.at(i));
+        if (e.laidClipped)
+            width = std::min(width, e.laidRect.width());
+        qreal left = line.left();
+        if (e.alignment & Qt::AlignRight)
+            left = line.right() - width;
+        else if (e.alignment & Qt::AlignHCenter)
+            left = line.center().x() - width / 2;
+        ink.append(QRectF(left, line.top(), width, line.height()));
+    }
+    return ink;
+}
+
+// The rules a text may not cross: every line, and the four sides of every box.
+QList<QLineF> rulesOf(const report::ReportPage &page)
+{
+    QList<QLineF> rules;
+    for (const report::Element &e : page.elements()) {
+        if (!e.visible)
+            continue;
+        if (e.kind == report::ElementKind::Line)
+            rules << e.line;
+        if (e.kind == report::ElementKind::Frame) {
+            const QRectF r = e.rect;
+            rules << QLineF(r.topLeft(), r.topRight()) << QLineF(r.bottomLeft(), r.bottomRight())
+                  << QLineF(r.topLeft(), r.bottomLeft()) << QLineF(r.topRight(), r.bottomRight());
+        }
+    }
+    return rules;
+}
+
+// A rule runs through the inside of rect (its edges, where rules stand between cells, aside).
+bool crosses(const QLineF &rule, const QRectF &rect)
+{
+    constexpr qreal kEdge = 1.0; // a line's leading may touch the rule below it
+    const QRectF inside = rect.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    if (inside.isEmpty())
+        return false;
+    const QRectF span = QRectF(rule.p1(), rule.p2()).normalized();
+    if (span.height() < 1e-9)
+        return span.top() > inside.top() && span.top() < inside.bottom()
+               && span.right() > inside.left() && span.left() < inside.right();
+    return span.left() > inside.left() && span.left() < inside.right()
+           && span.bottom() > inside.top() && span.top() < inside.bottom();
+}
+
+// What a reader would see as run together: a header text outside its band, a text over another
+// element's text or picture, or a rule drawn through a text.
+QStringList crossingsOf(const report::ReportPage &page)
+{
+    static const QStringList header{"QRLblCaption", "QRCaption", "QRLblUser", "QRUser",
+                                    "QRLblDate", "QRDate"};
+    const QRectF band(38, 83.5, 718, 34); // between the band's rules at 83 and 118
+    const QList<QLineF> rules = rulesOf(page);
+    struct Placed
+    {
+        QString name;
+        QRectF rect;
+    };
+    QList<Placed> placed;
+    for (const report::Element &e : page.elements()) {
+        if (!e.visible)
+            continue;
+        if (e.kind == report::ElementKind::Image && e.hasPicture())
+            placed.append({e.name, e.rect});
+        if (e.kind == report::ElementKind::Text || e.kind == report::ElementKind::Memo) {
+            for (const QRectF &ink : inkOf(e))
+                placed.append({e.name, ink});
+        }
+    }
+    QStringList faults;
+    const auto where = [](const QRectF &r) {
+        return QStringLiteral("%1,%2 to %3,%4").arg(r.left()).arg(r.top()).arg(r.right())
+            .arg(r.bottom());
+    };
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const Placed &a = placed.at(i);
+        if (header.contains(a.name) && !band.contains(a.rect))
+            faults << QStringLiteral("%1 leaves the header band: %2").arg(a.name, where(a.rect));
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            const Placed &b = placed.at(j);
+            // Lines of one text stand one under the other; their leading may touch.
+            if (a.name == b.name)
+                continue;
+            const QRectF overlap = a.rect.intersected(b.rect);
+            if (overlap.width() > 1.0 && overlap.height() > 1.0)
+                faults << QStringLiteral("%1 runs over %2 at %3")
+                              .arg(a.name, b.name, where(overlap));
+        }
+        for (const QLineF &rule : rules) {
+            if (crosses(rule, a.rect))
+                faults << QStringLiteral("a rule from %1,%2 to %3,%4 crosses %5 at %6")
+                              .arg(rule.x1()).arg(rule.y1()).arg(rule.x2()).arg(rule.y2())
+                              .arg(a.name, where(a.rect));
+        }
+    }
+    faults.removeDuplicates();
+    return faults;
+}
+
+} // namespace
+
+void TstReportFit::longDialogTextsKeepTheirBands_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("scheme");
+    for (const char *language : {"English", "Japanese"}) {
+        for (const char *tool : {"actuator", "rotary", "gripper"}) {
+            for (const QString &scheme : m_schemeUnits.keys())
+                QTest::addRow("%s %s %s", tool, language, qPrintable(scheme))
+                    << QString::fromLatin1(tool) << QString::fromLatin1(language) << scheme;
+        }
+    }
+}
+
+void TstReportFit::longDialogTextsKeepTheirBands()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, language);
+    QFETCH(QString, scheme);
+    const QString file = ProgramPath + QStringLiteral("Language/%1.xml").arg(language);
+    TBaseClass base;
+    const auto restore = useLanguage(base, file, m_env.base);
+
+    const std::unique_ptr<ReportForm> report = longestReport(tool, file, m_schemeUnits[scheme]);
+    if (tool == QLatin1String("actuator")) {
+        // As the form fills the rows: a number beside each unit, a choice in words only where
+        // there is no unit (the motor type), and the row after the motor type empty.
+        constexpr int rows = TFrmActuatorReport::kInputRows;
+        for (int row = 1; row < rows - 1; ++row)
+            report->setText(QStringLiteral("QRLabel%1_2").arg(row), kWidestNumber);
+        for (int column = 1; column <= 3; ++column)
+            report->setText(QStringLiteral("QRLabel%1_%2").arg(rows).arg(column), QString());
+    }
+    // 200 characters in each field of the print dialog.
+    const bool japanese = language == QLatin1String("Japanese");
+    const QString words = japanese ? QStringLiteral("回転テーブル選定確認と報告書見出しの長い題名、")
+                                   : QStringLiteral("Rotary walk check of line three with a long title ");
+    const QString text = dialogText(words, 200);
+    QCOMPARE(text.size(), 200);
+    fillHeader(*report, tool, file, text, text);
+    report->setText(QStringLiteral("QRMemo1"), text);
+    report->Prepare();
+    const QString shots = qEnvironmentVariable("KOVA_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        const QString name = QStringLiteral("%1/long_%2_%3_%4")
+                                 .arg(shots, tool, language.left(2).toLower(),
+                                      scheme.section(u' ', 0, 0).toLower());
+        report->RenderImage(1.5).save(name + QStringLiteral(".png"));
+        QVERIFY(report->ExportPdf(name + QStringLiteral(".pdf")).ok);
+    }
+    const QStringList faults = crossingsOf(report->page());
+    for (const QString &fault : faults) // the failure message holds only the first few
+        qInfo("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults:\n").arg(faults.size())
+                                          + faults.join(u'\n')));
+    // A text cut short in its band says so.
+    for (const char *name : {"QRCaption", "QRUser"}) {
+        const report::Element *e = report->page().find(QLatin1String(name));
+        QVERIFY(e);
+        QVERIFY2(e->laidLines.join(QString()).endsWith(QChar(0x2026)), name);
+    }
 }
 
 KOVA_REGISTER_TEST(TstReportFit);

@@ -1,7 +1,9 @@
 #include "ReportPage.h"
+#include "ReportLayout.h"
 #include "ReportRenderer.h"
 #include "TestRegistry.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
 
@@ -14,6 +16,8 @@ private slots:
     void drawingOrder();
     void rightAnchoredAutoSize();
     void memoWrapsWithinItsBox();
+    void cutTextEndsWithEllipsis_data();
+    void cutTextEndsWithEllipsis();
     void fixedWidthText_data();
     void fixedWidthText();
     void textKeepsRelativeWidthAtAnyScale_data();
@@ -104,6 +108,53 @@ void TstReportPage::memoWrapsWithinItsBox()
     QVERIFY(memo->laidLineRects.last().bottom() <= memo->rect.bottom() + 1e-6);
     for (const QString &line : memo->laidLines.mid(1))
         QVERIFY2(line.startsWith(QLatin1String("remark")), qPrintable(line));
+}
+
+void TstReportPage::cutTextEndsWithEllipsis_data()
+{
+    QTest::addColumn<bool>("memo");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
+    // The box holds two lines of 10 pt (33 px), as the report header's band.
+    QTest::newRow("one line stays whole") << false << QStringLiteral("Line check") << 1 << false;
+    QTest::newRow("two lines stay whole")
+        << false << QStringLiteral("word ").repeated(12).trimmed() << 2 << false;
+    QTest::newRow("words past the box") << false << QStringLiteral("word ").repeated(40) << 2
+                                        << true;
+    QTest::newRow("one long word") << false << QStringLiteral("W").repeated(200) << 2 << true;
+    QTest::newRow("Japanese") << false << QStringLiteral("回転テーブル選定").repeated(25) << 2
+                              << true;
+    QTest::newRow("memo of many short lines")
+        << true << QStringLiteral("a\n").repeated(100) << 2 << true;
+}
+
+// A text cut at the end of its box says so with an ellipsis, and no line leaves the box.
+void TstReportPage::cutTextEndsWithEllipsis()
+{
+    QFETCH(bool, memo);
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
+    report::ReportPage page;
+    const QRectF box(113, 84, 230, 33);
+    if (memo) {
+        page.addMemo(QStringLiteral("Cut"), box, text);
+    } else {
+        report::Element &e = page.addText(QStringLiteral("Cut"), box, text);
+        e.wordWrap = true;
+        e.elide = true;
+    }
+    page.layout();
+    const report::Element *e = page.find(QStringLiteral("Cut"));
+    QCOMPARE(e->laidLines.size(), lines);
+    QCOMPARE(e->laidRect, box);
+    QCOMPARE(e->laidLines.last().endsWith(QChar(0x2026)), cut);
+    const QFontMetricsF metrics(report::deviceFont(e->font, report::kDesignDpi),
+                                report::layoutDevice());
+    for (const QString &line : e->laidLines)
+        QVERIFY2(metrics.horizontalAdvance(line) <= box.width(), qPrintable(line));
+    QVERIFY(e->laidLineRects.last().bottom() <= box.bottom());
 }
 
 void TstReportPage::fixedWidthText_data()

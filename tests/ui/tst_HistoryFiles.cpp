@@ -306,6 +306,7 @@ void TstHistoryFiles::declinedOverwriteLeavesFile()
     const auto dlg = save(form, path);
     QCOMPARE(shownKeys(recorder.recorder()), QStringList{QStringLiteral("FILEOVER")});
     QCOMPARE(recorder->requests.first().buttons, MsgButtons::Yes | MsgButtons::No);
+    QCOMPARE(recorder->requests.first().dlgType, int(MsgDlgType::Confirmation));
     QVERIFY(!dlg->Saved());
     // The tool's keys go into a file only when this save wrote it.
     QVERIFY(!dlg->AppendKeys({{QStringLiteral("TypeId"), QStringLiteral("13")}}));

@@ -133,6 +133,7 @@ void TstNeighbourForms::settingsSave()
     QCOMPARE(m_messages->recorder().requests.size(), 1);
     QCOMPARE(m_messages->recorder().requests.first().msg,
              BaseClass->message(QStringLiteral("MSG0035")));
+    QCOMPARE(m_messages->recorder().requests.first().dlgType, int(MsgDlgType::Confirmation));
     QCOMPARE(m_messages->recorder().requests.first().yesIndex, 5); // Save / Don't save
 
     const bool saved = answer == ModalResult::Yes;

@@ -516,6 +516,7 @@ void TstSettingsDialog::listDeletePath()
     page->sbDeleteClick();
     QCOMPARE(page->list().rows().size(), 1);
     QCOMPARE(m_messages->recorder().requests.last().msg, BaseClass->message("MSG0068"));
+    QCOMPARE(m_messages->recorder().requests.last().dlgType, int(MsgDlgType::Warning));
 }
 
 void TstSettingsDialog::listRowMessages()
@@ -531,6 +532,8 @@ void TstSettingsDialog::listRowMessages()
     QVERIFY(page->RowMessageShown);
     QCOMPARE(m_messages->recorder().requests.last().msg,
              BaseClass->message("MSG0017") + QStringLiteral("0 - 2000"));
+    // A refused value: the warning of the tools' range messages.
+    QCOMPARE(m_messages->recorder().requests.last().dlgType, int(MsgDlgType::Warning));
     // Nothing was stored, and the cell says so.
     QCOMPARE(model->item(0, 1)->text(), stored);
     QCOMPARE(page->list().rows().first().value, stored);

@@ -396,6 +396,7 @@ void TstTFrmMainShell::closeQuestion()
     const MessageRequest &asked = m_program.messages->recorder().requests.first();
     QCOMPARE(asked.msg, message(QStringLiteral("MSG0034")));
     QCOMPARE(asked.buttons, MsgButtons::Yes | MsgButtons::No);
+    QCOMPARE(asked.dlgType, int(MsgDlgType::Confirmation)); // a question's icon
     QCOMPARE(!m_shell->isVisible(), closes);
     QCOMPARE(m_shell->CloseConfirmed, closes);
     QCOMPARE(tool && tool->isVisible(), !closes);
@@ -648,6 +649,8 @@ void TstTFrmMainShell::updateFinishesAfterClose()
     QCOMPARE(m_program.messages->recorder().requests.size(), 1);
     QCOMPARE(m_program.messages->recorder().requests.first().msg,
              message(QStringLiteral("MSG0075")));
+    QCOMPARE(m_program.messages->recorder().requests.first().dlgType,
+             int(MsgDlgType::Confirmation));
     QCOMPARE(m_shell->isVisible(), answer != ModalResult::Yes);
     // No batch file on this system: the answer is kept for the exit step.
     QVERIFY(!QFileInfo::exists(m_dir + QStringLiteral("update.bat")));

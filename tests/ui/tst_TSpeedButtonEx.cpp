@@ -137,6 +137,10 @@ private Q_SLOTS:
     void nextUnit();
     void checkInput_data();
     void checkInput();
+    void rangeMessageNamesItsField_data();
+    void rangeMessageNamesItsField();
+    void valueAtAShownLimit_data();
+    void valueAtAShownLimit();
     void notANumberInsideTheRange();
     void dropDownReadsSelectedEntry();
     void resultField();
@@ -353,6 +357,97 @@ void TstTSpeedButtonEx::checkInput()
     QCOMPARE(f.combo->currentText(), shown);
     QVERIFY2(qAbs(f.button->CurNum - curNum) < 1e-9, qPrintable(QString::number(f.button->CurNum)));
     QCOMPARE(messageTexts(recorder.recorder()), messages);
+}
+
+// The stroke narrowed to 0.1 .. 50 mm and shown in inch (three decimals): the limits have
+// more digits than the field. The message shows them as the field shows values, rounded
+// outwards, and a value typed at an included limit so shown keeps the limit itself, both
+// when the exit check runs and when the field is read again for a calculation.
+// A range message names the field it refuses, whoever runs the check, and a plain number
+// (the mounting list here stands for one: its unit is "-") shows no unit.
+void TstTSpeedButtonEx::rangeMessageNamesItsField_data()
+{
+    QTest::addColumn<QString>("caption"); // what the caller passes
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("caption given") << "Stroke:" << false << "Stroke:|Range: 1<=x<=500mm!";
+    QTest::newRow("no caption: the wired label") << "" << false << "Stroke:|Range: 1<=x<=500mm!";
+    QTest::newRow("plain number, no caption") << "" << true << "Stroke:|Range: 1<=x<=500!";
+}
+
+void TstTSpeedButtonEx::rangeMessageNamesItsField()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, plain);
+    QFETCH(QString, message);
+    Form f;
+    UnitBinding b(*m_units, texts());
+    QVERIFY(b.BindInput(1, 10, f.combo, f.button, f.list));
+    b.WireInput(f.combo, f.button, f.label, f.list);
+    if (plain)
+        f.button->setText(QStringLiteral("-"));
+    f.combo->setEditText(QStringLiteral("900"));
+    ScopedMessageRecorder recorder;
+    QVERIFY(!b.CheckInput(caption, f.combo, f.list));
+    QCOMPARE(messageTexts(recorder.recorder()), QStringList{message});
+}
+
+void TstTSpeedButtonEx::valueAtAShownLimit_data()
+{
+    QTest::addColumn<int>("confine");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("curNum"); // mm
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList none;
+    QTest::newRow("1.969 under <=: the limit, 50 mm")
+        << 2 << "1.969" << true << "1.969" << 50.0 << none;
+    QTest::newRow("1.9688 shows 1.969: the limit, 50 mm")
+        << 2 << "1.9688" << true << "1.969" << 50.0 << none;
+    QTest::newRow("9 under <=: the message gives the limit the field shows")
+        << 2 << "9" << false << "9" << 9 * 25.4 << QStringList{"Stroke:|Range: 0.003<x<=1.969in!"};
+    // 1.969 is also what the field showed for the 50 mm it started with.
+    QTest::newRow("1.969 under <: refused, as the message says")
+        << 0 << "1.969" << false << "1.969" << 50.0
+        << QStringList{"Stroke:|Range: 0.003<x<1.969in!"};
+    QTest::newRow("1.968 under <: inside, kept as shown")
+        << 0 << "1.968" << true << "1.968" << 1.968 * 25.4 << none;
+    QTest::newRow("0.003 under >=: the limit, 0.1 mm")
+        << 1 << "0.003" << true << "0.003" << 0.1 << none;
+    QTest::newRow("0.002 under >=: below the limit shown")
+        << 1 << "0.002" << false << "0.002" << 0.002 * 25.4
+        << QStringList{"Stroke:|Range: 0.003<=x<1.969in!"};
+}
+
+void TstTSpeedButtonEx::valueAtAShownLimit()
+{
+    QFETCH(int, confine);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(QString, shown);
+    QFETCH(double, curNum);
+    QFETCH(QStringList, messages);
+    Form f;
+    UnitBinding b(*m_units, texts());
+    QVERIFY(b.BindInput(1, 10, f.combo, f.button, f.list));
+    QVERIFY(TUnitManage::SetParaRange(b.ParaOf(f.button), confine, 0.1, 50.0, true, true));
+    b.NextUnit(f.button);
+    QCOMPARE(f.button->text(), QStringLiteral("in"));
+    f.combo->setEditText(typed);
+    {
+        ScopedMessageRecorder quiet;
+        b.ReadInput(f.combo, f.list);
+    }
+    ScopedMessageRecorder recorder;
+    QCOMPARE(b.CheckInput(f.label->text(), f.combo, f.list), accepted);
+    QCOMPARE(f.combo->currentText(), shown);
+    QCOMPARE(messageTexts(recorder.recorder()), messages);
+    QVERIFY2(qAbs(f.button->CurNum - curNum) < 1e-9, qPrintable(QString::number(f.button->CurNum)));
+    // Read again, as a calculation reads its fields.
+    b.ReadInput(f.combo, f.list);
+    QVERIFY2(qAbs(f.button->CurNum - curNum) < 1e-9, qPrintable(QString::number(f.button->CurNum)));
 }
 
 void TstTSpeedButtonEx::notANumberInsideTheRange()

@@ -14,6 +14,9 @@
 #include "UserInput.h"
 #include "forms/FormTexts.h"
 #include "skin/TSkinButton.h"
+#include "CommonGui.h"
+#include "TBaseClass.h"
+#include "TXMLLan.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,6 +24,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +45,8 @@ private Q_SLOTS:
     void missingPictureKeepsCaptions();
     void termsShownInThePreview_data();
     void termsShownInThePreview();
+    void f1ShowsHelp_data();
+    void f1ShowsHelp();
 
 private:
     void setSystem(const QString &key, const QString &value);
@@ -273,6 +280,57 @@ void TstTermsForms::termsShownInThePreview()
     QVERIFY(ui::itemText(QStringLiteral("FrmPrint"), QStringLiteral("ActPrint.Caption")).isEmpty());
     QCOMPARE(ui::messageText(QStringLiteral("MSG001")), QStringLiteral("waiting MSG001"));
     ui::setTextSource({});
+}
+
+void TstTermsForms::f1ShowsHelp_data()
+{
+    QTest::addColumn<bool>("japaneseTerms");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("pagePresent");
+    for (const bool japaneseTerms : {false, true}) {
+        const char *form = japaneseTerms ? "Japanese terms" : "terms";
+        QTest::addRow("%s, English help", form) << japaneseTerms << "English" << true;
+        QTest::addRow("%s, Japanese help", form) << japaneseTerms << "Japanese" << true;
+        QTest::addRow("%s, no help pages", form) << japaneseTerms << "Japanese" << false;
+    }
+}
+
+// F1 on the terms, shown before start-up made the application object: the help's first page
+// of the default language, or the message of that language when it cannot be shown.
+void TstTermsForms::f1ShowsHelp()
+{
+    QFETCH(bool, japaneseTerms);
+    QFETCH(QString, language);
+    QFETCH(bool, pagePresent);
+    const QScopedValueRollback<TBaseClass *> noApplication(BaseClass, nullptr);
+    const QScopedValueRollback<QString> defaultLanguage(DefaultLanguage, language);
+    if (!pagePresent)
+        QVERIFY(QDir(m_dir + QStringLiteral("/HELP")).removeRecursively());
+    QStringList viewed;
+    const auto previous = ui::setHelpViewerBeforeStart([&viewed](const QString &page) {
+        viewed << QDir(ProgramPath).relativeFilePath(page);
+        return true;
+    });
+    const auto restore = qScopeGuard([&previous] { ui::setHelpViewerBeforeStart(previous); });
+    std::unique_ptr<QWidget> form;
+    if (japaneseTerms)
+        form = std::make_unique<TFrmAgreement_Japen>();
+    else
+        form = std::make_unique<TFrmAgreement>();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    if (pagePresent) {
+        QCOMPARE(viewed, QStringList{QStringLiteral("HELP/%1/0.htm").arg(language)});
+        QVERIFY((*m_messages)->requests.isEmpty());
+    } else {
+        QVERIFY(viewed.isEmpty());
+        QCOMPARE((*m_messages)->requests.size(), 1);
+        const TXMLLan texts(m_dir + QStringLiteral("/Language/%1.xml").arg(language));
+        QCOMPARE((*m_messages)->requests.first().msg,
+                 texts.GetMessage(QStringLiteral("MSG_HelpNotShown")));
+        QVERIFY(!(*m_messages)->requests.first().msg.isEmpty());
+    }
 }
 
 KOVA_REGISTER_TEST(TstTermsForms);

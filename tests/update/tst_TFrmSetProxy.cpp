@@ -4,13 +4,18 @@
 #include "MessageService.h"
 #include "../ui/ScreenGrab.h"
 #include "SystemIni.h"
+#include "TBaseClass.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QTest>
 
 class TstTFrmSetProxy : public QObject
@@ -27,6 +32,8 @@ private Q_SLOTS:
     void failedWriteSaysSo();
     void portTheUpdateRefuses_data();
     void portTheUpdateRefuses();
+    void f1ShowsHelp_data();
+    void f1ShowsHelp();
 
 private:
     FormsEnvironment m_env;
@@ -171,6 +178,49 @@ void TstTFrmSetProxy::portTheUpdateRefuses()
     if (refused)
         QVERIFY(messages->requests.first().msg.startsWith(
             m_env.message(QStringLiteral("UpdateErrProxyPort"))));
+}
+
+void TstTFrmSetProxy::f1ShowsHelp_data()
+{
+    QTest::addColumn<bool>("pagePresent");
+    QTest::newRow("the update's page opens") << true;
+    QTest::newRow("no page: the message says so") << false;
+}
+
+// F1 in the proxy dialog opens the online update's help, or says it cannot.
+void TstTFrmSetProxy::f1ShowsHelp()
+{
+    QFETCH(bool, pagePresent);
+    QDir help(ProgramPath + QStringLiteral("HELP/English"));
+    if (pagePresent) {
+        QVERIFY(help.mkpath(QStringLiteral(".")));
+        QFile page(help.filePath(QStringLiteral("3-3.htm")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+    }
+    const auto removeHelp = qScopeGuard([] {
+        QDir(ProgramPath + QStringLiteral("HELP")).removeRecursively();
+    });
+    TBaseClass base;
+    const QScopedValueRollback<TBaseClass *> installed(BaseClass, &base);
+    QStringList viewed;
+    base.setHelpViewer([&viewed](const QString &page) {
+        viewed << QFileInfo(page).fileName();
+        return true;
+    });
+    ScopedMessageRecorder messages;
+    TFrmSetProxy form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(form.edtProxyAddress, Qt::Key_F1);
+    if (pagePresent) {
+        QCOMPARE(viewed, QStringList{QStringLiteral("3-3.htm")});
+        QVERIFY(messages->requests.isEmpty());
+    } else {
+        QVERIFY(viewed.isEmpty());
+        QCOMPARE(messages->requests.size(), 1);
+        QCOMPARE(messages->requests.first().msg,
+                 m_env.message(QStringLiteral("MSG_HelpNotShown")));
+    }
 }
 
 KOVA_REGISTER_TEST(TstTFrmSetProxy);

@@ -282,6 +282,7 @@ void TstTFrmUpdate::cancelDuringDownload()
     wizard.btnNextClick();
     QCOMPARE(messages->requests.size(), 1);
     QCOMPARE(messages->requests[0].msg, m_env.message("MSG0061"));
+    QCOMPARE(messages->requests[0].dlgType, int(MsgDlgType::Confirmation));
     QVERIFY(wizard.Cancelled);
     QCOMPARE(wizard.Step, 7);
     QCOMPARE(wizard.nbMain->currentIndex(), 9);

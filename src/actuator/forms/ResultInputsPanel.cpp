@@ -449,7 +449,7 @@ void ResultInputsPanel::showCycleTime(const actuator::CycleTimeResult &r)
     case actuator::CycleStatus::StartPointTooClose:
         ClearTimes();
         ShowMessageBox(ui::messageText(r.messageKey), ui::messageText(QStringLiteral("MSG001")),
-                       MsgDlgType::Information, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
+                       MsgDlgType::Warning, MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
         return;
     case actuator::CycleStatus::NotComputed:
         ClearTimes();

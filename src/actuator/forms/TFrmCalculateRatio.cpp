@@ -10,6 +10,7 @@
 #include "TUnitManage.h"
 #include "TXMLLan.h"
 #include "language/FormTextApplier.h"
+#include "units/LeavingButton.h"
 #include "units/TSpeedButtonEx.h"
 #include "widgets/EditableCombo.h"
 #include "widgets/PictureBox.h"
@@ -51,7 +52,13 @@ TFrmCalculateRatio::TFrmCalculateRatio(int typeId, QWidget *parent)
     FormCreate(typeId);
 }
 
-TFrmCalculateRatio::~TFrmCalculateRatio() = default;
+TFrmCalculateRatio::~TFrmCalculateRatio()
+{
+    // A dialog freed while open leaves no narrowed limits behind (while the units it
+    // narrowed are still the program's).
+    if (BaseClass && BaseClass->UnitManage == &m_units.manage())
+        restoreOwnLimits();
+}
 
 void TFrmCalculateRatio::buildClient()
 {
@@ -90,6 +97,7 @@ void TFrmCalculateRatio::buildClient()
         combo->installEventFilter(this);
         ui::NumKeyFilter::install(combo, false);
     }
+    ui::setLeavesPageUnchecked(BtnCancel);
     auto *grid = new QGridLayout(panClient);
     grid->setContentsMargins(14, 10, 14, 10);
     grid->setHorizontalSpacing(8);
@@ -139,8 +147,38 @@ void TFrmCalculateRatio::FormCreate(int typeId)
     BaseClass->UnitManage->LoadSeries(1);
     m_units.BindInput(1, tagOf(SBA) * 10, CBA, SBA, components());
     m_units.BindInput(1, tagOf(SBB) * 10, CBB, SBB, components());
-    CBAExit();
-    CBBExit();
+    keepOwnLimits();
+    // The shared guarded check: leaving for Cancel checks nothing, and a field the check
+    // refused keeps the focus without its neighbour being checked in turn.
+    m_units.WatchInput(CBA, [this] { CBAExit(); }, components());
+    m_units.WatchInput(CBB, [this] { CBBExit(); }, components());
+}
+
+void TFrmCalculateRatio::keepOwnLimits()
+{
+    m_ownLimits.clear();
+    for (TSpeedButtonEx *button : {SBA, SBB}) {
+        QList<UnitLimits> limits;
+        if (const TSinglePara *para = m_units.ParaOf(button)) {
+            for (const TSinglePop &pop : para->Pops)
+                limits.append({pop.InputMin, pop.InputMax});
+        }
+        m_ownLimits.append(limits);
+    }
+}
+
+void TFrmCalculateRatio::restoreOwnLimits()
+{
+    const QList<TSpeedButtonEx *> buttons{SBA, SBB};
+    for (int i = 0; i < buttons.size() && i < m_ownLimits.size(); ++i) {
+        TSinglePara *para = m_units.ParaOf(buttons.at(i));
+        if (!para || para->Pops.size() != m_ownLimits.at(i).size())
+            continue;
+        for (int d = 0; d < para->Pops.size(); ++d) {
+            para->Pops[d].InputMin = m_ownLimits.at(i).at(d).min;
+            para->Pops[d].InputMax = m_ownLimits.at(i).at(d).max;
+        }
+    }
 }
 
 void TFrmCalculateRatio::showEvent(QShowEvent *event)
@@ -149,8 +187,15 @@ void TFrmCalculateRatio::showEvent(QShowEvent *event)
     FormShow();
 }
 
+void TFrmCalculateRatio::hideEvent(QHideEvent *event)
+{
+    restoreOwnLimits();
+    TFrmShell::hideEvent(event);
+}
+
 void TFrmCalculateRatio::FormShow()
 {
+    restoreOwnLimits();
     EdtRatio->clear();
     BtnOk->setEnabled(false);
     SetCloseHint(itemText(QStringLiteral("BtnCancel.Hint"), formName()));
@@ -159,12 +204,18 @@ void TFrmCalculateRatio::FormShow()
         combo->setCurrentIndex(qMin(item, combo->count() - 1));
         combo->setEditText(combo->currentText());
     }
-    // Both values in the form an entered one takes, with the unit's decimals.
-    CBAExit();
-    CBBExit();
     CBAChange();
     CBBChange();
+    // Both values in the form an entered one takes, with the unit's decimals.
+    showFormatted(CBA);
+    showFormatted(CBB);
     BtnCalculate->setFocus();
+}
+
+void TFrmCalculateRatio::showFormatted(QComboBox *combo)
+{
+    if (m_units.Accepts(combo, components()))
+        m_units.CheckInput(QString(), combo, components());
 }
 
 void TFrmCalculateRatio::CBAChange()
@@ -243,16 +294,13 @@ void TFrmCalculateRatio::HintMouseMove(QObject *Sender)
 
 bool TFrmCalculateRatio::eventFilter(QObject *watched, QEvent *event)
 {
+    // The limits follow the other field each time the engineer enters one; the check on
+    // leaving is the shared one (FormCreate).
     if (event->type() == QEvent::FocusIn) {
         if (watched == CBA)
             CBAEnter();
         else if (watched == CBB)
             CBBEnter();
-    } else if (event->type() == QEvent::FocusOut) {
-        if (watched == CBA)
-            CBAExit();
-        else if (watched == CBB)
-            CBBExit();
     }
     return TFrmShell::eventFilter(watched, event);
 }

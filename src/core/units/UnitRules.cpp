@@ -211,39 +211,68 @@ InputCheck checkInput(const QString &text, const TSinglePop &pop, std::optional<
     check.value = rounded;
     if (pop.Confine < 0 || pop.Confine > 3)
         return check; // no range mode: accepted, the text stays as typed
-    if (inRange(exact.value_or(rounded), pop.InputMin, pop.InputMax, pop.Confine)) {
+    const double min = pop.InputMin;
+    const double max = pop.InputMax;
+    const int confine = pop.Confine;
+    const auto accept = [&check](InputCheck::Stands stands) {
+        check.stands = stands;
         check.rewrite = true;
         return check;
-    }
+    };
+    if (exact && inRange(*exact, min, max, confine))
+        return accept(InputCheck::Stands::Exact);
+    if (inRange(rounded, min, max, confine))
+        return accept(InputCheck::Stands::Shown);
+    // The message shows an included limit rounded outwards: a value between it and the real
+    // limit is one the message allows, and stands for the limit. An excluded limit needs no
+    // such care: on the unit's digits "below the limit rounded up" is "below the limit".
+    const int decimals = pop.Avail_DecPoint;
+    const auto upTo = [](double value, double limit) {
+        return value < limit || core::sameValue(value, limit);
+    };
+    const bool maxIncluded = confine == 2 || confine == 3;
+    const bool minIncluded = confine == 1 || confine == 3;
+    if (maxIncluded && rounded > max && upTo(rounded, shownLimit(max, decimals, true))
+        && inRange(max, min, max, confine))
+        return accept(InputCheck::Stands::UpperLimit);
+    if (minIncluded && rounded < min && upTo(shownLimit(min, decimals, false), rounded)
+        && inRange(min, min, max, confine))
+        return accept(InputCheck::Stands::LowerLimit);
     check.outcome = InputCheck::Outcome::OutOfRange;
-    check.rangeMode = pop.Confine + 1;
-    check.minText = limitText(pop.InputMin, pop.Avail_DecPoint, false);
-    check.maxText = limitText(pop.InputMax, pop.Avail_DecPoint, true);
+    check.rangeMode = confine + 1;
+    check.minText = limitText(min, decimals, false);
+    check.maxText = limitText(max, decimals, true);
     return check;
 }
 
-QString limitText(double limit, int decimals, bool upper)
+double shownLimit(double limit, int decimals, bool upper)
 {
     const double scale = std::pow(10.0, qBound(0, decimals, 15));
     const double scaled = limit * scale;
     // Already a number of the unit's decimals (every limit of the unit tables): as it is.
     if (qAbs(scaled - std::round(scaled)) <= 1e-6 * qMax(1.0, qAbs(scaled)))
-        return NF::floatToStr(limit);
-    // A limit converted from another unit: to the unit's decimals, inwards, so every value
-    // the message allows is accepted.
-    const double inward = (upper ? std::floor(scaled) : std::ceil(scaled)) / scale;
+        return limit;
+    // A limit converted from another unit: to the unit's decimals, outwards.
+    const double outward = (upper ? std::ceil(scaled) : std::floor(scaled)) / scale;
     double shown = 0.0;
-    NF::strToFloat(NF::formatFixed(inward, decimals), &shown);
-    return NF::floatToStr(shown);
+    NF::strToFloat(NF::formatFixed(outward, decimals), &shown);
+    return shown;
+}
+
+QString limitText(double limit, int decimals, bool upper)
+{
+    return NF::floatToStr(shownLimit(limit, decimals, upper));
 }
 
 QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,
                          const QString &unitText, const QString &maxText,
                          const QString &minText)
 {
+    // A plain number's unit is written "-": the message gives no unit for it.
+    const QString unit = unitText.trimmed() == QLatin1String("-") ? QString() : unitText;
     if (mode == 0)
         return m17 + QLatin1Char('(') + minText + QLatin1Char('~') + maxText + QLatin1Char(')')
-               + unitText + m14;
+               + unit + m14;
     if (mode < 1 || mode > 4)
         return QString();
     const bool minIncluded = mode == 2 || mode == 4;
@@ -251,7 +280,7 @@ QString rangeMessageText(int mode, const QString &m17, const QString &m15, const
     const QString lt = QStringLiteral("<");
     const QString le = QStringLiteral("<=");
     return m17 + minText + (minIncluded ? le : lt) + m15 + (maxIncluded ? le : lt) + maxText
-           + unitText + m14;
+           + unit + m14;
 }
 
 QStringList popListTexts(const TSinglePop &pop)

@@ -54,34 +54,46 @@ bool inRange(double value, double min, double max, int confine);
 struct InputCheck
 {
     enum class Outcome { Accepted, OutOfRange };
+    // What an accepted field stands for: the exact value behind a text the program wrote, the
+    // value it shows (rounded to the unit's decimals), or a limit of the range, where the
+    // value shown lies past an included limit by less than the limit's rounding on screen
+    // (1.969 inch for a limit of 50 mm, 1.9685 inch): the value kept is the limit itself.
+    enum class Stands { Exact, Shown, LowerLimit, UpperLimit };
     Outcome outcome = Outcome::Accepted;
+    Stands stands = Stands::Shown;
     bool number = true;   // false: the text was not a number and 0 was checked in its place
     double value = 0.0;   // the rounded value that was checked
     bool rewrite = false; // accepted and the field should show roundedText
     QString roundedText;  // value fixed with the unit's decimals
     int rangeMode = 0;    // Confine + 1, for the range message
-    QString minText;      // limits as plain value text, for the range message
+    QString minText;      // limits as the field shows values, for the range message
     QString maxText;
 };
 
 // Trims the text (empty or "-" reads 0), rounds to the unit's decimals at 8 significant
-// digits and checks the rounded value against the unit's limits by its Confine. A text that
-// is not a number is checked as 0 (number false): the caller reports it and fails the check
-// even when 0 is accepted, and the field then shows 0 with the unit's decimals. Exact: the
-// value in this unit behind a text the program wrote (a converted default, a list entry);
-// the range takes it in place of its rounded digits, so a limit shown in another unit is
-// not missed by the rounding (50 mm shown as 1.969 inch against a limit of 1.9685 inch).
+// digits and checks the value against the unit's limits by its Confine, as the range
+// message gives them: a field never shows a value outside the limits of its message, and
+// the value it keeps never leaves the real range. A text that is not a number is checked
+// as 0 (number false): the caller reports it and fails the check even when 0 is accepted,
+// and the field then shows 0 with the unit's decimals. Exact: the value in this unit behind
+// a text the program wrote (a converted default, a list entry); the range takes it in place
+// of its rounded digits, so a limit shown in another unit is not missed by the rounding (50
+// mm shown as 1.969 inch against a limit of 1.9685 inch). An exact value past a limit whose
+// rounded digits lie inside gives way to them (Stands::Shown).
 InputCheck checkInput(const QString &text, const TSinglePop &pop,
                       std::optional<double> exact = std::nullopt);
 
 // A limit of a unit as the range message shows it: plain value text; a limit with more
-// decimals than the unit shows (one converted from another unit) is rounded to them towards
-// the inside of the range (down for the upper limit, up for the lower one).
+// decimals than the unit shows (one converted from another unit) is rounded to them
+// outwards (up for the upper limit, down for the lower one), so every value the field can
+// show inside the range lies inside the limits the message gives.
 QString limitText(double limit, int decimals, bool upper);
+// The same limit as a number.
+double shownLimit(double limit, int decimals, bool upper);
 
 // The range message: mode 1..4 is m17 + min + "<" or "<=" + m15 + "<" or "<=" + max +
 // unit + m14 (mode = Confine + 1); mode 0 is m17 + "(" + min + "~" + max + ")" + unit + m14.
-// Empty for any other mode.
+// Empty for any other mode. The unit "-" of a plain number is left out.
 QString rangeMessageText(int mode, const QString &m17, const QString &m15, const QString &m14,
                          const QString &unitText, const QString &maxText,
                          const QString &minText);

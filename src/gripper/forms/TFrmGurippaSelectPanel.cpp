@@ -88,7 +88,7 @@ void TFrmGurippaSelect::CalcCycleTime()
     const CycleResult c = gripper::CalcCycleTime(in);
     if (!c.messageKey.isEmpty()) {
         ShowMessageBox(ui::messageText(c.messageKey), ui::messageText(QStringLiteral("MSG001")),
-                       MsgDlgType::Information, MsgButtons::OK, MsgButtonCaptions, 1, true);
+                       MsgDlgType::Warning, MsgButtons::OK, MsgButtonCaptions, 1, true);
         return;
     }
     if (c.refused != CycleField::None) {

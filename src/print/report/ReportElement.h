@@ -54,6 +54,9 @@ struct Element
     // its centre, any other its left edge. The height follows the number of lines.
     bool autoSize = false;
     bool wordWrap = false; // Text only: wrap at the rect's width (a Memo always wraps)
+    // Text with wordWrap: the rect keeps its height, as a Memo's does; the lines that do not
+    // fit whole are dropped and the last one kept ends with an ellipsis (a Memo always so).
+    bool elide = false;
     // Text only, neither auto-sized nor wrapped: a text wider than the rect is drawn in a
     // smaller font, down to 60 % of its size, and what still overflows is clipped. Without it
     // such a text is clipped at the rect's edges (an element of width 0 is never clipped).

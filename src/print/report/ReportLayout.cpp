@@ -99,6 +99,27 @@ void fitToWidth(Element &e, const QStringList &lines, const QFontMetricsF &metri
     e.laidCut = widest * scale > e.rect.width();
 }
 
+// The lines that fit whole into height; when some are dropped, the last one kept ends with an
+// ellipsis, so a reader sees that the text goes on.
+QStringList keepFittingLines(const QStringList &lines, qreal height, qreal width,
+                             const QFontMetricsF &metrics)
+{
+    const int fitting = std::max(int(std::floor(height / metrics.lineSpacing() + 1e-6)), 0);
+    if (lines.size() <= fitting)
+        return lines;
+    QStringList kept = lines.mid(0, fitting);
+    if (kept.isEmpty())
+        return kept;
+    const QString ellipsis(QChar(0x2026));
+    QString last = kept.last();
+    while (!last.isEmpty() && metrics.horizontalAdvance(last + ellipsis) > width)
+        last.chop(1);
+    while (!last.isEmpty() && last.back().isSpace())
+        last.chop(1);
+    kept.last() = last + ellipsis;
+    return kept;
+}
+
 void layoutText(Element &e)
 {
     const QFont font = deviceFont(e.font, kDesignDpi);
@@ -128,11 +149,9 @@ void layoutText(Element &e)
             width = std::max(width, metrics.horizontalAdvance(line));
         width = std::ceil(width);
         rect = QRectF(anchoredLeft(e, width), e.rect.top(), width, lines.size() * lineHeight);
-    } else if (e.kind == ElementKind::Memo) {
-        // A memo keeps its box: lines that do not fit whole are not drawn.
-        const int fitting = int(std::floor(rect.height() / lineHeight + 1e-6));
-        if (lines.size() > fitting)
-            lines = lines.mid(0, std::max(fitting, 0));
+    } else if (e.kind == ElementKind::Memo || (e.wordWrap && e.elide)) {
+        // The box keeps its height: lines that do not fit whole are not drawn.
+        lines = keepFittingLines(lines, rect.height(), rect.width(), metrics);
     } else {
         rect.setHeight(std::max(rect.height(), lines.size() * lineHeight));
     }

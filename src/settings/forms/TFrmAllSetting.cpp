@@ -219,7 +219,7 @@ void TFrmAllSetting::BitBtnCloseClick()
         // Both answers are final (save everything, or throw it all away): no stray key gives one.
         const DeliberateAnswers deliberate;
         answer = ShowMessageBox(ui::messageText(QStringLiteral("MSG0035")),
-                                ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
+                                ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Confirmation,
                                 MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 5,
                                 true);
     }

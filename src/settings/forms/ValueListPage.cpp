@@ -286,8 +286,9 @@ void ValueListPage::showList()
 void ValueListPage::showRowMessage(const settings::RowCheck &check)
 {
     RowMessageShown = true;
+    // A refused value, as the tools' range messages: a warning.
     ShowMessageBox(ui::messageText(check.messageKey) + check.suffix,
-                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Information,
+                   ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
                    MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
 }
 
@@ -368,7 +369,7 @@ void ValueListPage::sbDeleteClick()
         return;
     case settings::DeleteVerdict::LastRow:
         ShowMessageBox(ui::messageText(QStringLiteral("MSG0068")),
-                       ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Information,
+                       ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Warning,
                        MsgButtons::OK, ui::msgButtonCaptions(), 1, true);
         return;
     case settings::DeleteVerdict::Delete:

@@ -77,7 +77,7 @@ void TSaveHistoryDlg::SaveToFile(const QString &FileName)
     this->FileName = FileName;
     m_saved = false;
     if (QFileInfo::exists(FileName)
-        && tell("FILEOVER", MsgDlgType::Information, MsgButtons::Yes | MsgButtons::No)
+        && tell("FILEOVER", MsgDlgType::Confirmation, MsgButtons::Yes | MsgButtons::No)
                != ModalResult::Yes) {
         return;
     }

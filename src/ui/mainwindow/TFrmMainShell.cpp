@@ -279,7 +279,7 @@ void TFrmMainShell::skbUpdateClick()
         dialogs.showUpdate();
     if (!dialogs.updatePending || !dialogs.updatePending())
         return;
-    if (askYesNo(QStringLiteral("MSG0075"), MsgDlgType::Information) == ModalResult::Yes) {
+    if (askYesNo(QStringLiteral("MSG0075"), MsgDlgType::Confirmation) == ModalResult::Yes) {
         m_restartAfterUpdate = true;
         // Yes to the restart is the answer to ending the program too: no second question.
         CloseConfirmed = true;
@@ -325,7 +325,7 @@ void TFrmMainShell::TitleButtonClick(QObject *Sender)
         showNormal();
         break;
     case sbsClose:
-        if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Warning) == ModalResult::Yes) {
+        if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Confirmation) == ModalResult::Yes) {
             CloseConfirmed = true;
             if (CurrentTool && CurrentTool->isVisible())
                 CurrentTool->close();

@@ -222,7 +222,7 @@ bool TFrmMainShell::FormCloseQuery()
 {
     if (CloseConfirmed)
         return true;
-    if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Warning) != ModalResult::Yes)
+    if (askYesNo(QStringLiteral("MSG0034"), MsgDlgType::Confirmation) != ModalResult::Yes)
         return false;
     CloseConfirmed = true;
     if (CurrentTool && CurrentTool->isVisible())

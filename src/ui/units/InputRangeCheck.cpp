@@ -40,7 +40,8 @@ bool InputRangeCheck::check(QComboBox *combo, TSpeedButtonEx *button,
         return false;
     }
     if (check.outcome == units::InputCheck::Outcome::OutOfRange) {
-        TUnitManage::ShowRangeMessage(caption, button->text(), check.maxText, check.minText,
+        TUnitManage::ShowRangeMessage(UnitBinding::CaptionOf(combo, caption), button->text(),
+                                      check.maxText, check.minText,
                                       check.rangeMode, m_binding.texts());
         return false;
     }

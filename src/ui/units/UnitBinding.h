@@ -17,6 +17,9 @@ class QWidget;
 class TSpeedButtonEx;
 class TUnitManage;
 struct TSinglePara;
+namespace core::units {
+struct InputCheck;
+}
 
 // The widget side of the unit buttons: binds an input combo box or a result field to a
 // unit button and a parameter of the units manager, shows values, reads and checks what
@@ -142,6 +145,11 @@ public:
     TUnitManage &manage() const { return *m_manage; }
     const UnitTexts &texts() const { return m_texts; }
 
+    // The caption a range message of Combo gives: Caption, or where it is empty the text of
+    // the label the field was wired with.
+    static QString CaptionOf(QComboBox *Combo, const QString &Caption);
+    static constexpr const char *kCaptionLabel = "kovaCaptionLabel";
+
 private:
     void bindButton(TSpeedButtonEx *Button, int SeriesID, int ParaID, int ItemID);
     // The units of Button after the scheme of now: its pop numbers of the current and the
@@ -149,6 +157,14 @@ private:
     std::pair<int, int> schemeUnits(const TSpeedButtonEx *Button, int Fallback) const;
     double readValue(const TSpeedButtonEx *Button, double value) const;
     static void remember(TSpeedButtonEx *Button, const QString &text, double value);
+    // After an accepted exit check of text: the field shows the rounded text and the button
+    // keeps the value it stands for.
+    void keepChecked(TSpeedButtonEx *button, QComboBox *combo, const QString &text,
+                     const core::units::InputCheck &check);
+    // The limit, in the default unit, that an accepted value shown past it stands for.
+    static std::optional<double> limitStoodFor(const TSinglePara &para,
+                                               const TSpeedButtonEx *button,
+                                               const core::units::InputCheck &check);
 
     TUnitManage *m_manage;
     UnitTexts m_texts;

@@ -11,6 +11,7 @@
 #include "units/TSpeedButtonEx.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTextEdit>
 
 namespace units = core::units;
@@ -50,6 +51,12 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
         }
         button->CurNum = readValue(button, value);
         const TSinglePara *para = ParaOf(button);
+        // A value typed at a limit the range message shows rounded stands for the limit.
+        if (const TSinglePop *pop = currentPop(para, button); pop && typed && combo->isEditable()) {
+            if (const std::optional<double> limit =
+                    limitStoodFor(*para, button, units::checkInput(text, *pop)))
+                button->CurNum = *limit;
+        }
         if (para)
             button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
                                                     button->CurNum, button->DefNum);
@@ -70,8 +77,19 @@ bool UnitBinding::ReadInput(QWidget *Control, const ComponentList &Form)
     return false;
 }
 
-bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const ComponentList &Form)
+QString UnitBinding::CaptionOf(QComboBox *Combo, const QString &Caption)
 {
+    if (!Caption.trimmed().isEmpty())
+        return Caption;
+    if (auto *label = qobject_cast<QLabel *>(Combo->property(kCaptionLabel).value<QObject *>()))
+        return label->text();
+    return Caption;
+}
+
+bool UnitBinding::CheckInput(const QString &GivenCaption, QComboBox *Combo,
+                             const ComponentList &Form)
+{
+    const QString Caption = CaptionOf(Combo, GivenCaption);
     const QString text = Combo->currentText();
     TSpeedButtonEx *button = ButtonOf(Combo, Form);
     const TSinglePop *pop = button ? currentPop(ParaOf(button), button) : nullptr;
@@ -93,21 +111,55 @@ bool UnitBinding::CheckInput(const QString &Caption, QComboBox *Combo, const Com
         ReturnFocus(Combo);
         return false;
     }
-    if (check.rewrite && check.roundedText != text) {
-        const std::optional<double> exact = ExactValue(button, text);
-        setControlText(Combo, check.roundedText, true);
-        // What the field now shows is what the tools compute with; a text the program wrote
-        // keeps its exact value behind the digits it is rounded to.
-        if (exact)
-            remember(button, check.roundedText, *exact);
-        if (Combo->isEditable()) {
-            button->CurNum = exact.value_or(readValue(button, check.value));
-            if (const TSinglePara *para = ParaOf(button))
-                button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
-                                                        button->CurNum, button->DefNum);
-        }
-    }
+    if (check.rewrite)
+        keepChecked(button, Combo, text, check);
     return check.number;
+}
+
+std::optional<double> UnitBinding::limitStoodFor(const TSinglePara &para,
+                                                const TSpeedButtonEx *button,
+                                                const units::InputCheck &check)
+{
+    using Stands = units::InputCheck::Stands;
+    const int D = button->DefaultItemIndex;
+    if (check.outcome != units::InputCheck::Outcome::Accepted || !units::validUnit(para, D)
+        || (check.stands != Stands::LowerLimit && check.stands != Stands::UpperLimit))
+        return std::nullopt;
+    // The default unit holds the limit as it was set, not converted back.
+    const TSinglePop &pop = para.Pops.at(D);
+    return check.stands == Stands::UpperLimit ? pop.InputMax : pop.InputMin;
+}
+
+void UnitBinding::keepChecked(TSpeedButtonEx *button, QComboBox *combo, const QString &text,
+                              const units::InputCheck &check)
+{
+    using Stands = units::InputCheck::Stands;
+    const std::optional<double> exact = ExactValue(button, text);
+    const TSinglePara *para = ParaOf(button);
+    // The value the field stands for, in the default unit: none where it is read from the
+    // text as typed later on.
+    std::optional<double> kept;
+    if (check.stands == Stands::Exact && check.roundedText != text)
+        kept = exact;
+    else if (check.stands == Stands::Shown && (exact || check.roundedText != text))
+        kept = readValue(button, check.value);
+    else if (para)
+        kept = limitStoodFor(*para, button, check);
+    if (check.roundedText != text)
+        setControlText(combo, check.roundedText, true);
+    if (!kept)
+        return;
+    // What the field now shows is what the tools compute with; a text the program wrote
+    // keeps its exact value behind the digits it is rounded to, and a value shown at a
+    // limit stands for the limit.
+    if (exact || check.stands != Stands::Shown)
+        remember(button, check.roundedText, *kept);
+    if (combo->isEditable()) {
+        button->CurNum = *kept;
+        if (para)
+            button->DefNum = units::defNumAfterRead(*para, button->DefaultItemIndex,
+                                                    button->CurNum, button->DefNum);
+    }
 }
 
 bool UnitBinding::Accepts(QComboBox *Combo, const ComponentList &Form) const

@@ -102,6 +102,9 @@ void UnitBinding::WireInput(QComboBox *Combo, TSpeedButtonEx *Button, QLabel *La
     QObject::connect(Button, &QToolButton::clicked, Button,
                      [binding, Button]() mutable { binding.NextUnit(Button); });
     const QPointer<QLabel> label = Label;
+    // Every range message of the field names it, whoever asks for the check.
+    if (Label)
+        Combo->setProperty(kCaptionLabel, QVariant::fromValue(static_cast<QObject *>(Label)));
     WatchInput(Combo, [binding, Combo, label, form]() mutable {
         binding.CheckInput(label ? label->text() : QString(), Combo, *form);
     }, Form);

@@ -1,5 +1,6 @@
 #include "TFrmSetProxy.h"
 
+#include "CommonGui.h"
 #include "Globals.h"
 #include "MessageService.h"
 #include "SystemIni.h"
@@ -38,6 +39,8 @@ TFrmSetProxy::TFrmSetProxy(QWidget *parent)
     connect(cboxProxyLogin, &QCheckBox::clicked, this, [this] { cboxProxyLoginClick(); });
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    // The proxy belongs to the online update: F1 opens its topic.
+    HelpAct = ui::addHelpKey(this, QStringLiteral("3-3.htm"));
     for (QWidget *w : std::initializer_list<QWidget *>{
              gboxProxy, cboxUseProxy, Label2, edtProxyAddress, Label3, edtProxyPort,
              cboxProxyLogin, Label4, edtUseName, Label5, edtUsePassword, btnOk, btnCancel})

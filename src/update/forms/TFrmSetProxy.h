@@ -7,6 +7,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +48,7 @@ public:
     QLineEdit *edtUsePassword = nullptr;
     QPushButton *btnOk = nullptr;
     QPushButton *btnCancel = nullptr;
+    QAction *HelpAct = nullptr; // F1
 
 protected:
     void showEvent(QShowEvent *event) override;

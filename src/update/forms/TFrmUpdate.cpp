@@ -63,7 +63,7 @@ public:
     bool askDownloadAll() override
     {
         return ShowMessageBox(ui::messageText(QStringLiteral("MSG0066")),
-                              ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Information,
+                              ui::messageText(QStringLiteral("MSG001")), MsgDlgType::Confirmation,
                               MsgButtons::Yes | MsgButtons::No, ui::msgButtonCaptions(), 1, true)
                == ModalResult::Yes;
     }
@@ -277,7 +277,7 @@ void TFrmUpdate::btnCancelClick()
         return;
     const int answer = ShowMessageBox(ui::messageText(QStringLiteral("MSG0061")),
                                       ui::messageText(QStringLiteral("MSG001")),
-                                      MsgDlgType::Information, MsgButtons::Yes | MsgButtons::No,
+                                      MsgDlgType::Confirmation, MsgButtons::Yes | MsgButtons::No,
                                       ui::msgButtonCaptions(), 1, true);
     if (answer != ModalResult::Yes)
         return;
