@@ -92,7 +92,7 @@ QList<AxisTitle> fitAxisTitles(QChart *chart)
         qreal need = 0.0;
         for (const QString &line : lines)
             need = std::max(need, metrics.horizontalAdvance(line));
-        AxisTitle entry{axis, font, text};
+        AxisTitle entry{axis, font, text, QString()};
         if (lines.size() > 1) {
             axis->setTitleText(lines.join(QStringLiteral("<br>")));
             if (auto *values = qobject_cast<QValueAxis *>(axis)) {
