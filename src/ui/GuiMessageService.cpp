@@ -122,7 +122,10 @@ int GuiMessageService::show(const MessageRequest &request)
 
 void GuiMessageService::showPlain(const QString &text)
 {
-    QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(), text);
+    // A plain message is what the program says when no language file can word it: a file
+    // that cannot be read, a start that failed, an error the last action met. Each is a
+    // failure, and shows as one.
+    QMessageBox::warning(QApplication::activeWindow(), QApplication::applicationName(), text);
 }
 
 DeliberateAnswers::DeliberateAnswers()

@@ -20,6 +20,7 @@ struct Seen
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     Qt::WindowFlags flags;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 // Once the dialog is shown, notes what it shows and presses the button captioned press.
@@ -32,6 +33,7 @@ void answerWhenShown(const QString &press, Seen *seen)
         seen->text = box->text();
         seen->format = box->textFormat();
         seen->flags = box->windowFlags();
+        seen->icon = box->icon();
         QAbstractButton *target = nullptr;
         for (QAbstractButton *b : box->buttons()) {
             seen->captions << b->text();
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void buttons_data();
     void buttons();
     void textAndFrame();
+    void plainMessageIsAWarning();
     void longCaptionWidensEveryButton();
     void strayKeys_data();
     void strayKeys();
@@ -119,6 +122,17 @@ void TstGuiMessageService::textAndFrame()
     QVERIFY(!seen.flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!seen.flags.testFlag(Qt::WindowSystemMenuHint));
     QVERIFY(seen.flags.testFlag(Qt::CustomizeWindowHint));
+}
+
+void TstGuiMessageService::plainMessageIsAWarning()
+{
+    // Every plain message tells of a failure (a file that cannot be read, a start that ended).
+    GuiMessageService service;
+    Seen seen;
+    answerWhenShown(QStringLiteral("OK"), &seen);
+    service.showPlain(QStringLiteral("The settings file System.ini is damaged."));
+    QCOMPARE(seen.text, QStringLiteral("The settings file System.ini is damaged."));
+    QCOMPARE(seen.icon, QMessageBox::Warning);
 }
 
 void TstGuiMessageService::longCaptionWidensEveryButton()
