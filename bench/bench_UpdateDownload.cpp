@@ -4,6 +4,7 @@
 // is the same for every size.
 #include "HttpFetcher.h"
 #include "IniFile.h"
+#include "Transport.h"
 #include "UpdateHost.h"
 #include "UpdateRun.h"
 #include "UpdateTestServer.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -84,8 +86,38 @@ void BM_UpdateDownload(benchmark::State &state)
         benchmark::Counter::kIsRate);
 }
 
+// What the first load of the network module costs on top of its record check: the structure
+// check and the trial load in a child process (a fork, the module loaded there, a transport
+// made and let go), beside the record check itself (the SHA-256 of the module's bytes) as the
+// floor, in the same rounds.
+void BM_ModuleChecks(benchmark::State &state)
+{
+    QFile file(QStringLiteral(KOVA_NETWORK_MODULE_DIR "/") + update::transportModuleName());
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no network module beside the build");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    double floorSeconds = 0.0;
+    for (auto _ : state) {
+        const QString fault = update::transportModuleFault(bytes);
+        if (!fault.isEmpty()) {
+            state.SkipWithError(qPrintable(QStringLiteral("the module fails: ") + fault));
+            return;
+        }
+        state.PauseTiming();
+        QElapsedTimer floor;
+        floor.start();
+        benchmark::DoNotOptimize(update::moduleRecord(bytes));
+        floorSeconds += floor.nsecsElapsed() / 1e9;
+        state.ResumeTiming();
+    }
+    state.counters["floor_us"] = benchmark::Counter(floorSeconds * 1e6 / double(state.iterations()));
+}
+
 } // namespace
 
+BENCHMARK(BM_ModuleChecks)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_UpdateDownload)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)
     ->UseRealTime()->MinTime(2.0);
 
