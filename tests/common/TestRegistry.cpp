@@ -55,12 +55,32 @@ bool registerTestClass(const char *name, std::function<QObject *()> factory)
     return true;
 }
 
+namespace {
+
+QList<QByteArray> namesIn(const char *variable)
+{
+    QList<QByteArray> names = qgetenv(variable).split(',');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+} // namespace
+
 int runRegisteredTests(int argc, char **argv)
 {
-    const QByteArray only = qgetenv("TEST_CLASS");
+    const QList<QByteArray> only = namesIn("TEST_CLASS");
+    const QList<QByteArray> skipped = namesIn("TEST_CLASS_SKIP");
+    // A part of a program named in the build runs by these lists: a name that is no class
+    // (renamed, removed) would drop its tests from every part without a word.
+    for (const QByteArray &name : only + skipped) {
+        if (registry().count(name) == 0) {
+            qCritical("no test class %s in this program", name.constData());
+            return 1;
+        }
+    }
     int failures = 0;
     for (auto &[name, factory] : registry()) {
-        if (!only.isEmpty() && name != only)
+        if ((!only.isEmpty() && !only.contains(name)) || skipped.contains(name))
             continue;
         std::unique_ptr<QObject> test(factory());
         failures += QTest::qExec(test.get(), argc, argv) != 0 ? 1 : 0;

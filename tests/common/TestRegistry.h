@@ -7,7 +7,8 @@
 #include <functional>
 
 // Test classes register themselves; one main per test executable runs them all.
-// TEST_CLASS=TstX in the environment runs just one class.
+// TEST_CLASS=TstX in the environment runs just one class (TstX,TstY: those classes);
+// TEST_CLASS_SKIP=TstX,TstY runs every class but those.
 namespace kovatest {
 
 bool registerTestClass(const char *name, std::function<QObject *()> factory);
