@@ -610,6 +610,29 @@ QWidget *TstHistoryOpenExactly::resultOf(const QString &setUp, int toolType)
         click(form->inputPage->BtnInputValue_Next);
         return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
     }
+    if (setUp == QLatin1String("selection")) {
+        // Type 1 of group 1, the candidates narrowed to the second motor type and the last of
+        // them chosen: the reopened candidate grid is the search's listing with that filter.
+        TFrmActuator *form = FrmActuator.data();
+        if (!form)
+            return nullptr;
+        click(form->groupPage->groupPictures.at(0));
+        click(form->groupPage->BtnSelType1_Next);
+        click(form->typePage->picture(1, 1));
+        click(form->typePage->BtnSelType2_Next);
+        kovatest::typeCondition(form->inputPage->combo(actuator::forms::ConditionInput::Stroke),
+                                QStringLiteral("100"));
+        click(form->inputPage->BtnInputValue_Next);
+        if (form->currentPage() != int(TFrmActuator::SelActuator))
+            return nullptr;
+        QComboBox *motor = form->candidatePage->CBMotor_type;
+        if (motor->count() > 1)
+            motor->setCurrentIndex(1); // as a choice from the list: its handler lists anew
+        StringGrid *grid = form->candidatePage->SGSeries;
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+        click(form->candidatePage->BtnSelActuator_Next);
+        return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+    }
     if (setUp.startsWith(QLatin1String("rotary"))) {
         TFrmRotary *form = FrmRotary.data();
         if (!form)
@@ -672,6 +695,7 @@ void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate_data()
 {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<int>("toolType");
+    QTest::newRow("selection, a motor type chosen") << "selection" << 0;
     QTest::newRow("type 2, controller picked") << "actuator 1 150 RUT25H-150" << 3;
     QTest::newRow("type 24, controller picked") << "actuator 5 150 RUTS16B-150" << 3;
     QTest::newRow("oscillating rotary") << "rotary" << 1;
