@@ -5,6 +5,10 @@
 // rounds the result page is closed with Cancel.
 //   OpenHistory/after_another_file  the tool form of the previous round is there
 //   OpenHistory/no_tool_form        none is (after start-up or another tool): it is built
+//   OpenHistory/by_hand             the same selection made by the engineer's clicks instead:
+//                                   New, the group and type pages, Next (the search and its
+//                                   listing), the last candidate, Next. What the open does
+//                                   beyond these clicks is the open's own cost.
 // each on the catalogue as shipped (x1) and scaled 100 times (x100; bench/scale_catalogue.py,
 // target bench_catalogues): the grid of the saved candidates grows with it.
 // The goal is absolute (40 ms): there is no floor.
@@ -72,7 +76,7 @@ bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, cons
 }
 
 // The timed part of a round, a function of its own so that a profile can collect only it
-// (valgrind --tool=callgrind --toggle-collect='*openTimed*').
+// (valgrind --tool=callgrind --toggle-collect='*openTimed*', or '*byHandTimed*').
 Q_NEVER_INLINE double openTimed(RunningProgram &program)
 {
     const Clock::time_point start = Clock::now();
@@ -81,10 +85,30 @@ Q_NEVER_INLINE double openTimed(RunningProgram &program)
     return secondsSince(start);
 }
 
-// reuse: the tool form the previous round closed with Cancel is there, hidden (the engineer
-// opens one file after another), and is freed for the form built for the file; otherwise the
-// round starts with no tool form, as after start-up or another tool.
-void runOpenHistory(benchmark::State &state, bool reuse, int scale)
+// The selection saveSelection makes, clicked through again to its result page painted.
+// False when a page did not open.
+Q_NEVER_INLINE bool byHandTimed(RunningProgram &program)
+{
+    TFrmActuator *form = program.openActuatorTypeOne(0);
+    if (!form)
+        return false;
+    kovatest::click(form->inputPage->BtnInputValue_Next);
+    if (form->currentPage() != int(TFrmActuator::SelActuator))
+        return false;
+    StringGrid *grid = form->candidatePage->SGSeries;
+    grid->setCurrentCell(grid->rowCount() - 1, 0);
+    kovatest::click(form->candidatePage->BtnSelActuator_Next);
+    paintNow();
+    return form->currentPage() == int(TFrmActuator::SelResult);
+}
+
+enum class Round { AfterAnotherFile, NoToolForm, ByHand };
+
+// After another file the tool form the previous round closed with Cancel is there, hidden
+// (the engineer opens one file after another), and is freed for the form built for the file;
+// with no tool form the round starts as after start-up or another tool; by hand the previous
+// round's form is there as after another file, and the clicks make the selection anew.
+void runOpenHistory(benchmark::State &state, Round round, int scale)
 {
     RunningProgram program;
     program.catalogue = QStringLiteral(KOVA_BENCH_CATALOGUE_DIR "/VLKData_x%1.db").arg(scale);
@@ -105,15 +129,25 @@ void runOpenHistory(benchmark::State &state, bool reuse, int scale)
     }
     program.messages->recorder().requests.clear();
     for (auto _ : state) {
-        if (!reuse) {
+        if (round == Round::NoToolForm) {
             program.shell->CloseToolForms();
             paintNow();
         }
-        dialogs->answers << path;
-        state.SetIterationTime(openTimed(program));
-        if (!FrmActuator || FrmActuator->currentPage() != int(TFrmActuator::SelResult)) {
-            state.SkipWithError("the file did not open on its result page");
-            return;
+        if (round == Round::ByHand) {
+            const Clock::time_point start = Clock::now();
+            const bool shown = byHandTimed(program);
+            state.SetIterationTime(secondsSince(start));
+            if (!shown) {
+                state.SkipWithError("the clicks did not reach the result page");
+                return;
+            }
+        } else {
+            dialogs->answers << path;
+            state.SetIterationTime(openTimed(program));
+            if (!FrmActuator || FrmActuator->currentPage() != int(TFrmActuator::SelResult)) {
+                state.SkipWithError("the file did not open on its result page");
+                return;
+            }
         }
         FrmActuator->cancelClick();
         paintNow();
@@ -132,12 +166,14 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     const int fixed = qEnvironmentVariableIntValue("KOVA_BENCH_ITERATIONS");
     for (const int scale : {1, 100}) {
-        for (const bool reuse : {true, false}) {
-            const QString name = QStringLiteral("OpenHistory/%1/x%2")
-                                     .arg(reuse ? QLatin1String("after_another_file")
-                                                : QLatin1String("no_tool_form"))
-                                     .arg(scale);
-            auto *bench = benchmark::RegisterBenchmark(qPrintable(name), runOpenHistory, reuse,
+        for (const Round round : {Round::AfterAnotherFile, Round::NoToolForm, Round::ByHand}) {
+            const QLatin1String roundName = round == Round::AfterAnotherFile
+                                                ? QLatin1String("after_another_file")
+                                            : round == Round::NoToolForm
+                                                ? QLatin1String("no_tool_form")
+                                                : QLatin1String("by_hand");
+            const QString name = QStringLiteral("OpenHistory/%1/x%2").arg(roundName).arg(scale);
+            auto *bench = benchmark::RegisterBenchmark(qPrintable(name), runOpenHistory, round,
                                                        scale);
             bench->UseManualTime()->Unit(benchmark::kMillisecond);
             if (fixed > 0)

@@ -497,8 +497,8 @@ void TstHistoryOpenExactly::notWholeFileIsRefused()
 
 // Opened from the main window, a cut file and one without a key are refused with the
 // damaged-file message: the main page stays, the tool form there was stays, the file is as it
-// was; a
-// file cut after its last key opens as the whole one.
+// was; a file cut after its last key opens as the whole one. A missing cell of the candidate
+// grid refuses the file too, though the open lists the candidates anew instead of reading them.
 void TstHistoryOpenExactly::refusedFileChangesNothing()
 {
     for (const SavedFile &file : std::as_const(m_files)) {
@@ -512,8 +512,17 @@ void TstHistoryOpenExactly::refusedFileChangesNothing()
         const QString damaged =
             m_dir.filePath(QStringLiteral("refused/damaged-") + file.name);
         const QByteArray settings = kovatest::readBytes(core::systemIniPath());
-        for (const QByteArray &text : {plain.left(plain.size() / 2), withoutOne.join('\n'),
-                                       plain.left(plain.size() - 3)}) {
+        QList<QByteArray> texts = {plain.left(plain.size() / 2), withoutOne.join('\n'),
+                                   plain.left(plain.size() - 3)};
+        for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+            if (lines.at(i).startsWith("SGSeries.Cells[")) {
+                QList<QByteArray> withoutCell = lines;
+                withoutCell.removeAt(i);
+                texts << withoutCell.join('\n');
+                break;
+            }
+        }
+        for (const QByteArray &text : std::as_const(texts)) {
             const QByteArray bytes = core::history::scrambled(text);
             QVERIFY(kovatest::writeBytes(damaged, bytes));
             m_shell->nbMainShell->setCurrentIndex(0);
@@ -601,6 +610,29 @@ QWidget *TstHistoryOpenExactly::resultOf(const QString &setUp, int toolType)
         click(form->inputPage->BtnInputValue_Next);
         return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
     }
+    if (setUp == QLatin1String("selection")) {
+        // Type 1 of group 1, the candidates narrowed to the second motor type and the last of
+        // them chosen: the reopened candidate grid is the search's listing with that filter.
+        TFrmActuator *form = FrmActuator.data();
+        if (!form)
+            return nullptr;
+        click(form->groupPage->groupPictures.at(0));
+        click(form->groupPage->BtnSelType1_Next);
+        click(form->typePage->picture(1, 1));
+        click(form->typePage->BtnSelType2_Next);
+        kovatest::typeCondition(form->inputPage->combo(actuator::forms::ConditionInput::Stroke),
+                                QStringLiteral("100"));
+        click(form->inputPage->BtnInputValue_Next);
+        if (form->currentPage() != int(TFrmActuator::SelActuator))
+            return nullptr;
+        QComboBox *motor = form->candidatePage->CBMotor_type;
+        if (motor->count() > 1)
+            motor->setCurrentIndex(1); // as a choice from the list: its handler lists anew
+        StringGrid *grid = form->candidatePage->SGSeries;
+        grid->setCurrentCell(grid->rowCount() - 1, 0);
+        click(form->candidatePage->BtnSelActuator_Next);
+        return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+    }
     if (setUp.startsWith(QLatin1String("rotary"))) {
         TFrmRotary *form = FrmRotary.data();
         if (!form)
@@ -663,6 +695,7 @@ void TstHistoryOpenExactly::reopenedAgreesWithSavingFormAfterCalculate_data()
 {
     QTest::addColumn<QString>("setUp");
     QTest::addColumn<int>("toolType");
+    QTest::newRow("selection, a motor type chosen") << "selection" << 0;
     QTest::newRow("type 2, controller picked") << "actuator 1 150 RUT25H-150" << 3;
     QTest::newRow("type 24, controller picked") << "actuator 5 150 RUTS16B-150" << 3;
     QTest::newRow("oscillating rotary") << "rotary" << 1;
@@ -802,8 +835,8 @@ private:
 } // namespace
 
 // One open reads the stored file once and writes nothing into the program folder (not even
-// for a moment); a
-// selection lists its candidates once, with every filter of the file set.
+// for a moment); a selection fills its candidate grid once, the search's listing with every
+// filter of the file set.
 void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
 {
     const QStringList folderBefore =
@@ -820,7 +853,9 @@ void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
             [](const QString &name) { return name.startsWith(QLatin1String("System.ini")); });
         QVERIFY2(written.names.isEmpty(), qPrintable(written.names.join(QLatin1Char(' '))));
         if (auto *form = qobject_cast<TFrmActuator *>(toolForm(file.toolType))) {
-            QCOMPARE(form->candidatePage->listings(), file.toolType == 0 ? 1 : 0);
+            // A restore of the saved cells counts as a fill too: only the search's listing
+            // fills the grid, and a check (calculation mode) lists nothing.
+            QCOMPARE(form->candidatePage->SGSeries->fills(), file.toolType == 0 ? 1 : 0);
             compareWithFresh(file, QStringLiteral("a counted open"));
         }
         QCOMPARE(QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden

@@ -56,6 +56,9 @@ CandidatePage::CandidatePage(QWidget *page, ComponentList &components)
     SGSeries->horizontalHeader()->setStretchLastSection(true);
     SGSeries->verticalHeader()->setDefaultSectionSize(22);
     SGSeries->setGeometry(gridLeft, 100, gridWidth, 600);
+    // An opened file's search lists the candidates again, with the saved filters set first:
+    // the saved cells would only be written over.
+    SGSeries->setRestoredFromHistory(false);
     LblSpec = registerNamed(makeLabel(content, {}, QStringLiteral("Specifications")),
                     QStringLiteral("LblSpec"), components);
     QFont bold = LblSpec->font();
@@ -131,9 +134,7 @@ namespace actuator::forms {
 
 void CandidatePage::showCandidates(const QList<QStringList> &rows, int visible, int total)
 {
-    ++m_listings;
-    SGSeries->setColumnCount(total);
-    SGSeries->setRowCount(qMax(2, int(rows.size()) + 1));
+    SGSeries->resizeForCells(total, qMax(2, int(rows.size()) + 1));
     // Each cell is written once with its final text; a cell without a value is emptied.
     for (int r = 1; r < SGSeries->rowCount(); ++r) {
         const QStringList cells = r - 1 < rows.size() ? rows.at(r - 1) : QStringList();

@@ -41,9 +41,6 @@ public:
     void arrangeFilters(bool guide, bool controller);
     // Cell of the grid's current row; empty when there is no data row.
     QString currentCell(int column) const;
-    // How many times candidates were listed on this page (a history file opened lists them
-    // once, as the engineer's Next does).
-    int listings() const { return m_listings; }
 
     CaptionPanel *PlSelectModelTitle = nullptr;
     QLabel *LabType = nullptr;
@@ -73,7 +70,6 @@ private:
     void fitToContent();
 
     QWidget *m_content = nullptr;
-    int m_listings = 0;
 };
 
 } // namespace actuator::forms

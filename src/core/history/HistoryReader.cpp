@@ -296,6 +296,13 @@ bool historyTextRestorable(const QByteArray &plainText)
 
 bool HistoryReader::restorable() const
 {
+    if (!m_restorable)
+        m_restorable = checkRestorable();
+    return *m_restorable;
+}
+
+bool HistoryReader::checkRestorable() const
+{
     QByteArray fileText;
     if (!m_text) {
         QFile file(m_fileName);

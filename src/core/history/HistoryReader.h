@@ -26,7 +26,8 @@ public:
     QByteArray text() const { return m_text.value_or(QByteArray()); }
     // Whether the text has the section (with or without keys), names compared without case.
     bool hasSection(const QString &section) const;
-    // historyTextRestorable for this text, from the same reading of it the values come from.
+    // historyTextRestorable for this text, from the same reading of it the values come from;
+    // found once (the main window's check and the form's restore ask it of one reading).
     bool restorable() const;
     bool valueExists(const QString &section, const QString &key) const;
 
@@ -61,6 +62,7 @@ public:
     static bool parseBool(const QString &text, bool *value);
 
 private:
+    bool checkRestorable() const;
     const QHash<QString, QString> &sectionValues(const QString &section) const;
     // Every section as IniFile reads it, read once.
     const QList<core::IniFile::SectionValues> &allSections() const;
@@ -68,6 +70,7 @@ private:
     QString m_fileName;
     std::optional<QByteArray> m_text; // set: read this text, not the file
     mutable std::optional<QList<core::IniFile::SectionValues>> m_allSections;
+    mutable std::optional<bool> m_restorable;
     // Lower-case section name -> lower-case key -> stored value; filled on first use.
     mutable QHash<QString, QHash<QString, QString>> m_sections;
     // The section asked last, as asked and as m_sections names it.

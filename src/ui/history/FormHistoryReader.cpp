@@ -123,19 +123,13 @@ int gridCount(int stored, int most)
 
 void restoreGrid(StringGrid *grid, const Keys &keys)
 {
+    if (!grid->restoredFromHistory())
+        return;
     const QSignalBlocker blocker(grid);
     const int rows = gridCount(keys.integer(u".RowCount", 1), core::history::kMaxGridRows);
     const int columns =
         gridCount(keys.integer(u".ColCount", 1), core::history::kMaxGridColumns);
-    // The grid keeps its cells row by row, so a new column count moves every row: the
-    // columns change while the grid has the fewer rows.
-    if (rows < grid->rowCount()) {
-        grid->setRowCount(rows);
-        grid->setColumnCount(columns);
-    } else {
-        grid->setColumnCount(columns);
-        grid->setRowCount(rows);
-    }
+    grid->resizeForCells(columns, rows);
     // The title row keeps the texts of the current language.
     const int firstRow = grid->fixedRows() >= 1 ? 1 : 0;
     // "<name>.cells[c,r]" built in one buffer, in the lower case the reader looks keys up in,

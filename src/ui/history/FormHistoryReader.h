@@ -19,7 +19,9 @@ class HistoryReader;
 //
 // Texts, combo boxes and grids are set with their signals blocked, so no change handler
 // runs; a radio button or check box reports its change (toggled) as when the code checks
-// it, and a page control reports a page change only when the page really changes.
+// it, and a page control reports a page change only when the page really changes. A grid
+// its form lists anew after the restore (StringGrid::restoredFromHistory() off) is left as it
+// is; the check of the file still covers its cells.
 bool RestoreFormFromHistory(ComponentOwner &Form);
 
 namespace ui {

@@ -134,6 +134,20 @@ void StringGrid::setCell(int column, int row, const QString &text)
     setItem(row, column, it);
 }
 
+void StringGrid::resizeForCells(int columns, int rows)
+{
+    ++m_fills;
+    // The table keeps its cells row by row, so a new column count moves every row: the
+    // columns change while the grid has the fewer rows.
+    if (rows < rowCount()) {
+        setRowCount(rows);
+        setColumnCount(columns);
+    } else {
+        setColumnCount(columns);
+        setRowCount(rows);
+    }
+}
+
 void StringGrid::setFixedRows(int rows)
 {
     m_fixedRows = qMax(0, rows);

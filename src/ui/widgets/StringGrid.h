@@ -25,6 +25,18 @@ public:
     void setFixedCols(int cols);
     bool isFixed(int column, int row) const;
 
+    // Sizes the grid for a whole new set of cells that the caller writes next (a form's
+    // listing, a restore from a history file). fills() counts these, so that a test sees a
+    // grid filled twice for one action.
+    void resizeForCells(int columns, int rows);
+    int fills() const { return m_fills; }
+
+    // Off for a grid its form lists anew once a history file is restored (a replayed search
+    // lists its candidates): the restore leaves the grid as it is. The file's cells are still
+    // checked with the rest of the file.
+    void setRestoredFromHistory(bool restored) { m_restoredFromHistory = restored; }
+    bool restoredFromHistory() const { return m_restoredFromHistory; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
@@ -37,4 +49,6 @@ private:
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
+    int m_fills = 0;
+    bool m_restoredFromHistory = true;
 };
