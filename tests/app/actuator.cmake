@@ -3,6 +3,7 @@ list(APPEND TST_APP_SOURCES
     app/tst_ActuatorEndToEnd.cpp
     app/tst_ActuatorHistoryEndToEnd.cpp
     app/tst_HistoryOpenExactly.cpp
+    app/tst_HistoryFieldValues.cpp
     app/HistoryOpenSteps.cpp app/HistoryOpenSteps.h
     app/tst_SettingsEndToEnd.cpp
     app/tst_ActuatorReportEndToEnd.cpp

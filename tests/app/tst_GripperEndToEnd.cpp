@@ -18,6 +18,7 @@
 #include "units/UnitBinding.h"
 #include "widgets/StringGrid.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>

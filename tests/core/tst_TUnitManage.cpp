@@ -184,6 +184,8 @@ private Q_SLOTS:
     void showRule();
     void unitChangeRule_data();
     void unitChangeRule();
+    void textShowsValue_data();
+    void textShowsValue();
 
     void fixedText_data();
     void fixedText();
@@ -491,6 +493,48 @@ void TstTUnitManage::unitChangeRule()
     const TSinglePara &p = f.para(1, paraId);
     QCOMPARE(core::units::unitChangeRule(p, current, core::units::defaultUnitIndex(p), kept),
              shown);
+}
+
+void TstTUnitManage::textShowsValue_data()
+{
+    QTest::addColumn<int>("paraId");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("kept");
+    QTest::addColumn<bool>("shows");
+
+    // Parameter 10: mm (1 decimal, the default) and inch (3 decimals); 230: m/min (2
+    // decimals, the default, second) after mm/s.
+    QTest::newRow("the program's text") << 10 << 0 << "12.3" << 12.345 << true;
+    QTest::newRow("written with a comma") << 10 << 0 << "12,3" << 12.345 << true;
+    QTest::newRow("more digits than the unit shows") << 10 << 0 << "12.345" << 12.345 << true;
+    QTest::newRow("another value") << 10 << 0 << "1,5" << 0.1 << false;
+    QTest::newRow("another value with a comma, in range") << 10 << 0 << "0,5" << 0.1 << false;
+    QTest::newRow("one step of its last digit off") << 10 << 0 << "12.4" << 12.345 << false;
+    QTest::newRow("a whole number is exact to its units") << 10 << 0 << "100" << 140.0 << false;
+    QTest::newRow("converted and rounded") << 10 << 1 << "1.969" << 50.0 << true;
+    QTest::newRow("converted, a step off") << 10 << 1 << "1.968" << 50.0 << false;
+    QTest::newRow("four digits after a unit change") << 230 << 1 << "6.123" << 6.123456 << true;
+    QTest::newRow("with an exponent") << 10 << 0 << "1.235E1" << 12.3456 << true;
+    QTest::newRow("with an exponent, another value") << 10 << 0 << "1.3E1" << 12.345 << false;
+    QTest::newRow("empty") << 10 << 0 << "" << 0.0 << false;
+    QTest::newRow("not a number") << 10 << 0 << "abc" << 0.0 << false;
+}
+
+// Whether a field's text stands for the value a history file keeps behind it: a text the
+// program wrote does, a text edited by hand to another value does not.
+void TstTUnitManage::textShowsValue()
+{
+    QFETCH(int, paraId);
+    QFETCH(int, current);
+    QFETCH(QString, text);
+    QFETCH(double, kept);
+    QFETCH(bool, shows);
+    Fixture f;
+    QVERIFY(f.um().LoadSeries(1));
+    const TSinglePara &p = f.para(1, paraId);
+    QCOMPARE(core::units::textShowsValue(text, p, current, core::units::defaultUnitIndex(p), kept),
+             shows);
 }
 
 void TstTUnitManage::fixedText_data()

@@ -225,6 +225,10 @@ void ActuatorHistory::replay(TFrmActuator &form)
         restoreChecked(reader, candidates.RbGuide0);
         restoreChecked(reader, candidates.RbGuide1);
     };
+    // The file's values never passed their inputs' exit checks here: one edited by hand may
+    // hold a value an input refuses, which stops the replay on its page as it stops typing.
+    if (!form.CheckConditionInputs())
+        return;
     form.BtnInputValue_NextClick(restoreFilters);
     if (ToolType == 3) {
         // The check ran with Next, as the engineer's Next runs it.

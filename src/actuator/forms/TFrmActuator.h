@@ -72,6 +72,10 @@ public:
     // up and before the candidates are listed (a history file's filters), so they are listed
     // once.
     void BtnInputValue_NextClick(const std::function<void()> &restoreFilters = {});
+    // The exit check of each condition input in view, without rewriting an accepted text: the
+    // first refusal gives its message (the field named) and the focus back in the field, and
+    // false.
+    bool CheckConditionInputs();
     void BtnSelActuator_NextClick();
     void SkbReturnClick();
     void cancelClick();

@@ -155,6 +155,23 @@ void TFrmActuator::ApplyControllerTexts(int TypeID)
     resultPage->applyControllerTexts(actuator::controllerTextKeys(TypeID));
 }
 
+bool TFrmActuator::CheckConditionInputs()
+{
+    ConditionPage &page = *inputPage;
+    QWidget *pageWidget = NBMain->widget(InputValuePage);
+    for (const ConditionInputInfo &info : conditionInputs()) {
+        QComboBox *combo = page.combo(info.input);
+        if (!combo->isEnabled() || !combo->isVisibleTo(pageWidget))
+            continue;
+        // A value it accepts keeps its text: the file shows it as the engineer left it.
+        if (m_units.Accepts(combo, m_components))
+            continue;
+        m_units.CheckInput(page.label(info.input)->text(), combo, m_components);
+        return false;
+    }
+    return true;
+}
+
 void TFrmActuator::wireInputPage()
 {
     ConditionPage &page = *inputPage;

@@ -62,6 +62,45 @@ QString showRule(const TSinglePara &para, int C, int D, double X)
     return NF::formatFixed(showValue(para, C, D, X), para.Pops.at(C).Avail_DecPoint);
 }
 
+namespace {
+
+// The step of a number text's last digit: 0.01 for "1.50" or "1,50", 1 for "150", 0.001 for
+// "1.235E-1"; 0 for a text that is no plain decimal number.
+double lastDigitStep(const QString &text)
+{
+    QStringView t = QStringView(text).trimmed();
+    int exponent = 0;
+    const qsizetype e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        bool ok = false;
+        exponent = t.mid(e + 1).toInt(&ok);
+        if (!ok)
+            return 0.0;
+        t = t.left(e);
+    }
+    qsizetype separator = t.indexOf(QLatin1Char('.'));
+    if (separator < 0)
+        separator = t.indexOf(QLatin1Char(','));
+    const qsizetype decimals = separator < 0 ? 0 : t.size() - separator - 1;
+    return std::pow(10.0, double(exponent) - double(decimals));
+}
+
+} // namespace
+
+bool textShowsValue(const QString &text, const TSinglePara &para, int C, int D, double X)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    double typed = 0.0;
+    if (!NF::strToFloat(text.trimmed(), &typed))
+        return false;
+    const double step = lastDigitStep(text);
+    const double shown = showValue(para, C, D, X);
+    // The margin takes the binary error of both numbers, never a digit.
+    const double margin = 1e-9 * std::max({step, std::fabs(typed), std::fabs(shown)});
+    return step > 0.0 && std::fabs(typed - shown) <= step / 2.0 + margin;
+}
+
 QString listEntryText(const TSinglePara &para, int C, int D, double X)
 {
     if (!validUnit(para, C) || !validUnit(para, D) || C == D)

@@ -29,6 +29,11 @@ double readRule(const TSinglePara &para, int C, int D, double V);
 QString showRule(const TSinglePara &para, int C, int D, double X);
 // The number behind the show rule, unrounded.
 double showValue(const TSinglePara &para, int C, int D, double X);
+// Whether a field's text shows X (kept in D) in unit C: it reads as a number that lies within
+// half a step of its own last digit from X shown in C, as every text the program writes for X
+// does (rounded to the unit's decimals, or to significant digits after a unit change). An
+// empty text or one that is no number shows no value.
+bool textShowsValue(const QString &text, const TSinglePara &para, int C, int D, double X);
 // Value X kept in D as a list entry of unit C: rounded to C's decimals, plain value text
 // (in D itself the plain text of X).
 QString listEntryText(const TSinglePara &para, int C, int D, double X);

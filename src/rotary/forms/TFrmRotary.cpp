@@ -201,6 +201,7 @@ void TFrmRotary::showInSchemeOfNow(const QHash<TSpeedButtonEx *, int> &chosen)
         TSpeedButtonEx *b = it.key();
         if (!b->IsBound())
             continue;
+        m_units.ReadRestoredText(b, b->ItemIndex);
         if (b->ItemIndex != it.value()) {
             b->ItemIndex = it.value();
             if (b->InputControl())

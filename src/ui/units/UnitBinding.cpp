@@ -164,6 +164,7 @@ void UnitBinding::ShowRestored(TSpeedButtonEx *Button, int SavedItemIndex)
         unit = schemeUnits(Button, Button->DefaultItemIndex).first;
     if (!units::validUnit(*para, unit))
         return;
+    ReadRestoredText(Button, SavedItemIndex);
     Button->ItemIndex = unit;
     Button->setText(UnitText(Button));
     const bool converted = unit != SavedItemIndex;
@@ -193,6 +194,33 @@ void UnitBinding::ShowRestored(TSpeedButtonEx *Button, int SavedItemIndex)
         if (converted && units::readNumber(text))
             ShowValue(Button, Button->CurNum);
     }
+}
+
+void UnitBinding::ReadRestoredText(TSpeedButtonEx *Button, int SavedItemIndex)
+{
+    auto *combo = qobject_cast<QComboBox *>(Button->InputControl());
+    const TSinglePara *para = ParaOf(Button);
+    if (!combo || !combo->isEditable() || !para || !units::validUnit(*para, SavedItemIndex))
+        return;
+    const QString text = combo->currentText();
+    const std::optional<double> typed = units::readNumber(text);
+    // An empty field (an external load switched off) keeps the value it had.
+    if (text.trimmed().isEmpty() || !typed
+        || units::textShowsValue(text, *para, SavedItemIndex, Button->DefaultItemIndex,
+                                 Button->CurNum)) {
+        return;
+    }
+    const int current = Button->ItemIndex;
+    Button->ItemIndex = SavedItemIndex;
+    Button->CurNum = readValue(Button, *typed);
+    // A value at a limit as the range message rounds it stands for the limit.
+    if (const std::optional<double> limit = limitStoodFor(
+            *para, Button, units::checkInput(text, para->Pops.at(SavedItemIndex)))) {
+        Button->CurNum = *limit;
+    }
+    Button->DefNum = units::defNumAfterRead(*para, Button->DefaultItemIndex, Button->CurNum,
+                                            Button->DefNum);
+    Button->ItemIndex = current;
 }
 
 void UnitBinding::ShowRestored(const ComponentList &Form)

@@ -101,10 +101,18 @@ public:
     // of now gives its item, or under unit freedom the unit saved; its caption and list show
     // that unit, and its field the saved value in it. A field's text is rewritten only when
     // the unit changed and the text is a number; either way the text shown reads back as the
-    // saved value, not as its rounded digits.
+    // saved value, not as its rounded digits. A text that does not show the saved value is
+    // read first (ReadRestoredText): the value is then the one the text shows.
     void ShowRestored(TSpeedButtonEx *Button, int SavedItemIndex);
     // The same for every bound unit button of Form, each with the unit it holds now.
     void ShowRestored(const ComponentList &Form);
+    // After a history file has set Button and the text of its input: a number text that does
+    // not show the saved value (CurNum) in the unit it was saved in (SavedItemIndex) is the
+    // field's value, read as the engineer's typing is, so that what the field shows is what
+    // the tools compute with and what their checks judge. A text that shows the saved value,
+    // and one that is empty or no number, leave CurNum as the file gave it. ShowRestored
+    // does this first.
+    void ReadRestoredText(TSpeedButtonEx *Button, int SavedItemIndex);
 
     // Shows the unit hint in the hint line when units may be switched.
     void UnitButtonMouseMove(QObject *Sender);
