@@ -97,6 +97,45 @@ QByteArray shippedFile(const QString &language)
 
 const char *const kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
+// Each crafted index (labelled), kept as the cache holds it with both digests right, is
+// refused when read back; the start then reads the file, gives the document's look-ups of
+// names and writes the entry anew.
+void expectCraftedEntriesRefused(const QString &path, const QByteArray &bytes,
+                                 const QStringList &names,
+                                 const QList<std::pair<QString, QByteArray>> &crafted)
+{
+    namespace cache = core::languagecache;
+    const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
+    QVERIFY(read);
+    const QByteArray whole = read->serialized();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    // Most names are no message or group: the look-ups' warnings are no news here.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
+    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    const QStringList fromDocument = kovatest::allLookups(TXMLLan(path), names);
+    const QByteArray digest = cache::digestOf(bytes);
+    cache::store(path, digest, *read);
+    QFile entry(cache::entryPath(path));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
+    entry.close();
+    for (const auto &[where, made] : crafted) {
+        QVERIFY2(made != whole, qPrintable(where));
+        QVERIFY2(!LanguageIndex::deserialized(made), qPrintable(where));
+        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        entry.write(head + cache::digestOf(made) + made);
+        entry.close();
+        TXMLLan::ReadAhead(path);
+        const TXMLLan lan(path);
+        QVERIFY2(kovatest::allLookups(lan, names) == fromDocument, qPrintable(where));
+        const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
+        QVERIFY2(rewritten && *rewritten == *read, qPrintable(where));
+    }
+}
+
 } // namespace
 
 // The language index read from the bytes in one pass must equal the one walked from the
@@ -327,7 +366,6 @@ void TstLanguageIndex::keptPositionsOutOfRangeRefused()
 {
     QFETCH(qint64, pastEnd);
     QFETCH(qint64, fixed);
-    namespace cache = core::languagecache;
     namespace layout = kovatest::languageindexlayout;
     const QByteArray bytes =
         "<?xml version=\"1.0\"?><Language><Forms><Font FontName=\"A\" CharSet=\"1\"/>"
@@ -341,42 +379,17 @@ void TstLanguageIndex::keptPositionsOutOfRangeRefused()
     QVERIFY(positions);
     QCOMPARE(positions->size(), 12);
 
-    const QString path = m_dir.filePath(QStringLiteral("Crafted.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
     QDomDocument doc;
     QVERIFY(doc.setContent(bytes, false));
-    const QStringList names = tagNames(doc) + QStringList{"x", "y", "7", QString()};
-    // Most names are no message or group: the look-ups' warnings are no news here.
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    const QStringList fromDocument = kovatest::allLookups(TXMLLan(path), names);
-    const QByteArray digest = cache::digestOf(bytes);
-    cache::store(path, digest, *read);
-    QFile entry(cache::entryPath(path));
-    QVERIFY(entry.open(QIODevice::ReadOnly));
-    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
-    entry.close();
-
+    QList<std::pair<QString, QByteArray>> crafted;
     for (const layout::Position &position : *positions) {
         const qint32 value = pastEnd != 0 ? qint32(position.limit + pastEnd - 1) : qint32(fixed);
-        const QByteArray made = layout::withPosition(whole, position.offset, value);
-        const QString where = QStringLiteral("at %1 (of %2): %3")
-                                  .arg(position.offset).arg(position.limit).arg(value);
-        QVERIFY2(!LanguageIndex::deserialized(made), qPrintable(where));
-
-        // The crafted entry as the cache holds it, both digests right.
-        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        entry.write(head + cache::digestOf(made) + made);
-        entry.close();
-        TXMLLan::ReadAhead(path);
-        const TXMLLan lan(path);
-        QVERIFY2(kovatest::allLookups(lan, names) == fromDocument, qPrintable(where));
-        const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
-        QVERIFY2(rewritten && *rewritten == *read, qPrintable(where));
+        crafted.append({QStringLiteral("at %1 (of %2): %3")
+                            .arg(position.offset).arg(position.limit).arg(value),
+                        layout::withPosition(whole, position.offset, value)});
     }
+    expectCraftedEntriesRefused(m_dir.filePath(QStringLiteral("Crafted.xml")), bytes,
+                                tagNames(doc) + QStringList{"x", "y", "7", QString()}, crafted);
 }
 
 enum class Wrong { SwappedInPairs, AllZero, EachMovedOn };
@@ -396,7 +409,6 @@ void TstLanguageIndex::keptPositionsInRangeButWrongRefused_data()
 void TstLanguageIndex::keptPositionsInRangeButWrongRefused()
 {
     QFETCH(Wrong, wrong);
-    namespace cache = core::languagecache;
     namespace layout = kovatest::languageindexlayout;
     const QByteArray bytes = shippedFile(QStringLiteral("English"));
     const std::optional<LanguageIndex> read = LanguageIndex::read(bytes);
@@ -405,7 +417,7 @@ void TstLanguageIndex::keptPositionsInRangeButWrongRefused()
     const std::optional<QList<layout::Position>> positions = layout::positionsOf(whole);
     QVERIFY(positions && positions->size() > 100);
 
-    QList<QByteArray> crafted;
+    QList<std::pair<QString, QByteArray>> crafted;
     switch (wrong) {
     case Wrong::SwappedInPairs: {
         QByteArray made = whole;
@@ -419,14 +431,14 @@ void TstLanguageIndex::keptPositionsInRangeButWrongRefused()
                 made = layout::withPosition(made, b.offset, va);
             }
         }
-        crafted << made;
+        crafted.append({QStringLiteral("swapped in pairs"), made});
         break;
     }
     case Wrong::AllZero: {
         QByteArray made = whole;
         for (const layout::Position &p : *positions)
             made = layout::withPosition(made, p.offset, 0);
-        crafted << made;
+        crafted.append({QStringLiteral("all zero"), made});
         break;
     }
     case Wrong::EachMovedOn:
@@ -435,42 +447,17 @@ void TstLanguageIndex::keptPositionsInRangeButWrongRefused()
             const layout::Position &p = positions->at(i);
             if (p.limit > 1) {
                 const qint32 next = (layout::positionAt(whole, p.offset) + 1) % p.limit;
-                crafted << layout::withPosition(whole, p.offset, next);
+                crafted.append({QStringLiteral("at %1 moved to %2").arg(p.offset).arg(next),
+                                layout::withPosition(whole, p.offset, next)});
             }
         }
         break;
     }
     QVERIFY(!crafted.isEmpty());
-
-    const QString path = m_dir.filePath(QStringLiteral("English.xml"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
     QDomDocument doc;
     QVERIFY(doc.setContent(bytes, false));
-    const QStringList names = tagNames(doc);
-    QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-    const auto restore = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
-    const QStringList fromDocument = kovatest::allLookups(TXMLLan(path), names);
-    const QByteArray digest = cache::digestOf(bytes);
-    cache::store(path, digest, *read);
-    QFile entry(cache::entryPath(path));
-    QVERIFY(entry.open(QIODevice::ReadOnly));
-    const QByteArray head = entry.readAll().chopped(whole.size() + digest.size());
-    entry.close();
-    for (const QByteArray &made : std::as_const(crafted)) {
-        QVERIFY(made != whole);
-        QVERIFY(!LanguageIndex::deserialized(made));
-        QVERIFY(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        entry.write(head + cache::digestOf(made) + made);
-        entry.close();
-        TXMLLan::ReadAhead(path);
-        const TXMLLan lan(path);
-        QVERIFY(kovatest::allLookups(lan, names) == fromDocument);
-        const std::optional<LanguageIndex> rewritten = cache::find(path, digest);
-        QVERIFY(rewritten && *rewritten == *read);
-    }
+    expectCraftedEntriesRefused(m_dir.filePath(QStringLiteral("English.xml")), bytes,
+                                tagNames(doc), crafted);
 }
 
 void TstLanguageIndex::specialCacheEntryIsRebuilt_data()
