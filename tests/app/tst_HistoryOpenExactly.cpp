@@ -243,10 +243,38 @@ bool TstHistoryOpenExactly::saveAll()
         };
     };
     const auto transfer = [](TFrmActuator &form) { click(form.inputPage->RdoUse3); };
+    // Clicks that each refill the stroke list, then the longest stroke listed: a mounting and
+    // transfer (with a shorter list of its own); no guide, pushing and a mounting.
+    const auto longest = [](TFrmActuator &form) {
+        QComboBox *stroke = form.inputPage->combo(ConditionInput::Stroke);
+        kovatest::typeCondition(stroke, stroke->itemText(stroke->count() - 1));
+    };
+    // Another mounting than the one chosen: the first offered.
+    const auto otherMounting = [](TFrmActuator &form) {
+        const auto &pictures = form.inputPage->mountingPictures;
+        const auto other = std::find_if(pictures.begin(), pictures.end(), [&form](QWidget *p) {
+            return p->isVisible() && p->objectName() != form.Image_Actuator_MSName;
+        });
+        QVERIFY(other != pictures.end());
+        click(*other);
+    };
+    const auto transferMounted = [=](TFrmActuator &form) {
+        otherMounting(form);
+        click(form.inputPage->RdoUse3);
+        longest(form);
+    };
+    const auto pushingUnguided = [=](TFrmActuator &form) {
+        click(form.inputPage->RdoNo);
+        click(form.inputPage->RdoUse2);
+        otherMounting(form);
+        longest(form);
+    };
     const auto pushing = [](TFrmActuator &form) { click(form.inputPage->RdoUse2); };
     return saveActuator(QStringLiteral("type1.SEA"), 0, 1, 1, {})
            && saveActuator(QStringLiteral("type1-pushing.SEA"), 0, 1, 1, pushing)
            && saveActuator(QStringLiteral("type11-transfer.SEA"), 0, 1, 3, transfer)
+           && saveActuator(QStringLiteral("type11-transfer-mounted.SEA"), 0, 1, 3, transferMounted)
+           && saveActuator(QStringLiteral("type1-pushing-unguided.SEA"), 0, 1, 1, pushingUnguided)
            && saveActuator(QStringLiteral("type7.SEA"), 0, 2, 3, stroke("200"))
            && saveActuator(QStringLiteral("type2-check.CEA"), 3, 2, 1, check("150", "RUT25H-150"))
            && saveActuator(QStringLiteral("type1-check.CEA"), 3, 1, 1,
@@ -836,7 +864,7 @@ private:
 
 // One open reads the stored file once and writes nothing into the program folder (not even
 // for a moment); a selection fills its candidate grid once, the search's listing with every
-// filter of the file set.
+// filter of the file set, and the stroke list once.
 void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
 {
     const QStringList folderBefore =
@@ -856,6 +884,9 @@ void TstHistoryOpenExactly::openReadsTheFileOnceAndListsOnce()
             // A restore of the saved cells counts as a fill too: only the search's listing
             // fills the grid, and a check (calculation mode) lists nothing.
             QCOMPARE(form->candidatePage->SGSeries->fills(), file.toolType == 0 ? 1 : 0);
+            // The stroke list is read once, for the type, mounting and use the file holds,
+            // however many of the replayed clicks refill it (the engineer's Next reads it).
+            QCOMPARE(form->strokeListFills(), 1);
             compareWithFresh(file, QStringLiteral("a counted open"));
         }
         QCOMPARE(QDir(m_program.dir).entryList(QDir::AllEntries | QDir::Hidden

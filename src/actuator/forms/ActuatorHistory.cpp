@@ -125,6 +125,10 @@ void ActuatorHistory::replay(TFrmActuator &form)
         if (picture && picture->objectName() == form.SelType2ImageName)
             form.ImageType1_1Click(type.group, type.tag);
     }
+    // Type Next, the guide, the use and the mounting each refill the stroke list as their
+    // clicks do; the list is read once, for the type, mounting and use they leave, before the
+    // saved stroke is shown in it.
+    TFrmActuator::StrokeListHold strokeRefills(form);
     form.BtnSelType2_NextClick();
 
     // Setting up the page refilled the supply voltages with the type's default chosen; the
@@ -157,6 +161,7 @@ void ActuatorHistory::replay(TFrmActuator &form)
         if (picture->objectName() == mounting)
             form.Image_Actuator_MS_1Click(tagOf(picture));
     }
+    strokeRefills.release();
 
     // The stroke list was refilled: its text and value as they were saved.
     QComboBox *stroke = input.combo(ConditionInput::Stroke);

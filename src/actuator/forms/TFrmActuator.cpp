@@ -173,8 +173,15 @@ void TFrmActuator::FormShow()
     syncInputPage();
     ImageType1Click(1);
     setPage(SelType1);
+    // Restoring the use and guide buttons runs their handlers, each of which reads the stroke
+    // list again; the replay's type Next reads it for the file's type, mounting and use.
+    StrokeListHold restoring(*this);
     if (!RestoreFormFromHistory(*this))
         return;
+    if (historyReplay())
+        restoring.forgo();
+    else
+        restoring.release();
     // The file holds values in base units: they show in the units of now.
     m_units.ShowRestored(components());
     if (!historyReplay())

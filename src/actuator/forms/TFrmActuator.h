@@ -55,6 +55,31 @@ public:
     // Replays the wizard after FormShow restored the controls from the opened history file.
     static void setHistoryReplay(std::function<void(TFrmActuator &)> replay);
 
+    // Holds the stroke list's refills while steps that each refill it run one after another
+    // (the replay of a history file's clicks): the catalogue is read once, when the last
+    // holder lets go, for the type, mounting and use the steps left. Each refill keeps the
+    // stroke shown; what the steps in between read of the page does not depend on the list.
+    class StrokeListHold
+    {
+    public:
+        explicit StrokeListHold(TFrmActuator &form);
+        ~StrokeListHold();
+        StrokeListHold(const StrokeListHold &) = delete;
+        StrokeListHold &operator=(const StrokeListHold &) = delete;
+        // Lets go: the refill a step asked for runs now, once. False after its message when
+        // the catalogue could not be read.
+        bool release();
+        // Lets go without the refill: the caller's next step fills the list anew (for a
+        // type, mounting and use of its own).
+        void forgo();
+
+    private:
+        TFrmActuator *m_form = nullptr;
+    };
+    // Catalogue reads of the stroke list since the form was made, so that a test sees a
+    // refill more than the engineer's own clicks make.
+    int strokeListFills() const { return m_strokeListFills; }
+
     // Caption or text of a named component (the judges' message titles and trace lines).
     QString controlTextOf(const QString &name) const;
     // Shows a keyed message that stopped the search, titled by its label's caption.
@@ -190,6 +215,9 @@ private:
     std::unique_ptr<TFrmWaitForm> m_waitBox;
     actuator::InputPageModel m_inputModel;
     int m_seenArrangeCount = 0;
+    int m_strokeListHolds = 0;        // StrokeListHold objects not let go
+    bool m_strokeListOwed = false;    // a held refill was asked for
+    int m_strokeListFills = 0;
     ResultInputsSetup m_resultSetup; // the result inputs as the last search left them
     bool m_shownOnce = false;
     // A check is under way whose page has not been emptied or written whole yet.

@@ -34,6 +34,8 @@
 #include <QStackedWidget>
 #include <QToolButton>
 
+#include <utility>
+
 using namespace actuator::forms;
 using actuator::ActuatorUse;
 
@@ -310,8 +312,39 @@ void TFrmActuator::Image_Actuator_MS_1Click(int slot)
     FillStrokeList();
 }
 
+TFrmActuator::StrokeListHold::StrokeListHold(TFrmActuator &form) : m_form(&form)
+{
+    ++form.m_strokeListHolds;
+}
+
+TFrmActuator::StrokeListHold::~StrokeListHold()
+{
+    release();
+}
+
+bool TFrmActuator::StrokeListHold::release()
+{
+    TFrmActuator *form = std::exchange(m_form, nullptr);
+    if (!form || --form->m_strokeListHolds > 0 || !form->m_strokeListOwed)
+        return true;
+    form->m_strokeListOwed = false;
+    return form->FillStrokeList();
+}
+
+void TFrmActuator::StrokeListHold::forgo()
+{
+    TFrmActuator *form = std::exchange(m_form, nullptr);
+    if (form && --form->m_strokeListHolds == 0)
+        form->m_strokeListOwed = false;
+}
+
 bool TFrmActuator::FillStrokeList()
 {
+    if (m_strokeListHolds > 0) {
+        m_strokeListOwed = true;
+        return true;
+    }
+    ++m_strokeListFills;
     ResultSet rows;
     const QString sql = actuator::strokeListSql(InputValue().TypeID, m_inputModel.mounting(),
                                                 m_inputModel.checkedUse());
