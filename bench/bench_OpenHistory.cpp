@@ -53,20 +53,28 @@ void paintNow()
         QCoreApplication::sendPostedEvents();
 }
 
-// Selection mode, type 1 with the defaults, the last candidate: its result page saved to path
-// and the tool closed with Cancel. False when a page did not open or the file was not written.
-bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, const QString &path)
+// Selection mode, type 1 with the defaults, clicked through to the last candidate's result
+// page; the form, or nullptr when a page did not open.
+TFrmActuator *clickToLastCandidate(RunningProgram &program)
 {
     TFrmActuator *form = program.openActuatorTypeOne(0);
     if (!form)
-        return false;
+        return nullptr;
     kovatest::click(form->inputPage->BtnInputValue_Next);
     if (form->currentPage() != int(TFrmActuator::SelActuator))
-        return false;
+        return nullptr;
     StringGrid *grid = form->candidatePage->SGSeries;
     grid->setCurrentCell(grid->rowCount() - 1, 0);
     kovatest::click(form->candidatePage->BtnSelActuator_Next);
-    if (form->currentPage() != int(TFrmActuator::SelResult))
+    return form->currentPage() == int(TFrmActuator::SelResult) ? form : nullptr;
+}
+
+// That selection's result page saved to path and the tool closed with Cancel. False when a
+// page did not open or the file was not written.
+bool saveSelection(RunningProgram &program, ui::ScopedFileDialogs &dialogs, const QString &path)
+{
+    TFrmActuator *form = clickToLastCandidate(program);
+    if (!form)
         return false;
     dialogs->answers << path;
     kovatest::click(form->resultPage->SkbSave);
@@ -89,17 +97,9 @@ Q_NEVER_INLINE double openTimed(RunningProgram &program)
 // False when a page did not open.
 Q_NEVER_INLINE bool byHandTimed(RunningProgram &program)
 {
-    TFrmActuator *form = program.openActuatorTypeOne(0);
-    if (!form)
-        return false;
-    kovatest::click(form->inputPage->BtnInputValue_Next);
-    if (form->currentPage() != int(TFrmActuator::SelActuator))
-        return false;
-    StringGrid *grid = form->candidatePage->SGSeries;
-    grid->setCurrentCell(grid->rowCount() - 1, 0);
-    kovatest::click(form->candidatePage->BtnSelActuator_Next);
+    const bool shown = clickToLastCandidate(program) != nullptr;
     paintNow();
-    return form->currentPage() == int(TFrmActuator::SelResult);
+    return shown;
 }
 
 enum class Round { AfterAnotherFile, NoToolForm, ByHand };

@@ -38,8 +38,8 @@ QString systemReason()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// What fstat tells of an open file, as the error a reader gives.
-RegularFileError stateOf(int fd, qint64 limit, QString *reason)
+// What fstat tells of an open file, as the error a reader gives; size: the size it reports.
+RegularFileError stateOf(int fd, qint64 limit, QString *reason, qint64 *size = nullptr)
 {
     struct stat info = {};
     if (::fstat(fd, &info) != 0) {
@@ -50,6 +50,8 @@ RegularFileError stateOf(int fd, qint64 limit, QString *reason)
         *reason = QStringLiteral("not a regular file");
         return RegularFileError::NotRegular;
     }
+    if (size)
+        *size = qint64(info.st_size);
     if (qint64(info.st_size) > limit) {
         *reason = QStringLiteral("larger than %1 bytes").arg(limit);
         return RegularFileError::TooLarge;
@@ -75,16 +77,15 @@ RegularFileRead readRegularFile(const QString &path, qint64 limit)
     if (file.fd < 0)
         return failure(RegularFileError::CannotOpen, systemReason());
     QString reason;
-    if (const RegularFileError error = stateOf(file.fd, limit, &reason);
+    qint64 reported = 0;
+    if (const RegularFileError error = stateOf(file.fd, limit, &reason, &reported);
         error != RegularFileError::None)
         return failure(error, reason);
     // A regular file ignores O_NONBLOCK; the reported size is only a first guess (a file of
     // /proc reports 0, a file may grow), so the reads go on to the end or past the limit.
-    struct stat info = {};
-    ::fstat(file.fd, &info);
     RegularFileRead read;
     const qint64 cap = limit + 1;
-    read.bytes.resize(qMin<qint64>(qMax<qint64>(qint64(info.st_size) + 1, 4096), cap));
+    read.bytes.resize(qMin<qint64>(qMax<qint64>(reported + 1, 4096), cap));
     qint64 have = 0;
     for (;;) {
         if (have == read.bytes.size()) {

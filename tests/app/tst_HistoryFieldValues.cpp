@@ -213,15 +213,7 @@ QString TstHistoryFieldValues::save(int toolType)
         click(form->BtnNext);
         click(form->BtnSave);
     } else if (TFrmGurippaSelect *form = FrmGurippaSelect.data()) {
-        auto &c = *form->cond;
-        kovatest::typeInto(c.CBStroke, QStringLiteral("10"));
-        kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
-        kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
-        kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
-        kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
-        click(c.SkbNext);
-        if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
-            click(form->loads->SkbNext2);
+        RunningProgram::gripperToResult(form);
         click(form->result->SkbSave);
     }
     return path;

@@ -206,16 +206,7 @@ bool TstHistoryOpenExactly::saveGripper(const QString &name, int toolType)
     TFrmGurippaSelect *form = FrmGurippaSelect.data();
     if (!form)
         return false;
-    auto &c = *form->cond;
-    kovatest::typeInto(c.CBStroke, QStringLiteral("10"));
-    kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
-    kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
-    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
-    kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
-    click(c.SkbNext);
-    if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
-        click(form->loads->SkbNext2);
-    if (form->currentPage() != int(TFrmGurippaSelect::PgSelecteResult))
+    if (!RunningProgram::gripperToResult(form))
         return false;
     const QString path = m_dir.filePath(name);
     ui::ScopedFileDialogs dialogs;

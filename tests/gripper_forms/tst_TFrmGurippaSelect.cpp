@@ -59,6 +59,16 @@ void fillConditions(Form &f, const QVariantMap &v)
     }
 }
 
+// The conditions most tests start from (a 10 mm stroke, 0.2 kg by friction 0.1, L 10, H 5),
+// then Next on both condition pages to the result.
+void toResult(Form &f)
+{
+    fillConditions(f, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
+                       {"H", "5"}});
+    f.SkbNextClick();
+    f.SkbNext2Click();
+}
+
 void checkLoad(Form &f, QCheckBox *box, QList<QComboBox *> inputs, const QStringList &values)
 {
     box->setChecked(true);
@@ -401,10 +411,7 @@ void TstTFrmGurippaSelect::calculateJudgesTheWholeTableAgain()
     GripperFormFixture fx;
     QVERIFY(fx.ok());
     auto form = fx.openForm(5);
-    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
-                           {"H", "5"}});
-    form->SkbNextClick();
-    form->SkbNext2Click();
+    toResult(*form);
     auto &r = *form->result;
     QVERIFY(r.PnlOk->isVisibleTo(form.get()));
     // Pushing at 60 mm/s, above the model's 50: the speed row and the verdict follow the use
@@ -429,10 +436,7 @@ void TstTFrmGurippaSelect::startPointTooCloseWarns()
     GripperFormFixture fx;
     QVERIFY(fx.ok());
     auto form = fx.openForm(5);
-    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
-                           {"H", "5"}});
-    form->SkbNextClick();
-    form->SkbNext2Click();
+    toResult(*form);
     auto &r = *form->result;
     r.RdoUse2->setChecked(true);
     form->RdoUse2Click();
@@ -486,10 +490,7 @@ void TstTFrmGurippaSelect::twoRefusedValuesOnTheResultPage()
     GripperFormFixture fx;
     QVERIFY(fx.ok());
     auto form = fx.openForm(2);
-    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
-                           {"H", "5"}});
-    form->SkbNextClick();
-    form->SkbNext2Click();
+    toResult(*form);
     QCOMPARE(form->currentPage(), int(Form::PgSelecteResult));
     form->show();
     form->activateWindow();
@@ -544,10 +545,7 @@ void TstTFrmGurippaSelect::calculateKeepsTheShownModel()
     GripperFormFixture fx;
     QVERIFY(fx.ok());
     auto form = fx.openForm(2);
-    fillConditions(*form, {{"Stroke", "10"}, {"Mass", "0.2"}, {"Mu", "0.1"}, {"L", "10"},
-                           {"H", "5"}});
-    form->SkbNextClick();
-    form->SkbNext2Click();
+    toResult(*form);
     QCOMPARE(form->result->Edtpinfan2->text(), QStringLiteral("RUVM16-10L"));
     QCOMPARE(form->result->rows[0].max->text(), QStringLiteral("45.0"));
     // Calculate runs the search again; the table stays the shown model's (HAND_MAX 45 N).

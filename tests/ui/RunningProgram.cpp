@@ -1,12 +1,14 @@
 #include "RunningProgram.h"
 
 #include "ConditionPage.h"
+#include "GripperConditionPage.h"
 #include "Globals.h"
 #include "Startup.h"
 #include "SystemIni.h"
 #include "TFrmActuator.h"
 #include "TFrmAllSetting.h"
 #include "TFrmElectricActuator.h"
+#include "TFrmGurippaSelect.h"
 #include "TestEnvironment.h"
 #include "TestRegistry.h"
 #include "TypeSelectionPages.h"
@@ -108,6 +110,20 @@ void RunningProgram::chooseModel(TFrmActuator *form, const QString &modelNo)
         FrmElectricActuator->BtnOk->click();
     });
     kovatest::click(form->inputPage->SBModel_No);
+}
+
+bool RunningProgram::gripperToResult(TFrmGurippaSelect *form)
+{
+    auto &c = *form->cond;
+    kovatest::typeInto(c.CBStroke, QStringLiteral("10"));
+    kovatest::typeInto(c.CBMass, QStringLiteral("0.2"));
+    kovatest::typeInto(c.CBFriction, QStringLiteral("0.1"));
+    kovatest::typeInto(c.CBGraspPoint, QStringLiteral("10"));
+    kovatest::typeInto(c.CBOverhang, QStringLiteral("5"));
+    kovatest::click(c.SkbNext);
+    if (form->currentPage() == int(TFrmGurippaSelect::PgExtCondition))
+        kovatest::click(form->loads->SkbNext2);
+    return form->currentPage() == int(TFrmGurippaSelect::PgSelecteResult);
 }
 
 int RunningProgram::closeToolWithFocusIn(QWidget *form, QComboBox *input, bool fromMainWindow)

@@ -12,6 +12,7 @@ class Startup;
 }
 class TFrmActuator;
 class TFrmAllSetting;
+class TFrmGurippaSelect;
 class TFrmMainShell;
 class QComboBox;
 class QWidget;
@@ -35,6 +36,10 @@ public:
     // On the condition page of form: the model-number dialog opened from its button, modelNo
     // chosen in its list and taken with OK.
     static void chooseModel(TFrmActuator *form, const QString &modelNo);
+    // On the gripper's condition page: the conditions the end-to-end tests start from (a 10 mm
+    // stroke, 0.2 kg by friction 0.1, L 10, H 5) typed in, then Next, and Next again on the
+    // external loads when that page comes. True when the result page shows.
+    static bool gripperToResult(TFrmGurippaSelect *form);
     // The settings dialog from the main window: steps run on it, then it closes with Yes to its
     // save question. Returns how many messages were shown, and forgets them.
     int runSettings(const std::function<void(TFrmAllSetting &)> &steps);

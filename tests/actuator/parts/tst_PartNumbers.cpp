@@ -81,6 +81,8 @@ private:
     int m_modelKind = 0;
     int m_voltageKind = 0;
     ResultSet modelRow(int id, const QString &modelNo, int type);
+    // The fixture's model of the voltage kind (type 5), or of the model kind (type 1).
+    ResultSet kindRow(bool voltageKind);
 };
 
 void TstPartNumbers::initTestCase()
@@ -93,6 +95,12 @@ void TstPartNumbers::initTestCase()
     QVERIFY(m_db.addControllerName(2, QStringLiteral("RUBNO"), QStringLiteral("Servo controller")));
     QVERIFY(m_db.addControllerName(3, QStringLiteral("RUBXD"), QStringLiteral("Servo driver")));
     QVERIFY(m_db.addControllerName(4, QStringLiteral("RUBXY"), QVariant()));
+}
+
+ResultSet TstPartNumbers::kindRow(bool voltageKind)
+{
+    return voltageKind ? modelRow(m_voltageKind, QStringLiteral("RW25-50"), 5)
+                       : modelRow(m_modelKind, QStringLiteral("RX25-100"), 1);
 }
 
 ResultSet TstPartNumbers::modelRow(int id, const QString &modelNo, int type)
@@ -186,8 +194,7 @@ void TstPartNumbers::firstDisplay()
     QFETCH(QString, controller);
     QFETCH(QString, photo);
 
-    const ResultSet row = voltageKind ? modelRow(m_voltageKind, QStringLiteral("RW25-50"), 5)
-                                      : modelRow(m_modelKind, QStringLiteral("RX25-100"), 1);
+    const ResultSet row = kindRow(voltageKind);
     const PickedController picked{QStringLiteral(" RUBKDG-[M]"), QStringLiteral("RX25-100-RUBKDG "),
                                   QStringLiteral(" RUBKDG.jpg")};
     const std::optional<PartNumbers> parts = actuator::resultPartNumbers(row, type, picked,
@@ -252,8 +259,7 @@ void TstPartNumbers::pickedControllerFound()
     QFETCH(QString, setPartNo);
     QFETCH(QString, controllerPartNo);
     QFETCH(QString, controllerNo);
-    const ResultSet row = voltageKind ? modelRow(m_voltageKind, QStringLiteral("RW25-50"), 5)
-                                      : modelRow(m_modelKind, QStringLiteral("RX25-100"), 1);
+    const ResultSet row = kindRow(voltageKind);
     const std::optional<PickedController> picked =
         actuator::pickedControllerOf(row, setPartNo, controllerPartNo, voltageItem);
     QCOMPARE(picked.has_value(), !controllerNo.isEmpty());
